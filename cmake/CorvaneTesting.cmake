@@ -1,0 +1,22 @@
+# corvane_add_test(NAME name SOURCES ... LIBS ... [WINDOWS_ONLY] [HOST_ONLY] [NO_GTEST_MAIN] [RESOURCES file.rc])
+# One test program per area: every start of a Windows test program costs a Wine process.
+function(corvane_add_test)
+  cmake_parse_arguments(T "WINDOWS_ONLY;HOST_ONLY;NO_GTEST_MAIN" "NAME" "SOURCES;LIBS;RESOURCES" ${ARGN})
+  if(T_WINDOWS_ONLY AND NOT CORVANE_WINDOWS)
+    return()
+  endif()
+  if(T_HOST_ONLY AND CORVANE_WINDOWS)
+    return()
+  endif()
+  add_executable(${T_NAME} ${T_SOURCES} ${T_RESOURCES})
+  if(T_NO_GTEST_MAIN)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
+  else()
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
+  endif()
+  target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME} --gtest_brief=1)
+  set_tests_properties(${T_NAME} PROPERTIES
+    ENVIRONMENT "CORVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR};CORVANE_BINARY_DIR=${CMAKE_BINARY_DIR}"
+    TIMEOUT 600)
+endfunction()

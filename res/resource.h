@@ -1,0 +1,4 @@
+// Resource identifiers of the program's resource script.
+#pragma once
+
+#define IDR_MAINFRAME 128

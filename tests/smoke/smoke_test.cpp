@@ -1,0 +1,160 @@
+// Shows that the platform under the Windows build works as the later layers need it to.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+const int kIddSmoke = 100;
+const int kIdcSmokeEdit = 1001;
+
+// A path handed over from the Unix side names a file on Wine's Z: drive.
+std::string WindowsPath(const char* path)
+{
+    std::string p = path ? path : "";
+    if (!p.empty() && p[0] == '/')
+        p = "Z:" + p;
+    for (char& c : p)
+        if (c == '/')
+            c = '\\';
+    return p;
+}
+
+LRESULT CALLBACK PaintRedProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (msg == WM_PRINTCLIENT || msg == WM_PAINT) {
+        PAINTSTRUCT ps = {};
+        HDC dc = msg == WM_PAINT ? BeginPaint(hwnd, &ps) : reinterpret_cast<HDC>(wp);
+        RECT rc;
+        GetClientRect(hwnd, &rc);
+        HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+        FillRect(dc, &rc, red);
+        DeleteObject(red);
+        if (msg == WM_PAINT)
+            EndPaint(hwnd, &ps);
+        return 0;
+    }
+    return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+TEST(Platform, WindowPaintsIntoMemoryDC)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = PaintRedProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "SmokePaint";
+    ASSERT_TRUE(RegisterClassA(&wc));
+    HWND hwnd = CreateWindowExA(0, "SmokePaint", "paint", WS_OVERLAPPEDWINDOW, 0, 0, 200, 150, nullptr, nullptr,
+                                wc.hInstance, nullptr);
+    ASSERT_NE(hwnd, nullptr) << "CreateWindow failed with " << GetLastError();
+
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    EXPECT_GT(rc.right, 100);
+
+    HDC screen = GetDC(nullptr);
+    HDC mem = CreateCompatibleDC(screen);
+    HBITMAP bmp = CreateCompatibleBitmap(screen, rc.right, rc.bottom);
+    HGDIOBJ old = SelectObject(mem, bmp);
+    SendMessageA(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(mem), PRF_CLIENT);
+    EXPECT_EQ(GetPixel(mem, rc.right / 2, rc.bottom / 2), RGB(255, 0, 0));
+    SelectObject(mem, old);
+    DeleteObject(bmp);
+    DeleteDC(mem);
+    ReleaseDC(nullptr, screen);
+    DestroyWindow(hwnd);
+}
+
+INT_PTR CALLBACK SmokeDlgProc(HWND dlg, UINT msg, WPARAM, LPARAM)
+{
+    if (msg == WM_INITDIALOG) {
+        SetDlgItemTextA(dlg, kIdcSmokeEdit, "42.5");
+        return TRUE;
+    }
+    return FALSE;
+}
+
+TEST(Platform, DialogFromOwnResources)
+{
+    HWND dlg = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kIddSmoke), nullptr, SmokeDlgProc, 0);
+    ASSERT_NE(dlg, nullptr) << "CreateDialog failed with " << GetLastError();
+    char text[32] = {};
+    GetDlgItemTextA(dlg, kIdcSmokeEdit, text, sizeof text);
+    EXPECT_STREQ(text, "42.5");
+    EXPECT_NE(GetDlgItem(dlg, IDOK), nullptr);
+    char caption[32] = {};
+    GetWindowTextA(dlg, caption, sizeof caption);
+    EXPECT_STREQ(caption, "Smoke");
+    DestroyWindow(dlg);
+}
+
+TEST(Platform, RegistryValueRoundTrip)
+{
+    HKEY key;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\CorvaneSmoke", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                              &key, nullptr),
+              ERROR_SUCCESS);
+    DWORD value = 0x12345678;
+    ASSERT_EQ(RegSetValueExA(key, "Answer", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value),
+              ERROR_SUCCESS);
+    DWORD read = 0, size = sizeof read, type = 0;
+    ASSERT_EQ(RegQueryValueExA(key, "Answer", nullptr, &type, reinterpret_cast<BYTE*>(&read), &size), ERROR_SUCCESS);
+    EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD));
+    EXPECT_EQ(read, value);
+    RegCloseKey(key);
+    EXPECT_EQ(RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\CorvaneSmoke"), ERROR_SUCCESS);
+}
+
+struct FindData {
+    DWORD pid;
+    HWND found;
+};
+
+BOOL CALLBACK FindMainWindow(HWND hwnd, LPARAM lp)
+{
+    auto* data = reinterpret_cast<FindData*>(lp);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    char caption[64] = {};
+    GetWindowTextA(hwnd, caption, sizeof caption);
+    if (pid == data->pid && std::string(caption) == "Corvane") {
+        data->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+TEST(Platform, ProgramStartsAndClosesCleanly)
+{
+    const char* exe = std::getenv("CORVANE_EXE");
+    ASSERT_NE(exe, nullptr) << "CORVANE_EXE is not set";
+    std::string cmd = "\"" + WindowsPath(exe) + "\"";
+
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi = {};
+    ASSERT_TRUE(CreateProcessA(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        << "CreateProcess failed with " << GetLastError() << " for " << cmd;
+    WaitForInputIdle(pi.hProcess, 10000);
+
+    FindData data = {pi.dwProcessId, nullptr};
+    for (int i = 0; i < 200 && !data.found; ++i) {
+        EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&data));
+        if (!data.found)
+            Sleep(50);
+    }
+    ASSERT_NE(data.found, nullptr) << "no window captioned Corvane";
+
+    PostMessageA(data.found, WM_CLOSE, 0, 0);
+    ASSERT_EQ(WaitForSingleObject(pi.hProcess, 20000), WAIT_OBJECT_0);
+    DWORD code = 1234;
+    GetExitCodeProcess(pi.hProcess, &code);
+    EXPECT_EQ(code, 0u);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+}
+
+}  // namespace
