@@ -1,0 +1,319 @@
+// GDI drawing of a chart scene: backgrounds, grid, series with point markers, axes, marker lines, texts and
+// the legend. Also the text measuring the layout uses, with the same fonts the drawing selects.
+#include "chart_draw.h"
+
+#include "chart2d.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace cht {
+
+namespace {
+
+HFONT UsableFont(void* font)
+{
+    HGDIOBJ f = static_cast<HGDIOBJ>(font);
+    return f && GetObjectType(f) == OBJ_FONT ? static_cast<HFONT>(f) : DefaultChartFont();
+}
+
+// A device context for measuring text, with the font selected for the lifetime of the object.
+class MeasureDC {
+public:
+    explicit MeasureDC(void* font) : m_DC(CreateCompatibleDC(nullptr))
+    {
+        if (m_DC)
+            m_Old = SelectObject(m_DC, UsableFont(font));
+    }
+    ~MeasureDC()
+    {
+        if (m_DC) {
+            SelectObject(m_DC, m_Old);
+            DeleteDC(m_DC);
+        }
+    }
+    HDC dc() const { return m_DC; }
+
+private:
+    HDC m_DC;
+    HGDIOBJ m_Old = nullptr;
+};
+
+int WinTextHeight(void* font)
+{
+    MeasureDC m(font);
+    TEXTMETRICA tm;
+    if (!m.dc() || !GetTextMetricsA(m.dc(), &tm))
+        return 13;
+    return tm.tmHeight;
+}
+
+int WinTextWidth(void* font, const char* text, size_t length)
+{
+    MeasureDC m(font);
+    SIZE size = {0, 0};
+    if (!m.dc() || !GetTextExtentPoint32A(m.dc(), text, static_cast<int>(std::min<size_t>(length, 100000)), &size))
+        return static_cast<int>(length) * 6;
+    return size.cx;
+}
+
+bool WinClientSize(void* window, int* width, int* height)
+{
+    HWND hwnd = static_cast<HWND>(window);
+    RECT rc;
+    if (!IsWindow(hwnd) || !GetClientRect(hwnd, &rc))
+        return false;
+    *width = rc.right - rc.left;
+    *height = rc.bottom - rc.top;
+    return true;
+}
+
+void WinInvalidate(void* window)
+{
+    HWND hwnd = static_cast<HWND>(window);
+    if (IsWindow(hwnd))
+        InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+COLORREF Colour(uint32_t c)
+{
+    return static_cast<COLORREF>(c & 0x00FFFFFF);
+}
+
+HPEN MakePen(int pattern, int width, uint32_t colour)
+{
+    width = std::max(1, std::min(width, 20));
+    if (width == 1) {
+        int style = pattern == CHT_PATTERN_DOT ? PS_DOT : pattern == CHT_PATTERN_DASH ? PS_DASH : PS_SOLID;
+        return CreatePen(style, 1, Colour(colour));
+    }
+    LOGBRUSH lb = {BS_SOLID, Colour(colour), 0};
+    DWORD style = pattern == CHT_PATTERN_DOT ? PS_DOT : pattern == CHT_PATTERN_DASH ? PS_DASH : PS_SOLID;
+    return ExtCreatePen(PS_GEOMETRIC | style | PS_ENDCAP_FLAT | PS_JOIN_ROUND, width, &lb, 0, nullptr);
+}
+
+void FillBox(HDC dc, const Rect& r, uint32_t colour)
+{
+    if (r.Empty())
+        return;
+    RECT rc = {r.left, r.top, r.right, r.bottom};
+    HBRUSH brush = CreateSolidBrush(Colour(colour));
+    FillRect(dc, &rc, brush);
+    DeleteObject(brush);
+}
+
+// Draws a line including both end pixels (LineTo leaves out the last one).
+void DrawLine(HDC dc, Point a, Point b)
+{
+    int dx = b.x > a.x ? 1 : b.x < a.x ? -1 : 0;
+    int dy = b.y > a.y ? 1 : b.y < a.y ? -1 : 0;
+    if (dx == 0 && dy == 0)
+        dx = 1;
+    MoveToEx(dc, a.x, a.y, nullptr);
+    LineTo(dc, b.x + dx, b.y + dy);
+}
+
+void DrawLines(HDC dc, const std::vector<SceneLine>& lines)
+{
+    for (const SceneLine& l : lines) {
+        HPEN pen = l.width > 1 || l.pattern != CHT_PATTERN_SOLID ? MakePen(l.pattern, l.width, l.color)
+                                                                 : CreatePen(PS_SOLID, 1, Colour(l.color));
+        HGDIOBJ old = SelectObject(dc, pen);
+        if (l.width > 1 && l.a.x == l.b.x) {
+            // A wide vertical line is centred on its column, so that the column itself is covered.
+            MoveToEx(dc, l.a.x, l.a.y, nullptr);
+            LineTo(dc, l.b.x, l.b.y + 1);
+        } else if (l.width > 1 && l.a.y == l.b.y) {
+            MoveToEx(dc, l.a.x, l.a.y, nullptr);
+            LineTo(dc, l.b.x + 1, l.b.y);
+        } else {
+            DrawLine(dc, l.a, l.b);
+        }
+        SelectObject(dc, old);
+        DeleteObject(pen);
+    }
+}
+
+void DrawPointMarker(HDC dc, int style, Point p, int size)
+{
+    int h = std::max(1, size / 2);
+    switch (style) {
+    case CHT_MARKER_DOT:
+        Rectangle(dc, p.x - 1, p.y - 1, p.x + 2, p.y + 2);
+        break;
+    case CHT_MARKER_SQUARE:
+        Rectangle(dc, p.x - h, p.y - h, p.x + h + 1, p.y + h + 1);
+        break;
+    case CHT_MARKER_CIRCLE:
+        Ellipse(dc, p.x - h, p.y - h, p.x + h + 1, p.y + h + 1);
+        break;
+    case CHT_MARKER_TRIANGLE: {
+        POINT t[3] = {{p.x, p.y - h}, {p.x + h, p.y + h}, {p.x - h, p.y + h}};
+        Polygon(dc, t, 3);
+        break;
+    }
+    case CHT_MARKER_CROSS:
+        MoveToEx(dc, p.x - h, p.y - h, nullptr);
+        LineTo(dc, p.x + h + 1, p.y + h + 1);
+        MoveToEx(dc, p.x + h, p.y - h, nullptr);
+        LineTo(dc, p.x - h - 1, p.y + h + 1);
+        break;
+    default:  // plus, and styles this library does not know
+        MoveToEx(dc, p.x - h, p.y, nullptr);
+        LineTo(dc, p.x + h + 1, p.y);
+        MoveToEx(dc, p.x, p.y - h, nullptr);
+        LineTo(dc, p.x, p.y + h + 1);
+        break;
+    }
+}
+
+void DrawPoints(HDC dc, const ChtStyle& style, const std::vector<Point>& points)
+{
+    if (points.empty() || style.m_MarkerStyle <= CHT_MARKER_NONE)
+        return;
+    HPEN pen = CreatePen(PS_SOLID, 1, Colour(style.m_MarkerColor));
+    HBRUSH brush = CreateSolidBrush(Colour(style.m_MarkerColor));
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    int size = std::max(1, std::min(style.m_MarkerSize, 50));
+    for (const Point& p : points)
+        DrawPointMarker(dc, style.m_MarkerStyle, p, size);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(brush);
+    DeleteObject(pen);
+}
+
+void DrawSeriesLines(HDC dc, const ChtStyle& style, const std::vector<std::vector<Point>>& lines)
+{
+    if (lines.empty())
+        return;
+    HPEN pen = MakePen(style.m_Pattern, style.m_Width, style.m_Color);
+    HGDIOBJ old = SelectObject(dc, pen);
+    std::vector<POINT> pts;
+    for (const std::vector<Point>& line : lines) {
+        pts.resize(line.size());
+        for (size_t i = 0; i < line.size(); ++i)
+            pts[i] = POINT{line[i].x, line[i].y};
+        Polyline(dc, pts.data(), static_cast<int>(pts.size()));
+        // Polyline leaves out the last pixel.
+        if (style.m_Width <= 1)
+            SetPixelV(dc, pts.back().x, pts.back().y, Colour(style.m_Color));
+    }
+    SelectObject(dc, old);
+    DeleteObject(pen);
+}
+
+void DrawTexts(HDC dc, const std::vector<SceneText>& texts)
+{
+    int oldMode = SetBkMode(dc, TRANSPARENT);
+    UINT oldAlign = SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    COLORREF oldColour = GetTextColor(dc);
+    HGDIOBJ oldFont = nullptr;
+    void* current = reinterpret_cast<void*>(-1);
+    int height = 0;
+    for (const SceneText& t : texts) {
+        if (t.font != current) {
+            HGDIOBJ prev = SelectObject(dc, UsableFont(t.font));
+            if (!oldFont)
+                oldFont = prev;
+            current = t.font;
+            TEXTMETRICA tm;
+            height = GetTextMetricsA(dc, &tm) ? tm.tmHeight : 13;
+        }
+        UINT align = TA_TOP | TA_NOUPDATECP;
+        align |= (t.align & kAlignCenter) ? TA_CENTER : (t.align & kAlignRight) ? TA_RIGHT : TA_LEFT;
+        SetTextAlign(dc, align);
+        SetTextColor(dc, Colour(t.color));
+        int y = t.y;
+        if (t.align & kAlignMiddle)
+            y -= height / 2;
+        else if (t.align & kAlignBottom)
+            y -= height;
+        TextOutA(dc, t.x, y, t.text.c_str(), static_cast<int>(t.text.size()));
+    }
+    if (oldFont)
+        SelectObject(dc, oldFont);
+    SetTextColor(dc, oldColour);
+    SetTextAlign(dc, oldAlign);
+    SetBkMode(dc, oldMode);
+}
+
+}  // namespace
+
+HFONT DefaultChartFont()
+{
+    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+void EnsureWindowsPlatform()
+{
+    static std::atomic<bool> done(false);
+    if (done.exchange(true))
+        return;
+    PlatformHooks hooks = {WinTextHeight, WinTextWidth, WinClientSize, WinInvalidate};
+    SetPlatformHooks(hooks);
+}
+
+bool SnapshotScene(CHT_CHART chart, int width, int height, bool respectHold, Scene* scene)
+{
+    EnsureWindowsPlatform();
+    std::shared_ptr<ChartObject> c = FindChart(chart);
+    if (!c)
+        return false;
+    std::lock_guard<std::mutex> guard(c->lock);
+    if (respectHold && !c->props.Flag(kPropRedraw, true)) {
+        c->heldPaint = true;
+        return false;
+    }
+    *scene = BuildScene(*c, width, height);
+    return true;
+}
+
+void DrawScene(HDC dc, const Scene& s)
+{
+    int saved = SaveDC(dc);
+    for (const SceneBox& b : s.boxes)
+        FillBox(dc, b.rect, b.fill);
+    DrawLines(dc, s.grid);
+
+    const Rect& d = s.layout.data;
+    if (!d.Empty()) {
+        int clip = SaveDC(dc);
+        IntersectClipRect(dc, d.left, d.top, d.right, d.bottom);
+        for (const SceneSeries& series : s.series)
+            DrawSeriesLines(dc, series.style, series.path.lines);
+        for (const SceneSeries& series : s.series)
+            DrawPoints(dc, series.style, series.path.points);
+        RestoreDC(dc, clip);
+    }
+    DrawLines(dc, s.axes);
+    DrawLines(dc, s.markers);
+    for (const SceneBox& b : s.textBoxes)
+        FillBox(dc, b.rect, b.fill);
+    DrawTexts(dc, s.texts);
+
+    if (s.hasLegend) {
+        const Rect& r = s.legendBox.rect;
+        FillBox(dc, r, s.legendBox.fill);
+        HPEN pen = CreatePen(PS_SOLID, 1, Colour(s.legendBox.frame));
+        HGDIOBJ oldPen = SelectObject(dc, pen);
+        HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+        Rectangle(dc, r.left, r.top, r.right, r.bottom);
+        SelectObject(dc, oldBrush);
+        SelectObject(dc, oldPen);
+        DeleteObject(pen);
+        for (const LegendEntry& e : s.layout.legendEntries) {
+            if (e.sample.Empty())
+                continue;
+            int y = (e.sample.top + e.sample.bottom) / 2;
+            if (e.style.m_Pattern != CHT_PATTERN_NONE)
+                DrawSeriesLines(dc, e.style, {{Point{e.sample.left, y}, Point{e.sample.right - 1, y}}});
+            DrawPoints(dc, e.style, {Point{(e.sample.left + e.sample.right) / 2, y}});
+        }
+        DrawTexts(dc, s.legendTexts);
+    }
+    RestoreDC(dc, saved);
+}
+
+}  // namespace cht

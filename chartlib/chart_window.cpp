@@ -1,0 +1,156 @@
+// The "Chart2DWnd" window class: binding charts to windows, double-buffered painting, painting into a
+// device context passed with WM_PAINT (printing, images), and the drawn notification to the parent.
+#include "chart2d.h"
+
+#include "chart_draw.h"
+
+namespace {
+
+using namespace cht;
+
+CHT_CHART BoundChart(HWND hwnd)
+{
+    return reinterpret_cast<CHT_CHART>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+}
+
+void NotifyDrawn(HWND hwnd, HDC dc, CHT_CHART chart, int width, int height)
+{
+    HWND parent = GetParent(hwnd);
+    if (!parent)
+        return;
+    ChtDrawnInfo info = {};
+    info.m_hDC = dc;
+    info.m_Chart = chart;
+    info.m_hWnd = hwnd;
+    info.m_Rect = RECT{0, 0, width, height};
+    SendMessageA(parent, WM_CHART_DRAWN, reinterpret_cast<WPARAM>(hwnd), reinterpret_cast<LPARAM>(&info));
+}
+
+// Paints the bound chart into `dc`, through an off-screen bitmap when `buffered`. Nothing is painted (and
+// nobody is told) while the chart holds back its drawing.
+void Paint(HWND hwnd, HDC dc, bool buffered)
+{
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    int w = rc.right, h = rc.bottom;
+    CHT_CHART chart = BoundChart(hwnd);
+    Scene scene;
+    if (!SnapshotScene(chart, w, h, true, &scene)) {
+        if (!FindChart(chart))
+            FillRect(dc, &rc, GetSysColorBrush(COLOR_BTNFACE));
+        return;
+    }
+    if (!buffered || w <= 0 || h <= 0) {
+        DrawScene(dc, scene);
+        NotifyDrawn(hwnd, dc, chart, w, h);
+        return;
+    }
+    HDC mem = CreateCompatibleDC(dc);
+    HBITMAP bmp = CreateCompatibleBitmap(dc, w, h);
+    if (!mem || !bmp) {
+        // Out of memory for the buffer: draw straight onto the window.
+        if (bmp)
+            DeleteObject(bmp);
+        if (mem)
+            DeleteDC(mem);
+        DrawScene(dc, scene);
+        NotifyDrawn(hwnd, dc, chart, w, h);
+        return;
+    }
+    HGDIOBJ old = SelectObject(mem, bmp);
+    DrawScene(mem, scene);
+    // The parent draws its overlay into the buffer, so that it appears with the chart in one step.
+    NotifyDrawn(hwnd, mem, chart, w, h);
+    BitBlt(dc, 0, 0, w, h, mem, 0, 0, SRCCOPY);
+    SelectObject(mem, old);
+    DeleteObject(bmp);
+    DeleteDC(mem);
+}
+
+LRESULT CALLBACK ChartWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    switch (msg) {
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT:
+        if (wp) {
+            Paint(hwnd, reinterpret_cast<HDC>(wp), false);
+            return 0;
+        } else {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd, &ps);
+            if (dc)
+                Paint(hwnd, dc, true);
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+    case WM_PRINTCLIENT:
+        if (wp)
+            Paint(hwnd, reinterpret_cast<HDC>(wp), false);
+        return 0;
+    case WM_SIZE:
+        InvalidateRect(hwnd, nullptr, FALSE);
+        return 0;
+    case WM_NCDESTROY:
+        if (std::shared_ptr<ChartObject> c = FindChart(BoundChart(hwnd))) {
+            std::lock_guard<std::mutex> guard(c->lock);
+            if (c->window == hwnd)
+                c->window = nullptr;
+        }
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+        break;
+    }
+    return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+// The class exists before any caller creates a chart window.
+struct Registration {
+    Registration() { ChtRegisterWindowClass(); }
+} g_Registration;
+
+}  // namespace
+
+extern "C" {
+
+BOOL ChtRegisterWindowClass(void)
+{
+    EnsureWindowsPlatform();
+    WNDCLASSA existing;
+    if (GetClassInfoA(GetModuleHandleA(nullptr), CHT_WINDOW_CLASS, &existing))
+        return TRUE;
+    WNDCLASSA wc = {};
+    wc.style = CS_GLOBALCLASS | CS_DBLCLKS;
+    wc.lpfnWndProc = ChartWndProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.lpszClassName = CHT_WINDOW_CLASS;
+    return RegisterClassA(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+int ChtAttachWindow(CHT_CHART chart, HWND window)
+{
+    EnsureWindowsPlatform();
+    std::shared_ptr<ChartObject> c = FindChart(chart);
+    char name[64] = {};
+    if (!c || !IsWindow(window) || !GetClassNameA(window, name, sizeof name) ||
+        lstrcmpiA(name, CHT_WINDOW_CLASS) != 0)
+        return 0;
+    {
+        std::lock_guard<std::mutex> guard(c->lock);
+        c->window = window;
+    }
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(chart));
+    InvalidateRect(window, nullptr, FALSE);
+    return 1;
+}
+
+int ChtDrawToDC(CHT_CHART chart, HDC dc, int width, int height)
+{
+    Scene scene;
+    if (!dc || !SnapshotScene(chart, width, height, false, &scene))
+        return 0;
+    DrawScene(dc, scene);
+    return 1;
+}
+
+}  // extern "C"
