@@ -380,7 +380,7 @@ using namespace cht;
 namespace {
 
 template <class F>
-int WithData(CHT_DATA data, int set, F f)
+int WithData(CHT_DATA data, int set, F f, bool changes = false)
 {
     std::shared_ptr<DataObject> d = FindData(data);
     if (!d)
@@ -388,6 +388,8 @@ int WithData(CHT_DATA data, int set, F f)
     std::lock_guard<std::mutex> guard(d->lock);
     if (set < 0 || set >= static_cast<int>(d->sets.size()))
         return 0;
+    if (changes)
+        ++d->version;
     return f(d->sets[set]);
 }
 
@@ -398,7 +400,7 @@ int SetElement(CHT_DATA data, int set, int point, double value, bool isX)
             return 0;
         (isX ? s.x : s.y)[point] = value;
         return 1;
-    });
+    }, true);
 }
 
 int GetElement(CHT_DATA data, int set, int point, double* out, bool isX)
@@ -682,7 +684,7 @@ int ChtDataSetFirstPoint(CHT_DATA data, int set, int index)
     return WithData(data, set, [&](DataSet& s) {
         s.first = ClampIndex(index, static_cast<int>(s.x.size()));
         return 1;
-    });
+    }, true);
 }
 
 int ChtDataSetLastPoint(CHT_DATA data, int set, int index)
@@ -691,7 +693,7 @@ int ChtDataSetLastPoint(CHT_DATA data, int set, int index)
         int n = static_cast<int>(s.x.size());
         s.last = n == 0 ? -1 : ClampIndex(index, n);
         return 1;
-    });
+    }, true);
 }
 
 int ChtDataGetFirstPoint(CHT_DATA data, int set)
@@ -714,7 +716,7 @@ int ChtDataSetDisplay(CHT_DATA data, int set, int mode)
     return WithData(data, set, [&](DataSet& s) {
         s.display = mode;
         return 1;
-    });
+    }, true);
 }
 
 int ChtDataGetDisplay(CHT_DATA data, int set)

@@ -44,23 +44,41 @@ void DrawnRange(const DataSet& s, int* first, int* last)
     *last = std::min(n - 1, s.last);
 }
 
-void AddBounds(const std::shared_ptr<DataObject>& d, Bounds* xb, Bounds* yb)
+// Adds the extent of a data handle's shown values, from the chart's cache while the data is unchanged.
+void AddBounds(CachedBounds& cache, const void* handle, const std::shared_ptr<DataObject>& d, Bounds* xb,
+               Bounds* yb)
 {
     if (!d)
         return;
     std::lock_guard<std::mutex> guard(d->lock);
-    for (const DataSet& s : d->sets) {
-        if (!Shown(s))
-            continue;
-        int first, last;
-        DrawnRange(s, &first, &last);
-        for (int i = first; i <= last; ++i) {
-            double x = s.x[i], y = s.y[i];
-            if (std::isfinite(x) && std::isfinite(y)) {
-                xb->Add(x);
-                yb->Add(y);
+    if (cache.handle != handle || cache.version != d->version) {
+        Bounds x, y;
+        for (const DataSet& s : d->sets) {
+            if (!Shown(s))
+                continue;
+            int first, last;
+            DrawnRange(s, &first, &last);
+            for (int i = first; i <= last; ++i) {
+                double vx = s.x[i], vy = s.y[i];
+                if (std::isfinite(vx) && std::isfinite(vy)) {
+                    x.Add(vx);
+                    y.Add(vy);
+                }
             }
         }
+        cache.handle = handle;
+        cache.version = d->version;
+        cache.any = x.any;
+        cache.xLo = x.lo;
+        cache.xHi = x.hi;
+        cache.yLo = y.lo;
+        cache.yHi = y.hi;
+    }
+    if (cache.any) {
+        xb->Add(cache.xLo);
+        xb->Add(cache.xHi);
+        yb->Add(cache.yLo);
+        yb->Add(cache.yHi);
     }
 }
 
@@ -251,8 +269,8 @@ Layout ComputeLayout(ChartObject& c, int cw, int ch)
     BuildLegend(c, l, data, cw);
 
     Bounds xb, yb, y2b;
-    AddBounds(data[0], &xb, &yb);
-    AddBounds(data[1], &xb, &y2b);
+    AddBounds(c.bounds[0], c.props.GetPointer(kPropYData), data[0], &xb, &yb);
+    AddBounds(c.bounds[1], c.props.GetPointer(kPropY2Data), data[1], &xb, &y2b);
 
     l.showXAxis = c.props.Flag(kPropShowXAxis, true);
     l.showYAxis = c.props.Flag(kPropShowYAxis, true);
@@ -398,9 +416,17 @@ bool ClipSegment(double& x0, double& y0, double& x1, double& y1, double left, do
     return true;
 }
 
+// Nearest pixel, without a branch: the values are clipped to the data area already, which lies within
+// +-kMaxMargin * 2, so shifting them positive makes truncation a floor.
+int RoundPixel(double v)
+{
+    const int kShift = 1 << 20;
+    return static_cast<int>(v + 0.5 + kShift) - kShift;
+}
+
 Point Round(double x, double y)
 {
-    return Point{static_cast<int>(std::floor(x + 0.5)), static_cast<int>(std::floor(y + 0.5))};
+    return Point{RoundPixel(x), RoundPixel(y)};
 }
 
 // Builds polylines, keeping at most four points (entry, extremes, exit) per pixel column of a run.
@@ -422,25 +448,18 @@ public:
 
     void LineTo(Point p)
     {
-        if (!m_Line) {
-            MoveTo(p);
-            return;
-        }
-        if (p.x == m_Column) {
+        if (m_Line && p.x == m_Column) {
+            // Most points of a dense series stay in the current column: branch-free extremes.
             ++m_Count;
-            if (p.y < m_Min.y) {
-                m_Min = p;
-                m_MinAt = m_Count;
-            }
-            if (p.y > m_Max.y) {
-                m_Max = p;
-                m_MaxAt = m_Count;
-            }
+            bool lower = p.y < m_Min.y, higher = p.y > m_Max.y;
+            m_Min.y = lower ? p.y : m_Min.y;
+            m_MinAt = lower ? m_Count : m_MinAt;
+            m_Max.y = higher ? p.y : m_Max.y;
+            m_MaxAt = higher ? m_Count : m_MaxAt;
             m_Last = p;
             return;
         }
-        Flush();
-        StartColumn(p);
+        NewColumn(p);
     }
 
     void Finish()
@@ -453,6 +472,16 @@ public:
     }
 
 private:
+    void NewColumn(Point p)
+    {
+        if (!m_Line) {
+            MoveTo(p);
+            return;
+        }
+        Flush();
+        StartColumn(p);
+    }
+
     void Emit(Point p)
     {
         if (m_Line->empty() || !(m_Line->back() == p))
@@ -503,9 +532,10 @@ SeriesPath ProjectSeries(const double* x, const double* y, int first, int last, 
     PathBuilder builder(path.lines);
     bool havePrev = false, penDown = false;
     double prevX = 0.0, prevY = 0.0;
+    const double sx = (mx.p1 - mx.p0) / (mx.v1 - mx.v0), sy = (my.p1 - my.p0) / (my.v1 - my.v0);
     for (int i = first; i <= last; ++i) {
-        double px = mx.ToPixel(x[i]);
-        double py = my.ToPixel(y[i]);
+        double px = mx.p0 + (x[i] - mx.v0) * sx;
+        double py = my.p0 + (y[i] - my.v0) * sy;
         if (!std::isfinite(px) || !std::isfinite(py)) {
             // A value that cannot be placed breaks the line.
             havePrev = false;
@@ -517,7 +547,11 @@ SeriesPath ProjectSeries(const double* x, const double* y, int first, int last, 
             if (path.points.empty() || !(path.points.back() == p))
                 path.points.push_back(p);
         }
-        if (havePrev) {
+        bool inside = px >= left && px <= right && py >= top && py <= bottom;
+        if (havePrev && inside && penDown) {
+            // The common case: both ends inside, no clipping needed.
+            builder.LineTo(Round(px, py));
+        } else if (havePrev) {
             double x0 = prevX, y0 = prevY, x1 = px, y1 = py;
             bool startMoved = false, endMoved = false;
             if (ClipSegment(x0, y0, x1, y1, left, top, right, bottom, &startMoved, &endMoved)) {
@@ -528,7 +562,7 @@ SeriesPath ProjectSeries(const double* x, const double* y, int first, int last, 
             } else {
                 penDown = false;
             }
-        } else if (px >= left && px <= right && py >= top && py <= bottom) {
+        } else if (inside) {
             builder.MoveTo(Round(px, py));
             penDown = true;
         }

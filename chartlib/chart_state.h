@@ -27,6 +27,15 @@ struct DataSet {
 struct DataObject {
     std::mutex lock;
     std::vector<DataSet> sets;
+    uint64_t version = 0;  // changes with every element, range or display change
+};
+
+// The extent of a data handle's shown values, kept by a chart until the data changes.
+struct CachedBounds {
+    const void* handle = nullptr;
+    uint64_t version = 0;
+    bool any = false;
+    double xLo = 0.0, xHi = 0.0, yLo = 0.0, yHi = 0.0;
 };
 
 struct TextArea {
@@ -47,6 +56,7 @@ struct ChartObject {
     uint32_t nextAreaId = 1;
     void* window = nullptr;                 // HWND, or null while unbound
     bool heldPaint = false;                 // a paint was skipped while drawing was held back
+    CachedBounds bounds[2];                 // of the Y and Y2 data
 };
 
 // Default style of series n (distinct colours for the first series).
