@@ -1,0 +1,342 @@
+// Helpers of the Windows test harness.
+#include "harness/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <vector>
+
+namespace harness {
+
+namespace {
+int g_quitSeen = 0;
+
+struct ModalAction {
+    std::function<void(HWND)> action;
+    std::string captionPart;
+    DWORD deadline;
+};
+std::deque<ModalAction> g_actions;
+UINT_PTR g_timer = 0;
+
+void DispatchOne(MSG& msg)
+{
+    CWinThread* pThread = AfxGetThread();
+    if (pThread) {
+        pThread->m_msgCur = msg;
+        if (pThread->PreTranslateMessage(&pThread->m_msgCur))
+            return;
+    }
+    ::TranslateMessage(&msg);
+    ::DispatchMessage(&msg);
+}
+
+struct FindModal {
+    const std::string* captionPart;
+    HWND found;
+};
+
+BOOL CALLBACK FindModalProc(HWND hWnd, LPARAM lParam)
+{
+    auto* find = reinterpret_cast<FindModal*>(lParam);
+    char className[32] = {};
+    ::GetClassName(hWnd, className, sizeof className);
+    if (strcmp(className, "#32770") != 0 || !::IsWindowVisible(hWnd) || !::IsWindowEnabled(hWnd))
+        return TRUE;
+    if (!find->captionPart->empty()) {
+        char caption[256] = {};
+        ::GetWindowText(hWnd, caption, sizeof caption);
+        if (!strstr(caption, find->captionPart->c_str()))
+            return TRUE;
+    }
+    find->found = hWnd;
+    return FALSE;
+}
+
+void CALLBACK ModalTimerProc(HWND, UINT, UINT_PTR, DWORD)
+{
+    static bool running = false;
+    if (running || g_actions.empty())
+        return;
+    ModalAction& next = g_actions.front();
+    FindModal find = {&next.captionPart, NULL};
+    ::EnumThreadWindows(::GetCurrentThreadId(), FindModalProc, reinterpret_cast<LPARAM>(&find));
+    if (find.found) {
+        auto action = std::move(next.action);
+        g_actions.pop_front();
+        running = true;
+        action(find.found);
+        running = false;
+    } else if ((LONG)(::GetTickCount() - next.deadline) > 0) {
+        ADD_FAILURE() << "no modal window" << (next.captionPart.empty() ? "" : " captioned ... ")
+                      << next.captionPart << " appeared";
+        g_actions.pop_front();
+    }
+    if (g_actions.empty() && g_timer) {
+        ::KillTimer(NULL, g_timer);
+        g_timer = 0;
+    }
+}
+}  // namespace
+
+void PumpUntilIdle()
+{
+    MSG msg;
+    for (int round = 0; round < 100; ++round) {
+        bool any = false;
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
+            any = true;
+            if (msg.message == WM_QUIT) {
+                ++g_quitSeen;
+                continue;
+            }
+            DispatchOne(msg);
+        }
+        CWinThread* pThread = AfxGetThread();
+        if (pThread) {
+            for (LONG count = 0; pThread->OnIdle(count); ++count) {
+            }
+        }
+        if (!any && !::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE))
+            break;
+    }
+}
+
+void PumpFor(DWORD milliseconds)
+{
+    DWORD start = ::GetTickCount();
+    do {
+        PumpUntilIdle();
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    } while (::GetTickCount() - start < milliseconds);
+    PumpUntilIdle();
+}
+
+bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs)
+{
+    DWORD start = ::GetTickCount();
+    for (;;) {
+        PumpUntilIdle();
+        if (condition())
+            return true;
+        if (::GetTickCount() - start > timeoutMs)
+            return false;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
+int QuitMessagesSeen()
+{
+    return g_quitSeen;
+}
+
+void WhenModal(std::function<void(HWND)> action, const char* captionPart, DWORD timeoutMs)
+{
+    g_actions.push_back({std::move(action), captionPart ? captionPart : "", ::GetTickCount() + timeoutMs});
+    if (!g_timer)
+        g_timer = ::SetTimer(NULL, 0, 20, ModalTimerProc);
+}
+
+bool ModalActionsDone()
+{
+    return g_actions.empty();
+}
+
+void ClickButton(HWND hDlg, int nID)
+{
+    HWND hButton = ::GetDlgItem(hDlg, nID);
+    if (hButton)
+        ::PostMessage(hButton, BM_CLICK, 0, 0);
+    else
+        ::PostMessage(hDlg, WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), 0);
+}
+
+namespace {
+struct FindChildData {
+    int id;
+    const char* className;
+    const char* text;
+    HWND found;
+};
+
+BOOL CALLBACK FindChildProc(HWND hWnd, LPARAM lParam)
+{
+    auto* data = reinterpret_cast<FindChildData*>(lParam);
+    if (data->className) {
+        char className[128] = {};
+        ::GetClassName(hWnd, className, sizeof className);
+        if (lstrcmpi(className, data->className) != 0)
+            return TRUE;
+        if (data->text) {
+            char text[256] = {};
+            ::GetWindowText(hWnd, text, sizeof text);
+            if (strcmp(text, data->text) != 0)
+                return TRUE;
+        }
+    } else if (::GetDlgCtrlID(hWnd) != data->id) {
+        return TRUE;
+    }
+    data->found = hWnd;
+    return FALSE;
+}
+}  // namespace
+
+HWND FindChild(HWND hParent, int nID)
+{
+    FindChildData data = {nID, nullptr, nullptr, NULL};
+    ::EnumChildWindows(hParent, FindChildProc, reinterpret_cast<LPARAM>(&data));
+    return data.found;
+}
+
+HWND FindChild(HWND hParent, const char* className, const char* text)
+{
+    FindChildData data = {0, className, text, NULL};
+    ::EnumChildWindows(hParent, FindChildProc, reinterpret_cast<LPARAM>(&data));
+    return data.found;
+}
+
+// ---- canvases ----
+
+MemoryCanvas::MemoryCanvas(int width, int height, COLORREF fill) : m_pOldBitmap(nullptr), m_width(width), m_height(height)
+{
+    // A 32-bit DIB section, so that colours read back exactly whatever the screen depth.
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bmi.bmiHeader.biWidth = width;
+    bmi.bmiHeader.biHeight = -height;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    m_dc.CreateCompatibleDC(nullptr);
+    m_bitmap.Attach(::CreateDIBSection(m_dc.m_hDC, &bmi, DIB_RGB_COLORS, &bits, NULL, 0));
+    m_pOldBitmap = m_dc.SelectObject(&m_bitmap);
+    m_dc.FillSolidRect(0, 0, width, height, fill);
+}
+
+MemoryCanvas::~MemoryCanvas()
+{
+    if (m_pOldBitmap)
+        m_dc.SelectObject(m_pOldBitmap);
+}
+
+bool MemoryCanvas::SaveBmp(const std::string& path) const
+{
+    int rowBytes = ((m_width * 3 + 3) / 4) * 4;
+    std::vector<unsigned char> pixels((size_t)rowBytes * m_height);
+    for (int y = 0; y < m_height; ++y) {
+        unsigned char* row = &pixels[(size_t)(m_height - 1 - y) * rowBytes];
+        for (int x = 0; x < m_width; ++x) {
+            COLORREF c = Pixel(x, y);
+            row[x * 3 + 0] = GetBValue(c);
+            row[x * 3 + 1] = GetGValue(c);
+            row[x * 3 + 2] = GetRValue(c);
+        }
+    }
+    BITMAPFILEHEADER bfh = {};
+    BITMAPINFOHEADER bih = {};
+    bih.biSize = sizeof bih;
+    bih.biWidth = m_width;
+    bih.biHeight = m_height;
+    bih.biPlanes = 1;
+    bih.biBitCount = 24;
+    bih.biCompression = BI_RGB;
+    bih.biSizeImage = (DWORD)pixels.size();
+    bfh.bfType = 0x4D42;
+    bfh.bfOffBits = sizeof bfh + sizeof bih;
+    bfh.bfSize = bfh.bfOffBits + bih.biSizeImage;
+    FILE* f = fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    bool ok = fwrite(&bfh, sizeof bfh, 1, f) == 1 && fwrite(&bih, sizeof bih, 1, f) == 1 &&
+              fwrite(pixels.data(), 1, pixels.size(), f) == pixels.size();
+    return fclose(f) == 0 && ok;
+}
+
+std::unique_ptr<MemoryCanvas> CaptureWindow(HWND hWnd, bool nonClient)
+{
+    RECT rc;
+    if (nonClient) {
+        ::GetWindowRect(hWnd, &rc);
+        ::OffsetRect(&rc, -rc.left, -rc.top);
+    } else {
+        ::GetClientRect(hWnd, &rc);
+    }
+    int w = rc.right > 0 ? rc.right : 1, h = rc.bottom > 0 ? rc.bottom : 1;
+    // A marker colour that WM_PRINT overwrites when the window answers it.
+    const COLORREF marker = RGB(1, 2, 3);
+    auto canvas = std::make_unique<MemoryCanvas>(w, h, marker);
+    ::UpdateWindow(hWnd);
+    DWORD flags = PRF_CLIENT | PRF_CHILDREN | PRF_ERASEBKGND | (nonClient ? PRF_NONCLIENT : 0);
+    ::SendMessage(hWnd, WM_PRINT, reinterpret_cast<WPARAM>(canvas->dc().m_hDC), flags);
+    bool printed = false;
+    for (int y = 0; y < h && !printed; y += (h > 8 ? h / 8 : 1))
+        for (int x = 0; x < w && !printed; x += (w > 8 ? w / 8 : 1))
+            printed = canvas->Pixel(x, y) != marker;
+    if (!printed) {
+        HDC hDC = nonClient ? ::GetWindowDC(hWnd) : ::GetDC(hWnd);
+        ::BitBlt(canvas->dc().m_hDC, 0, 0, w, h, hDC, 0, 0, SRCCOPY);
+        ::ReleaseDC(hWnd, hDC);
+    }
+    return canvas;
+}
+
+COLORREF WindowPixel(HWND hWnd, int x, int y)
+{
+    return CaptureWindow(hWnd)->Pixel(x, y);
+}
+
+// ---- paths ----
+
+std::string WindowsPath(const std::string& unixPath)
+{
+    std::string p = unixPath;
+    if (!p.empty() && p[0] == '/')
+        p = "Z:" + p;
+    for (char& c : p)
+        if (c == '/')
+            c = '\\';
+    return p;
+}
+
+std::string SourcePath(const std::string& relative)
+{
+    const char* dir = std::getenv("CORVANE_SOURCE_DIR");
+    return WindowsPath(std::string(dir ? dir : ".") + "/" + relative);
+}
+
+std::string BinaryPath(const std::string& relative)
+{
+    const char* dir = std::getenv("CORVANE_BINARY_DIR");
+    return WindowsPath(std::string(dir ? dir : ".") + "/" + relative);
+}
+
+// ---- screenshots ----
+
+std::string& ScreenshotDir()
+{
+    static std::string dir = [] {
+        const char* env = std::getenv("CORVANE_SCREENSHOT_DIR");
+        return std::string(env ? env : "");
+    }();
+    return dir;
+}
+
+bool ScreenshotsEnabled()
+{
+    return !ScreenshotDir().empty();
+}
+
+bool SaveScreenshot(HWND hWnd, const std::string& name)
+{
+    if (!ScreenshotsEnabled())
+        return false;
+    auto canvas = CaptureWindow(hWnd, true);
+    std::string path = WindowsPath(ScreenshotDir()) + "\\" + name + ".bmp";
+    ::CreateDirectory(WindowsPath(ScreenshotDir()).c_str(), nullptr);
+    return canvas->SaveBmp(path);
+}
+
+}  // namespace harness

@@ -1,0 +1,76 @@
+// Helpers for Windows test programs: the application object of the test main, message pumping,
+// driving modal dialogs and message boxes, finding child windows, reading pixels back, paths and
+// screenshots.
+#pragma once
+
+#include "classlib/win/ClassLibWin.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace harness {
+
+// Dispatches every queued message (with the application's pre-translation), then runs the idle
+// steps (command-UI updates, freeing temporary objects). A WM_QUIT found on the way is counted and dropped.
+void PumpUntilIdle();
+// Pumps for at least the given time (for timers and other threads' posts).
+void PumpFor(DWORD milliseconds);
+// Pumps until the condition holds or the time is up; returns the condition.
+bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs = 5000);
+int QuitMessagesSeen();
+
+// Runs action(window) on the next modal window of this thread (a dialog, a message box, a common dialog or
+// property sheet: an enabled, visible "#32770" window), from inside that window's own message loop.
+// captionPart, when given, must occur in the window's caption. Actions queue up and run in order; an action
+// that finds no window within timeoutMs is reported as a test failure and dropped.
+void WhenModal(std::function<void(HWND)> action, const char* captionPart = nullptr, DWORD timeoutMs = 5000);
+// Clicks a button of a dialog (by id) the way the user would: through BM_CLICK.
+void ClickButton(HWND hDlg, int nID);
+// True when no queued modal action is left.
+bool ModalActionsDone();
+
+// The descendant with the given id, or the first descendant of the class (and text, when given).
+HWND FindChild(HWND hParent, int nID);
+HWND FindChild(HWND hParent, const char* className, const char* text = nullptr);
+
+// A bitmap in a memory DC, for drawing tests and for reading back what a window painted.
+class MemoryCanvas {
+public:
+    MemoryCanvas(int width, int height, COLORREF fill = RGB(255, 255, 255));
+    ~MemoryCanvas();
+    MemoryCanvas(const MemoryCanvas&) = delete;
+    MemoryCanvas& operator=(const MemoryCanvas&) = delete;
+
+    CDC& dc() { return m_dc; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    COLORREF Pixel(int x, int y) const { return ::GetPixel(m_dc.m_hDC, x, y); }
+    // Writes a 24-bit BMP file.
+    bool SaveBmp(const std::string& path) const;
+
+private:
+    CDC m_dc;
+    CBitmap m_bitmap;
+    CBitmap* m_pOldBitmap;
+    int m_width;
+    int m_height;
+};
+
+// Paints the window (client area, or the whole window with nonClient) into a new canvas: first through
+// WM_PRINT, then by copying from the window's own DC where the window does not answer WM_PRINT.
+std::unique_ptr<MemoryCanvas> CaptureWindow(HWND hWnd, bool nonClient = false);
+COLORREF WindowPixel(HWND hWnd, int x, int y);
+
+// "/a/b" -> "Z:\a\b"; other paths only get backslashes.
+std::string WindowsPath(const std::string& unixPath);
+// A file of the source tree (CORVANE_SOURCE_DIR) or the build tree (CORVANE_BINARY_DIR), as a Windows path.
+std::string SourcePath(const std::string& relative);
+std::string BinaryPath(const std::string& relative);
+
+// Screenshots are saved only when the program runs with --screenshots=DIR or CORVANE_SCREENSHOT_DIR set
+// (tests/harness/run-with-display runs a test program under Xvfb that way).
+bool ScreenshotsEnabled();
+bool SaveScreenshot(HWND hWnd, const std::string& name);
+
+}  // namespace harness
