@@ -155,6 +155,8 @@ ChtStyle* StyleSlot(std::deque<ChtStyle>& styles, int n)
 
 void SetChartProperty(ChartObject& c, int32_t id, PropKind kind, int32_t i, double d, void* p)
 {
+    if (id != kPropXMarker && id != kPropYMarker)
+        ++c.bodyVersion;
     if (id == kPropMarkerStyle) {
         if (p)
             c.markerStyle = *static_cast<const ChtStyle*>(p);
@@ -432,6 +434,7 @@ int SetStyle(CHT_CHART chart, int which, int n, const ChtStyle* style)
         if (!slot)
             return 0;
         *slot = *style;
+        ++c->bodyVersion;
         window = c->props.Flag(kPropRedraw, true) ? c->window : nullptr;
     }
     Invalidate(window);
@@ -529,6 +532,7 @@ CHT_TEXTAREA ChtTextAreaCreate(CHT_CHART chart)
             TextArea area;
             area.id = ref->id;
             c->areas.push_back(area);
+            ++c->bodyVersion;
         }
         return reinterpret_cast<CHT_TEXTAREA>(Areas().Add(std::move(ref)));
     } catch (const std::bad_alloc&) {
@@ -550,6 +554,7 @@ int ChtTextAreaSetValues(CHT_TEXTAREA area, ...)
         std::lock_guard<std::mutex> guard(c->lock);
         if (TextArea* a = FindArea(*c, id)) {
             ok = 1;
+            ++c->bodyVersion;
             for (int n = 0; n < kMaxPairsPerCall; ++n) {
                 int32_t pid = va_arg(ap, int32_t);
                 if (pid == 0)
@@ -615,6 +620,7 @@ int ChtTextAreaDestroy(CHT_TEXTAREA area)
         c->areas.erase(std::remove_if(c->areas.begin(), c->areas.end(),
                                       [&](const TextArea& a) { return a.id == ref->id; }),
                        c->areas.end());
+        ++c->bodyVersion;
         window = c->props.Flag(kPropRedraw, true) ? c->window : nullptr;
     }
     Invalidate(window);

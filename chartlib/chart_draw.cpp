@@ -17,14 +17,9 @@ HFONT UsableFont(void* font)
     return f && GetObjectType(f) == OBJ_FONT ? static_cast<HFONT>(f) : DefaultChartFont();
 }
 
-// A device context for measuring text, with the font selected for the lifetime of the object.
+// A device context for measuring text, one per thread, kept with the font last selected into it.
 class MeasureDC {
 public:
-    explicit MeasureDC(void* font) : m_DC(CreateCompatibleDC(nullptr))
-    {
-        if (m_DC)
-            m_Old = SelectObject(m_DC, UsableFont(font));
-    }
     ~MeasureDC()
     {
         if (m_DC) {
@@ -32,27 +27,48 @@ public:
             DeleteDC(m_DC);
         }
     }
-    HDC dc() const { return m_DC; }
+    HDC With(void* font)
+    {
+        if (!m_DC) {
+            m_DC = CreateCompatibleDC(nullptr);
+            if (!m_DC)
+                return nullptr;
+            m_Old = GetCurrentObject(m_DC, OBJ_FONT);
+        }
+        HFONT f = UsableFont(font);
+        if (f != m_Font) {
+            SelectObject(m_DC, f);
+            m_Font = f;
+        }
+        return m_DC;
+    }
 
 private:
-    HDC m_DC;
+    HDC m_DC = nullptr;
     HGDIOBJ m_Old = nullptr;
+    HFONT m_Font = nullptr;
 };
+
+HDC MeasuringDC(void* font)
+{
+    static thread_local MeasureDC measure;
+    return measure.With(font);
+}
 
 int WinTextHeight(void* font)
 {
-    MeasureDC m(font);
+    HDC dc = MeasuringDC(font);
     TEXTMETRICA tm;
-    if (!m.dc() || !GetTextMetricsA(m.dc(), &tm))
+    if (!dc || !GetTextMetricsA(dc, &tm))
         return 13;
     return tm.tmHeight;
 }
 
 int WinTextWidth(void* font, const char* text, size_t length)
 {
-    MeasureDC m(font);
+    HDC dc = MeasuringDC(font);
     SIZE size = {0, 0};
-    if (!m.dc() || !GetTextExtentPoint32A(m.dc(), text, static_cast<int>(std::min<size_t>(length, 100000)), &size))
+    if (!dc || !GetTextExtentPoint32A(dc, text, static_cast<int>(std::min<size_t>(length, 100000)), &size))
         return static_cast<int>(length) * 6;
     return size.cx;
 }
@@ -255,7 +271,7 @@ void EnsureWindowsPlatform()
     SetPlatformHooks(hooks);
 }
 
-bool SnapshotScene(CHT_CHART chart, int width, int height, bool respectHold, Scene* scene)
+bool SnapshotScene(CHT_CHART chart, int width, int height, bool respectHold, Scene* scene, bool fitContent)
 {
     EnsureWindowsPlatform();
     std::shared_ptr<ChartObject> c = FindChart(chart);
@@ -266,11 +282,41 @@ bool SnapshotScene(CHT_CHART chart, int width, int height, bool respectHold, Sce
         c->heldPaint = true;
         return false;
     }
-    *scene = BuildScene(*c, width, height);
+    *scene = BuildScene(*c, width, height, SceneParts::All, fitContent);
     return true;
 }
 
+bool SnapshotForPaint(CHT_CHART chart, int width, int height, const BodyKey* cached, PaintSnapshot* out)
+{
+    EnsureWindowsPlatform();
+    std::shared_ptr<ChartObject> c = FindChart(chart);
+    if (!c)
+        return false;
+    std::lock_guard<std::mutex> guard(c->lock);
+    if (!c->props.Flag(kPropRedraw, true)) {
+        c->heldPaint = true;
+        return false;
+    }
+    out->fast = !c->props.Flag(kPropFullRedraw, true);
+    if (out->fast) {
+        out->key = ChartBodyKey(*c, width, height);
+        out->bodyFromCache = cached && *cached == out->key;
+    }
+    out->scene = BuildScene(*c, width, height, out->bodyFromCache ? SceneParts::Markers : SceneParts::All);
+    return true;
+}
+
+void DrawMarkerLines(HDC dc, const Scene& scene)
+{
+    DrawLines(dc, scene.markers);
+}
+
 void DrawScene(HDC dc, const Scene& s)
+{
+    DrawSceneParts(dc, s, true);
+}
+
+void DrawSceneParts(HDC dc, const Scene& s, bool markers)
 {
     int saved = SaveDC(dc);
     for (const SceneBox& b : s.boxes)
@@ -288,7 +334,8 @@ void DrawScene(HDC dc, const Scene& s)
         RestoreDC(dc, clip);
     }
     DrawLines(dc, s.axes);
-    DrawLines(dc, s.markers);
+    if (markers)
+        DrawLines(dc, s.markers);
     for (const SceneBox& b : s.textBoxes)
         FillBox(dc, b.rect, b.fill);
     DrawTexts(dc, s.texts);

@@ -11,10 +11,25 @@ namespace cht {
 HFONT DefaultChartFont();
 // Draws the scene; every object selected is selected back out.
 void DrawScene(HDC dc, const Scene& scene);
+// Draws the scene with or without its marker lines.
+void DrawSceneParts(HDC dc, const Scene& scene, bool markers);
+// Draws the scene's marker lines alone (over a body drawn before).
+void DrawMarkerLines(HDC dc, const Scene& scene);
 // Installs the Windows text measuring and window hooks (idempotent).
 void EnsureWindowsPlatform();
 // Builds the chart's scene for a client area of the given size; false for a bad handle, or while drawing is
 // held back when `respectHold` is set (the hold is then remembered so that its release repaints).
-bool SnapshotScene(CHT_CHART chart, int width, int height, bool respectHold, Scene* scene);
+bool SnapshotScene(CHT_CHART chart, int width, int height, bool respectHold, Scene* scene,
+                   bool fitContent = false);
+
+// What a window paint needs. In fast-update mode (256 = 0) a window keeps its chart's body in a bitmap:
+// when `cached` matches the body's key, the scene holds the marker lines alone.
+struct PaintSnapshot {
+    Scene scene;
+    bool fast = false;           // the window keeps the body
+    bool bodyFromCache = false;  // the scene holds the marker lines only; the body is the cached one
+    BodyKey key;
+};
+bool SnapshotForPaint(CHT_CHART chart, int width, int height, const BodyKey* cached, PaintSnapshot* out);
 
 }  // namespace cht

@@ -675,11 +675,74 @@ void AddTextArea(Scene& s, const TextArea& a, void* chartFont)
 
 }  // namespace
 
-Scene BuildScene(ChartObject& c, int cw, int ch)
+bool BodyKey::operator==(const BodyKey& o) const
+{
+    for (size_t i = 0; i < sizeof values / sizeof values[0]; ++i)
+        if (values[i] != o.values[i])
+            return false;
+    return true;
+}
+
+BodyKey ChartBodyKey(ChartObject& c, int cw, int ch)
+{
+    BodyKey k;
+    k.values[0] = c.bodyVersion;
+    k.values[1] = static_cast<uint64_t>(static_cast<uint32_t>(cw)) << 32 | static_cast<uint32_t>(ch);
+    const int32_t ids[2] = {kPropYData, kPropY2Data};
+    for (int i = 0; i < 2; ++i) {
+        void* handle = c.props.GetPointer(ids[i]);
+        k.values[2 + 2 * i] = reinterpret_cast<uintptr_t>(handle);
+        if (std::shared_ptr<DataObject> d = FindData(handle)) {
+            std::lock_guard<std::mutex> guard(d->lock);
+            k.values[3 + 2 * i] = d->version;
+        } else {
+            k.values[3 + 2 * i] = ~0ULL;
+        }
+    }
+    k.values[6] = reinterpret_cast<uintptr_t>(c.window);
+    return k;
+}
+
+namespace {
+
+void AddMarkerLines(Scene& s, const ChartObject& c)
+{
+    const Layout& l = s.layout;
+    const Rect& d = l.data;
+    if (d.Empty())
+        return;
+    const ChtStyle& ms = c.markerStyle;
+    auto markerLine = [&](int x0, int y0, int x1, int y1) {
+        SceneLine m = Line(x0, y0, x1, y1, ms.m_Color & 0x00FFFFFF);
+        m.width = Clamp(ms.m_Width, 1, 20);
+        m.pattern = ms.m_Pattern;
+        s.markers.push_back(m);
+    };
+    if (c.props.Flag(kPropShowXMarker, false)) {
+        double v = c.props.GetDouble(kPropXMarker, 0.0);
+        double px = std::floor(l.mapX.ToPixel(v) + 0.5);
+        if (std::isfinite(v) && px >= d.left && px < d.right)
+            markerLine(static_cast<int>(px), d.top, static_cast<int>(px), d.bottom - 1);
+    }
+    if (c.props.Flag(kPropShowYMarker, false)) {
+        double v = c.props.GetDouble(kPropYMarker, 0.0);
+        double py = std::floor(l.mapY.ToPixel(v) + 0.5);
+        if (std::isfinite(v) && py >= d.top && py < d.bottom)
+            markerLine(d.left, static_cast<int>(py), d.right - 1, static_cast<int>(py));
+    }
+}
+
+}  // namespace
+
+Scene BuildScene(ChartObject& c, int cw, int ch, SceneParts parts, bool fitContent)
 {
     Scene s;
     s.layout = ComputeLayout(c, cw, ch);
     const Layout& l = s.layout;
+    if (parts == SceneParts::Markers) {
+        AddMarkerLines(s, c);
+        return s;
+    }
     s.font = c.props.GetPointer(kPropFont);
     s.legendFont = c.props.GetPointer(kPropLegendFont);
     if (!s.legendFont)
@@ -690,6 +753,16 @@ Scene BuildScene(ChartObject& c, int cw, int ch)
 
     SceneBox back;
     back.rect = l.client;
+    if (fitContent) {
+        // Only what the chart covers: the plotting area, with the legend when there is one.
+        back.rect = l.plot;
+        if (!l.legend.Empty()) {
+            back.rect.left = std::min(back.rect.left, l.legend.left);
+            back.rect.top = std::min(back.rect.top, l.legend.top);
+            back.rect.right = std::max(back.rect.right, l.legend.right);
+            back.rect.bottom = std::max(back.rect.bottom, l.legend.bottom);
+        }
+    }
     back.fill = ChartColor(c, kPropBackColor);
     s.boxes.push_back(back);
     SceneBox plot;
@@ -757,25 +830,8 @@ Scene BuildScene(ChartObject& c, int cw, int ch)
     AddSeries(s, c, 0, FindData(c.props.GetPointer(kPropYData)), l.mapY);
     AddSeries(s, c, 1, FindData(c.props.GetPointer(kPropY2Data)), l.mapY2);
 
-    const ChtStyle& ms = c.markerStyle;
-    auto markerLine = [&](int x0, int y0, int x1, int y1) {
-        SceneLine m = Line(x0, y0, x1, y1, ms.m_Color & 0x00FFFFFF);
-        m.width = Clamp(ms.m_Width, 1, 20);
-        m.pattern = ms.m_Pattern;
-        s.markers.push_back(m);
-    };
-    if (c.props.Flag(kPropShowXMarker, false)) {
-        double v = c.props.GetDouble(kPropXMarker, 0.0);
-        double px = std::floor(l.mapX.ToPixel(v) + 0.5);
-        if (std::isfinite(v) && px >= d.left && px < d.right)
-            markerLine(static_cast<int>(px), d.top, static_cast<int>(px), d.bottom - 1);
-    }
-    if (c.props.Flag(kPropShowYMarker, false)) {
-        double v = c.props.GetDouble(kPropYMarker, 0.0);
-        double py = std::floor(l.mapY.ToPixel(v) + 0.5);
-        if (std::isfinite(v) && py >= d.top && py < d.bottom)
-            markerLine(d.left, static_cast<int>(py), d.right - 1, static_cast<int>(py));
-    }
+    if (parts == SceneParts::All)
+        AddMarkerLines(s, c);
 
     for (const TextArea& a : c.areas)
         AddTextArea(s, a, s.font);

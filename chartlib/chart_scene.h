@@ -118,8 +118,22 @@ struct Scene {
     void* legendFont = nullptr;
 };
 
-// Builds the scene for a client area of the given size (caller holds the chart's lock).
-Scene BuildScene(ChartObject& chart, int clientWidth, int clientHeight);
+// Which parts of a drawing a scene holds: all of it, all but the marker lines (the body a window keeps for
+// fast updates), or the layout and the marker lines alone.
+enum class SceneParts { All, Body, Markers };
+
+// Builds the scene for a client area of the given size (caller holds the chart's lock). With `fitContent`
+// the background covers the plotting area and the legend only, not the whole client area (drawing into a
+// caller's device context: a printed page, an image).
+Scene BuildScene(ChartObject& chart, int clientWidth, int clientHeight, SceneParts parts = SceneParts::All,
+                 bool fitContent = false);
+
+// Identifies everything a chart's body depends on; equal keys draw equal bodies.
+struct BodyKey {
+    uint64_t values[7] = {};
+    bool operator==(const BodyKey& o) const;
+};
+BodyKey ChartBodyKey(ChartObject& chart, int clientWidth, int clientHeight);
 
 // Colour defaults of a chart that never set them.
 uint32_t ChartColor(const ChartObject& chart, int32_t id);

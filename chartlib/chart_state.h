@@ -57,6 +57,7 @@ struct ChartObject {
     void* window = nullptr;                 // HWND, or null while unbound
     bool heldPaint = false;                 // a paint was skipped while drawing was held back
     CachedBounds bounds[2];                 // of the Y and Y2 data
+    uint64_t bodyVersion = 1;               // changes with everything drawn except the marker values
 };
 
 // Default style of series n (distinct colours for the first series).

@@ -4,6 +4,9 @@
 
 #include "chart_draw.h"
 
+#include <map>
+#include <mutex>
+
 namespace {
 
 using namespace cht;
@@ -26,6 +29,84 @@ void NotifyDrawn(HWND hwnd, HDC dc, CHT_CHART chart, int width, int height)
     SendMessageA(parent, WM_CHART_DRAWN, reinterpret_cast<WPARAM>(hwnd), reinterpret_cast<LPARAM>(&info));
 }
 
+// The body of a chart in fast-update mode, kept per window: drawn once, then only the markers move.
+struct BodyCache {
+    HBITMAP bitmap = nullptr;
+    int width = 0, height = 0;
+    bool valid = false;
+    BodyKey key;
+};
+
+// Painting happens on the window's own thread; the lock only keeps the map itself consistent.
+std::mutex g_CacheLock;
+std::map<HWND, BodyCache> g_Caches;
+
+void DropCache(HWND hwnd)
+{
+    std::lock_guard<std::mutex> guard(g_CacheLock);
+    auto it = g_Caches.find(hwnd);
+    if (it == g_Caches.end())
+        return;
+    if (it->second.bitmap)
+        DeleteObject(it->second.bitmap);
+    g_Caches.erase(it);
+}
+
+// Draws into the buffer `mem`: straight from the scene, or in fast-update mode from the kept body plus the
+// marker lines.
+void DrawBuffered(HWND hwnd, HDC mem, PaintSnapshot& snap, int w, int h)
+{
+    if (!snap.fast) {
+        DropCache(hwnd);
+        DrawScene(mem, snap.scene);
+        return;
+    }
+    std::lock_guard<std::mutex> guard(g_CacheLock);
+    BodyCache& cache = g_Caches[hwnd];
+    if (!snap.bodyFromCache || !cache.bitmap) {
+        if (!cache.bitmap || cache.width != w || cache.height != h) {
+            if (cache.bitmap)
+                DeleteObject(cache.bitmap);
+            cache.bitmap = CreateCompatibleBitmap(mem, w, h);
+            cache.width = w;
+            cache.height = h;
+        }
+        cache.valid = false;
+        if (!cache.bitmap || snap.bodyFromCache) {
+            // No room for the body, or the scene holds only markers while the body is gone: draw what we have
+            // and let the next paint rebuild.
+            DrawScene(mem, snap.scene);
+            if (snap.bodyFromCache)
+                InvalidateRect(hwnd, nullptr, FALSE);
+            return;
+        }
+        HDC body = CreateCompatibleDC(mem);
+        HGDIOBJ old = SelectObject(body, cache.bitmap);
+        DrawSceneParts(body, snap.scene, false);
+        SelectObject(body, old);
+        DeleteDC(body);
+        cache.key = snap.key;
+        cache.valid = true;
+    }
+    HDC body = CreateCompatibleDC(mem);
+    HGDIOBJ old = SelectObject(body, cache.bitmap);
+    BitBlt(mem, 0, 0, w, h, body, 0, 0, SRCCOPY);
+    SelectObject(body, old);
+    DeleteDC(body);
+    DrawMarkerLines(mem, snap.scene);
+}
+
+const BodyKey* CachedKey(HWND hwnd, int w, int h, BodyKey* key)
+{
+    std::lock_guard<std::mutex> guard(g_CacheLock);
+    auto it = g_Caches.find(hwnd);
+    if (it == g_Caches.end() || !it->second.valid || !it->second.bitmap || it->second.width != w ||
+        it->second.height != h)
+        return nullptr;
+    *key = it->second.key;
+    return key;
+}
+
 // Paints the bound chart into `dc`, through an off-screen bitmap when `buffered`. Nothing is painted (and
 // nobody is told) while the chart holds back its drawing.
 void Paint(HWND hwnd, HDC dc, bool buffered)
@@ -34,31 +115,36 @@ void Paint(HWND hwnd, HDC dc, bool buffered)
     GetClientRect(hwnd, &rc);
     int w = rc.right, h = rc.bottom;
     CHT_CHART chart = BoundChart(hwnd);
-    Scene scene;
-    if (!SnapshotScene(chart, w, h, true, &scene)) {
+    if (!buffered || w <= 0 || h <= 0) {
+        // A caller's device context (printing, images): the whole chart, over the caller's background.
+        Scene scene;
+        if (SnapshotScene(chart, w, h, true, &scene, true)) {
+            DrawScene(dc, scene);
+            NotifyDrawn(hwnd, dc, chart, w, h);
+        }
+        return;
+    }
+    BodyKey key;
+    PaintSnapshot snap;
+    if (!SnapshotForPaint(chart, w, h, CachedKey(hwnd, w, h, &key), &snap)) {
         if (!FindChart(chart))
             FillRect(dc, &rc, GetSysColorBrush(COLOR_BTNFACE));
         return;
     }
-    if (!buffered || w <= 0 || h <= 0) {
-        DrawScene(dc, scene);
-        NotifyDrawn(hwnd, dc, chart, w, h);
-        return;
-    }
     HDC mem = CreateCompatibleDC(dc);
-    HBITMAP bmp = CreateCompatibleBitmap(dc, w, h);
-    if (!mem || !bmp) {
+    HBITMAP bmp = mem ? CreateCompatibleBitmap(dc, w, h) : nullptr;
+    if (!bmp) {
         // Out of memory for the buffer: draw straight onto the window.
-        if (bmp)
-            DeleteObject(bmp);
         if (mem)
             DeleteDC(mem);
-        DrawScene(dc, scene);
+        if (snap.bodyFromCache)
+            SnapshotScene(chart, w, h, true, &snap.scene);
+        DrawScene(dc, snap.scene);
         NotifyDrawn(hwnd, dc, chart, w, h);
         return;
     }
     HGDIOBJ old = SelectObject(mem, bmp);
-    DrawScene(mem, scene);
+    DrawBuffered(hwnd, mem, snap, w, h);
     // The parent draws its overlay into the buffer, so that it appears with the chart in one step.
     NotifyDrawn(hwnd, mem, chart, w, h);
     BitBlt(dc, 0, 0, w, h, mem, 0, 0, SRCCOPY);
@@ -92,6 +178,7 @@ LRESULT CALLBACK ChartWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
     case WM_NCDESTROY:
+        DropCache(hwnd);
         if (std::shared_ptr<ChartObject> c = FindChart(BoundChart(hwnd))) {
             std::lock_guard<std::mutex> guard(c->lock);
             if (c->window == hwnd)

@@ -71,6 +71,20 @@ int main(int argc, char** argv)
     DeleteObject(bmp);
     DeleteDC(dc);
     const char* build = "windows";
+
+    // A window in fast-update mode: moving the marker repaints from the kept body.
+    HWND window = CreateWindowExA(0, CHT_WINDOW_CLASS, "", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr,
+                                  nullptr, GetModuleHandleA(nullptr), nullptr);
+    ChtAttachWindow(chart, window);
+    ChtSetValues(chart, kPropFullRedraw, 0, 0);
+    UpdateWindow(window);
+    double markerStart = Seconds();
+    for (int f = 0; f < frames; ++f) {
+        ChtSetValues(chart, kPropXMarker, f * 10.0, 0);
+        UpdateWindow(window);
+    }
+    double markerMs = (Seconds() - markerStart) / frames * 1000.0;
+    DestroyWindow(window);
 #else
     std::shared_ptr<ChartObject> c = FindChart(chart);
     start = Seconds();
@@ -86,12 +100,21 @@ int main(int argc, char** argv)
     elapsed = Seconds() - start;
     (void)drawn;
     const char* build = "host-scene";
+    // Fast update: the layout and the marker lines alone.
+    double markerStart = Seconds();
+    for (int f = 0; f < frames; ++f) {
+        ChtSetValues(chart, kPropXMarker, f * 10.0, 0);
+        std::lock_guard<std::mutex> guard(c->lock);
+        Scene s = BuildScene(*c, kWidth, kHeight, SceneParts::Markers);
+        drawn += s.markers.size();
+    }
+    double markerMs = (Seconds() - markerStart) / frames * 1000.0;
 #endif
     double perFrame = elapsed / frames;
     std::printf("build=%s series=%d points=%d size=%dx%d frames=%d redraw_ms=%.3f frames_per_s=%.1f "
-                "points_per_s=%.3g\n",
+                "points_per_s=%.3g marker_ms=%.3f\n",
                 build, kSeries, points, kWidth, kHeight, frames, perFrame * 1000.0, 1.0 / perFrame,
-                static_cast<double>(kSeries) * points / perFrame);
+                static_cast<double>(kSeries) * points / perFrame, markerMs);
     ChtDestroy(chart);
     ChtDataDestroy(y);
     ChtDataDestroy(y2);

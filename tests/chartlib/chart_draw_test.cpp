@@ -188,7 +188,7 @@ TEST_F(ChartWindowTest, DataAreaIsFilledWithItsColour)
     POINT p = Unmap(1, 2.0, 8.0);  // above both lines
     ASSERT_NE(p.x, -1);
     EXPECT_EQ(bmp.Pixel(p.x, p.y), RGB(10, 200, 30));
-    EXPECT_EQ(bmp.Pixel(5, 5), RGB(90, 90, 90)) << "outside the plotting area: window background";
+    EXPECT_EQ(bmp.Pixel(5, 5), kSentinel) << "a caller's device context keeps its own background";
     EXPECT_EQ(bmp.Pixel(25, 15), RGB(230, 230, 240)) << "plotting area outside the data area";
 }
 
@@ -328,6 +328,48 @@ TEST_F(ChartWindowTest, WorkerMovesTheMarkerWhileTheWindowPaints)
     stop = true;
     worker.join();
     EXPECT_EQ(g_Log.drawn, 80);
+}
+
+// Reads the window's own pixels after an on-screen paint.
+COLORREF ScreenPixel(HWND hwnd, POINT p)
+{
+    HDC dc = GetDC(hwnd);
+    COLORREF c = GetPixel(dc, p.x, p.y);
+    ReleaseDC(hwnd, dc);
+    return c;
+}
+
+TEST_F(ChartWindowTest, OnScreenPaintFillsTheWindowBackground)
+{
+    ChtSetValues(chart, kPropBackColor, RGB(90, 90, 90), kPropPlotLeft, 20, kPropPlotTop, 10, 0);
+    ChtSetValues(chart, kPropPlotWidth, 360, kPropPlotHeight, 280, 0);
+    UpdateWindow(window);
+    EXPECT_EQ(ScreenPixel(window, POINT{5, 5}), RGB(90, 90, 90));
+    EXPECT_EQ(ScreenPixel(window, Unmap(1, 2.0, 8.0)), RGB(250, 255, 250));
+}
+
+TEST_F(ChartWindowTest, FastUpdateRedrawsTheMarkerOverTheKeptBody)
+{
+    ChtSetValues(chart, kPropFullRedraw, 0, kPropShowXMarker, 1, kPropXMarker, 3.0, 0);
+    UpdateWindow(window);
+    POINT at3 = Unmap(1, 3.0, 8.0), at6 = Unmap(1, 6.0, 8.0);
+    EXPECT_EQ(ScreenPixel(window, at3), RGB(0, 0, 0));
+    ChtSetValues(chart, kPropXMarker, 6.0, 0);
+    UpdateWindow(window);
+    EXPECT_EQ(ScreenPixel(window, at3), RGB(250, 255, 250)) << "the old marker is gone";
+    EXPECT_EQ(ScreenPixel(window, at6), RGB(0, 0, 0));
+    // Data changed behind the chart's back still reaches the screen.
+    ChtDataSetYElement(data, 0, 0, 8.0);
+    ChtDataSetYElement(data, 0, 1, 8.0);
+    InvalidateRect(window, nullptr, FALSE);
+    UpdateWindow(window);
+    POINT onLine = Unmap(1, 1.5, 8.0);
+    EXPECT_EQ(ScreenPixel(window, onLine), RGB(200, 0, 0));
+    // So does a colour change.
+    ChtSetValues(chart, kPropDataAreaColor, RGB(255, 250, 250), 0);
+    UpdateWindow(window);
+    EXPECT_EQ(ScreenPixel(window, Unmap(1, 4.0, 2.0)), RGB(255, 250, 250));
+    EXPECT_EQ(g_Log.drawn, 4);
 }
 
 TEST_F(ChartWindowTest, AttachRefusesOtherWindowsAndStaleCharts)
