@@ -500,6 +500,8 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT
   if (wTag == wNewClassTag) {
     pClassRef = CRuntimeClass::Load(*this, &nSchema);
     if (pClassRef == NULL) AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
+    // A class that cannot be serialised has no business in an archive, whatever schema is stored.
+    if (pClassRef->m_wSchema == 0xFFFF) AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
     if ((pClassRef->m_wSchema & ~VERSIONABLE_SCHEMA) != nSchema) {
       if (!(pClassRef->m_wSchema & VERSIONABLE_SCHEMA)) {
         TRACE("Warning: schema %u of class %s in the archive does not match the program's schema %u.\n", nSchema,
