@@ -49,8 +49,15 @@ private:
     HFONT m_Font = nullptr;
 };
 
+// While a chart is laid out for a caller's device context (a printer), text is measured in that context.
+thread_local HDC t_TargetDC = nullptr;
+
 HDC MeasuringDC(void* font)
 {
+    if (t_TargetDC) {
+        SelectObject(t_TargetDC, UsableFont(font));
+        return t_TargetDC;
+    }
     static thread_local MeasureDC measure;
     return measure.With(font);
 }
@@ -271,7 +278,7 @@ void EnsureWindowsPlatform()
     SetPlatformHooks(hooks);
 }
 
-bool SnapshotScene(CHT_CHART chart, int width, int height, bool respectHold, Scene* scene, bool fitContent)
+bool SnapshotScene(CHT_CHART chart, int width, int height, bool respectHold, Scene* scene, HDC target)
 {
     EnsureWindowsPlatform();
     std::shared_ptr<ChartObject> c = FindChart(chart);
@@ -282,7 +289,12 @@ bool SnapshotScene(CHT_CHART chart, int width, int height, bool respectHold, Sce
         c->heldPaint = true;
         return false;
     }
-    *scene = BuildScene(*c, width, height, SceneParts::All, fitContent);
+    int saved = target ? SaveDC(target) : 0;
+    t_TargetDC = saved ? target : nullptr;
+    *scene = BuildScene(*c, width, height, SceneParts::All, target != nullptr);
+    t_TargetDC = nullptr;
+    if (saved)
+        RestoreDC(target, saved);
     return true;
 }
 

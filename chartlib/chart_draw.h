@@ -18,9 +18,9 @@ void DrawMarkerLines(HDC dc, const Scene& scene);
 // Installs the Windows text measuring and window hooks (idempotent).
 void EnsureWindowsPlatform();
 // Builds the chart's scene for a client area of the given size; false for a bad handle, or while drawing is
-// held back when `respectHold` is set (the hold is then remembered so that its release repaints).
-bool SnapshotScene(CHT_CHART chart, int width, int height, bool respectHold, Scene* scene,
-                   bool fitContent = false);
+// held back when `respectHold` is set (the hold is then remembered so that its release repaints). With a
+// `target` (a caller's device context) text is measured there and only the chart's own area is filled.
+bool SnapshotScene(CHT_CHART chart, int width, int height, bool respectHold, Scene* scene, HDC target = nullptr);
 
 // What a window paint needs. In fast-update mode (256 = 0) a window keeps its chart's body in a bitmap:
 // when `cached` matches the body's key, the scene holds the marker lines alone.

@@ -256,17 +256,20 @@ Layout ComputeLayout(ChartObject& c, int cw, int ch)
     l.textHeight = t;
     l.legendTextHeight = std::max(1, legendFont ? Platform().textHeight(legendFont) : t);
 
+    std::shared_ptr<DataObject> data[2] = {FindData(c.props.GetPointer(kPropYData)),
+                                           FindData(c.props.GetPointer(kPropY2Data))};
+    BuildLegend(c, l, data, cw);
+
     int pl = Clamp(c.props.GetInt(kPropPlotLeft, 0), -kMaxMargin, kMaxMargin);
     int pt = Clamp(c.props.GetInt(kPropPlotTop, 0), -kMaxMargin, kMaxMargin);
     int pw = c.props.Has(kPropPlotWidth) ? c.props.GetInt(kPropPlotWidth, 0) : cw - pl;
     int ph = c.props.Has(kPropPlotHeight) ? c.props.GetInt(kPropPlotHeight, 0) : ch - pt;
+    // With neither placed by the caller, the plotting area leaves the bottom to the legend.
+    if (!c.props.Has(kPropPlotHeight) && !c.props.Has(kPropLegendTop) && !l.legend.Empty())
+        ph = l.legend.top - 2 - pt;
     pw = Clamp(pw, 0, kMaxMargin);
     ph = Clamp(ph, 0, kMaxMargin);
     l.plot = Rect{pl, pt, pl + pw, pt + ph};
-
-    std::shared_ptr<DataObject> data[2] = {FindData(c.props.GetPointer(kPropYData)),
-                                           FindData(c.props.GetPointer(kPropY2Data))};
-    BuildLegend(c, l, data, cw);
 
     Bounds xb, yb, y2b;
     AddBounds(c.bounds[0], c.props.GetPointer(kPropYData), data[0], &xb, &yb);

@@ -118,7 +118,7 @@ void Paint(HWND hwnd, HDC dc, bool buffered)
     if (!buffered || w <= 0 || h <= 0) {
         // A caller's device context (printing, images): the whole chart, over the caller's background.
         Scene scene;
-        if (SnapshotScene(chart, w, h, true, &scene, true)) {
+        if (SnapshotScene(chart, w, h, true, &scene, dc)) {
             DrawScene(dc, scene);
             NotifyDrawn(hwnd, dc, chart, w, h);
         }
@@ -234,7 +234,7 @@ int ChtAttachWindow(CHT_CHART chart, HWND window)
 int ChtDrawToDC(CHT_CHART chart, HDC dc, int width, int height)
 {
     Scene scene;
-    if (!dc || !SnapshotScene(chart, width, height, false, &scene))
+    if (!dc || !SnapshotScene(chart, width, height, false, &scene, dc))
         return 0;
     DrawScene(dc, scene);
     return 1;

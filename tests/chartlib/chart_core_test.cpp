@@ -406,6 +406,31 @@ TEST_F(ChartFixture, LegendSizeIsComputedFromTheLabelsOfShownSets)
     EXPECT_LT(GetInt(kPropLegendWidth), both);
 }
 
+TEST(ChartLayout, UnplacedLegendSitsBelowAnUnplacedPlottingArea)
+{
+    CHT_CHART chart = ChtCreate();
+    CHT_DATA d = ChtDataCreate(2, 1, 2);
+    const char* labels[] = {"Speed", nullptr};
+    ChtSetValues(chart, kPropYData, d, kPropYLabels, labels, 0);
+    std::shared_ptr<ChartObject> c = FindChart(chart);
+    {
+        std::lock_guard<std::mutex> guard(c->lock);
+        Layout l = ComputeLayout(*c, 500, 400);
+        EXPECT_FALSE(l.legend.Empty());
+        EXPECT_EQ(l.legend.bottom, 400);
+        EXPECT_LE(l.plot.bottom, l.legend.top);
+        EXPECT_LE(l.data.bottom, l.plot.bottom);
+    }
+    // A caller that places the plotting area keeps it.
+    ChtSetValues(chart, kPropPlotHeight, 400, 0);
+    {
+        std::lock_guard<std::mutex> guard(c->lock);
+        EXPECT_EQ(ComputeLayout(*c, 500, 400).plot.bottom, 400);
+    }
+    ChtDestroy(chart);
+    ChtDataDestroy(d);
+}
+
 TEST_F(ChartFixture, MapAndUnmapRoundTripWithinOnePixel)
 {
     CHT_DATA d = MakeData(1, 2);
