@@ -35,6 +35,7 @@ int main(int argc, char** argv)
     if (points < 2 || frames < 1)
         return 2;
     CHT_CHART chart = ChtCreate();
+    double fillStart = Seconds();
     CHT_DATA y = ChtDataCreate(2, kSeries / 2, points);
     CHT_DATA y2 = ChtDataCreate(2, kSeries / 2, points);
     for (int s = 0; s < kSeries / 2; ++s)
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
             ChtDataSetXElement(y2, s, i, x);
             ChtDataSetYElement(y2, s, i, std::cos(x * 0.013 * (s + 1)) + std::sin(x * 5.1) * 0.1);
         }
+    double fillMs = (Seconds() - fillStart) * 1000.0;
     ChtSetValues(chart, kPropYData, y, kPropY2Data, y2, kPropShowY2Axis, 1, kPropShowXMarker, 1, 0);
 
     double start, elapsed;
@@ -112,9 +114,9 @@ int main(int argc, char** argv)
 #endif
     double perFrame = elapsed / frames;
     std::printf("build=%s series=%d points=%d size=%dx%d frames=%d redraw_ms=%.3f frames_per_s=%.1f "
-                "points_per_s=%.3g marker_ms=%.3f\n",
+                "points_per_s=%.3g marker_ms=%.3f fill_ms=%.1f\n",
                 build, kSeries, points, kWidth, kHeight, frames, perFrame * 1000.0, 1.0 / perFrame,
-                static_cast<double>(kSeries) * points / perFrame, markerMs);
+                static_cast<double>(kSeries) * points / perFrame, markerMs, fillMs);
     ChtDestroy(chart);
     ChtDataDestroy(y);
     ChtDataDestroy(y2);

@@ -306,6 +306,25 @@ TEST_F(ChartFixture, AxisLimitsAreAutomaticUntilSetAndTheFlagsReleaseThem)
     EXPECT_DOUBLE_EQ(GetDouble(kPropY2Max), 1.0);
 }
 
+TEST_F(ChartFixture, RequestedTickStepIsDrawnWhileTheAutomaticOneStaysReadable)
+{
+    CHT_DATA d = MakeData(1, 2);
+    ChtDataSetXElement(d, 0, 1, 7.5);
+    ChtDataSetYElement(d, 0, 1, 300.0);
+    ChtSetValues(chart, kPropYData, d, kPropXMin, 0.0, 0);
+    double automatic = GetDouble(kPropXAutoStep);
+    ChtSetValues(chart, kPropXStepHint, 2.0, 0);
+    Layout l = CurrentLayout();
+    EXPECT_EQ(l.x.step, 2.0);
+    std::vector<double> ticks = TickValues(l.x);
+    ASSERT_GE(ticks.size(), 4u);
+    EXPECT_EQ(ticks[1] - ticks[0], 2.0);
+    EXPECT_EQ(GetDouble(kPropXAutoStep), automatic);
+    // The chart view copies the automatic steps into the requested ones: the drawing stays the same.
+    ChtSetValues(chart, kPropXStepHint, 0.0, kPropYStep, GetDouble(kPropYAutoStep), 0);
+    EXPECT_EQ(CurrentLayout().y.step, GetDouble(kPropYAutoStep));
+}
+
 TEST_F(ChartFixture, HiddenSetsAndNonFiniteValuesAreLeftOutOfTheRange)
 {
     CHT_DATA d = MakeData(3, 4);
