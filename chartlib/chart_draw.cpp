@@ -52,30 +52,45 @@ private:
 // While a chart is laid out for a caller's device context (a printer), text is measured in that context.
 thread_local HDC t_TargetDC = nullptr;
 
-HDC MeasuringDC(void* font)
-{
-    if (t_TargetDC) {
-        SelectObject(t_TargetDC, UsableFont(font));
-        return t_TargetDC;
+// The font selected for measuring; a caller's device context gets its own font back afterwards.
+class MeasuringDC {
+public:
+    explicit MeasuringDC(void* font)
+    {
+        static thread_local MeasureDC measure;
+        if (t_TargetDC) {
+            m_DC = t_TargetDC;
+            m_Old = SelectObject(m_DC, UsableFont(font));
+        } else {
+            m_DC = measure.With(font);
+        }
     }
-    static thread_local MeasureDC measure;
-    return measure.With(font);
-}
+    ~MeasuringDC()
+    {
+        if (m_Old)
+            SelectObject(m_DC, m_Old);
+    }
+    HDC dc() const { return m_DC; }
+
+private:
+    HDC m_DC = nullptr;
+    HGDIOBJ m_Old = nullptr;
+};
 
 int WinTextHeight(void* font)
 {
-    HDC dc = MeasuringDC(font);
+    MeasuringDC m(font);
     TEXTMETRICA tm;
-    if (!dc || !GetTextMetricsA(dc, &tm))
+    if (!m.dc() || !GetTextMetricsA(m.dc(), &tm))
         return 13;
     return tm.tmHeight;
 }
 
 int WinTextWidth(void* font, const char* text, size_t length)
 {
-    HDC dc = MeasuringDC(font);
+    MeasuringDC m(font);
     SIZE size = {0, 0};
-    if (!dc || !GetTextExtentPoint32A(dc, text, static_cast<int>(std::min<size_t>(length, 100000)), &size))
+    if (!m.dc() || !GetTextExtentPoint32A(m.dc(), text, static_cast<int>(std::min<size_t>(length, 100000)), &size))
         return static_cast<int>(length) * 6;
     return size.cx;
 }
@@ -289,12 +304,8 @@ bool SnapshotScene(CHT_CHART chart, int width, int height, bool respectHold, Sce
         c->heldPaint = true;
         return false;
     }
-    int saved = target ? SaveDC(target) : 0;
-    t_TargetDC = saved ? target : nullptr;
+    MeasureIn measure(target);
     *scene = BuildScene(*c, width, height, SceneParts::All, target != nullptr);
-    t_TargetDC = nullptr;
-    if (saved)
-        RestoreDC(target, saved);
     return true;
 }
 
@@ -316,6 +327,16 @@ bool SnapshotForPaint(CHT_CHART chart, int width, int height, const BodyKey* cac
     }
     out->scene = BuildScene(*c, width, height, out->bodyFromCache ? SceneParts::Markers : SceneParts::All);
     return true;
+}
+
+MeasureIn::MeasureIn(HDC dc) : m_Previous(t_TargetDC)
+{
+    t_TargetDC = dc;
+}
+
+MeasureIn::~MeasureIn()
+{
+    t_TargetDC = m_Previous;
 }
 
 void DrawMarkerLines(HDC dc, const Scene& scene)

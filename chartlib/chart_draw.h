@@ -22,6 +22,19 @@ void EnsureWindowsPlatform();
 // `target` (a caller's device context) text is measured there and only the chart's own area is filled.
 bool SnapshotScene(CHT_CHART chart, int width, int height, bool respectHold, Scene* scene, HDC target = nullptr);
 
+// While one exists, the calling thread measures chart text in `dc` (null: a screen-compatible context), so
+// that a chart laid out for a printer, and the map/unmap calls its parent makes while drawing over it, agree.
+class MeasureIn {
+public:
+    explicit MeasureIn(HDC dc);
+    ~MeasureIn();
+    MeasureIn(const MeasureIn&) = delete;
+    MeasureIn& operator=(const MeasureIn&) = delete;
+
+private:
+    HDC m_Previous;
+};
+
 // What a window paint needs. In fast-update mode (256 = 0) a window keeps its chart's body in a bitmap:
 // when `cached` matches the body's key, the scene holds the marker lines alone.
 struct PaintSnapshot {

@@ -120,6 +120,7 @@ void Paint(HWND hwnd, HDC dc, bool buffered)
         Scene scene;
         if (SnapshotScene(chart, w, h, true, &scene, dc)) {
             DrawScene(dc, scene);
+            MeasureIn measure(dc);
             NotifyDrawn(hwnd, dc, chart, w, h);
         }
         return;

@@ -26,6 +26,9 @@ struct ParentLog {
     int drawn = 0;
     HDC lastDC = nullptr;
     HWND lastChart = nullptr;
+    bool overlay = false;       // draw over the chart as the zone chart does
+    COLORREF underPoint = 0;    // the chart's pixel at (3.3, 5.0), read in the handler
+    POINT point = {-1, -1};
 };
 ParentLog g_Log;
 
@@ -36,6 +39,14 @@ LRESULT CALLBACK ParentProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         ++g_Log.drawn;
         g_Log.lastDC = info ? info->m_hDC : nullptr;
         g_Log.lastChart = reinterpret_cast<HWND>(wp);
+        if (g_Log.overlay && info) {
+            // The chart's state is free again: map a point and mark it.
+            ChtUnmapResult r;
+            ChtUnmap(info->m_Chart, 1, 3.3, 5.0, &r);
+            g_Log.point = POINT{r.m_PixelX, r.m_PixelY};
+            g_Log.underPoint = GetPixel(info->m_hDC, r.m_PixelX, r.m_PixelY);
+            SetPixelV(info->m_hDC, r.m_PixelX, r.m_PixelY - 3, RGB(255, 0, 255));
+        }
         return 1;
     }
     return DefWindowProcA(hwnd, msg, wp, lp);
@@ -114,6 +125,15 @@ private:
     HGDIOBJ m_Old;
     uint32_t* m_Bits = nullptr;
 };
+
+// Reads the window's own pixels after an on-screen paint.
+COLORREF ScreenPixel(HWND hwnd, POINT p)
+{
+    HDC dc = GetDC(hwnd);
+    COLORREF c = GetPixel(dc, p.x, p.y);
+    ReleaseDC(hwnd, dc);
+    return c;
+}
 
 class ChartWindowTest : public ::testing::Test {
 protected:
@@ -301,6 +321,26 @@ TEST_F(ChartWindowTest, ParentIsToldAfterEveryPaintWithTheDeviceContext)
     EXPECT_NE(g_Log.lastDC, nullptr);
 }
 
+TEST_F(ChartWindowTest, ParentDrawsOverTheChartWithItsMapping)
+{
+    g_Log.overlay = true;
+    MemoryBitmap bmp(kWidth, kHeight);
+    PaintInto(bmp);
+    EXPECT_EQ(g_Log.underPoint, RGB(200, 0, 0));
+    EXPECT_EQ(bmp.Pixel(g_Log.point.x, g_Log.point.y - 3), RGB(255, 0, 255));
+    // On screen the overlay goes into the buffer and reaches the window with the chart.
+    InvalidateRect(window, nullptr, FALSE);
+    UpdateWindow(window);
+    EXPECT_EQ(g_Log.underPoint, RGB(200, 0, 0));
+    EXPECT_EQ(ScreenPixel(window, POINT{g_Log.point.x, g_Log.point.y - 3}), RGB(255, 0, 255));
+    // Also when the body comes from the fast-update bitmap.
+    ChtSetValues(chart, kPropFullRedraw, 0, 0);
+    UpdateWindow(window);
+    ChtSetValues(chart, kPropXMarker, 8.0, kPropShowXMarker, 1, 0);
+    UpdateWindow(window);
+    EXPECT_EQ(ScreenPixel(window, POINT{g_Log.point.x, g_Log.point.y - 3}), RGB(255, 0, 255));
+}
+
 TEST_F(ChartWindowTest, SettersOnlyInvalidate)
 {
     UpdateWindow(window);
@@ -328,15 +368,6 @@ TEST_F(ChartWindowTest, WorkerMovesTheMarkerWhileTheWindowPaints)
     stop = true;
     worker.join();
     EXPECT_EQ(g_Log.drawn, 80);
-}
-
-// Reads the window's own pixels after an on-screen paint.
-COLORREF ScreenPixel(HWND hwnd, POINT p)
-{
-    HDC dc = GetDC(hwnd);
-    COLORREF c = GetPixel(dc, p.x, p.y);
-    ReleaseDC(hwnd, dc);
-    return c;
 }
 
 TEST_F(ChartWindowTest, OnScreenPaintFillsTheWindowBackground)
