@@ -138,10 +138,11 @@ TEST(Platform, ProgramStartsAndClosesCleanly)
     PROCESS_INFORMATION pi = {};
     ASSERT_TRUE(CreateProcessA(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
         << "CreateProcess failed with " << GetLastError() << " for " << cmd;
-    WaitForInputIdle(pi.hProcess, 10000);
+    WaitForInputIdle(pi.hProcess, 30000);
 
     FindData data = {pi.dwProcessId, nullptr};
-    for (int i = 0; i < 200 && !data.found; ++i) {
+    // Generous waits: a loaded machine (parallel builds, other Wine programs) can take seconds to start one.
+    for (int i = 0; i < 1200 && !data.found; ++i) {
         EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&data));
         if (!data.found)
             Sleep(50);
@@ -149,7 +150,7 @@ TEST(Platform, ProgramStartsAndClosesCleanly)
     ASSERT_NE(data.found, nullptr) << "no window captioned Corvane";
 
     PostMessageA(data.found, WM_CLOSE, 0, 0);
-    ASSERT_EQ(WaitForSingleObject(pi.hProcess, 20000), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(pi.hProcess, 60000), WAIT_OBJECT_0);
     DWORD code = 1234;
     GetExitCodeProcess(pi.hProcess, &code);
     EXPECT_EQ(code, 0u);
