@@ -54,6 +54,8 @@ struct AfxThreadState {
 };
 
 AfxThreadState* AfxGetThreadState();
+// Frees the calling worker thread's state when the thread ends.
+void AfxFreeThreadState();
 void AfxDeleteTempMaps();
 BOOL AfxHookWindowCreate(CWnd* pWnd);
 BOOL AfxUnhookWindowCreate();

@@ -98,6 +98,7 @@ unsigned __stdcall AfxThreadEntry(void* pParam)
     AfxGetThreadState()->pThread = nullptr;
     if (pThread->m_bAutoDelete)
         pThread->Delete();
+    AfxFreeThreadState();
     return nResult;
 }
 
@@ -139,6 +140,7 @@ void AfxEndThread(UINT nExitCode, BOOL bDelete)
     AfxGetThreadState()->pThread = nullptr;
     if (pThread && bDelete && pThread->m_bAutoDelete)
         pThread->Delete();
+    AfxFreeThreadState();
     _endthreadex(nExitCode);
 }
 

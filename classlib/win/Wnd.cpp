@@ -18,10 +18,23 @@
 
 // ---- thread state and handle maps ----
 
+namespace {
+// A plain pointer: the state must outlive static objects (the application object, windows) that still
+// reach it while the program ends, which a thread_local object with a destructor would not.
+thread_local AfxThreadState* t_pThreadState = nullptr;
+}  // namespace
+
 AfxThreadState* AfxGetThreadState()
 {
-    static thread_local AfxThreadState state;
-    return &state;
+    if (!t_pThreadState)
+        t_pThreadState = new AfxThreadState;
+    return t_pThreadState;
+}
+
+void AfxFreeThreadState()
+{
+    delete t_pThreadState;
+    t_pThreadState = nullptr;
 }
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
