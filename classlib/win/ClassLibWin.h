@@ -14,3 +14,5 @@
 #include "classlib/win/WinApp.h"
 #include "classlib/win/Dialog.h"
 #include "classlib/win/DataExchange.h"
+#include "classlib/win/PropertySheet.h"
+#include "classlib/win/CommonDialogs.h"

@@ -4,3 +4,8 @@
 #define IDC_VALUE 1001
 #define IDC_NAME 1002
 #define IDC_CHECK 1003
+#define IDD_PAGE1 110
+#define IDD_PAGE2 111
+#define IDC_PAGEVALUE 1101
+#define IDS_PAGE1 200
+#define IDS_SHEET 201
