@@ -257,6 +257,8 @@ TEST_F(RegistryTest, TypedReadsStopAtTheBytesStoredAndRefuseOtherTypes)
   WriteRaw("Raw", "Number", REG_DWORD, &dwNumber, 4);
   WriteRaw("Raw", "Short", REG_BINARY, "\x01\x02", 2);
   WriteRaw("Raw", "Text", REG_SZ, "12345678", 9);
+  std::string full(2048, 'z');  // fills a 2048-byte buffer exactly, with no zero after it
+  WriteRaw("Raw", "Full", REG_SZ, full.data(), 2048);
 
   VXRegistry reader;
   ASSERT_TRUE(reader.Connect(HKEY_CURRENT_USER));
@@ -265,6 +267,8 @@ TEST_F(RegistryTest, TypedReadsStopAtTheBytesStoredAndRefuseOtherTypes)
   CString strValue;
   EXPECT_TRUE(reader.GetStringValue("NoZero", strValue));
   EXPECT_EQ(strValue.str(), std::string("abc"));
+  EXPECT_TRUE(reader.GetStringValue("Full", strValue));
+  EXPECT_EQ(strValue.str(), full);
 
   for (LPCSTR lpszName : {"ListNoEnd", "ListOneEnd"}) {
     CStringList strings;
