@@ -142,6 +142,15 @@ TEST_F(RegistryTest, ConnectsToTheLocalMachineThroughTheRegistryConnection)
   EXPECT_TRUE(registry.GetRootName().IsEmpty());
 }
 
+TEST_F(RegistryTest, OpenWithoutAConnectionUsesTheClassesRoot)
+{
+  VXRegistry registry;
+  ASSERT_TRUE(registry.Open("CLSID", KEY_READ)) << registry.GetErrorCode();
+  EXPECT_EQ(registry.GetRootKey(), HKEY_CLASSES_ROOT);
+  EXPECT_STREQ(registry.GetRootName(), "HKEY_CLASSES_ROOT");
+  EXPECT_GT(registry.GetNumberOfSubkeys(), 0u);
+}
+
 TEST_F(RegistryTest, OpensWithATrailingBackslashAndRemembersTheNameAsGiven)
 {
   VXRegistry registry;
@@ -374,6 +383,13 @@ TEST_F(RegistryTest, RecursiveDeleteRemovesTheWholeSubtreeRelativeToTheCurrentKe
 
   EXPECT_FALSE(registry.DeleteKey("A", TRUE));
   EXPECT_EQ(registry.GetErrorCode(), ERROR_FILE_NOT_FOUND);
+
+  // Connected only: the current key is the root, and a name without a leading backslash is relative to it.
+  VXRegistry rootOnly;
+  ASSERT_TRUE(rootOnly.Connect(HKEY_CURRENT_USER));
+  EXPECT_TRUE(rootOnly.DeleteKey(Path("Tree"), TRUE));
+  EXPECT_FALSE(KeyExists("Tree"));
+  EXPECT_TRUE(KeyExists("Keep"));
 }
 
 TEST_F(RegistryTest, RecursiveDeleteOfAFullPathWithTrailingBackslashLeavesNothingBehind)
