@@ -428,8 +428,11 @@ BOOL CWnd::EnableToolTips(BOOL bEnable)
 void PASCAL CWnd::CancelToolTips(BOOL)
 {
     AfxThreadState* st = AfxGetThreadState();
-    if (st->pToolTip && st->pToolTip->m_hWnd)
+    if (st->pToolTip && st->pToolTip->m_hWnd) {
+        if (st->nLastHit != -1)
+            st->pToolTip->SendMessage(TTM_DELTOOL, 0, (LPARAM)&st->lastInfo);
         st->pToolTip->SendMessage(TTM_ACTIVATE, FALSE);
+    }
     st->hWndLastHit = NULL;
     st->nLastHit = -1;
 }
@@ -496,15 +499,14 @@ void CWnd::FilterToolTipMessage(MSG* pMsg)
     INT_PTR nHit = OnToolHitTest(CPoint(pt.x, pt.y), &ti);
     if (st->nLastHit != nHit || st->hWndLastHit != m_hWnd) {
         // Leaving the last tool: remove it so that the control forgets its text.
-        TOOLINFO tiOld = {};
-        tiOld.cbSize = TTTOOLINFOA_V2_SIZE;
-        if (st->pToolTip->SendMessage(TTM_GETCURRENTTOOL, 0, (LPARAM)&tiOld))
-            st->pToolTip->SendMessage(TTM_DELTOOL, 0, (LPARAM)&tiOld);
+        if (st->nLastHit != -1)
+            st->pToolTip->SendMessage(TTM_DELTOOL, 0, (LPARAM)&st->lastInfo);
         st->pToolTip->SendMessage(TTM_ACTIVATE, FALSE);
         if (nHit != -1) {
             ti.uFlags &= ~TTF_SUBCLASS;
             st->pToolTip->SendMessage(TTM_ADDTOOL, 0, (LPARAM)&ti);
             st->pToolTip->SendMessage(TTM_ACTIVATE, TRUE);
+            st->lastInfo = ti;
         }
         st->nLastHit = nHit;
         st->hWndLastHit = m_hWnd;

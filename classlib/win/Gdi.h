@@ -357,6 +357,10 @@ private:
     CDC& operator=(const CDC&) = delete;
 };
 
+// Loads a bitmap resource with black, dark grey, light grey and white replaced by the current button
+// text, shadow, face and highlight colours (a monochrome image keeps black and white). NULL on failure.
+HBITMAP AfxLoadSysColorBitmap(HINSTANCE hInst, HRSRC hRsrc, BOOL bMono = FALSE);
+
 // BeginPaint/EndPaint around a WM_PAINT handler.
 class CPaintDC : public CDC {
     DECLARE_DYNAMIC(CPaintDC)

@@ -51,6 +51,7 @@ struct AfxThreadState {
     HWND hWndLastHit = nullptr;
     INT_PTR nLastHit = -1;
     HWND hWndToolOwner = nullptr;
+    TOOLINFO lastInfo = {};  // the one tool the control holds while nLastHit is not -1
 };
 
 AfxThreadState* AfxGetThreadState();

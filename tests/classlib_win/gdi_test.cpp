@@ -89,3 +89,28 @@ TEST(Gdi, SelectObjectReturnsThePreviousObject)
 }
 
 }  // namespace
+
+#include "classlib_win_test_ids.h"
+
+namespace {
+
+TEST(Gdi, SysColourBitmapsTakeTheButtonColours)
+{
+    HINSTANCE hInst = AfxGetResourceHandle();
+    HRSRC hRsrc = ::FindResource(hInst, MAKEINTRESOURCE(IDB_SYSCOLORS), RT_BITMAP);
+    ASSERT_NE(hRsrc, (HRSRC)NULL);
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.Attach(AfxLoadSysColorBitmap(hInst, hRsrc)));
+    harness::MemoryCanvas canvas(5, 1);
+    CDC source;
+    source.CreateCompatibleDC(&canvas.dc());
+    CBitmap* pOld = source.SelectObject(&bitmap);
+    canvas.dc().BitBlt(0, 0, 5, 1, &source, 0, 0, SRCCOPY);
+    source.SelectObject(pOld);
+    const int expected[] = {COLOR_BTNTEXT, COLOR_BTNSHADOW, COLOR_BTNFACE, COLOR_BTNHIGHLIGHT};
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(canvas.Pixel(x, 0), canvas.dc().GetNearestColor(::GetSysColor(expected[x]))) << "pixel " << x;
+    EXPECT_EQ(canvas.Pixel(4, 0), RGB(255, 0, 0)) << "other colours stay";
+}
+
+}  // namespace

@@ -265,20 +265,17 @@ std::unique_ptr<MemoryCanvas> CaptureWindow(HWND hWnd, bool nonClient)
         ::GetClientRect(hWnd, &rc);
     }
     int w = rc.right > 0 ? rc.right : 1, h = rc.bottom > 0 ? rc.bottom : 1;
-    // A marker colour that WM_PRINT overwrites when the window answers it.
-    const COLORREF marker = RGB(1, 2, 3);
-    auto canvas = std::make_unique<MemoryCanvas>(w, h, marker);
-    ::UpdateWindow(hWnd);
-    DWORD flags = PRF_CLIENT | PRF_CHILDREN | PRF_ERASEBKGND | (nonClient ? PRF_NONCLIENT : 0);
-    ::SendMessage(hWnd, WM_PRINT, reinterpret_cast<WPARAM>(canvas->dc().m_hDC), flags);
-    bool printed = false;
-    for (int y = 0; y < h && !printed; y += (h > 8 ? h / 8 : 1))
-        for (int x = 0; x < w && !printed; x += (w > 8 ? w / 8 : 1))
-            printed = canvas->Pixel(x, y) != marker;
-    if (!printed) {
+    auto canvas = std::make_unique<MemoryCanvas>(w, h);
+    if (::IsWindowVisible(hWnd)) {
+        // What the window painted on its surface.
+        ::UpdateWindow(hWnd);
         HDC hDC = nonClient ? ::GetWindowDC(hWnd) : ::GetDC(hWnd);
         ::BitBlt(canvas->dc().m_hDC, 0, 0, w, h, hDC, 0, 0, SRCCOPY);
         ::ReleaseDC(hWnd, hDC);
+    } else {
+        // A hidden window has no surface: ask it to print itself.
+        DWORD flags = PRF_CLIENT | PRF_CHILDREN | PRF_ERASEBKGND | (nonClient ? PRF_NONCLIENT : 0);
+        ::SendMessage(hWnd, WM_PRINT, reinterpret_cast<WPARAM>(canvas->dc().m_hDC), flags);
     }
     return canvas;
 }

@@ -57,8 +57,8 @@ private:
     int m_height;
 };
 
-// Paints the window (client area, or the whole window with nonClient) into a new canvas: first through
-// WM_PRINT, then by copying from the window's own DC where the window does not answer WM_PRINT.
+// Copies what a visible window painted (client area, or the whole window with nonClient) into a new
+// canvas; a hidden window is asked to print itself (WM_PRINT) instead.
 std::unique_ptr<MemoryCanvas> CaptureWindow(HWND hWnd, bool nonClient = false);
 COLORREF WindowPixel(HWND hWnd, int x, int y);
 
