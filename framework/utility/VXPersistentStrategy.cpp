@@ -13,6 +13,13 @@ const char kSectionSeparator[] = ".";
 const int kFirstSectionKeyBuffer = 512;
 const int kFirstValueBuffer = 255;
 
+// A line break inside a section, key or value would start a new line of the file and could forge keys
+// or sections of other nodes.
+bool HasLineBreak(LPCSTR lpszText)
+{
+  return lpszText != NULL && strpbrk(lpszText, "\r\n") != NULL;
+}
+
 }  // namespace
 
 CString VXIniSectionName(const CStringList& path, LPCSTR lpszSeparator)
@@ -48,7 +55,7 @@ VXPersistentIniStrategy::VXPersistentIniStrategy(LPCSTR lpszFileName)
 BOOL VXPersistentIniStrategy::DeleteNode(const CStringList& path)
 {
   CString strSection = GetSectionName(path);
-  if (strSection.IsEmpty())
+  if (strSection.IsEmpty() || HasLineBreak(strSection))
     return FALSE;
   ::WritePrivateProfileStringA(strSection, NULL, NULL, m_strFileName);
   return TRUE;
@@ -59,6 +66,11 @@ BOOL VXPersistentIniStrategy::WriteValue(const CStringList& path, LPCSTR lpszNam
   CString strSection = GetSectionName(path);
   if (strSection.IsEmpty())
     return FALSE;
+  if (HasLineBreak(strSection) || HasLineBreak(lpszName) || HasLineBreak(lpszValue)) {
+    TRACE("ERROR: VXPersistentIniStrategy: [%s] %s holds a line break and is not written\n", (LPCSTR)strSection,
+          lpszName ? lpszName : "");
+    return FALSE;
+  }
   if (!::WritePrivateProfileStringA(strSection, lpszName, lpszValue ? lpszValue : "", m_strFileName)) {
     TRACE("ERROR: VXPersistentIniStrategy: cannot write [%s] %s to %s\n", (LPCSTR)strSection,
           lpszName ? lpszName : "", (LPCSTR)m_strFileName);
@@ -75,9 +87,11 @@ BOOL VXPersistentIniStrategy::WriteChildNames(const CStringList& path, const CSt
   BOOL bResult = TRUE;
   int nChild = 1;
   for (POSITION pos = childNames.GetHeadPosition(); pos != NULL; ++nChild) {
+    const CString& strChild = childNames.GetNext(pos);
     CString strKey;
     strKey.Format("%s%d", m_lpszChildKeyPrefix, nChild);
-    if (!::WritePrivateProfileStringA(strSection, strKey, childNames.GetNext(pos), m_strFileName))
+    if (HasLineBreak(strSection) || HasLineBreak(strChild) ||
+        !::WritePrivateProfileStringA(strSection, strKey, strChild, m_strFileName))
       bResult = FALSE;
   }
   if (!bResult)

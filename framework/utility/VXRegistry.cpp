@@ -115,6 +115,7 @@ void VXRegistry::Initialize()
   m_dwNumberOfValues = 0;
   m_LastWriteTime = CTime();
   m_bRemote = FALSE;
+  m_hKeyConnectedRoot = NULL;
 }
 
 BOOL VXRegistry::Fail(LONG lErrorCode)
@@ -174,6 +175,7 @@ BOOL VXRegistry::Connect(HKEY hKeyToOpen, LPCSTR lpszComputerName)
   }
 
   m_bRemote = bRemote;
+  m_hKeyConnectedRoot = hKeyToOpen;
   if (bRemote) {
     m_strComputerName = lpszComputerName;
   } else {
@@ -196,6 +198,7 @@ BOOL VXRegistry::Open(LPCSTR lpszSubkey, REGSAM samDesired)
   }
   if (m_hKeyRoot == NULL) {
     m_hKeyRoot = HKEY_CLASSES_ROOT;
+    m_hKeyConnectedRoot = HKEY_CLASSES_ROOT;
     VXRegistryRootToName(m_hKeyRoot, m_strRegistryName);
   }
   CloseCurrentKey();
@@ -221,6 +224,7 @@ BOOL VXRegistry::CreateKey(LPCSTR lpszSubkey, LPCSTR lpszClass, DWORD dwOptions,
   }
   if (m_hKeyRoot == NULL) {
     m_hKeyRoot = HKEY_CLASSES_ROOT;
+    m_hKeyConnectedRoot = HKEY_CLASSES_ROOT;
     VXRegistryRootToName(m_hKeyRoot, m_strRegistryName);
   }
   CloseCurrentKey();
@@ -253,7 +257,8 @@ BOOL VXRegistry::DeleteKey(LPCSTR lpszKeyToDelete, BOOL bRecursive)
   }
 
   VXRegistry scratch;
-  if (!scratch.Connect(m_hKeyRoot, m_bRemote ? (LPCSTR)m_strComputerName : NULL))
+  HKEY hRoot = m_hKeyConnectedRoot ? m_hKeyConnectedRoot : m_hKeyRoot;
+  if (!scratch.Connect(hRoot, m_bRemote ? (LPCSTR)m_strComputerName : NULL))
     return Fail(scratch.GetErrorCode());
 
   BOOL bRelative = FALSE;

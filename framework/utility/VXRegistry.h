@@ -128,6 +128,9 @@ class VXRegistry : public CObject {
   BOOL m_bRemote;
 
  private:
+  // The root as given to Connect (the handle RegConnectRegistry gives may differ from it): the
+  // recursive delete connects its scratch object to this one.
+  HKEY m_hKeyConnectedRoot;
   // Reads a value of one of the accepted types (dwType1 or dwType2) whole: asks for its size first,
   // then reads exactly that many bytes. Stores the error; FALSE on a wrong type or a failed read.
   BOOL ReadTypedValue(LPCSTR lpszValueName, DWORD dwType1, DWORD dwType2, std::string& bytes);

@@ -581,6 +581,29 @@ TEST(PersistentIniStrategy, ASaveThatCannotWriteReportsFailure)
   EXPECT_FALSE(root.Save(NULL));
 }
 
+TEST(PersistentIniStrategy, RefusesLineBreaksThatWouldForgeOtherKeys)
+{
+  TempFolder folder;
+  CString strFile = folder.File("breaks.ini");
+  VXPersistentIniStrategy strategy(strFile);
+  VXPersistentTreeNode root;
+  root.Create("Root", NULL);
+  root.SetValue("Safe", "ok");
+  root.SetValue("Title", "x\r\n[Root.Forged]\r\nv=1");
+  root.GetChildPool().AddNode("Bad\nChild", &root);
+  CTraceCapture trace;
+  EXPECT_FALSE(root.Save(&strategy));
+  EXPECT_NE(trace.Text().find("ERROR:"), std::string::npos);
+
+  VXPersistentTreeNode loaded;
+  loaded.Create("Root", NULL);
+  ASSERT_TRUE(loaded.Load(&strategy));
+  EXPECT_EQ(ValueNames(loaded), std::vector<std::string>({"Safe"}));
+  EXPECT_EQ(loaded.GetChildCount(), 0);
+  char szText[16] = {0};
+  EXPECT_EQ(::GetPrivateProfileStringA("Root.Forged", "v", "", szText, sizeof(szText), strFile), 0u);
+}
+
 class PersistentRegStrategy : public testing::Test {
  protected:
   void SetUp() override
