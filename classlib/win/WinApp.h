@@ -8,6 +8,23 @@ class CDocument;
 class CDocManager;
 class CRecentFileList;
 
+// What the command line asks for: a new document, opening or printing a file, or nothing.
+class CCommandLineInfo : public CObject {
+public:
+    CCommandLineInfo();
+    // Called for each argument ("/p", "/pt", "/dde", "/Automation", "/Embedding" or a file name).
+    virtual void ParseParam(LPCTSTR lpszParam, BOOL bFlag, BOOL bLast);
+
+    enum { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, AppUnregister, FileNothing = -1 } m_nShellCommand;
+    BOOL m_bShowSplash;
+    BOOL m_bRunEmbedded;
+    BOOL m_bRunAutomated;
+    CString m_strFileName;
+    CString m_strPrinterName;
+    CString m_strDriverName;
+    CString m_strPortName;
+};
+
 class CWinApp : public CWinThread {
     DECLARE_DYNAMIC(CWinApp)
 
@@ -40,6 +57,20 @@ public:
     virtual void AddToRecentFileList(LPCTSTR lpszPathName);
     virtual BOOL SaveAllModified();
 
+    // Start-up helpers.
+    void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+    // FileNew runs the ID_FILE_NEW command, FileOpen opens the file; FALSE when that fails.
+    BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+    BOOL Enable3dControls() { return TRUE; }  // the system draws 3-D controls itself
+    BOOL Enable3dControlsStatic() { return TRUE; }
+
+    // The application's printer: the default one until the user picks another in Print Setup.
+    BOOL GetPrinterDeviceDefaults(PRINTDLG* pPrintDlg);
+    BOOL CreatePrinterDC(CDC& dc);
+    void SelectPrinter(HANDLE hDevNames, HANDLE hDevMode, BOOL bFreeOld = TRUE);
+    HANDLE m_hDevMode;
+    HANDLE m_hDevNames;
+
     HICON LoadIcon(LPCTSTR lpszResourceName) const { return ::LoadIcon(AfxGetResourceHandle(), lpszResourceName); }
     HICON LoadIcon(UINT nIDResource) const { return LoadIcon(MAKEINTRESOURCE(nIDResource)); }
     HICON LoadStandardIcon(LPCTSTR lpszIconName) const { return ::LoadIcon(NULL, lpszIconName); }
@@ -69,6 +100,7 @@ public:
     void SaveStdProfileSettings();
 
     afx_msg void OnAppExit();
+    afx_msg void OnFilePrintSetup();
     afx_msg BOOL OnOpenRecentFile(UINT nID);
     afx_msg void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
 
@@ -120,6 +152,8 @@ CWnd* AfxGetMainWnd();
 HINSTANCE AfxGetInstanceHandle();
 HINSTANCE AfxFindResourceHandle(LPCTSTR lpszName, LPCTSTR lpszType);
 LPCTSTR AfxGetAppName();
+// The library needs no set-up to host controls; kept for start-up code that asks for it.
+inline void AfxEnableControlContainer() {}
 BOOL AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow);
 int AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow);
 // Deletes a registry key with everything below it.

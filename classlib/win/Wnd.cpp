@@ -667,6 +667,31 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     case AfxSig_vh:
         (this->*WndFn<void (CWnd::*)(HANDLE)>(pfn))(reinterpret_cast<HANDLE>(wParam));
         break;
+    case AfxSig_vwr:
+        (this->*WndFn<void (CWnd::*)(UINT, LPRECT)>(pfn))((UINT)wParam, reinterpret_cast<LPRECT>(lParam));
+        lResult = TRUE;
+        break;
+    case AfxSig_bHELPINFO:
+        lResult = (this->*WndFn<BOOL (CWnd::*)(HELPINFO*)>(pfn))(reinterpret_cast<HELPINFO*>(lParam));
+        break;
+    case AfxSig_iCOMPARE:
+        lResult = (this->*WndFn<int (CWnd::*)(int, LPCOMPAREITEMSTRUCT)>(pfn))(
+            (int)wParam, reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam));
+        break;
+    case AfxSig_vDELETE:
+        (this->*WndFn<void (CWnd::*)(int, LPDELETEITEMSTRUCT)>(pfn))((int)wParam,
+                                                                     reinterpret_cast<LPDELETEITEMSTRUCT>(lParam));
+        lResult = TRUE;
+        break;
+    case AfxSig_vM:
+        (this->*WndFn<void (CWnd::*)(CMenu*)>(pfn))(CMenu::FromHandle(reinterpret_cast<HMENU>(wParam)));
+        break;
+    case AfxSig_hv:
+        lResult = reinterpret_cast<LRESULT>((this->*WndFn<HCURSOR (CWnd::*)()>(pfn))());
+        break;
+    case AfxSig_viSS:
+        (this->*WndFn<void (CWnd::*)(int, LPSTYLESTRUCT)>(pfn))((int)wParam, reinterpret_cast<LPSTYLESTRUCT>(lParam));
+        break;
     case AfxSig_vwwx:
         (this->*WndFn<void (CWnd::*)(UINT, UINT)>(pfn))(LOWORD(wParam), HIWORD(wParam));
         break;
@@ -953,6 +978,24 @@ void CWnd::OnActivateApp(BOOL, DWORD) { Default(); }
 void CWnd::OnGetMinMaxInfo(MINMAXINFO*) { Default(); }
 void CWnd::OnMenuSelect(UINT, UINT, HMENU) { Default(); }
 void CWnd::OnDropFiles(HDROP) { Default(); }
+void CWnd::OnSizing(UINT, LPRECT) { Default(); }
+void CWnd::OnMoving(UINT, LPRECT) { Default(); }
+void CWnd::OnMButtonDblClk(UINT, CPoint) { Default(); }
+void CWnd::OnNcRButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnNcMButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnNcRButtonDblClk(UINT, CPoint) { Default(); }
+BOOL CWnd::OnHelpInfo(HELPINFO*) { return (BOOL)Default(); }
+int CWnd::OnCompareItem(int, LPCOMPAREITEMSTRUCT) { return (int)OnReflectedItemMessage(AfxGetThreadState()->lastSentMsg.wParam, AfxGetThreadState()->lastSentMsg.lParam); }
+void CWnd::OnDeleteItem(int, LPDELETEITEMSTRUCT) { OnReflectedItemMessage(AfxGetThreadState()->lastSentMsg.wParam, AfxGetThreadState()->lastSentMsg.lParam); }
+void CWnd::OnParentNotify(UINT, LPARAM) { Default(); }
+void CWnd::OnEnterMenuLoop(BOOL) { Default(); }
+void CWnd::OnExitMenuLoop(BOOL) { Default(); }
+void CWnd::OnInitMenu(CMenu*) { Default(); }
+HCURSOR CWnd::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(Default()); }
+void CWnd::OnStyleChanging(int, LPSTYLESTRUCT) { Default(); }
+void CWnd::OnStyleChanged(int, LPSTYLESTRUCT) { Default(); }
+void CWnd::OnEnterSizeMove() { Default(); }
+void CWnd::OnExitSizeMove() { Default(); }
 
 // ---- message pre-translation ----
 

@@ -230,3 +230,39 @@ TEST(Threads, AfxGetThreadKnowsTheApplicationOnTheMainThread)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLine, ArgumentsChooseTheShellCommand)
+{
+    struct Case {
+        std::vector<std::pair<const char*, BOOL>> params;
+        int command;
+        const char* file;
+    } cases[] = {
+        {{}, CCommandLineInfo::FileNew, ""},
+        {{{"car.cvn", FALSE}}, CCommandLineInfo::FileOpen, "car.cvn"},
+        {{{"p", TRUE}, {"car.cvn", FALSE}}, CCommandLineInfo::FilePrint, "car.cvn"},
+        {{{"Embedding", TRUE}}, CCommandLineInfo::FileNew, ""},
+        {{{"a.cvn", FALSE}, {"b.cvn", FALSE}}, CCommandLineInfo::FileOpen, "a.cvn"},
+    };
+    for (const Case& c : cases) {
+        CCommandLineInfo info;
+        for (size_t i = 0; i < c.params.size(); ++i)
+            info.ParseParam(c.params[i].first, c.params[i].second, i + 1 == c.params.size());
+        EXPECT_EQ((int)info.m_nShellCommand, c.command);
+        EXPECT_EQ(std::string(info.m_strFileName), c.file);
+    }
+}
+
+TEST(CommandLine, NothingToDoSucceedsAndAFileThatCannotOpenFails)
+{
+    CCommandLineInfo info;
+    info.m_nShellCommand = CCommandLineInfo::FileNothing;
+    EXPECT_TRUE(AfxGetApp()->ProcessShellCommand(info));
+    info.m_nShellCommand = CCommandLineInfo::FileOpen;
+    info.m_strFileName = "missing.cvn";
+    EXPECT_FALSE(AfxGetApp()->ProcessShellCommand(info)) << "no document layer: nothing opens";
+}
+
+}  // namespace
