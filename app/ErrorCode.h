@@ -1,0 +1,12 @@
+// ErrorCode: the numeric message code that file routines throw and validators return; the message
+// catalogue (MessageCatalogue.h) turns it into the text the user sees.
+#pragma once
+
+typedef unsigned short ErrorCode;
+
+// The codes every text-file routine throws.
+const ErrorCode kErrorFileOpen = 79;
+const ErrorCode kErrorFileWrite = 80;
+const ErrorCode kErrorFileRead = 81;
+const ErrorCode kErrorFileClose = 82;
+const ErrorCode kErrorFileValue = 83;  // a stored value out of range

@@ -1,0 +1,27 @@
+// Rounding of parameter values.
+#include "NumberFormat.h"
+
+#include <cmath>
+
+namespace {
+
+// 2^24: from here on a float holds whole numbers only.
+const double kFloatWholeNumbers = 16777216.0;
+
+}  // namespace
+
+float RoundToDecimals(float value, unsigned char decimals)
+{
+    if (value == 0 || !std::isfinite(value))
+        return value;
+    double scale = std::pow(10.0, decimals);
+    double magnitude = std::fabs(static_cast<double>(value)) * scale;
+    if (magnitude >= kFloatWholeNumbers)
+        return value;
+    // Scale in single precision, as the value is stored, so that 2.675f counts as 267.5 hundredths
+    // and not as 267.4999952..., then add the half and truncate in double precision, where
+    // 0.49999997 + 0.5 stays below 1.
+    double scaled = static_cast<float>(magnitude);
+    double rounded = std::floor(scaled + 0.5) / scale;
+    return static_cast<float>(value < 0 ? -rounded : rounded);
+}

@@ -1,0 +1,120 @@
+// A program that ends through AssertFailed, for the tests that watch from outside: its box, its exit
+// code, its exit handlers. Writes what it observes to stdout.
+//   assert_child box PATH LINE    real message box; a watcher thread reads it and presses OK
+//   assert_child race             two threads fail; a recording sink counts the boxes
+//   assert_child unknown-code     ShowError of a code the catalogue does not know
+#include "Assert.h"
+#include "MessageBoxSeam.h"
+#include "MessageCatalogue.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace {
+
+HWND g_mainWindow = nullptr;
+
+void Say(const char* text)
+{
+    std::fputs(text, stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void SayExitHandlersRan()
+{
+    Say("exit handlers ran");
+}
+
+BOOL CALLBACK CollectStaticText(HWND child, LPARAM param)
+{
+    char className[32] = {};
+    GetClassNameA(child, className, sizeof(className));
+    if (lstrcmpiA(className, "Static") == 0) {
+        char text[1024] = {};
+        GetWindowTextA(child, text, sizeof(text));
+        if (text[0])
+            *reinterpret_cast<std::string*>(param) += text;
+    }
+    return TRUE;
+}
+
+// Waits for the assertion box, reports what it shows, and presses OK.
+void WatchForTheBox()
+{
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        HWND box = FindWindowA(nullptr, "ASSERTION FAILURE");
+        if (box && IsWindowVisible(box)) {
+            std::string text;
+            EnumChildWindows(box, CollectStaticText, reinterpret_cast<LPARAM>(&text));
+            std::printf("box text: %s\n", text.c_str());
+            std::printf("box owner: %s\n", GetWindow(box, GW_OWNER) ? "window" : "none");
+            std::printf("main window enabled while the box shows: %s\n",
+                        IsWindowEnabled(g_mainWindow) ? "yes" : "no");
+            std::fflush(stdout);
+            // Press OK until the box is gone (a press that arrives too early is lost).
+            while (IsWindow(box)) {
+                PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                Sleep(100);
+            }
+            return;
+        }
+        Sleep(20);
+    }
+    Say("no box appeared");
+    std::_Exit(2);
+}
+
+std::atomic<int> g_boxes{0};
+int CountingSink(const MessageBoxRequest& request)
+{
+    int box = ++g_boxes;
+    std::printf("box %d: %s\n", box, request.caption);
+    std::fflush(stdout);
+    if (box == 1)
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return IDOK;
+}
+
+int PrintingSink(const MessageBoxRequest& request)
+{
+    std::printf("box: %s\n%s\n", request.caption, request.text);
+    std::fflush(stdout);
+    return IDOK;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::atexit(SayExitHandlersRan);
+    const char* mode = argc > 1 ? argv[1] : "";
+    if (std::strcmp(mode, "box") == 0 && argc > 3) {
+        // A window of this thread, which the task-modal box disables while it shows.
+        g_mainWindow = CreateWindowExA(0, "STATIC", "main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
+                                       nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        std::thread(WatchForTheBox).detach();
+        AssertFailed(argv[2], std::atoi(argv[3]));
+    }
+    if (std::strcmp(mode, "race") == 0) {
+        SetMessageBoxSink(CountingSink);
+        std::thread worker([] { AssertFailed("Worker.cpp", 1); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        AssertFailed("Main.cpp", 2);
+    }
+    if (std::strcmp(mode, "unknown-code") == 0) {
+        SetMessageBoxSink(PrintingSink);
+        ShowError(12);
+        Say("ShowError returned");
+        return 0;
+    }
+    Say("usage: assert_child box PATH LINE | race | unknown-code");
+    return 1;
+}

@@ -1,0 +1,178 @@
+// The assertion routine seen from outside the process (Windows build): a parent starts a program that
+// fails a check and reads its box, its output and its exit code.
+#include "Assert.h"
+#include "MessageBoxSeam.h"
+#include "MessageCatalogue.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::string WindowsPath(const char* path)
+{
+    std::string p = path ? path : "";
+    if (!p.empty() && p[0] == '/')
+        p = "Z:" + p;
+    for (char& c : p)
+        if (c == '/')
+            c = '\\';
+    return p;
+}
+
+const DWORD kChildTimeoutMs = 30000;
+const UINT kChildTimedOut = 1234;
+
+struct ChildResult {
+    bool started = false;
+    DWORD exitCode = 0;
+    std::string output;
+};
+
+// Starts the assertion child with the arguments, collects its stdout and waits for its end.
+ChildResult RunChild(const std::string& arguments)
+{
+    ChildResult result;
+    std::string program = WindowsPath(std::getenv("CORVANE_ASSERT_CHILD"));
+    if (program.empty())
+        return result;
+
+    SECURITY_ATTRIBUTES inherit = {sizeof(inherit), nullptr, TRUE};
+    HANDLE readPipe = nullptr;
+    HANDLE writePipe = nullptr;
+    if (!CreatePipe(&readPipe, &writePipe, &inherit, 0))
+        return result;
+    SetHandleInformation(readPipe, HANDLE_FLAG_INHERIT, 0);
+
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = writePipe;
+    startup.hStdError = writePipe;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    PROCESS_INFORMATION process = {};
+    std::string commandLine = "\"" + program + "\" " + arguments;
+    result.started = CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr,
+                                    nullptr, &startup, &process) != FALSE;
+    CloseHandle(writePipe);
+    if (result.started) {
+        // The child writes a few lines only, far less than the pipe holds: wait first, then read.
+        if (WaitForSingleObject(process.hProcess, kChildTimeoutMs) != WAIT_OBJECT_0) {
+            TerminateProcess(process.hProcess, kChildTimedOut);
+            WaitForSingleObject(process.hProcess, INFINITE);
+        }
+        GetExitCodeProcess(process.hProcess, &result.exitCode);
+        // Read what is there, not up to the end of the pipe: a process that the child caused to
+        // start (Wine's desktop process) may hold a copy of the write end for long after.
+        char buffer[512];
+        DWORD available = 0;
+        DWORD read = 0;
+        while (PeekNamedPipe(readPipe, nullptr, 0, nullptr, &available, nullptr) && available > 0 &&
+               ReadFile(readPipe, buffer, sizeof(buffer), &read, nullptr) && read > 0)
+            result.output.append(buffer, read);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+    CloseHandle(readPipe);
+    // Output through the C runtime uses CRLF line ends.
+    std::string text;
+    for (char c : result.output)
+        if (c != '\r')
+            text += c;
+    result.output = text;
+    return result;
+}
+
+// Waits for a box with the caption on another thread and presses a button in it.
+void PressInBox(const char* caption, int button, HWND* foundOwner, bool* found)
+{
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        HWND box = FindWindowA(nullptr, caption);
+        if (box && IsWindowVisible(box)) {
+            *foundOwner = GetWindow(box, GW_OWNER);
+            *found = true;
+            // Press until the box is gone (a press that arrives too early is lost).
+            for (int press = 0; press < 100 && IsWindow(box); ++press) {
+                PostMessageA(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+                Sleep(100);
+            }
+            return;
+        }
+        Sleep(20);
+    }
+}
+
+}  // namespace
+
+TEST(AssertFailedProcess, ShowsFileNameAndLineThenExitsWith9999)
+{
+    ChildResult child = RunChild("box C:\\Work\\Corvane\\model\\RaceLine.cpp 321");
+    ASSERT_TRUE(child.started) << "CORVANE_ASSERT_CHILD not startable";
+    EXPECT_EQ(child.exitCode, static_cast<DWORD>(kAssertExitCode)) << child.output;
+    EXPECT_NE(child.output.find("box text: File: RaceLine.cpp \nLine#: 321 \n\n"
+                                "Write down all of this error information and a short\n"),
+              std::string::npos)
+        << child.output;
+    EXPECT_NE(child.output.find("box owner: none"), std::string::npos) << child.output;
+    EXPECT_NE(child.output.find("main window enabled while the box shows: no"), std::string::npos)
+        << child.output;
+    EXPECT_NE(child.output.find("exit handlers ran"), std::string::npos) << child.output;
+}
+
+TEST(AssertFailedProcess, PathWithoutBackslashIsShownWhole)
+{
+    ChildResult child = RunChild("box Track.cpp 5");
+    ASSERT_TRUE(child.started);
+    EXPECT_EQ(child.exitCode, static_cast<DWORD>(kAssertExitCode));
+    EXPECT_NE(child.output.find("box text: File: Track.cpp \nLine#: 5 \n"), std::string::npos) << child.output;
+}
+
+TEST(AssertFailedProcess, TwoFailingThreadsShowOneBox)
+{
+    ChildResult child = RunChild("race");
+    ASSERT_TRUE(child.started);
+    EXPECT_EQ(child.exitCode, static_cast<DWORD>(kAssertExitCode)) << child.output;
+    EXPECT_NE(child.output.find("box 1: ASSERTION FAILURE"), std::string::npos) << child.output;
+    EXPECT_EQ(child.output.find("box 2"), std::string::npos) << child.output;
+}
+
+TEST(AssertFailedProcess, UnknownMessageCodeEndsTheProgram)
+{
+    ChildResult child = RunChild("unknown-code");
+    ASSERT_TRUE(child.started);
+    EXPECT_EQ(child.exitCode, static_cast<DWORD>(kAssertExitCode)) << child.output;
+    EXPECT_NE(child.output.find("box: ASSERTION FAILURE\nFile: MessageCatalogue.cpp"), std::string::npos)
+        << child.output;
+    EXPECT_EQ(child.output.find("ShowError returned"), std::string::npos) << child.output;
+}
+
+TEST(DefaultMessageBoxSink, ErrorBoxBelongsToTheFocusWindowAndReturnsTheButton)
+{
+    HWND owner = CreateWindowExA(0, "STATIC", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+                                 nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(owner, nullptr);
+    SetFocus(owner);
+    ASSERT_EQ(GetFocus(), owner);
+
+    HWND boxOwner = nullptr;
+    bool found = false;
+    std::thread presser(PressInBox, "File Error", IDCANCEL, &boxOwner, &found);
+    int answer = ShowError(80, true);
+    presser.join();
+    EXPECT_TRUE(found);
+    EXPECT_EQ(boxOwner, owner);
+    EXPECT_EQ(answer, IDCANCEL);
+
+    found = false;
+    std::thread okPresser(PressInBox, "Warning!", IDOK, &boxOwner, &found);
+    answer = ShowWarning(200);
+    okPresser.join();
+    EXPECT_TRUE(found);
+    EXPECT_EQ(answer, IDOK);
+    DestroyWindow(owner);
+}
