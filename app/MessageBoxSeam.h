@@ -3,11 +3,12 @@
 // real box (Windows) or writes the box to stderr (host build), and tests install a recording sink.
 #pragma once
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-// The message-box flags and results of the Windows API, with their documented values, so that portable
-// code and host tests can name them.
+// The Windows build takes the message-box flags and results from <windows.h> (through the class
+// library's types); the host build defines those that the class library does not, with the values the
+// Windows API documents, so that portable code and host tests can name them.
+#include "Types.h"
+
+#ifndef _WIN32
 #ifndef MB_OK
 #define MB_OK 0x00000000U
 #endif

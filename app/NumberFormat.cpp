@@ -1,4 +1,4 @@
-// Rounding of parameter values.
+// Rounding of parameter values and the elapsed-time format.
 #include "NumberFormat.h"
 
 #include <cmath>
@@ -24,4 +24,19 @@ float RoundToDecimals(float value, unsigned char decimals)
     double scaled = static_cast<float>(magnitude);
     double rounded = std::floor(scaled + 0.5) / scale;
     return static_cast<float>(value < 0 ? -rounded : rounded);
+}
+
+ElapsedTime SplitMilliseconds(unsigned int milliseconds)
+{
+    ElapsedTime time;
+    time.minutes = milliseconds / 60000;
+    time.seconds = milliseconds % 60000 / 1000;
+    time.milliseconds = milliseconds % 1000;
+    return time;
+}
+
+void FormatElapsedTime(unsigned int milliseconds, CString& text)
+{
+    ElapsedTime time = SplitMilliseconds(milliseconds);
+    text.Format("%2u:%2u:%3u", time.minutes, time.seconds, time.milliseconds);
 }

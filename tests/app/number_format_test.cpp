@@ -71,3 +71,29 @@ TEST(RoundToDecimals, ZeroInfinityAndNotANumberPassThrough)
     EXPECT_EQ(RoundToDecimals(-std::numeric_limits<float>::infinity(), 0), -std::numeric_limits<float>::infinity());
     EXPECT_TRUE(std::isnan(RoundToDecimals(std::numeric_limits<float>::quiet_NaN(), 2)));
 }
+
+TEST(FormatElapsedTime, BlankPadsMinutesSecondsAndMilliseconds)
+{
+    struct TimeCase {
+        unsigned int milliseconds;
+        const char* expected;
+    };
+    const TimeCase cases[] = {
+        {0, " 0: 0:  0"},
+        {61005, " 1: 1:  5"},
+        {59999, " 0:59:999"},
+        {60000, " 1: 0:  0"},
+        {754321, "12:34:321"},
+        {6000000, "100: 0:  0"},
+        {4294967295u, "71582:47:295"},
+    };
+    for (const TimeCase& c : cases) {
+        CString text("old text");
+        FormatElapsedTime(c.milliseconds, text);
+        EXPECT_STREQ(static_cast<LPCSTR>(text), c.expected) << c.milliseconds;
+    }
+    ElapsedTime parts = SplitMilliseconds(61005);
+    EXPECT_EQ(parts.minutes, 1u);
+    EXPECT_EQ(parts.seconds, 1u);
+    EXPECT_EQ(parts.milliseconds, 5u);
+}
