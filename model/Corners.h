@@ -2,10 +2,10 @@
 // stored everywhere (suspension, wheels, results channels), axles front then rear.
 #pragma once
 
-enum Corner { LF = 0, RF = 1, LR = 2, RR = 3 };
+enum CornerIndex { LF = 0, RF = 1, LR = 2, RR = 3 };
 const int NUM_CORNERS = 4;
 
-enum Axle { FRONT = 0, REAR = 1 };
+enum AxleIndex { FRONT = 0, REAR = 1 };
 const int NUM_AXLES = 2;
 
 // The axle a corner belongs to, and the side (0 left, 1 right).
