@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <fstream>
 #include <memory>
@@ -326,6 +327,41 @@ TEST(PersistentTreeBinary, AMissingOrUnusablePieceIsRejectedNotShifted)
   }
 }
 
+TEST(PersistentTreeBinary, SettingABlockAgainNeverReadsBackTheOldOne)
+{
+  VXPersistentTreeNode node;
+  ASSERT_EQ(node.Create("Node", NULL), 0u);
+  std::vector<BYTE> b3 = Bytes(3), b300 = Bytes(300), b600 = Bytes(600), back;
+  struct Step {
+    const std::vector<BYTE>* block;
+    int pieces;  // 0: one plain value
+  } steps[] = {{&b300, 3}, {&b3, 0}, {&b600, 5}, {&b300, 3}, {&b3, 0}, {&b600, 5}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.block->size());
+    ASSERT_EQ(node.SetBinaryValue("Blob", step.block->data(), (UINT)step.block->size()), 0u);
+    EXPECT_EQ(ReadBytes(node, "Blob", back), 0u);
+    EXPECT_EQ(back, *step.block);
+    // Only the current form is kept: no stale plain value, count or pieces to be saved with it.
+    std::vector<std::string> expected;
+    if (step.pieces == 0) {
+      expected.push_back("Blob");
+    } else {
+      expected.push_back("Blob_BinCount");
+      for (int i = 0; i < step.pieces; ++i)
+        expected.push_back("Blob_BinVal" + std::to_string(i));
+    }
+    std::vector<std::string> names = ValueNames(node);
+    std::sort(names.begin(), names.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+  }
+
+  // Without overwriting, a block kept in pieces counts as an existing value.
+  EXPECT_EQ(node.SetBinaryValue("Blob", b3.data(), 3, FALSE), 0x10u);
+  EXPECT_EQ(ReadBytes(node, "Blob", back), 0u);
+  EXPECT_EQ(back, b600);
+}
+
 // ---- storage ----
 
 class TempFolder {
@@ -566,6 +602,33 @@ TEST(PersistentIniStrategy, SavingAgainDropsTheOldKeysOfTheNode)
   loaded.GetChildNames(names);
   EXPECT_EQ(ToVector(names), std::vector<std::string>({"B"}));
   EXPECT_EQ(ValueOf(*loaded.FindChild("B"), "b"), "2");
+}
+
+TEST(PersistentIniStrategy, AShorterByteBlockSavedOverALongerOneIsWhatLoadsBack)
+{
+  TempFolder folder;
+  VXPersistentIniStrategy strategy(folder.File("replace.ini"));
+  std::vector<BYTE> b300 = Bytes(300), b3 = Bytes(3), back;
+  {
+    VXPersistentTreeNode root;
+    root.Create("Toolbar", NULL);
+    root.SetBinaryValue("Buttons", b300.data(), 300);
+    ASSERT_TRUE(root.Save(&strategy));
+  }
+  {
+    // The usual cycle: load the saved tree, change a setting, save it again.
+    VXPersistentTreeNode root;
+    root.Create("Toolbar", NULL);
+    ASSERT_TRUE(root.Load(&strategy));
+    root.SetBinaryValue("Buttons", b3.data(), 3);
+    ASSERT_TRUE(root.Save(&strategy));
+  }
+  VXPersistentTreeNode loaded;
+  loaded.Create("Toolbar", NULL);
+  ASSERT_TRUE(loaded.Load(&strategy));
+  EXPECT_EQ(ReadBytes(loaded, "Buttons", back), 0u);
+  EXPECT_EQ(back, b3);
+  EXPECT_EQ(ValueNames(loaded), std::vector<std::string>({"Buttons"}));
 }
 
 TEST(PersistentIniStrategy, ASaveThatCannotWriteReportsFailure)
