@@ -234,6 +234,11 @@ TEST(BmpFiles, WritesByteExactFilesAndReadsThemBack)
         EXPECT_EQ(Field<WORD>(file, 28), c.expectBits);
         EXPECT_EQ(Field<DWORD>(file, 30), 0u);  // BI_RGB
         EXPECT_EQ(Field<DWORD>(file, 34), 0u);  // biSizeImage
+        EXPECT_EQ(Field<WORD>(file, 26), 1);    // biPlanes
+        for (size_t offset = 38; offset < 54; offset += 4)
+            EXPECT_EQ(Field<DWORD>(file, offset), 0u) << "header byte " << offset;  // resolution, colours used
+        for (size_t entry = 54; entry < c.offBits; entry += 4)
+            EXPECT_EQ(file[entry + 3], 0) << "colour table entry at " << entry;  // blue, green, red, 0
         EXPECT_EQ(c.offBits + c.rowBytes * c.height, c.fileSize);
 
         VXDib back;
