@@ -542,6 +542,61 @@ TEST(PersistentIniStrategy, LongValuesAndLongKeyListsAreReadWhole)
   EXPECT_EQ(nValue, 399);
 }
 
+// An INI strategy whose largest buffers a test can lower (the platform's profile functions do not
+// handle values anywhere near the real 1 MB bound).
+class SmallBufferIniStrategy : public VXPersistentIniStrategy {
+ public:
+  SmallBufferIniStrategy(LPCSTR lpszFile, int nMaxBuffer) : VXPersistentIniStrategy(lpszFile)
+  {
+    m_nMaxSectionKeyBuffer = nMaxBuffer;
+    m_nMaxValueBuffer = nMaxBuffer;
+  }
+};
+
+TEST(PersistentIniStrategy, TextBeyondTheLargestBufferIsRefusedNotCut)
+{
+  TempFolder folder;
+  CString strFile = folder.File("bounds.ini");
+  // About 2 KB of key names: more than a 1 KB key-list buffer holds.
+  for (int i = 0; i < 100; ++i) {
+    CString strKey;
+    strKey.Format("KeyNumber%04d", i);
+    ::WritePrivateProfileStringA("Keys", strKey, "1", strFile);
+  }
+  SmallBufferIniStrategy small(strFile, 1024);
+  CStringList keys;
+  {
+    CTraceCapture trace;
+    EXPECT_FALSE(small.ReadSectionKeys("Keys", keys));
+    EXPECT_TRUE(keys.IsEmpty());
+    EXPECT_NE(trace.Text().find("ERROR:"), std::string::npos);
+  }
+  VXPersistentTreeNode node;
+  node.Create("Keys", NULL);
+  EXPECT_FALSE(node.Load(&small));  // no node loaded with only some of its values
+  EXPECT_EQ(node.GetValueCount(), 0);
+  SmallBufferIniStrategy enough(strFile, 4096);
+  EXPECT_TRUE(enough.ReadSectionKeys("Keys", keys));
+  EXPECT_EQ(keys.GetCount(), 100);
+
+  // A value longer than the largest buffer is left out with a trace, never read cut short.
+  std::string longText(3000, 'h');
+  ::WritePrivateProfileStringA("Long", "Big", longText.c_str(), strFile);
+  ::WritePrivateProfileStringA("Long", "Small", "s", strFile);
+  VXPersistentTreeNode longNode;
+  longNode.Create("Long", NULL);
+  {
+    CTraceCapture trace;
+    ASSERT_TRUE(longNode.Load(&small));
+    EXPECT_EQ(ValueNames(longNode), std::vector<std::string>({"Small"}));
+    EXPECT_NE(trace.Text().find("ERROR:"), std::string::npos);
+  }
+  VXPersistentTreeNode wholeNode;
+  wholeNode.Create("Long", NULL);
+  ASSERT_TRUE(wholeNode.Load(&enough));
+  EXPECT_EQ(ValueOf(wholeNode, "Big"), longText);
+}
+
 TEST(PersistentIniStrategy, LoadingNeedsTheNodesOwnSectionButNotItsChildren)
 {
   TempFolder folder;
