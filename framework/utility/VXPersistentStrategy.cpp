@@ -48,7 +48,8 @@ VXPersistentIniStrategy::VXPersistentIniStrategy(LPCSTR lpszFileName)
     : m_strFileName(lpszFileName ? lpszFileName : ""),
       m_lpszChildKeyPrefix(kChildKeyPrefix),
       m_lpszSectionSeparator(kSectionSeparator),
-      m_nMaxSectionKeyBuffer(kMaxReadBuffer)
+      m_nMaxSectionKeyBuffer(kMaxReadBuffer),
+      m_nMaxValueBuffer(kMaxReadBuffer)
 {
 }
 
@@ -132,7 +133,7 @@ BOOL VXPersistentIniStrategy::ReadKeyText(LPCSTR lpszSection, LPCSTR lpszKey, CS
 {
   // A value that fills the buffer (length = size - 1) may have been cut: ask again with more room.
   std::vector<char> buffer;
-  for (int nSize = kFirstValueBuffer; nSize <= kMaxReadBuffer; nSize *= 2) {
+  for (int nSize = kFirstValueBuffer; nSize <= m_nMaxValueBuffer; nSize *= 2) {
     buffer.assign((size_t)nSize, '\0');
     DWORD dwLength = ::GetPrivateProfileStringA(lpszSection, lpszKey, "", buffer.data(), (DWORD)nSize, m_strFileName);
     if (dwLength != (DWORD)nSize - 1) {
@@ -141,7 +142,7 @@ BOOL VXPersistentIniStrategy::ReadKeyText(LPCSTR lpszSection, LPCSTR lpszKey, CS
     }
   }
   TRACE("ERROR: VXPersistentIniStrategy: [%s] %s in %s is longer than %d bytes\n", lpszSection, lpszKey,
-        (LPCSTR)m_strFileName, kMaxReadBuffer);
+        (LPCSTR)m_strFileName, m_nMaxValueBuffer);
   return FALSE;
 }
 

@@ -51,6 +51,8 @@ class VXPersistentIniStrategy : public VXPersistentStrategy {
   LPCSTR m_lpszChildKeyPrefix;
   LPCSTR m_lpszSectionSeparator;
   int m_nMaxSectionKeyBuffer;
+  // Largest buffer used to read one value (bytes).
+  int m_nMaxValueBuffer;
 };
 
 class VXPersistentRegStrategy : public VXPersistentStrategy {

@@ -217,11 +217,42 @@ UINT VXPersistentTreeNode::SetBinaryValue(LPCSTR lpszName, const BYTE* pData, UI
 {
   if (pData == NULL)
     return VXPTN_NO_DATA;
+  BOOL bNamed = lpszName != NULL && lpszName[0] != '\0';
+  // A block kept in pieces is a value of that name too; reads prefer the pieces.
+  if (!bOverwrite && m_bCreated && bNamed && FindValue(CString(lpszName) + kBinCountSuffix) != NULL)
+    return VXPTN_VALUE_EXISTS;
   CString strText;
   EncodeBinary(strText, pData, nLength);
-  if (strText.GetLength() <= kMaxPlainBinaryLength)
-    return SetValue(lpszName, strText, bOverwrite);
-  return SetChunkedValue(lpszName, strText);
+  if (strText.GetLength() <= kMaxPlainBinaryLength) {
+    UINT nResult = SetValue(lpszName, strText, bOverwrite);
+    // Pieces of an earlier, longer block would otherwise be read back instead of this one.
+    if (nResult == 0)
+      RemoveChunks(lpszName, 0);
+    return nResult;
+  }
+  UINT nResult = SetChunkedValue(lpszName, strText);
+  if (nResult == 0 && bNamed) {
+    RemoveValue(lpszName);
+    RemoveChunks(lpszName, (strText.GetLength() + kMaxPlainBinaryLength - 1) / kMaxPlainBinaryLength);
+  }
+  return nResult;
+}
+
+void VXPersistentTreeNode::RemoveValue(LPCSTR lpszName)
+{
+  VXPersistentNodeValue* pValue = FindValue(lpszName);
+  if (pValue == NULL)
+    return;
+  m_values.RemoveAt(m_values.Find(pValue));
+  delete pValue;
+}
+
+void VXPersistentTreeNode::RemoveChunks(LPCSTR lpszName, int nFirstPiece)
+{
+  if (nFirstPiece == 0)
+    RemoveValue(CString(lpszName) + kBinCountSuffix);
+  for (int i = nFirstPiece; FindValue(ChunkName(lpszName, i)) != NULL; ++i)
+    RemoveValue(ChunkName(lpszName, i));
 }
 
 UINT VXPersistentTreeNode::GetValue(LPCSTR lpszName, CString& strValue, LPCSTR lpszDefault) const

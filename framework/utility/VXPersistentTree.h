@@ -121,4 +121,8 @@ class VXPersistentTreeNode : public CObject {
 
  private:
   void RemoveChild(VXPersistentTreeNode* pChild);
+  void RemoveValue(LPCSTR lpszName);
+  // Removes the pieces name_BinVal<n> from nFirstPiece on (as long as they follow each other), and
+  // name_BinCount too when nFirstPiece is 0.
+  void RemoveChunks(LPCSTR lpszName, int nFirstPiece);
 };

@@ -234,6 +234,11 @@ TEST(BmpFiles, WritesByteExactFilesAndReadsThemBack)
         EXPECT_EQ(Field<WORD>(file, 28), c.expectBits);
         EXPECT_EQ(Field<DWORD>(file, 30), 0u);  // BI_RGB
         EXPECT_EQ(Field<DWORD>(file, 34), 0u);  // biSizeImage
+        EXPECT_EQ(Field<WORD>(file, 26), 1);    // biPlanes
+        for (size_t offset = 38; offset < 54; offset += 4)
+            EXPECT_EQ(Field<DWORD>(file, offset), 0u) << "header byte " << offset;  // resolution, colours used
+        for (size_t entry = 54; entry < c.offBits; entry += 4)
+            EXPECT_EQ(file[entry + 3], 0) << "colour table entry at " << entry;  // blue, green, red, 0
         EXPECT_EQ(c.offBits + c.rowBytes * c.height, c.fileSize);
 
         VXDib back;
@@ -795,16 +800,28 @@ TEST(SplashWindow, ClosedByItsTimerOrAClickAndDeletedOnce)
     }
 }
 
-TEST(SplashWindow, StayUntilClosedIgnoresClicksUntilADisplayTimeIsSet)
+TEST(SplashWindow, StayUntilClosedHasNoTimerAndIgnoresClicksUntilADisplayTimeIsSet)
 {
+    // A short display time that would close it at once, were a timer running.
     CountedSplash::s_deleted = 0;
-    CountedSplash* pSplash = new CountedSplash(60000, TRUE);
+    CountedSplash* pSplash = new CountedSplash(20, TRUE);
     ASSERT_TRUE(pSplash->Create());
     HWND hWnd = pSplash->m_hWnd;
     ::PostMessage(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, 0);
     ::PostMessage(hWnd, WM_KEYDOWN, VK_ESCAPE, 0);
-    harness::PumpFor(50);
+    harness::PumpFor(150);
     EXPECT_TRUE(::IsWindow(hWnd));
+    // A display time lifts the exemption: a click closes it now.
+    pSplash->SetDisplayTime(60000);
+    ::PostMessage(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    EXPECT_TRUE(harness::PumpUntil([&] { return !::IsWindow(hWnd); }, 3000));
+    EXPECT_EQ(CountedSplash::s_deleted, 1);
+
+    // ... and starts the timer.
+    CountedSplash::s_deleted = 0;
+    pSplash = new CountedSplash(60000, TRUE);
+    ASSERT_TRUE(pSplash->Create());
+    hWnd = pSplash->m_hWnd;
     pSplash->SetDisplayTime(30);
     EXPECT_TRUE(harness::PumpUntil([&] { return !::IsWindow(hWnd); }, 3000));
     EXPECT_EQ(CountedSplash::s_deleted, 1);
@@ -820,6 +837,28 @@ TEST(SplashWindow, StayUntilClosedIgnoresClicksUntilADisplayTimeIsSet)
     EXPECT_TRUE(::IsWindow(hWnd));
     EXPECT_TRUE(VXSplashWnd::CloseSplash(hWnd));
     EXPECT_EQ(CountedSplash::s_deleted, 1);
+}
+
+TEST(SplashWindow, OwnedByTheMainWindowWhenThereIsOne)
+{
+    CWnd mainWnd;
+    ASSERT_TRUE(mainWnd.CreateEx(0, AfxRegisterWndClass(0), "Main", WS_POPUP, 0, 0, 100, 100, NULL, (HMENU)0));
+    CWinThread* pThread = AfxGetThread();
+    ASSERT_NE(pThread, nullptr);
+    CWnd* pOldMain = pThread->m_pMainWnd;
+    pThread->m_pMainWnd = &mainWnd;
+    CountedSplash::s_deleted = 0;
+    CountedSplash* pSplash = new CountedSplash(60000);
+    BOOL bCreated = pSplash->Create();
+    pThread->m_pMainWnd = pOldMain;
+    ASSERT_TRUE(bCreated);
+    HWND hWnd = pSplash->m_hWnd;
+    EXPECT_EQ(::GetWindow(hWnd, GW_OWNER), mainWnd.m_hWnd);  // no hidden owner of its own
+    EXPECT_FALSE(::GetWindowLong(hWnd, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    pSplash->Dismiss();
+    EXPECT_EQ(CountedSplash::s_deleted, 1);
+    EXPECT_TRUE(::IsWindow(mainWnd.m_hWnd));  // closing the splash leaves the main window alone
+    mainWnd.DestroyWindow();
 }
 
 TEST(SplashWindow, CustomTitleShowsOnTheTaskBarWithoutHiddenOwner)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <fstream>
 #include <memory>
@@ -326,6 +327,41 @@ TEST(PersistentTreeBinary, AMissingOrUnusablePieceIsRejectedNotShifted)
   }
 }
 
+TEST(PersistentTreeBinary, SettingABlockAgainNeverReadsBackTheOldOne)
+{
+  VXPersistentTreeNode node;
+  ASSERT_EQ(node.Create("Node", NULL), 0u);
+  std::vector<BYTE> b3 = Bytes(3), b300 = Bytes(300), b600 = Bytes(600), back;
+  struct Step {
+    const std::vector<BYTE>* block;
+    int pieces;  // 0: one plain value
+  } steps[] = {{&b300, 3}, {&b3, 0}, {&b600, 5}, {&b300, 3}, {&b3, 0}, {&b600, 5}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.block->size());
+    ASSERT_EQ(node.SetBinaryValue("Blob", step.block->data(), (UINT)step.block->size()), 0u);
+    EXPECT_EQ(ReadBytes(node, "Blob", back), 0u);
+    EXPECT_EQ(back, *step.block);
+    // Only the current form is kept: no stale plain value, count or pieces to be saved with it.
+    std::vector<std::string> expected;
+    if (step.pieces == 0) {
+      expected.push_back("Blob");
+    } else {
+      expected.push_back("Blob_BinCount");
+      for (int i = 0; i < step.pieces; ++i)
+        expected.push_back("Blob_BinVal" + std::to_string(i));
+    }
+    std::vector<std::string> names = ValueNames(node);
+    std::sort(names.begin(), names.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+  }
+
+  // Without overwriting, a block kept in pieces counts as an existing value.
+  EXPECT_EQ(node.SetBinaryValue("Blob", b3.data(), 3, FALSE), 0x10u);
+  EXPECT_EQ(ReadBytes(node, "Blob", back), 0u);
+  EXPECT_EQ(back, b600);
+}
+
 // ---- storage ----
 
 class TempFolder {
@@ -506,6 +542,61 @@ TEST(PersistentIniStrategy, LongValuesAndLongKeyListsAreReadWhole)
   EXPECT_EQ(nValue, 399);
 }
 
+// An INI strategy whose largest buffers a test can lower (the platform's profile functions do not
+// handle values anywhere near the real 1 MB bound).
+class SmallBufferIniStrategy : public VXPersistentIniStrategy {
+ public:
+  SmallBufferIniStrategy(LPCSTR lpszFile, int nMaxBuffer) : VXPersistentIniStrategy(lpszFile)
+  {
+    m_nMaxSectionKeyBuffer = nMaxBuffer;
+    m_nMaxValueBuffer = nMaxBuffer;
+  }
+};
+
+TEST(PersistentIniStrategy, TextBeyondTheLargestBufferIsRefusedNotCut)
+{
+  TempFolder folder;
+  CString strFile = folder.File("bounds.ini");
+  // About 2 KB of key names: more than a 1 KB key-list buffer holds.
+  for (int i = 0; i < 100; ++i) {
+    CString strKey;
+    strKey.Format("KeyNumber%04d", i);
+    ::WritePrivateProfileStringA("Keys", strKey, "1", strFile);
+  }
+  SmallBufferIniStrategy small(strFile, 1024);
+  CStringList keys;
+  {
+    CTraceCapture trace;
+    EXPECT_FALSE(small.ReadSectionKeys("Keys", keys));
+    EXPECT_TRUE(keys.IsEmpty());
+    EXPECT_NE(trace.Text().find("ERROR:"), std::string::npos);
+  }
+  VXPersistentTreeNode node;
+  node.Create("Keys", NULL);
+  EXPECT_FALSE(node.Load(&small));  // no node loaded with only some of its values
+  EXPECT_EQ(node.GetValueCount(), 0);
+  SmallBufferIniStrategy enough(strFile, 4096);
+  EXPECT_TRUE(enough.ReadSectionKeys("Keys", keys));
+  EXPECT_EQ(keys.GetCount(), 100);
+
+  // A value longer than the largest buffer is left out with a trace, never read cut short.
+  std::string longText(3000, 'h');
+  ::WritePrivateProfileStringA("Long", "Big", longText.c_str(), strFile);
+  ::WritePrivateProfileStringA("Long", "Small", "s", strFile);
+  VXPersistentTreeNode longNode;
+  longNode.Create("Long", NULL);
+  {
+    CTraceCapture trace;
+    ASSERT_TRUE(longNode.Load(&small));
+    EXPECT_EQ(ValueNames(longNode), std::vector<std::string>({"Small"}));
+    EXPECT_NE(trace.Text().find("ERROR:"), std::string::npos);
+  }
+  VXPersistentTreeNode wholeNode;
+  wholeNode.Create("Long", NULL);
+  ASSERT_TRUE(wholeNode.Load(&enough));
+  EXPECT_EQ(ValueOf(wholeNode, "Big"), longText);
+}
+
 TEST(PersistentIniStrategy, LoadingNeedsTheNodesOwnSectionButNotItsChildren)
 {
   TempFolder folder;
@@ -566,6 +657,33 @@ TEST(PersistentIniStrategy, SavingAgainDropsTheOldKeysOfTheNode)
   loaded.GetChildNames(names);
   EXPECT_EQ(ToVector(names), std::vector<std::string>({"B"}));
   EXPECT_EQ(ValueOf(*loaded.FindChild("B"), "b"), "2");
+}
+
+TEST(PersistentIniStrategy, AShorterByteBlockSavedOverALongerOneIsWhatLoadsBack)
+{
+  TempFolder folder;
+  VXPersistentIniStrategy strategy(folder.File("replace.ini"));
+  std::vector<BYTE> b300 = Bytes(300), b3 = Bytes(3), back;
+  {
+    VXPersistentTreeNode root;
+    root.Create("Toolbar", NULL);
+    root.SetBinaryValue("Buttons", b300.data(), 300);
+    ASSERT_TRUE(root.Save(&strategy));
+  }
+  {
+    // The usual cycle: load the saved tree, change a setting, save it again.
+    VXPersistentTreeNode root;
+    root.Create("Toolbar", NULL);
+    ASSERT_TRUE(root.Load(&strategy));
+    root.SetBinaryValue("Buttons", b3.data(), 3);
+    ASSERT_TRUE(root.Save(&strategy));
+  }
+  VXPersistentTreeNode loaded;
+  loaded.Create("Toolbar", NULL);
+  ASSERT_TRUE(loaded.Load(&strategy));
+  EXPECT_EQ(ReadBytes(loaded, "Buttons", back), 0u);
+  EXPECT_EQ(back, b3);
+  EXPECT_EQ(ValueNames(loaded), std::vector<std::string>({"Buttons"}));
 }
 
 TEST(PersistentIniStrategy, ASaveThatCannotWriteReportsFailure)

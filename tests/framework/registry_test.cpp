@@ -305,6 +305,24 @@ TEST_F(RegistryTest, TypedReadsStopAtTheBytesStoredAndRefuseOtherTypes)
   EXPECT_EQ(reader.GetErrorCode(), ERROR_FILE_NOT_FOUND);
 }
 
+TEST_F(RegistryTest, ValuesLargerThanTheReadLimitAreRefusedWhole)
+{
+  std::string huge((size_t)VXRegistry::kMaxValueBytes + 1, 'q');
+  WriteRaw("Big", "Text", REG_SZ, huge.data(), (DWORD)huge.size());
+  WriteRaw("Big", "Bytes", REG_BINARY, huge.data(), (DWORD)huge.size());
+  VXRegistry reader;
+  ASSERT_TRUE(reader.Connect(HKEY_CURRENT_USER));
+  ASSERT_TRUE(reader.Open(Path("Big")));
+  CString strValue("old");
+  EXPECT_FALSE(reader.GetStringValue("Text", strValue));
+  EXPECT_EQ(reader.GetErrorCode(), ERROR_MORE_DATA);
+  EXPECT_TRUE(strValue.IsEmpty());
+  CByteArray bytes;
+  bytes.Add(7);
+  EXPECT_FALSE(reader.GetBinaryValue("Bytes", bytes));
+  EXPECT_EQ(bytes.GetSize(), 1);  // other reads leave their output as it was
+}
+
 TEST_F(RegistryTest, EnumeratesKeysAndValuesAndReportsKeyInformation)
 {
   VXRegistry registry;
@@ -476,6 +494,11 @@ TEST_F(RegistryTest, NotificationAndSecurityCallsPassThrough)
   DWORD dwSize = (DWORD)descriptor.size();
   EXPECT_TRUE(registry.GetSecurity(OWNER_SECURITY_INFORMATION, descriptor.data(), &dwSize))
       << registry.GetErrorCode();
+  EXPECT_TRUE(registry.SetSecurity(OWNER_SECURITY_INFORMATION, descriptor.data())) << registry.GetErrorCode();
+  dwSize = 4;  // too small: the size needed comes back
+  EXPECT_FALSE(registry.GetSecurity(OWNER_SECURITY_INFORMATION, descriptor.data(), &dwSize));
+  EXPECT_EQ(registry.GetErrorCode(), ERROR_INSUFFICIENT_BUFFER);
+  EXPECT_GT(dwSize, 4u);
 }
 
 }  // namespace
