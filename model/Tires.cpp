@@ -150,8 +150,9 @@ void CTire::Write(FILE* file) const
 {
     if (!file)
         AssertFailed(__FILE__, __LINE__);
+    // The stream's error flag as well: some runtimes count the characters of a write that failed.
     for (float CTire::*parameter : kParameters)
-        if (std::fprintf(file, "%f\n", this->*parameter) <= 0)
+        if (std::fprintf(file, "%f\n", this->*parameter) <= 0 || std::ferror(file))
             throw kErrorFileWrite;
 }
 
