@@ -30,29 +30,32 @@ float CalcCoilSpringRate(float wireWidth, float coilDiameter, float coils)
 {
     const float meanDiameter = wireWidth * 0.5f + coilDiameter;
     const float cube = meanDiameter * meanDiameter * meanDiameter;
-    if (!(coils > 0.0f) || !(cube > 0.0f))
+    if (!(coils > 0.0f) || !(cube > 0.0f) || !(wireWidth > 0.0f))
         return 0.0f;
     const float d4 = wireWidth * wireWidth * wireWidth * wireWidth;
     return FiniteOrZero(d4 * kCoilConstant / (8.0f * coils * cube));
 }
 
-// Torsion bar rate at the end of its arm = (D^4 - d^4) x pi G / 32 / (L x R^2), lb/in.
+// Torsion bar rate at the end of its arm = (D^4 - d^4) x pi G / 32 / (L x R^2), lb/in. A tube
+// whose bore is not smaller than the bar has no material: 0, not a rate that pushes back the wrong way.
 float CalcTorsionBarRate(float innerDiameter, float outerDiameter, float length, float armLength)
 {
     const float arm2 = armLength * armLength;
     if (!(arm2 > 0.0f) || !(length > 0.0f))
+        return 0.0f;
+    if (!(innerDiameter >= 0.0f) || !(outerDiameter > innerDiameter))
         return 0.0f;
     const float outer4 = outerDiameter * outerDiameter * outerDiameter * outerDiameter;
     const float inner4 = innerDiameter * innerDiameter * innerDiameter * innerDiameter;
     return FiniteOrZero((outer4 - inner4) * kTorsionConstant / (length * arm2));
 }
 
-// Leaf spring rate = h^3 x (2N + 1) x b x E / (6 x l^3), lb/in. Without leaves or length there is
-// no spring: 0.
+// Leaf spring rate = h^3 x (2N + 1) x b x E / (6 x l^3), lb/in. Without leaves, length, width or
+// thickness there is no spring: 0.
 float CalcLeafSpringRate(float thickness, float length, float width, int leafs)
 {
     const float l3 = length * length * length;
-    if (leafs <= 0 || !(l3 > 0.0f))
+    if (leafs <= 0 || !(l3 > 0.0f) || !(thickness > 0.0f) || !(width > 0.0f))
         return 0.0f;
     const float n = static_cast<float>(leafs);
     const float leafFactor = (1.0f / n + 2.0f) * n;  // 2N + 1

@@ -18,7 +18,8 @@ enum SpringType {
 const float kBumpStopRate = 4000.0f;
 
 // Spring rates in lb/in from dimensions in inches. Each returns 0 for a shape that cannot carry a
-// load (no coils, no leaves, a bar or leaf without length, a torsion bar without an arm) and for a
+// load (no coils or wire; no leaves, or a leaf without length, width or thickness; a torsion bar
+// without length or arm, or whose inner diameter is negative or not below the outer) and for a
 // result that would not be a finite number.
 float CalcCoilSpringRate(float wireWidth, float coilDiameter, float coils);
 float CalcTorsionBarRate(float innerDiameter, float outerDiameter, float length, float armLength);

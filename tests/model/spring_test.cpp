@@ -29,6 +29,7 @@ TEST(SpringRate, CoilTorsionAndLeafMatchTheHandFormulas)
     EXPECT_NEAR(CalcCoilSpringRate(0.5f, 4.0f, 8.0f), 144.83, 0.01);  // 711564.5 / (64 x 76.77)
     // Torsion bar: (D^4 - d^4) x 1178000 / (L x R^2).
     EXPECT_NEAR(CalcTorsionBarRate(0.0f, 1.0f, 36.0f, 6.0f), 1178000.0 / (36.0 * 36.0), 1e-2);
+    EXPECT_NEAR(CalcTorsionBarRate(0.0f, 1.0f, 48.0f, -10.0f), 1178000.0 / 4800.0, 1e-2);  // arm either way
     EXPECT_NEAR(CalcTorsionBarRate(0.5f, 1.0f, 48.0f, 10.0f), (1.0 - 0.0625) * 1178000.0 / 4800.0, 1e-2);
     // Default leaf: h^3 (2N + 1) b E / (6 l^3) = 0.015625 x 9 x 3 x 29876646 / 162000 = 77.80.
     EXPECT_NEAR(CalcLeafSpringRate(0.25f, 30.0f, 3.0f, 4), 77.804, 1e-2);
@@ -47,15 +48,24 @@ TEST(SpringRate, ShapesThatCannotCarryALoadGiveZeroNeverNaNOrInfinity)
         {"coil with negative coils", CalcCoilSpringRate(0.25f, 3.0f, -2.0f)},
         {"coil of no diameter", CalcCoilSpringRate(0.0f, 0.0f, 5.0f)},
         {"coil of negative diameter", CalcCoilSpringRate(0.25f, -3.0f, 5.0f)},
+        {"coil without wire", CalcCoilSpringRate(0.0f, 3.0f, 5.0f)},
+        {"coil of negative wire", CalcCoilSpringRate(-0.25f, 3.0f, 5.0f)},
         {"coil whose rate overflows", CalcCoilSpringRate(1e10f, 1e-3f, 1e-30f)},
         {"torsion bar without arm", CalcTorsionBarRate(0.0f, 1.0f, 36.0f, 0.0f)},
         {"torsion bar without length", CalcTorsionBarRate(0.0f, 1.0f, 0.0f, 6.0f)},
         {"torsion bar of negative length", CalcTorsionBarRate(0.0f, 1.0f, -36.0f, 6.0f)},
         {"torsion bar whose rate overflows", CalcTorsionBarRate(0.0f, huge, 1.0f, 1.0f)},
+        {"tube whose bore equals the bar", CalcTorsionBarRate(1.0f, 1.0f, 36.0f, 6.0f)},
+        {"tube whose bore exceeds the bar", CalcTorsionBarRate(1.5f, 1.0f, 36.0f, 6.0f)},
+        {"bar of negative diameter", CalcTorsionBarRate(0.0f, -1.0f, 36.0f, 6.0f)},
+        {"tube of negative bore", CalcTorsionBarRate(-0.5f, 1.0f, 36.0f, 6.0f)},
         {"leaf without leaves", CalcLeafSpringRate(0.25f, 30.0f, 3.0f, 0)},
         {"leaf with negative leaves", CalcLeafSpringRate(0.25f, 30.0f, 3.0f, -3)},
         {"leaf without length", CalcLeafSpringRate(0.25f, 0.0f, 3.0f, 4)},
         {"leaf of negative length", CalcLeafSpringRate(0.25f, -30.0f, 3.0f, 4)},
+        {"leaf without thickness", CalcLeafSpringRate(0.0f, 30.0f, 3.0f, 4)},
+        {"leaf of negative thickness", CalcLeafSpringRate(-0.25f, 30.0f, 3.0f, 4)},
+        {"leaf without width", CalcLeafSpringRate(0.25f, 30.0f, 0.0f, 4)},
         {"leaf whose rate overflows", CalcLeafSpringRate(huge, 1.0f, 3.0f, 4)},
     };
     for (const Case& c : cases)
