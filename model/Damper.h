@@ -29,7 +29,8 @@ public:
     //  - Reference velocity at or below the knee (there is no high-speed range to shape): one
     //    square-root curve through the reference point over every velocity; the slope has no effect.
     //  - A reference force or velocity that is not positive, or a parameter that is not finite:
-    //    no force at any velocity.
+    //    no force at any velocity. A branch whose coefficient cannot be formed in single precision
+    //    (parameters far outside their ranges) is left out the same way.
     // Every coefficient is finite, so every force is finite for a finite velocity.
     void BuildCurve();
 

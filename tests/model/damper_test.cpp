@@ -65,8 +65,9 @@ TEST(DamperCurve, ForcesMatchTheHandCurveForBumpAndRebound)
         const CDamper damper = MakeDamper(c.force, c.velocity, c.slope);
         for (float v : velocities) {
             const double expected = HandForce(c.force, c.velocity, c.slope, v);
-            EXPECT_NEAR(damper.GetBumpForce(v), expected, 1e-3 * expected) << c.force << " " << c.velocity << " " << v;
-            EXPECT_NEAR(damper.GetReboundForce(v), -expected, 1e-3 * expected) << c.force << " " << c.velocity << " " << v;
+            const double tolerance = 1e-3 * expected;
+            EXPECT_NEAR(damper.GetBumpForce(v), expected, tolerance) << c.force << " " << c.velocity << " " << v;
+            EXPECT_NEAR(damper.GetReboundForce(v), -expected, tolerance) << c.force << " " << c.velocity << " " << v;
         }
     }
 }
