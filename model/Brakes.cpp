@@ -1,0 +1,107 @@
+// Disk brakes and the brake system: derived disk values, check and text blocks.
+#include "Brakes.h"
+
+#include "Assert.h"
+#include "ComponentText.h"
+
+namespace {
+
+// Single-precision constants as the brake values have always been computed.
+const float kInchToFoot = 0.083333336f;        // 1/12
+const float kSqInchToSqFoot = 0.0069444445f;  // 1/144
+const float kPi = 3.1415927f;
+const float kDiskDensity = 172.8f;  // lb per cubic foot
+const float kGravity = 32.17f;      // ft/s^2
+const float kPadFaces = 2.0f;       // both sides of the disk
+const float kCapacityShare = 0.25f;  // one of four brakes
+
+}  // namespace
+
+CBrake::CBrake()
+    : m_Diameter(10.0f), m_Thickness(0.98f), m_PadArea(3.2f), m_Friction(0.3f), m_Mass(0.0f),
+      m_TorqueFactor(0.0f), m_Radius(0.0f), m_Inertia(0.0f), m_Pressure(0.0f), m_Tq(0.0f)
+{
+    Init();
+}
+
+CBrake::CBrake(const CBrake& other) : CBrake()
+{
+    *this = other;
+    Init();
+}
+
+CBrake& CBrake::operator=(const CBrake& other)
+{
+    m_Diameter = other.m_Diameter;
+    m_Thickness = other.m_Thickness;
+    m_PadArea = other.m_PadArea;
+    m_Friction = other.m_Friction;
+    return *this;
+}
+
+BOOL CBrake::Validate(short* /*code*/) const
+{
+    return TRUE;
+}
+
+void CBrake::Init()
+{
+    m_Radius = m_Diameter * kInchToFoot * 0.5f;
+    // Friction force per unit pressure on both pad faces, acting at the disk radius.
+    m_TorqueFactor = m_Radius * (m_PadArea * kSqInchToSqFoot * m_Friction) * kPadFaces;
+    // The disk as a solid cylinder: volume x density / g.
+    m_Mass = m_Radius * m_Radius * (m_Thickness * kInchToFoot) * kPi * kDiskDensity / kGravity;
+    m_Inertia = m_Mass * m_Radius * m_Radius * 0.5f;
+}
+
+float CBrake::GetCapacity(float pedalGain) const
+{
+    if (!(m_Radius > 0.0f))
+        return 0.0f;
+    return pedalGain * kCapacityShare * m_TorqueFactor / m_Radius;
+}
+
+void CBrake::Write(FILE* file) const
+{
+    if (!file)
+        AssertFailed(__FILE__, __LINE__);
+    WriteFloatLine(m_Diameter, file);
+    WriteFloatLine(m_Thickness, file);
+    WriteFloatLine(m_PadArea, file);
+    WriteFloatLine(m_Friction, file);
+}
+
+void CBrake::Read(FILE* file)
+{
+    if (!file)
+        AssertFailed(__FILE__, __LINE__);
+    m_Diameter = ReadFloatLine(file);
+    m_Thickness = ReadFloatLine(file);
+    m_PadArea = ReadFloatLine(file);
+    m_Friction = ReadFloatLine(file);
+}
+
+CBrakeSystem::CBrakeSystem() : m_Bias(0.6f), m_PedalGain(626550.0f)
+{
+}
+
+BOOL CBrakeSystem::Validate(short* /*code*/) const
+{
+    return TRUE;
+}
+
+void CBrakeSystem::Write(FILE* file) const
+{
+    if (!file)
+        AssertFailed(__FILE__, __LINE__);
+    WriteFloatLine(m_Bias, file);
+    WriteFloatLine(m_PedalGain, file);
+}
+
+void CBrakeSystem::Read(FILE* file)
+{
+    if (!file)
+        AssertFailed(__FILE__, __LINE__);
+    m_Bias = ReadFloatLine(file);
+    m_PedalGain = ReadFloatLine(file);
+}

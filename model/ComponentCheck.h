@@ -1,0 +1,13 @@
+// The range check shared by the suspension parts' validators, and the code they report.
+#pragma once
+
+#include "ErrorCode.h"
+
+// "Incomplete Suspension Data": the code of every failed suspension-part check.
+const ErrorCode kErrorSuspensionPart = 115;
+
+// lo <= value <= hi, bounds inclusive; a value that is not a number is never in range.
+inline bool IsInRange(float value, float lo, float hi)
+{
+    return value >= lo && value <= hi;
+}

@@ -1,0 +1,50 @@
+// The anti-roll bar: rate, check and text block.
+#include "Rollbar.h"
+
+#include "Assert.h"
+#include "ComponentCheck.h"
+#include "ComponentText.h"
+#include "Spring.h"
+
+CRollbar::CRollbar()
+    : m_Rate(0.0f), m_ArmLength(0.0f), m_InnerDiameter(0.0f), m_OuterDiameter(0.5f), m_BarLength(48.0f)
+{
+}
+
+BOOL CRollbar::Validate(short* code) const
+{
+    if (!code)
+        AssertFailed(__FILE__, __LINE__);
+    if (!IsInRange(m_BarLength, 6.0f, 60.0f) || !IsInRange(m_OuterDiameter, 0.1f, 2.0f) ||
+        !IsInRange(m_InnerDiameter, 0.0f, 2.0f) || !IsInRange(m_ArmLength, 0.0f, 12.0f)) {
+        *code = kErrorSuspensionPart;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+float CRollbar::CalcRate() const
+{
+    return CalcTorsionBarRate(m_InnerDiameter, m_OuterDiameter, m_BarLength, m_ArmLength);
+}
+
+void CRollbar::Write(FILE* file) const
+{
+    if (!file)
+        AssertFailed(__FILE__, __LINE__);
+    WriteFloatLine(m_BarLength, file);
+    WriteFloatLine(m_InnerDiameter, file);
+    WriteFloatLine(m_OuterDiameter, file);
+    WriteFloatLine(m_ArmLength, file);
+}
+
+void CRollbar::Read(FILE* file)
+{
+    if (!file)
+        AssertFailed(__FILE__, __LINE__);
+    m_BarLength = ReadFloatLine(file);
+    m_InnerDiameter = ReadFloatLine(file);
+    m_OuterDiameter = ReadFloatLine(file);
+    m_ArmLength = ReadFloatLine(file);
+    m_Rate = CalcRate();
+}
