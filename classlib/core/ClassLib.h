@@ -6,7 +6,7 @@
 #include "Debug.h"
 #include "CObject.h"
 #include "CString.h"
-#include "Geometry.h"
+#include "PointSizeRect.h"
 #include "Exceptions.h"
 #include "CTime.h"
 #include "CFile.h"
