@@ -465,6 +465,60 @@ public:
         NewColumn(p);
     }
 
+    // Takes points x[i], y[i] on while they lie inside the box, as LineTo would, with the column state in
+    // registers. Returns the index of the first point not taken (outside, or not a number) and leaves the
+    // pixel position of the last point taken in *lastX, *lastY. The pen must be down.
+    int AppendRun(const double* x, const double* y, int i, int last, const AxisMap& mx, double sx, const AxisMap& my,
+                  double sy, double left, double top, double right, double bottom, double* lastX, double* lastY)
+    {
+        const double px0 = mx.p0, vx0 = mx.v0, py0 = my.p0, vy0 = my.v0;
+        int column = m_Column, count = m_Count, minAt = m_MinAt, maxAt = m_MaxAt;
+        Point lo = m_Min, hi = m_Max, end = m_Last;
+        double lx = *lastX, ly = *lastY;
+        for (; i <= last; ++i) {
+            double px = px0 + (x[i] - vx0) * sx;
+            double py = py0 + (y[i] - vy0) * sy;
+            if (!(px >= left && px <= right && py >= top && py <= bottom))
+                break;
+            Point p = Round(px, py);
+            lx = px;
+            ly = py;
+            if (p.x == column) {
+                ++count;
+                bool lower = p.y < lo.y, higher = p.y > hi.y;
+                lo.y = lower ? p.y : lo.y;
+                minAt = lower ? count : minAt;
+                hi.y = higher ? p.y : hi.y;
+                maxAt = higher ? count : maxAt;
+                end = p;
+                continue;
+            }
+            m_Count = count;
+            m_MinAt = minAt;
+            m_MaxAt = maxAt;
+            m_Min = lo;
+            m_Max = hi;
+            m_Last = end;
+            NewColumn(p);
+            column = m_Column;
+            count = m_Count;
+            minAt = m_MinAt;
+            maxAt = m_MaxAt;
+            lo = m_Min;
+            hi = m_Max;
+            end = m_Last;
+        }
+        m_Count = count;
+        m_MinAt = minAt;
+        m_MaxAt = maxAt;
+        m_Min = lo;
+        m_Max = hi;
+        m_Last = end;
+        *lastX = lx;
+        *lastY = ly;
+        return i;
+    }
+
     void Finish()
     {
         Flush();
@@ -537,6 +591,12 @@ SeriesPath ProjectSeries(const double* x, const double* y, int first, int last, 
     double prevX = 0.0, prevY = 0.0;
     const double sx = (mx.p1 - mx.p0) / (mx.v1 - mx.v0), sy = (my.p1 - my.p0) / (my.v1 - my.v0);
     for (int i = first; i <= last; ++i) {
+        if (penDown && !wantPoints) {
+            // The common case of a dense series: a run of points inside the area, one column at a time.
+            i = builder.AppendRun(x, y, i, last, mx, sx, my, sy, left, top, right, bottom, &prevX, &prevY);
+            if (i > last)
+                break;
+        }
         double px = mx.p0 + (x[i] - mx.v0) * sx;
         double py = my.p0 + (y[i] - my.v0) * sy;
         if (!std::isfinite(px) || !std::isfinite(py)) {

@@ -146,6 +146,15 @@ TEST(MessageCatalogue, JoinsSharedTailsAndValuesExactly)
                      "must be terminated.\n\n"
                      "Windows reports the problem to be:\nDisk full\n\n") +
              kTailM},
+        {"tail W, no detail, second code", 154, nullptr,
+         std::string("An Internet Connection error has occured. The current attempt to submit data\n"
+                     "must be terminated.\n\n") +
+             kTailM},
+        {"tail W, detail, third code", 155, "550 refused",
+         std::string("An Internet communication protocol command has failed. The current attempt to submit data\n"
+                     "must be terminated.\n\n"
+                     "Windows reports the problem to be:\n550 refused\n\n") +
+             kTailM},
         {"required detail", 152, "no mail program",
          std::string("A problem has occured performing the requested email submission\n"
                      "and must be terminated.\n\n"
@@ -161,6 +170,10 @@ TEST(MessageCatalogue, JoinsSharedTailsAndValuesExactly)
         {"submission limit", 171, "Summer 100%",
          "The Maximum number of contest submissions is 10 for any specific contest.\n"
          "You have already submitted 10 entries to the Summer 100% contest.\n"
+         "Thank you for your submissions and good luck.\n"},
+        {"submission limit, empty contest name", 171, "",
+         "The Maximum number of contest submissions is 10 for any specific contest.\n"
+         "You have already submitted 10 entries to the  contest.\n"
          "Thank you for your submissions and good luck.\n"},
         {"detail passed through as text", 152, "%s%n%d",
          std::string("A problem has occured performing the requested email submission\n"
@@ -196,6 +209,10 @@ TEST(MessageCatalogue, ContestClosedAndMissingFileNameTheWebSite)
     std::string webLine = closed.substr(start.size(), closed.size() - start.size() - end.size());
     EXPECT_NE(webLine.find("www."), std::string::npos) << webLine;
     EXPECT_EQ(webLine.back(), '\n');
+
+    // An empty closing date is still a given detail: the box shows, with nothing between the brackets.
+    const std::string emptyDate = "You cannot submit an entry to this contest since it has already closed (on ).\n";
+    EXPECT_EQ(ErrorText(173, "").rfind(emptyDate, 0), 0u);
 
     std::string missing = ErrorText(174);
     EXPECT_EQ(missing.rfind("The Contest Information text file cannot be found. Please visit ", 0), 0u);

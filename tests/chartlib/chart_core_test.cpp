@@ -544,6 +544,15 @@ TEST(ChartProjection, DecimatesToAFewPointsPerPixelColumnAndKeepsTheExtremes)
         top = std::min(top, pt.y);
     }
     EXPECT_EQ(top, 0) << "the spike to 10.0 reaches the top of the area";
+
+    // A spike beyond the area leaves it and comes back: two lines, both ends clipped to the top edge.
+    y[45001] = 50.0;
+    p = ProjectSeries(x.data(), y.data(), 0, n - 1, mx, my, clip, false);
+    ASSERT_EQ(p.lines.size(), 2u);
+    EXPECT_EQ(p.lines[0].back().y, 0);
+    EXPECT_EQ(p.lines[1].front().y, 0);
+    EXPECT_EQ(p.lines[0].back().x, p.lines[1].front().x);
+    EXPECT_EQ(p.lines[1].back().x, 499);
 }
 
 TEST(ChartProjection, ClipsToTheAreaAndBreaksAtNonFiniteValues)
@@ -569,6 +578,10 @@ TEST(ChartProjection, ClipsToTheAreaAndBreaksAtNonFiniteValues)
     EXPECT_EQ(p.lines[1].front(), (Point{70, 30}));
     EXPECT_EQ(p.lines[1].back(), (Point{100, 20}));  // left at the right edge
     EXPECT_EQ(p.points.size(), 4u);                  // only the points inside
+    // Without point markers the lines are the same.
+    SeriesPath lines = ProjectSeries(x, y, 0, 6, mx, my, clip, false);
+    EXPECT_EQ(lines.lines, p.lines);
+    EXPECT_TRUE(lines.points.empty());
     // An empty or reversed range draws nothing.
     EXPECT_TRUE(ProjectSeries(x, y, 4, 2, mx, my, clip, true).lines.empty());
 }

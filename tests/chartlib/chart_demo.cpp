@@ -1,6 +1,7 @@
 // A window showing one chart the way the program's chart view lays it out: two series on Y, one on Y2 with
 // its axis, legend, vertical and horizontal markers and text areas. Used for the screenshot check.
-//   chartlib_demo [--seconds N] [--ready FILE] [--jpeg FILE]
+//   chartlib_demo [--seconds N] [--ready FILE] [--jpeg FILE] [--stop FILE]
+// --ready: written after the first drawing; --stop: the demo closes once this file exists.
 #include "chart2d.h"
 #include "chart_props.h"
 
@@ -16,6 +17,7 @@ using namespace cht;
 
 const int kPoints = 600;
 const UINT_PTR kCloseTimer = 1;
+const UINT_PTR kStopTimer = 2;
 
 struct Demo {
     HWND frame = nullptr;
@@ -30,6 +32,7 @@ struct Demo {
     const char* titleLines[4][2] = {{"Feet", nullptr}, {"MPH", nullptr}, {"g's", nullptr}, {"Turn 3", nullptr}};
     const char* readyFile = nullptr;
     const char* jpegFile = nullptr;
+    const char* stopFile = nullptr;
     bool readyWritten = false;
 };
 Demo g_Demo;
@@ -163,6 +166,12 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_TIMER:
         if (wp == kCloseTimer)
             DestroyWindow(hwnd);
+        if (wp == kStopTimer && d.stopFile) {
+            if (FILE* f = std::fopen(d.stopFile, "r")) {
+                std::fclose(f);
+                DestroyWindow(hwnd);
+            }
+        }
         return 0;
     case WM_DESTROY:
         PostQuitMessage(0);
@@ -183,6 +192,8 @@ int main(int argc, char** argv)
             g_Demo.readyFile = argv[i + 1];
         else if (!std::strcmp(argv[i], "--jpeg"))
             g_Demo.jpegFile = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--stop"))
+            g_Demo.stopFile = argv[i + 1];
     }
     HINSTANCE inst = GetModuleHandleA(nullptr);
     ChtRegisterWindowClass();
@@ -209,6 +220,8 @@ int main(int argc, char** argv)
     UpdateWindow(d.frame);
     if (seconds > 0)
         SetTimer(d.frame, kCloseTimer, static_cast<UINT>(seconds) * 1000, nullptr);
+    if (d.stopFile)
+        SetTimer(d.frame, kStopTimer, 200, nullptr);
     MSG m;
     while (GetMessageA(&m, nullptr, 0, 0) > 0) {
         TranslateMessage(&m);

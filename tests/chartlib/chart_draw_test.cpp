@@ -264,6 +264,61 @@ TEST_F(ChartWindowTest, MarkerLineCoversItsColumn)
     EXPECT_EQ(bmp.Pixel(top.x, top.y), RGB(250, 255, 250));
 }
 
+TEST_F(ChartWindowTest, HorizontalMarkerCoversItsRow)
+{
+    ChtSetValues(chart, kPropYMarker, 7.0, kPropShowYMarker, 1, 0);
+    MemoryBitmap bmp(kWidth, kHeight);
+    PaintInto(bmp);
+    POINT left = Unmap(1, 0.5, 7.0), right = Unmap(1, 9.5, 7.0);
+    ASSERT_NE(left.x, -1);
+    for (int x = left.x; x <= right.x; x += 13)
+        EXPECT_EQ(bmp.Pixel(x, left.y), RGB(0, 0, 0)) << x;
+    EXPECT_EQ(bmp.Pixel(left.x, left.y - 8), RGB(250, 255, 250));
+    // A marker value outside the Y axis draws nothing.
+    ChtSetValues(chart, kPropYMarker, 1e308, 0);
+    bmp.Fill(kSentinel);
+    PaintInto(bmp);
+    EXPECT_EQ(bmp.Pixel(left.x, left.y), RGB(250, 255, 250));
+}
+
+TEST_F(ChartWindowTest, SeriesStyleGivesPointMarkersLineWidthAndNoLine)
+{
+    // Only set 0 (the flat line at y 5), its two points inside the data area.
+    ChtDataSetDisplay(data, 1, CHT_DISPLAY_HIDDEN);
+    ChtSetValues(chart, kPropXMin, -1.0, kPropXMax, 11.0, kPropYData, data, 0);
+    const COLORREF kMarkerBlue = RGB(0, 0, 220), kLineRed = RGB(200, 0, 0), kArea = RGB(250, 255, 250);
+    struct StyleCase {
+        const char* name;
+        int pattern, width, marker, markerSize;
+        COLORREF atPoint, besidePoint, onLine, aboveLine;  // besidePoint: 2 pixels right of the first point
+    };
+    const StyleCase cases[] = {
+        {"squares without a line", CHT_PATTERN_NONE, 1, CHT_MARKER_SQUARE, 5, kMarkerBlue, kMarkerBlue, kArea, kArea},
+        {"marker style 1 is none", CHT_PATTERN_SOLID, 1, CHT_MARKER_NONE, 5, kLineRed, kLineRed, kLineRed, kArea},
+        {"wide line", CHT_PATTERN_SOLID, 5, CHT_MARKER_NONE, 5, kLineRed, kLineRed, kLineRed, kLineRed},
+        {"line under squares", CHT_PATTERN_SOLID, 1, CHT_MARKER_SQUARE, 5, kMarkerBlue, kMarkerBlue, kLineRed, kArea},
+    };
+    for (const StyleCase& c : cases) {
+        ChtStyle* s = ChtGetNthDataStyle(chart, 0);
+        s->m_Pattern = c.pattern;
+        s->m_Width = c.width;
+        s->m_MarkerStyle = c.marker;
+        s->m_MarkerSize = c.markerSize;
+        s->m_MarkerColor = kMarkerBlue;
+        ASSERT_EQ(ChtSetNthDataStyle(chart, 0, s), 1);
+        MemoryBitmap bmp(kWidth, kHeight);
+        PaintInto(bmp);
+        POINT point = Unmap(1, 0.0, 5.0), middle = Unmap(1, 5.0, 5.0);
+        ASSERT_NE(point.x, -1) << c.name;
+        EXPECT_EQ(bmp.Pixel(point.x, point.y), c.atPoint) << c.name;
+        EXPECT_EQ(bmp.Pixel(point.x + 2, point.y), c.besidePoint) << c.name;
+        EXPECT_NE(bmp.Pixel(point.x + 2, point.y - 4), kMarkerBlue) << c.name << ": marker larger than its size";
+        EXPECT_EQ(bmp.Pixel(middle.x, middle.y), c.onLine) << c.name;
+        EXPECT_EQ(bmp.Pixel(middle.x, middle.y - 2), c.aboveLine) << c.name;
+        EXPECT_EQ(bmp.Pixel(middle.x, middle.y - 4), kArea) << c.name << ": line wider than its width";
+    }
+}
+
 TEST_F(ChartWindowTest, Y2AxisIsDrawnOnlyWhenSwitchedOn)
 {
     // What lies right of the data area: only plotting-area colour without the Y2 axis.

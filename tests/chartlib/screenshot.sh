@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # screenshot.sh [BUILD_DIR]: shows chartlib_demo.exe (two series, Y2 axis, legend, markers, text areas) on a
-# virtual display inside Wine's virtual desktop and saves BUILD_DIR/chart_screenshot.png (and the chart's own
-# JPEG export beside it, chart_demo_export.jpg). Run by hand after building the Windows build.
+# virtual display inside Wine's virtual desktop, saves BUILD_DIR/chart_screenshot.png (and the chart's own
+# JPEG export beside it, chart_demo_export.jpg), and checks that the screenshot holds the chart: the data
+# area, each series colour, the marker lines and the boxed text area. CTest runs it in the Windows build
+# when Xvfb and ImageMagick are there (test chartlib_screenshot); it can also be run by hand.
 set -euo pipefail
 
 src="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -9,38 +11,66 @@ build="$(cd "${1:-$src/build/windows}" && pwd)"
 exe="$build/tests/chartlib/chartlib_demo.exe"
 out="$build/chart_screenshot.png"
 ready="$build/chart_demo.ready"
+stop="$build/chart_demo.stop"
+display_file="$build/chart_demo.display"
 [ -x "$exe" ] || { echo "no $exe: build the Windows build first" >&2; exit 2; }
 
 winpath() { echo "Z:$1" | tr / '\\'; }
 
-display=""
-for n in $(seq 91 140); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free display number" >&2; exit 2; }
-
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+rm -f "$ready" "$stop" "$out" "$build/chart_demo_export.jpg" "$display_file"
+# Xvfb picks a free display number itself and reports it.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 xvfb=$!
 wine_pid=""
 cleanup() {
-  [ -n "$wine_pid" ] && kill "$wine_pid" 2>/dev/null || true
+  touch "$stop"
+  [ -n "$wine_pid" ] && { sleep 1; kill "$wine_pid" 2>/dev/null || true; }
+  # The display goes away: end the Wine server of the display prefix with it.
+  WINEPREFIX="$build/wineprefix-x11" wineserver -k >/dev/null 2>&1 || true
   kill "$xvfb" 2>/dev/null || true
   wait "$xvfb" 2>/dev/null || true
+  rm -f "$stop" "$display_file"
 }
 trap cleanup EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+[ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
+display=":$(head -n1 "$display_file")"
 
-rm -f "$ready" "$out" "$build/chart_demo_export.jpg"
 # The first run with a display makes a prefix of its own (a minute or two).
 DISPLAY="$display" "$src/scripts/wine-run" --prefix "$build/wineprefix" --display \
-  explorer /desktop=Corvane,1280x800 "$(winpath "$exe")" --seconds 30 \
-  --ready "$(winpath "$ready")" --jpeg "$(winpath "$build/chart_demo_export.jpg")" >/dev/null 2>&1 &
+  explorer /desktop=Corvane,1280x800 "$(winpath "$exe")" --seconds 60 \
+  --ready "$(winpath "$ready")" --jpeg "$(winpath "$build/chart_demo_export.jpg")" \
+  --stop "$(winpath "$stop")" >/dev/null 2>&1 &
 wine_pid=$!
 
-for _ in $(seq 1800); do [ -e "$ready" ] && break; sleep 0.1; done
+for _ in $(seq 3000); do [ -e "$ready" ] && break; sleep 0.1; done
 [ -e "$ready" ] || { echo "the demo never drew its chart" >&2; exit 1; }
 sleep 1
 DISPLAY="$display" import -window root "$out"
 echo "$out"
+touch "$stop"
 wait "$wine_pid" 2>/dev/null || true
 wine_pid=""
+[ -s "$build/chart_demo_export.jpg" ] || { echo "the demo wrote no JPEG export" >&2; exit 1; }
+
+# Pixels of each colour the demo draws with (exact on a 24-bit display).
+histogram="$(convert "$out" -format %c histogram:info:-)"
+count() { # count R G B
+  echo "$histogram" | awk -v c="($1,$2,$3)" '{ gsub(/ /, "", $2); if ($2 == c) { sub(":", "", $1); n += $1 } } END { print n + 0 }'
+}
+status=0
+expect() { # name minimum R G B
+  local n
+  n=$(count "$3" "$4" "$5")
+  if [ "$n" -lt "$2" ]; then
+    echo "screenshot: $1 has $n pixels of rgb($3,$4,$5), expected at least $2" >&2
+    status=1
+  fi
+}
+expect "data area" 100000 255 255 255
+expect "Y series 1" 200 0 0 192
+expect "Y series 2" 200 0 128 0
+expect "Y2 series" 200 192 0 0
+expect "marker lines" 300 16 16 16
+expect "text area box" 100 255 255 200
+exit $status
