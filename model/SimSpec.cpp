@@ -68,6 +68,19 @@ void CSimSpec::SetName(const char* name)
     CSimSpec::AssertValid();
 }
 
+BOOL ValidateInOrder(const SimSpecCheck* checks, int count, short* code)
+{
+    if (!checks || !code)
+        AssertFailed(__FILE__, __LINE__);
+    for (int i = 0; i < count; ++i) {
+        if (!checks[i].spec.IsValid()) {
+            *code = checks[i].code;
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
 // --- CSimSpecInt ---
 
 CSimSpecInt::CSimSpecInt(const char* name, int minimum, int maximum)

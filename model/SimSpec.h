@@ -63,6 +63,16 @@ protected:
     unsigned char m_Valid;  // 1 when the value is known
 };
 
+// One step of a component's check: a parameter and the code reported when it is not valid.
+struct SimSpecCheck {
+    const CSimSpec& spec;
+    short code;
+};
+
+// Goes through the checks in order; the first parameter that is not valid gives its code. A null code
+// pointer is a broken precondition.
+BOOL ValidateInOrder(const SimSpecCheck* checks, int count, short* code);
+
 // A real number with an English and a metric unit. The value is held in the current unit; the model
 // reads it in English units.
 class CSimSpecFloat : public CSimSpec {
@@ -77,6 +87,8 @@ public:
     // the known flag is kept.
     void SetUp(const char* name, int englishUnit, float englishMin, float englishMax, int metricUnit,
                float metricFactor);
+    // Value to the English minimum in English units, formats looked up again; the flag is kept.
+    void Init();
     // New limits in English units; a value outside them goes to the minimum and becomes unknown.
     // Returns whether the value was inside.
     BOOL SetRange(float englishMin, float englishMax);
@@ -112,9 +124,9 @@ public:
     void AssertValid() const override;
 
 private:
+    void CopyValueAndUnits(const CSimSpecFloat& other);
     void Specify(const char* name, int englishUnit, float englishMin, float englishMax, int metricUnit,
                  float metricFactor);
-    void Init();
     float CurrentMin() const { return IsEnglish() ? m_EnglishMin : m_MetricMin; }
     float CurrentMax() const { return IsEnglish() ? m_EnglishMax : m_MetricMax; }
     const char* CurrentFormat() const { return IsEnglish() ? m_EnglishFormat : m_MetricFormat; }

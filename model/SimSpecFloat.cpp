@@ -34,23 +34,20 @@ CSimSpecFloat::CSimSpecFloat(const char* name, int englishUnit, float englishMin
 
 CSimSpecFloat::CSimSpecFloat(const CSimSpecFloat& other) : CSimSpec(other)
 {
-    m_Value = other.m_Value;
-    m_EnglishMin = other.m_EnglishMin;
-    m_EnglishMax = other.m_EnglishMax;
-    m_MetricMin = other.m_MetricMin;
-    m_MetricMax = other.m_MetricMax;
-    m_Unit = other.m_Unit;
-    m_EnglishUnit = other.m_EnglishUnit;
-    m_MetricUnit = other.m_MetricUnit;
-    m_MetricFactor = other.m_MetricFactor;
-    m_EnglishFormat = other.m_EnglishFormat;
-    m_MetricFormat = other.m_MetricFormat;
+    CopyValueAndUnits(other);
     m_Valid = other.IsValid() ? 1 : 0;
 }
 
 CSimSpecFloat& CSimSpecFloat::operator=(const CSimSpecFloat& other)
 {
     CSimSpec::operator=(other);
+    CopyValueAndUnits(other);
+    AssertValid();
+    return *this;
+}
+
+void CSimSpecFloat::CopyValueAndUnits(const CSimSpecFloat& other)
+{
     m_Value = other.m_Value;
     m_EnglishMin = other.m_EnglishMin;
     m_EnglishMax = other.m_EnglishMax;
@@ -62,8 +59,6 @@ CSimSpecFloat& CSimSpecFloat::operator=(const CSimSpecFloat& other)
     m_MetricFactor = other.m_MetricFactor;
     m_EnglishFormat = other.m_EnglishFormat;
     m_MetricFormat = other.m_MetricFormat;
-    AssertValid();
-    return *this;
 }
 
 void CSimSpecFloat::Specify(const char* name, int englishUnit, float englishMin, float englishMax,

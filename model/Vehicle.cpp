@@ -75,13 +75,7 @@ void CVehicle::Clear()
 
 BOOL CVehicle::Validate(short* code) const
 {
-    if (!code)
-        AssertFailed(__FILE__, __LINE__);
-    struct Check {
-        const CSimSpecFloat& spec;
-        short code;
-    };
-    const Check checks[] = {
+    const SimSpecCheck checks[] = {
         {m_Weight, kCodeWeight},
         {m_Wheelbase, kCodeWheelbase},
         {m_FrontTrack, kCodeTrack},
@@ -99,13 +93,7 @@ BOOL CVehicle::Validate(short* code) const
         {m_LatCG, kCodeCG},
         {m_LongCG, kCodeCG},
     };
-    for (const Check& check : checks) {
-        if (!check.spec.IsValid()) {
-            *code = check.code;
-            return FALSE;
-        }
-    }
-    return TRUE;
+    return ValidateInOrder(checks, sizeof(checks) / sizeof(checks[0]), code);
 }
 
 void CVehicle::Write(FILE* file) const

@@ -73,22 +73,12 @@ void CWeather::Clear()
 
 BOOL CWeather::Validate(short* code) const
 {
-    if (!code)
-        AssertFailed(__FILE__, __LINE__);
-    struct Check {
-        const CSimSpecFloat& spec;
-        short code;
-    };
-    const Check checks[] = {
+    const SimSpecCheck checks[] = {
         {m_Pressure, kCodePressure},   {m_Humidity, kCodeHumidity}, {m_Elevation, kCodeElevation},
         {m_WindSpeed, kCodeWind},      {m_WindDirection, kCodeWind}, {m_Temperature, kCodeTemperature},
     };
-    for (const Check& check : checks) {
-        if (!check.spec.IsValid()) {
-            *code = check.code;
-            return FALSE;
-        }
-    }
+    if (!ValidateInOrder(checks, sizeof(checks) / sizeof(checks[0]), code))
+        return FALSE;
     // The power correction divides by the dry-air pressure: a pressure at or below the vapour
     // pressure (0 inHg, or hot saturated air) cannot be run.
     if (!(DryAirPressure() > 0.0f)) {
