@@ -14,6 +14,53 @@ struct SimSpecUnit {
     const char* format;  // printf format of one float
 };
 
+// The unit ids: rows of g_SimSpecUnits.
+enum SimSpecUnitId {
+    UNIT_NUMBER = 0,        // counts and free numbers
+    UNIT_RATIO = 1,         // gear and axle ratios
+    UNIT_PERCENT = 2,
+    UNIT_FACTOR = 3,        // scale factors and multipliers
+    UNIT_NUMBER_FINE = 4,   // three decimals
+    UNIT_COEFFICIENT = 5,
+    UNIT_IN = 6,
+    UNIT_FT = 7,
+    UNIT_MI = 8,
+    UNIT_CM = 9,
+    UNIT_MM = 10,
+    UNIT_M = 11,
+    UNIT_KM = 12,
+    UNIT_CI = 13,
+    UNIT_CC = 14,
+    UNIT_DEG = 15,
+    UNIT_RPM = 16,
+    UNIT_INHG = 17,
+    UNIT_INH2O = 18,
+    UNIT_CMH2O = 19,
+    UNIT_PSI = 20,
+    UNIT_CFM = 21,
+    UNIT_L_PER_MIN = 22,
+    UNIT_LBS_PER_MIN = 23,
+    UNIT_KG_PER_MIN = 24,
+    UNIT_HP = 25,
+    UNIT_LB_FT = 26,
+    UNIT_LBS = 27,          // no decimals
+    UNIT_LBS_FINE = 28,     // two decimals: corner weights
+    UNIT_KG = 29,
+    UNIT_SQFT = 30,
+    UNIT_SQM = 31,
+    UNIT_SQIN = 32,
+    UNIT_SQCM = 33,
+    UNIT_SECS = 34,
+    UNIT_DEG_PER_SEC = 35,
+    UNIT_INC_PER_SEC = 36,
+    UNIT_MPH = 37,
+    UNIT_IN_PER_SEC = 38,
+    UNIT_MM_PER_SEC = 39,
+    UNIT_F = 40,            // degrees Fahrenheit
+    UNIT_LB_PER_IN = 41,
+    UNIT_KG_PER_MM = 42,
+};
+
 const int SIMSPEC_NUM_UNITS = 43;
 extern const SimSpecUnit g_SimSpecUnits[SIMSPEC_NUM_UNITS];
 

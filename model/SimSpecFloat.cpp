@@ -21,7 +21,7 @@ const size_t kMaxZeroTextLength = 100;
 
 }  // namespace
 
-CSimSpecFloat::CSimSpecFloat() : CSimSpecFloat("Default", 0, 0.0f, 1.0f, 0, 1.0f)
+CSimSpecFloat::CSimSpecFloat() : CSimSpecFloat("Default", UNIT_NUMBER, 0.0f, 1.0f, UNIT_NUMBER, 1.0f)
 {
 }
 

@@ -5,12 +5,6 @@
 
 namespace {
 
-// Unit ids.
-const int kRatio = 1;
-const int kPercent = 2;
-const int kMultiplier = 3;
-const int kRpm = 16;
-
 // Neighbouring gears must differ by at least this much.
 const float kMinGearStep = 0.00999f;
 
@@ -27,14 +21,14 @@ const float kInchesPerFoot = 12.0f;
 }  // namespace
 
 CTransmission::CTransmission()
-    : m_StallSpeed("Converter Stall Speed", kRpm, 1000.0f, 8000.0f, kRpm, 1.0f),
-      m_TorqueMultiplier("Converter Torque Multiplier", kMultiplier, 1.1f, 4.0f, kMultiplier, 1.0f),
-      m_Slippage("Converter Slippage", kPercent, 1.0f, 30.0f, kPercent, 1.0f),
+    : m_StallSpeed("Converter Stall Speed", UNIT_RPM, 1000.0f, 8000.0f, UNIT_RPM, 1.0f),
+      m_TorqueMultiplier("Converter Torque Multiplier", UNIT_FACTOR, 1.1f, 4.0f, UNIT_FACTOR, 1.0f),
+      m_Slippage("Converter Slippage", UNIT_PERCENT, 1.0f, 30.0f, UNIT_PERCENT, 1.0f),
       m_NumGears("Number of Transmission Gears", 1, TRANS_MAX_GEARS),
-      m_AxleRatio("Rear-Axle Gear Ratio", kRatio, 0.5f, 9.99f, kRatio, 1.0f)
+      m_AxleRatio("Rear-Axle Gear Ratio", UNIT_RATIO, 0.5f, 9.99f, UNIT_RATIO, 1.0f)
 {
     for (CSimSpecFloat& ratio : m_GearRatio)
-        ratio.SetUp("First Gear Ratio", kRatio, 0.5f, 9.99f, kRatio, 1.0f);
+        ratio.SetUp("First Gear Ratio", UNIT_RATIO, 0.5f, 9.99f, UNIT_RATIO, 1.0f);
 }
 
 CTransmission::~CTransmission() = default;

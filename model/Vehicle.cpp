@@ -5,17 +5,6 @@
 
 namespace {
 
-// Unit ids of the body's parameters.
-const int kPercent = 2;
-const int kCoefficient = 5;
-const int kInches = 6;
-const int kCentimetres = 9;
-const int kDegrees = 15;
-const int kPounds = 27;
-const int kKilograms = 29;
-const int kSquareFeet = 30;
-const int kSquareMetres = 31;
-
 // Metric factors.
 const float kKilogramsPerPound = 0.45359f;
 const float kCentimetresPerInch = 2.54f;
@@ -34,21 +23,21 @@ const short kCodeWing = 50;
 }  // namespace
 
 CVehicle::CVehicle()
-    : m_Weight("Vehicle Weight", kPounds, 100.0f, 99999.0f, kKilograms, kKilogramsPerPound),
-      m_Wheelbase("Vehicle Wheelbase", kInches, 40.0f, 500.0f, kCentimetres, kCentimetresPerInch),
-      m_FrontTrack("Vehicle Front Track", kInches, 36.0f, 96.0f, kCentimetres, kCentimetresPerInch),
-      m_RearTrack("Vehicle Rear Track", kInches, 36.0f, 96.0f, kCentimetres, kCentimetresPerInch),
-      m_FrontalArea("Vehicle Frontal Area", kSquareFeet, 1.0f, 99.0f, kSquareMetres, kSquareMetresPerSquareFoot),
-      m_DragCoeff("Aerodynamic Drag Coefficient", kCoefficient, 0.0f, 0.99f, kCoefficient, 1.0f),
-      m_LiftCoeff("Aerodynamic Lift Coefficient", kCoefficient, -4.0f, 0.99f, kCoefficient, 1.0f),
-      m_CGHeight("Vehicle CG Height above ground", kInches, 1.0f, 72.0f, kCentimetres, kCentimetresPerInch),
-      m_LongCG("Vehicle Longitudinal CG (percent over front)", kPercent, 10.0f, 90.0f, kPercent, 1.0f),
-      m_LatCG("Vehicle Lateral CG (percent over left side)", kPercent, 10.0f, 90.0f, kPercent, 1.0f)
+    : m_Weight("Vehicle Weight", UNIT_LBS, 100.0f, 99999.0f, UNIT_KG, kKilogramsPerPound),
+      m_Wheelbase("Vehicle Wheelbase", UNIT_IN, 40.0f, 500.0f, UNIT_CM, kCentimetresPerInch),
+      m_FrontTrack("Vehicle Front Track", UNIT_IN, 36.0f, 96.0f, UNIT_CM, kCentimetresPerInch),
+      m_RearTrack("Vehicle Rear Track", UNIT_IN, 36.0f, 96.0f, UNIT_CM, kCentimetresPerInch),
+      m_FrontalArea("Vehicle Frontal Area", UNIT_SQFT, 1.0f, 99.0f, UNIT_SQM, kSquareMetresPerSquareFoot),
+      m_DragCoeff("Aerodynamic Drag Coefficient", UNIT_COEFFICIENT, 0.0f, 0.99f, UNIT_COEFFICIENT, 1.0f),
+      m_LiftCoeff("Aerodynamic Lift Coefficient", UNIT_COEFFICIENT, -4.0f, 0.99f, UNIT_COEFFICIENT, 1.0f),
+      m_CGHeight("Vehicle CG Height above ground", UNIT_IN, 1.0f, 72.0f, UNIT_CM, kCentimetresPerInch),
+      m_LongCG("Vehicle Longitudinal CG (percent over front)", UNIT_PERCENT, 10.0f, 90.0f, UNIT_PERCENT, 1.0f),
+      m_LatCG("Vehicle Lateral CG (percent over left side)", UNIT_PERCENT, 10.0f, 90.0f, UNIT_PERCENT, 1.0f)
 {
     for (int wing = 0; wing < NUM_AXLES; ++wing) {
-        m_WingLength[wing].SetUp("Wing Length", kInches, 24.0f, 96.0f, kCentimetres, kCentimetresPerInch);
-        m_WingWidth[wing].SetUp("Wing Width", kInches, 6.0f, 36.0f, kCentimetres, kCentimetresPerInch);
-        m_WingAngle[wing].SetUp("Wing Angle", kDegrees, 0.0f, 60.0f, kDegrees, 1.0f);
+        m_WingLength[wing].SetUp("Wing Length", UNIT_IN, 24.0f, 96.0f, UNIT_CM, kCentimetresPerInch);
+        m_WingWidth[wing].SetUp("Wing Width", UNIT_IN, 6.0f, 36.0f, UNIT_CM, kCentimetresPerInch);
+        m_WingAngle[wing].SetUp("Wing Angle", UNIT_DEG, 0.0f, 60.0f, UNIT_DEG, 1.0f);
     }
 }
 

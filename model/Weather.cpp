@@ -7,15 +7,6 @@
 
 namespace {
 
-// Unit ids.
-const int kPercent = 2;
-const int kFeet = 7;
-const int kMetres = 11;
-const int kDegrees = 15;
-const int kInchesOfMercury = 17;
-const int kMilesPerHour = 37;
-const int kFahrenheit = 40;
-
 const float kMetresPerFoot = 0.3048f;
 
 // Validation codes.
@@ -38,12 +29,12 @@ const float kPerReferenceKelvin = 0.0034129692f;  // 1 / 293
 }  // namespace
 
 CWeather::CWeather()
-    : m_Pressure("Barometric Pressure", kInchesOfMercury, 0.0f, 100.0f, kInchesOfMercury, 1.0f),
-      m_Humidity("Humidity", kPercent, 0.0f, 100.0f, kPercent, 1.0f),
-      m_Elevation("Elevation above Sea Level", kFeet, -2000.0f, 30000.0f, kMetres, kMetresPerFoot),
-      m_WindSpeed("Wind Speed", kMilesPerHour, -200.0f, 200.0f, kMilesPerHour, 1.0f),
-      m_WindDirection("Wind Direction", kDegrees, 0.0f, 359.0f, kDegrees, 1.0f),
-      m_Temperature("Temperature", kFahrenheit, -50.0f, 180.0f, kFahrenheit, 1.0f),
+    : m_Pressure("Barometric Pressure", UNIT_INHG, 0.0f, 100.0f, UNIT_INHG, 1.0f),
+      m_Humidity("Humidity", UNIT_PERCENT, 0.0f, 100.0f, UNIT_PERCENT, 1.0f),
+      m_Elevation("Elevation above Sea Level", UNIT_FT, -2000.0f, 30000.0f, UNIT_M, kMetresPerFoot),
+      m_WindSpeed("Wind Speed", UNIT_MPH, -200.0f, 200.0f, UNIT_MPH, 1.0f),
+      m_WindDirection("Wind Direction", UNIT_DEG, 0.0f, 359.0f, UNIT_DEG, 1.0f),
+      m_Temperature("Temperature", UNIT_F, -50.0f, 180.0f, UNIT_F, 1.0f),
       m_PowerCorrection(1.0f)
 {
 }

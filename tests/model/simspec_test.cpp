@@ -12,22 +12,6 @@
 
 namespace {
 
-// Unit ids used below.
-const int kPlain = 0;
-const int kRatio = 1;
-const int kInches = 6;
-const int kFeet = 7;
-const int kCentimetres = 9;
-const int kMillimetres = 10;
-const int kMetres = 11;
-const int kSquareFeet = 30;
-const int kSquareMetres = 31;
-const int kPounds = 27;
-const int kKilograms = 29;
-const int kRpm = 16;
-const int kRate = 41;
-const int kRateMetric = 42;
-
 std::string Text(const CString& text)
 {
     return std::string(static_cast<const char*>(text));
@@ -56,22 +40,22 @@ std::string Prompt(const CSimSpec& spec)
 
 CSimSpecFloat Track()
 {
-    return CSimSpecFloat("Vehicle Front Track", kInches, 36.0f, 96.0f, kMillimetres, 25.4f);
+    return CSimSpecFloat("Vehicle Front Track", UNIT_IN, 36.0f, 96.0f, UNIT_MM, 25.4f);
 }
 
 CSimSpecFloat Weight()
 {
-    return CSimSpecFloat("Vehicle Weight", kPounds, 100.0f, 99999.0f, kKilograms, 0.45359f);
+    return CSimSpecFloat("Vehicle Weight", UNIT_LBS, 100.0f, 99999.0f, UNIT_KG, 0.45359f);
 }
 
 CSimSpecFloat LiftCoefficient()
 {
-    return CSimSpecFloat("Aerodynamic Lift Coefficient", 5, -4.0f, 0.99f, 5, 1.0f);
+    return CSimSpecFloat("Aerodynamic Lift Coefficient", UNIT_COEFFICIENT, -4.0f, 0.99f, UNIT_COEFFICIENT, 1.0f);
 }
 
 CSimSpecFloat Temperature()
 {
-    return CSimSpecFloat("Temperature", 40, -50.0f, 180.0f, 40, 1.0f);
+    return CSimSpecFloat("Temperature", UNIT_F, -50.0f, 180.0f, UNIT_F, 1.0f);
 }
 
 // Writes with write(file), then reads the file back with read(file); returns the text written.
@@ -136,7 +120,7 @@ TEST(SimSpecFloat, TypedTextIsReadAsTheCLibraryReadsANumberButZeroMustBeTypedAsO
 
 TEST(SimSpecFloat, SetFromTextTestsTheRangeAndStoresUnlessOnlyTesting)
 {
-    CSimSpecFloat spec("Wind Direction", 15, 0.0f, 359.0f, 15, 1.0f);
+    CSimSpecFloat spec("Wind Direction", UNIT_DEG, 0.0f, 359.0f, UNIT_DEG, 1.0f);
     EXPECT_FALSE(spec.SetFromText("360", FALSE));
     EXPECT_FALSE(spec.SetFromText("-1", FALSE));
     EXPECT_FALSE(spec.SetFromText("abc", FALSE));
@@ -153,7 +137,7 @@ TEST(SimSpecFloat, SetFromTextTestsTheRangeAndStoresUnlessOnlyTesting)
     EXPECT_EQ(spec.GetValue(), 90.0f);
 
     // Within the tolerance above the maximum: stored as typed, not clamped, and still valid.
-    CSimSpecFloat share("Converter Slippage Share", kPlain, 0.0f, 1.0f, kPlain, 1.0f);
+    CSimSpecFloat share("Converter Slippage Share", UNIT_NUMBER, 0.0f, 1.0f, UNIT_NUMBER, 1.0f);
     EXPECT_TRUE(share.SetFromText("1.000005", FALSE));
     EXPECT_GT(share.GetValue(), 1.0f);
     EXPECT_TRUE(share.IsValid());
@@ -162,7 +146,7 @@ TEST(SimSpecFloat, SetFromTextTestsTheRangeAndStoresUnlessOnlyTesting)
 
 TEST(SimSpecFloat, SetFromTextRoundedRoundsBeforeTheRangeTest)
 {
-    CSimSpecFloat spec("Zone Limit", kPlain, 0.0f, 10.0f, kPlain, 1.0f);
+    CSimSpecFloat spec("Zone Limit", UNIT_NUMBER, 0.0f, 10.0f, UNIT_NUMBER, 1.0f);
     EXPECT_TRUE(spec.SetFromTextRounded("2.345", 2));
     EXPECT_FLOAT_EQ(spec.GetValue(), 2.35f);
     EXPECT_TRUE(spec.SetFromTextRounded("10.004", 2));  // rounds to the maximum
@@ -181,15 +165,15 @@ TEST(SimSpecFloat, UnitSwitchingConvertsByTheParametersFactor)
         std::string metric;
     };
     Case cases[] = {
-        {CSimSpecFloat("Vehicle Frontal Area", kSquareFeet, 1.0f, 99.0f, kSquareMetres, 0.09290304f), 10.0f,
+        {CSimSpecFloat("Vehicle Frontal Area", UNIT_SQFT, 1.0f, 99.0f, UNIT_SQM, 0.09290304f), 10.0f,
          "10.0 sqft", "0.929 sqm"},
         {Weight(), 3000.0f, "3000 lbs", "1360.8 kg"},  // 3000 x 0.45359 = 1360.77
         {Track(), 60.0f, "60.000 in", "1524.00 mm"},   // 60 x 25.4
-        {CSimSpecFloat("Elevation above Sea Level", kFeet, -2000.0f, 30000.0f, kMetres, 0.3048f), 5000.0f,
+        {CSimSpecFloat("Elevation above Sea Level", UNIT_FT, -2000.0f, 30000.0f, UNIT_M, 0.3048f), 5000.0f,
          "5000.0 ft", "1524.00 m"},
-        {CSimSpecFloat("Spring Rate", kRate, 0.0f, 9999.0f, kRateMetric, 0.01785491f), 200.0f, "200.0 lb/in",
+        {CSimSpecFloat("Spring Rate", UNIT_LB_PER_IN, 0.0f, 9999.0f, UNIT_KG_PER_MM, 0.01785491f), 200.0f, "200.0 lb/in",
          "3.6 kg/mm"},  // 200 x 0.01785491 = 3.571
-        {CSimSpecFloat("Engine RPM", kRpm, 1.0f, 14500.0f, kRpm, 1.0f), 6500.0f, "6500 rpm", "6500 rpm"},
+        {CSimSpecFloat("Engine RPM", UNIT_RPM, 1.0f, 14500.0f, UNIT_RPM, 1.0f), 6500.0f, "6500 rpm", "6500 rpm"},
     };
     for (Case& c : cases) {
         c.spec.SetValue(c.englishValue);
@@ -205,11 +189,11 @@ TEST(SimSpecFloat, UnitSwitchingConvertsByTheParametersFactor)
 
 TEST(SimSpecFloat, ParameterWithOneUnitNeverConverts)
 {
-    CSimSpecFloat spec("Gear Ratio", kRatio, 0.5f, 9.99f, kRatio, 2.0f);
+    CSimSpecFloat spec("Gear Ratio", UNIT_RATIO, 0.5f, 9.99f, UNIT_RATIO, 2.0f);
     spec.SetValue(3.5f);
     spec.SetUnits(FALSE);
     EXPECT_EQ(spec.GetValue(), 3.5f);
-    EXPECT_EQ(spec.GetUnit(), kRatio);
+    EXPECT_EQ(spec.GetUnit(), UNIT_RATIO);
     EXPECT_FALSE(spec.IsInRange(10.0f));  // still the English limits
 }
 
@@ -232,7 +216,7 @@ TEST(SimSpecFloat, BackToEnglishIsClampedToTheEnglishLimits)
 TEST(SimSpecFloat, ValueJustAboveTheEnglishMaximumStaysValidInMetricUnits)
 {
     // 1.000009 is inside the tolerance; times 25.4 it would be 0.00023 beyond the metric maximum.
-    CSimSpecFloat spec("Bump Travel", kInches, 0.0f, 1.0f, kMillimetres, 25.4f);
+    CSimSpecFloat spec("Bump Travel", UNIT_IN, 0.0f, 1.0f, UNIT_MM, 25.4f);
     ASSERT_TRUE(spec.SetFromText("1.000009", FALSE));
     spec.SetUnits(FALSE);
     EXPECT_TRUE(spec.IsValid());
@@ -246,10 +230,10 @@ TEST(SimSpecFloat, SetValueInUnitsSwitchesFirst)
 {
     CSimSpecFloat spec = Weight();
     spec.SetValueInUnits(1000.0f, FALSE);
-    EXPECT_EQ(spec.GetUnit(), kKilograms);
+    EXPECT_EQ(spec.GetUnit(), UNIT_KG);
     EXPECT_EQ(spec.GetValue(), 1000.0f);
     spec.SetValueInUnits(2500.0f, TRUE);
-    EXPECT_EQ(spec.GetUnit(), kPounds);
+    EXPECT_EQ(spec.GetUnit(), UNIT_LBS);
     EXPECT_EQ(spec.GetValue(), 2500.0f);
 }
 
@@ -262,7 +246,7 @@ TEST(SimSpecFloat, StepValueStopsAtTheLimitInTheDirectionOfTheStep)
     };
     const Case cases[] = {{5, 2, 7}, {9, 2, 10}, {1, -2, 0}, {10, 0.5f, 10}, {0, -0.5f, 0}, {4, -4, 0}};
     for (const Case& c : cases) {
-        CSimSpecFloat spec("View Scale", 3, 0.0f, 10.0f, 3, 1.0f);
+        CSimSpecFloat spec("View Scale", UNIT_FACTOR, 0.0f, 10.0f, UNIT_FACTOR, 1.0f);
         spec.SetValue(c.start);
         spec.StepValue(c.delta);
         EXPECT_EQ(spec.GetValue(), c.expected) << c.start << " + " << c.delta;
@@ -280,11 +264,11 @@ TEST(SimSpecFloat, SetUpAndSetRangeRespecifyTheParameter)
     CSimSpecFloat wing;
     EXPECT_STREQ(wing.GetName(), "Default");
     wing.SetValue(0.5f);
-    wing.SetUp("Wing Length", kInches, 24.0f, 96.0f, kCentimetres, 2.54f);
+    wing.SetUp("Wing Length", UNIT_IN, 24.0f, 96.0f, UNIT_CM, 2.54f);
     EXPECT_STREQ(wing.GetName(), "Wing Length");
     EXPECT_TRUE(wing.IsValid());  // set, at its new English minimum
     EXPECT_EQ(wing.GetValue(), 24.0f);
-    EXPECT_EQ(wing.GetUnit(), kInches);
+    EXPECT_EQ(wing.GetUnit(), UNIT_IN);
 
     wing.SetValue(50.0f);
     EXPECT_TRUE(wing.SetRange(40.0f, 60.0f));
@@ -308,7 +292,7 @@ TEST(SimSpecFloat, DisplayTextAndPromptFollowTheCurrentUnit)
     // 100 x 0.45359 = 45.359; 99999 x 0.45359 = 45358.55
     EXPECT_EQ(Prompt(weight), "Enter Vehicle Weight Value Within Range: 45.4 to 45358.5 kg");
 
-    CSimSpecFloat elevation("Elevation above Sea Level", kFeet, -2000.0f, 30000.0f, kMetres, 0.3048f);
+    CSimSpecFloat elevation("Elevation above Sea Level", UNIT_FT, -2000.0f, 30000.0f, UNIT_M, 0.3048f);
     EXPECT_EQ(WithUnits(elevation), "*** ft");
     elevation.SetValue(-2000.0f);
     EXPECT_EQ(Formatted(elevation), "-2000.0");
@@ -316,7 +300,7 @@ TEST(SimSpecFloat, DisplayTextAndPromptFollowTheCurrentUnit)
     EXPECT_EQ(Formatted(elevation), "***");
     EXPECT_EQ(elevation.GetValue(), -2000.0f);
 
-    CSimSpecFloat ratio("First Gear Ratio", kRatio, 0.5f, 9.99f, kRatio, 1.0f);
+    CSimSpecFloat ratio("First Gear Ratio", UNIT_RATIO, 0.5f, 9.99f, UNIT_RATIO, 1.0f);
     ratio.SetValue(3.5f);
     EXPECT_EQ(WithUnits(ratio), "3.50  ");  // plain numbers carry a blank label
 }
@@ -327,7 +311,7 @@ TEST(SimSpecFloat, CopyKeepsTheUnitAndLimits)
     track.SetValueInUnits(1000.0f, FALSE);
     CSimSpecFloat copy(track);
     EXPECT_TRUE(copy.IsValid());
-    EXPECT_EQ(copy.GetUnit(), kMillimetres);
+    EXPECT_EQ(copy.GetUnit(), UNIT_MM);
     EXPECT_EQ(WithUnits(copy), "1000.00 mm");
     copy.SetUnits(TRUE);
     EXPECT_EQ(WithUnits(copy), "39.370 in");  // 1000 / 25.4
@@ -612,7 +596,7 @@ TEST(SimSpecTextForm, FileWithDosLineEndsReadsInEitherBuild)
 TEST(SimSpecTextForm, MalformedTextsGiveTheReadersCodes)
 {
     auto readFloat = [](FILE* f) {
-        CSimSpecFloat spec("Humidity", 2, 0.0f, 100.0f, 2, 1.0f);
+        CSimSpecFloat spec("Humidity", UNIT_PERCENT, 0.0f, 100.0f, UNIT_PERCENT, 1.0f);
         spec.Read(f);
     };
     auto readInt = [](FILE* f) {
@@ -664,7 +648,7 @@ TEST(SimSpecTextForm, MalformedTextsGiveTheReadersCodes)
 
 TEST(SimSpecTextForm, ValueOutOfRangeLeavesTheParameterAsItWas)
 {
-    CSimSpecFloat humidity("Humidity", 2, 0.0f, 100.0f, 2, 1.0f);
+    CSimSpecFloat humidity("Humidity", UNIT_PERCENT, 0.0f, 100.0f, UNIT_PERCENT, 1.0f);
     humidity.SetValue(40.0f);
     TextFormFile file;
     EXPECT_THROW(humidity.Read(file.WithBytes("1 250\n")), ErrorCode);
