@@ -2,23 +2,18 @@
 #include "ComponentText.h"
 
 #include "Assert.h"
+#include "SimSpecLines.h"
 
 #include <cmath>
 
 void WriteFloatLine(float value, FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
-    if (std::fprintf(file, "%f\n", value) < 0 || std::ferror(file))
-        throw kErrorFileWrite;
+    PrintTextForm(file, "%f\n", value);
 }
 
 void WriteIntLine(int value, FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
-    if (std::fprintf(file, "%d\n", value) < 0 || std::ferror(file))
-        throw kErrorFileWrite;
+    PrintTextForm(file, "%d\n", value);
 }
 
 float ReadFloatLine(FILE* file)
