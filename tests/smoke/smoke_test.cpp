@@ -23,6 +23,19 @@ std::string WindowsPath(const char* path)
     return p;
 }
 
+// Registers a window class of its own with proc and creates an overlapped window of it; NULL on failure.
+HWND CreateTopWindow(const char* className, WNDPROC proc, int width, int height)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = proc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = className;
+    if (!RegisterClassA(&wc))
+        return nullptr;
+    return CreateWindowExA(0, className, className, WS_OVERLAPPEDWINDOW, 0, 0, width, height, nullptr, nullptr,
+                           wc.hInstance, nullptr);
+}
+
 LRESULT CALLBACK PaintRedProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 {
     if (msg == WM_PRINTCLIENT || msg == WM_PAINT) {
@@ -42,14 +55,8 @@ LRESULT CALLBACK PaintRedProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 
 TEST(Platform, WindowPaintsIntoMemoryDC)
 {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = PaintRedProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "SmokePaint";
-    ASSERT_TRUE(RegisterClassA(&wc));
-    HWND hwnd = CreateWindowExA(0, "SmokePaint", "paint", WS_OVERLAPPEDWINDOW, 0, 0, 200, 150, nullptr, nullptr,
-                                wc.hInstance, nullptr);
-    ASSERT_NE(hwnd, nullptr) << "CreateWindow failed with " << GetLastError();
+    HWND hwnd = CreateTopWindow("SmokePaint", PaintRedProc, 200, 150);
+    ASSERT_NE(hwnd, nullptr) << "RegisterClass or CreateWindow failed with " << GetLastError();
 
     RECT rc;
     GetClientRect(hwnd, &rc);
@@ -82,16 +89,10 @@ LRESULT CALLBACK SplitParentProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 
 TEST(Platform, ChildIsLaidOutWhenTheParentIsSized)
 {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = SplitParentProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "SmokeSplit";
-    ASSERT_TRUE(RegisterClassA(&wc));
-    HWND parent = CreateWindowExA(0, "SmokeSplit", "split", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr,
-                                  wc.hInstance, nullptr);
-    ASSERT_NE(parent, nullptr) << "CreateWindow failed with " << GetLastError();
-    HWND child = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, parent, nullptr, wc.hInstance,
-                                 nullptr);
+    HWND parent = CreateTopWindow("SmokeSplit", SplitParentProc, 300, 200);
+    ASSERT_NE(parent, nullptr) << "RegisterClass or CreateWindow failed with " << GetLastError();
+    HWND child = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, parent, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(child, nullptr);
 
     // A new size reaches the parent as WM_SIZE with the new client area, and the child follows it.
