@@ -1,5 +1,6 @@
 # corvane_add_test(NAME name SOURCES ... LIBS ... [WINDOWS_ONLY] [HOST_ONLY] [NO_GTEST_MAIN] [RESOURCES file.rc])
 # One test program per area: every start of a Windows test program costs a Wine process.
+# Windows test programs hold the resource lock wine_desktop; other tests that start Wine programs take it too.
 function(corvane_add_test)
   cmake_parse_arguments(T "WINDOWS_ONLY;HOST_ONLY;NO_GTEST_MAIN" "NAME" "SOURCES;LIBS;RESOURCES" ${ARGN})
   if(T_WINDOWS_ONLY AND NOT CORVANE_WINDOWS)
@@ -19,4 +20,9 @@ function(corvane_add_test)
   set_tests_properties(${T_NAME} PROPERTIES
     ENVIRONMENT "CORVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR};CORVANE_BINARY_DIR=${CMAKE_BINARY_DIR}"
     TIMEOUT 600)
+  if(CORVANE_WINDOWS)
+    # All programs of one Wine prefix share one desktop: a window or message box of one program can take
+    # the focus from another's dialog. Windows test programs therefore run one at a time (each is short).
+    set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK wine_desktop)
+  endif()
 endfunction()

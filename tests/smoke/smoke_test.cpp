@@ -23,6 +23,19 @@ std::string WindowsPath(const char* path)
     return p;
 }
 
+// Registers a window class of its own with proc and creates an overlapped window of it; NULL on failure.
+HWND CreateTopWindow(const char* className, WNDPROC proc, int width, int height)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = proc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = className;
+    if (!RegisterClassA(&wc))
+        return nullptr;
+    return CreateWindowExA(0, className, className, WS_OVERLAPPEDWINDOW, 0, 0, width, height, nullptr, nullptr,
+                           wc.hInstance, nullptr);
+}
+
 LRESULT CALLBACK PaintRedProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 {
     if (msg == WM_PRINTCLIENT || msg == WM_PAINT) {
@@ -42,14 +55,8 @@ LRESULT CALLBACK PaintRedProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 
 TEST(Platform, WindowPaintsIntoMemoryDC)
 {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = PaintRedProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "SmokePaint";
-    ASSERT_TRUE(RegisterClassA(&wc));
-    HWND hwnd = CreateWindowExA(0, "SmokePaint", "paint", WS_OVERLAPPEDWINDOW, 0, 0, 200, 150, nullptr, nullptr,
-                                wc.hInstance, nullptr);
-    ASSERT_NE(hwnd, nullptr) << "CreateWindow failed with " << GetLastError();
+    HWND hwnd = CreateTopWindow("SmokePaint", PaintRedProc, 200, 150);
+    ASSERT_NE(hwnd, nullptr) << "RegisterClass or CreateWindow failed with " << GetLastError();
 
     RECT rc;
     GetClientRect(hwnd, &rc);
@@ -66,6 +73,40 @@ TEST(Platform, WindowPaintsIntoMemoryDC)
     DeleteDC(mem);
     ReleaseDC(nullptr, screen);
     DestroyWindow(hwnd);
+}
+
+// A parent that lays out its one child over the right half of its client area whenever it is sized.
+LRESULT CALLBACK SplitParentProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (msg == WM_SIZE) {
+        HWND child = GetWindow(hwnd, GW_CHILD);
+        if (child)
+            MoveWindow(child, LOWORD(lp) / 2, 0, LOWORD(lp) - LOWORD(lp) / 2, HIWORD(lp), FALSE);
+        return 0;
+    }
+    return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+TEST(Platform, ChildIsLaidOutWhenTheParentIsSized)
+{
+    HWND parent = CreateTopWindow("SmokeSplit", SplitParentProc, 300, 200);
+    ASSERT_NE(parent, nullptr) << "RegisterClass or CreateWindow failed with " << GetLastError();
+    HWND child = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, parent, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(child, nullptr);
+
+    // A new size reaches the parent as WM_SIZE with the new client area, and the child follows it.
+    ASSERT_TRUE(SetWindowPos(parent, nullptr, 0, 0, 500, 400, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE));
+    RECT client, childRect;
+    GetClientRect(parent, &client);
+    EXPECT_GT(client.right, 300);
+    GetWindowRect(child, &childRect);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&childRect), 2);
+    EXPECT_EQ(childRect.left, client.right / 2);
+    EXPECT_EQ(childRect.right, client.right);
+    EXPECT_EQ(childRect.top, 0);
+    EXPECT_EQ(childRect.bottom, client.bottom);
+    DestroyWindow(parent);
 }
 
 INT_PTR CALLBACK SmokeDlgProc(HWND dlg, UINT msg, WPARAM, LPARAM)
@@ -125,6 +166,34 @@ BOOL CALLBACK FindMainWindow(HWND hwnd, LPARAM lp)
         return FALSE;
     }
     return TRUE;
+}
+
+TEST(Platform, ProgramCarriesItsIconAndVersionInformation)
+{
+    const char* exe = std::getenv("CORVANE_EXE");
+    ASSERT_NE(exe, nullptr) << "CORVANE_EXE is not set";
+    std::string path = WindowsPath(exe);
+
+    HMODULE module = LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(module, nullptr) << "cannot map " << path << ": " << GetLastError();
+    const int kIdrMainframe = 128;
+    EXPECT_NE(FindResourceA(module, MAKEINTRESOURCEA(kIdrMainframe), MAKEINTRESOURCEA(14)), nullptr)  // RT_GROUP_ICON
+        << "no main icon";
+    FreeLibrary(module);
+
+    DWORD handle = 0;
+    DWORD size = GetFileVersionInfoSizeA(path.c_str(), &handle);
+    ASSERT_GT(size, 0u) << "no version information";
+    std::string block(size, '\0');
+    ASSERT_TRUE(GetFileVersionInfoA(path.c_str(), 0, size, &block[0]));
+    void* value = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueA(block.data(), "\\StringFileInfo\\040904b0\\ProductName", &value, &length));
+    EXPECT_STREQ(static_cast<const char*>(value), "Corvane");
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    ASSERT_TRUE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
+    EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
+    EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
 }
 
 TEST(Platform, ProgramStartsAndClosesCleanly)
