@@ -33,8 +33,8 @@ TRACKS = [
                               "S100 R120/130 S400 L80/60 S250 R40/110 S200 R50/40 S200 R60/* S250 "
                               "R40/20 S300")),
     Track("MidOhio.TK", "Mid-Ohio", 2.258 * MILE, "2.258 mi road course with the Keyhole",
-          Layout(0, -1, 12, "S400 L80/30 R40/120 S800 R30/90 L60/50 R60/50 S200 L60/40 R60/40 L50/30 "
-                            "R50/30 S300 R70/90 S500 R60/* S400")),
+          Layout(0, -1, 12, "S300 L60/45 S100 R40/180 S1000 R25/120 S200 L60/60 R60/60 S200 L50/40 "
+                            "R50/60 L50/40 S300 R80/* S200 R50/60 S300")),
     Track("Portland.TK", "Portland International", 1.967 * MILE, "1.967 mi road course",
           Layout(90, -1, 12, "S450 R30/60 L30/60 S400 R200/20 S100 R40/90 S50 R40/70 S600 L80/20 "
                              "R80/20 S400 R30/60 L30/60 S200 R80/90 S40 R80/* S300")),
@@ -82,8 +82,8 @@ TRACKS = [
                             "S200 R60/70 S700 L40/40 R40/40 S200 R30/70 S250 R35/* S300")),
     Track("Silverstone.TK", "Silverstone", _km(5.891), "5.891 km", Measured("Silverstone")),
     Track("MagnyCours.TK", "Magny-Cours", _km(4.411), "4.411 km",
-          Layout(0, -1, 12, "S250 L150/50 R70/120 S250 S700 R25/140 S300 L60/70 R60/40 S250 R25/* "
-                            "S350 R50/40 L50/60 S200 R40/90 S300 R30/60 L30/40 R40/60 S100")),
+          Layout(0, -1, 12, "S400 L100/60 R70/180 S200 R300/30 S900 R20/150 S200 L60/50 R60/50 S250 "
+                               "L20/150 S300 R40/60 L40/60 S200 R40/90 S300 R30/* L30/40 S200")),
     Track("Hockenheim.TK", "Hockenheim", _km(4.574), "4.574 km", Measured("Hockenheim")),
     Track("Nurburgring.TK", "Nurburgring", _km(5.148), "5.148 km Grand Prix circuit",
           Measured("Nuerburgring")),
@@ -104,10 +104,10 @@ TRACKS = [
                            "S60 R20/90 S60 R20/90 S100 R300/70 S300 L20/50 R20/50 S300 L40/50 S100 "
                            "L30/40 R30/40 S60 R30/40 L30/40 S100 R15/* S60 R20/80 S200")),
     Track("Estoril.TK", "Estoril", _km(4.182), "4.182 km",
-          Layout(0, -1, 12, "S600 R60/90 S400 R40/90 S300 L80/40 R80/40 S300 L40/60 R30/60 S200 "
-                            "R40/90 S250 L40/60 R40/60 S150 R90/* S400")),
+          Layout(0, -1, 12, "S500 R80/100 S200 R40/60 S300 L40/90 S150 R40/60 S300 R25/90 S600 "
+                            "L30/70 R30/70 S200 L50/90 R40/60 S250 R100/* S300")),
     Track("Barcelona.TK", "Barcelona", _km(4.655), "4.655 km", Measured("Catalunya")),
     Track("Jerez.TK", "Jerez", _km(4.428), "4.428 km",
-          Layout(0, -1, 12, "S350 R30/110 L60/50 S200 R60/70 L60/40 S250 R50/60 S600 R25/120 S300 "
-                            "R150/50 L100/60 R100/40 S200 R60/70 S250 L40/40 R30/* S300")),
+          Layout(0, -1, 12, "S400 R30/120 S150 L60/60 S100 R80/50 S150 R100/50 S700 R25/120 S200 "
+                          "L80/60 R80/40 S200 R60/60 S150 L50/40 R50/60 S250 R30/* S300")),
 ]

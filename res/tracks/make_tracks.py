@@ -18,8 +18,10 @@ OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "DEFTRACKS")
 def main(argv):
     check_only = "--check" in argv
     failed = False
-    print("%-30s %-8s %6s %5s %10s %10s %10s %7s %9s" % (
-        "file", "source", "points", "divs", "edge ft", "centre ft", "published", "diff", "fit ft"))
+    # edge: the first edge (the control-point curve, the program's track length); centre: the mean of
+    # both edges; fit: largest distance of the spline from the line it stands for
+    print("%-30s %-8s %6s %5s %9s %7s %9s %7s %9s %6s" % (
+        "file", "source", "points", "divs", "edge ft", "diff", "centre ft", "diff", "published", "fit ft"))
     for track in TRACKS:
         try:
             built = build(track)
@@ -38,11 +40,12 @@ def main(argv):
             with open(path, "w", encoding="ascii", newline="\n") as f:
                 f.write(text)
         published_ft = track.published / 0.3048
-        print("%-30s %-8s %6d %5d %10.0f %10.0f %10.0f %+6.2f%% %9.2f %s" % (
+        print("%-30s %-8s %6d %5d %9.0f %+6.2f%% %9.0f %+6.2f%% %9.0f %6.2f %s" % (
             track.file, "measured" if isinstance(track.source, Measured) else "layout",
-            len(built.points), len(built.divisions), built.length, built.centre_length, published_ft,
-            100.0 * (built.centre_length - published_ft) / published_ft, built.fit_error,
-            "; ".join(problems)))
+            len(built.points), len(built.divisions),
+            built.length, 100.0 * (built.length - published_ft) / published_ft,
+            built.centre_length, 100.0 * (built.centre_length - published_ft) / published_ft,
+            published_ft, built.fit_error, "; ".join(problems)))
         failed = failed or bool(problems)
     return 1 if failed else 0
 
