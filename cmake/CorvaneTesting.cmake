@@ -17,8 +17,14 @@ function(corvane_add_test)
   endif()
   target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME} --gtest_brief=1)
+  # CORVANE_TRACKS_DIR: the built-in track files, as a path the test program can open.
+  if(CORVANE_WINDOWS)
+    set(tracks_dir "Z:${CMAKE_SOURCE_DIR}/res/tracks/DEFTRACKS")
+  else()
+    set(tracks_dir "${CMAKE_SOURCE_DIR}/res/tracks/DEFTRACKS")
+  endif()
   set_tests_properties(${T_NAME} PROPERTIES
-    ENVIRONMENT "CORVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR};CORVANE_BINARY_DIR=${CMAKE_BINARY_DIR}"
+    ENVIRONMENT "CORVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR};CORVANE_BINARY_DIR=${CMAKE_BINARY_DIR};CORVANE_TRACKS_DIR=${tracks_dir}"
     TIMEOUT 600)
   if(CORVANE_WINDOWS)
     # All programs of one Wine prefix share one desktop: a window or message box of one program can take
