@@ -362,6 +362,25 @@ TEST(TrackFile, FailedWriteLeavesTheExistingFileUntouched)
     EXPECT_EQ("Unable to Open the Selected File", boxes.Boxes()[0].text);
 }
 
+TEST(TrackFile, WriteFailureThrows80)
+{
+    // A stream opened for reading refuses every write; unbuffered, so that the first write fails.
+    const std::string path = TempPath("read_only.tk");
+    WriteWholeFile(path, "");
+    FILE* f = std::fopen(path.c_str(), "r");
+    ASSERT_NE(nullptr, f);
+    std::setvbuf(f, nullptr, _IONBF, 0);
+    auto track = KnownTrack();
+    ErrorCode thrown = 0;
+    try {
+        track->Write(f);
+    } catch (ErrorCode code) {
+        thrown = code;
+    }
+    std::fclose(f);
+    EXPECT_EQ(80, thrown);
+}
+
 TEST(TrackFile, WriteReplacesAnExistingFile)
 {
     MessageBoxRecorder boxes;
