@@ -194,7 +194,7 @@ TEST(TrackStart, RefreshCentresTheViewOnTheBoundingBox)
     auto track = NewTrack();
     MakeStadium(*track, false);
     track->Refresh();
-    // The stadium spans x -200..1200 and y -40..440 (the second edge lies inside).
+    // The stadium spans x -200..1200 and y 0..400 (its second edge lies inside).
     EXPECT_NEAR(500.0f, track->m_ViewCenterX, 1.0f);
     EXPECT_NEAR(200.0f, track->m_ViewCenterY, 1.0f);
     EXPECT_EQ(track->m_ViewCenterX, track->m_HomeCenterX);
