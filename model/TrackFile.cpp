@@ -1,0 +1,369 @@
+// The track text form (version 405) and the track file. Files are untrusted: the whole text is read and
+// checked before the track is touched, so that a refused file leaves the track as it was.
+#include "Track.h"
+
+#include "Assert.h"
+#include "FileReplace.h"
+#include "MessageCatalogue.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+const int kTrackFileVersion = 405;
+const char kUntitled[] = "Untitled";
+const char kTrackFolder[] = "\\TrackFiles (.TK)";
+const char kDialogFilter[] = "Corvane Track Files (*.tk)|*.tk|All Files (*.*)|*.*||";
+
+CString g_StartupDirectory;
+
+// What the track text holds, read in full before the track takes it.
+struct TrackText {
+    int version = 0;
+    char name[kTrackNameSize] = {};
+    char description[kTrackDescriptionSize] = {};
+    int numPoints = 0;
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    float width = 0;
+    float length = 0;
+    float startX = 0, startY = 0;
+    int startDivision = -1;
+    CControlPoint points[kTrackMaxPoints];
+    int numSegments = 0;
+    CTrackSegment segments[kTrackMaxSegments];
+};
+
+// Reads the text one line at a time; a missing line, or one longer than any line of the form, is 81.
+class LineReader {
+public:
+    explicit LineReader(FILE* file) : m_file(file) {}
+
+    const char* Next()
+    {
+        if (!std::fgets(m_line, sizeof m_line, m_file))
+            throw kErrorFileRead;
+        size_t length = std::strlen(m_line);
+        if (length > 0 && m_line[length - 1] == '\n')
+            m_line[--length] = '\0';
+        else if (!std::feof(m_file))
+            throw kErrorFileRead;
+        // A file written with Windows line ends and read on another system.
+        if (length > 0 && m_line[length - 1] == '\r')
+            m_line[--length] = '\0';
+        return m_line;
+    }
+
+private:
+    FILE* m_file;
+    char m_line[512];
+};
+
+// A text line of at most size - 1 characters.
+void ReadText(LineReader& reader, char* out, int size)
+{
+    const char* line = reader.Next();
+    if (std::strlen(line) >= static_cast<size_t>(size))
+        throw kErrorFileRead;
+    std::strcpy(out, line);
+}
+
+// `count` integers from one line.
+void ReadInts(LineReader& reader, int* values, int count)
+{
+    const char* cursor = reader.Next();
+    for (int i = 0; i < count; ++i) {
+        char* end = nullptr;
+        errno = 0;
+        const long value = std::strtol(cursor, &end, 10);
+        if (end == cursor || errno == ERANGE || value < INT_MIN || value > INT_MAX)
+            throw kErrorFileRead;
+        values[i] = static_cast<int>(value);
+        cursor = end;
+    }
+}
+
+int ReadInt(LineReader& reader)
+{
+    int value = 0;
+    ReadInts(reader, &value, 1);
+    return value;
+}
+
+// `count` finite floats from one line.
+void ReadFloats(LineReader& reader, float* values, int count)
+{
+    const char* cursor = reader.Next();
+    for (int i = 0; i < count; ++i) {
+        char* end = nullptr;
+        const float value = std::strtof(cursor, &end);
+        if (end == cursor || !std::isfinite(value))
+            throw kErrorFileRead;
+        values[i] = value;
+        cursor = end;
+    }
+}
+
+float ReadFloat(LineReader& reader)
+{
+    float value = 0;
+    ReadFloats(reader, &value, 1);
+    return value;
+}
+
+void ParseBody(LineReader& reader, TrackText& text)
+{
+    ReadText(reader, text.name, kTrackNameSize);
+    ReadText(reader, text.description, kTrackDescriptionSize);
+    text.numPoints = ReadInt(reader);
+    if (text.numPoints < 0 || text.numPoints > kTrackMaxPoints)
+        throw kErrorFileRead;
+    float pair[3];
+    ReadFloats(reader, pair, 2);
+    text.minX = pair[0];
+    text.minY = pair[1];
+    ReadFloats(reader, pair, 2);
+    text.maxX = pair[0];
+    text.maxY = pair[1];
+    text.width = ReadFloat(reader);
+    text.length = ReadFloat(reader);
+    ReadFloats(reader, pair, 2);
+    text.startX = pair[0];
+    text.startY = pair[1];
+    text.startDivision = ReadInt(reader);
+    if (text.startDivision < -1 || text.startDivision >= kTrackMaxDivisions)
+        throw kErrorFileRead;
+
+    for (int i = 0; i < text.numPoints; ++i) {
+        CControlPoint& p = text.points[i];
+        float triple[3];
+        ReadFloats(reader, triple, 3);
+        p.x = triple[0];
+        p.y = triple[1];
+        p.z = triple[2];
+        ReadFloats(reader, triple, 3);
+        p.dx = triple[0];
+        p.dy = triple[1];
+        p.dz = triple[2];
+        p.scaleForward = ReadFloat(reader);
+        p.scaleReverse = ReadFloat(reader);
+        p.selected = ReadInt(reader);
+        int pixel[2];
+        ReadInts(reader, pixel, 2);
+        p.pixelX = pixel[0];
+        p.pixelY = pixel[1];
+        p.width = ReadFloat(reader);
+    }
+
+    text.numSegments = ReadInt(reader);
+    if (text.numSegments < 0 || text.numSegments > kTrackMaxSegments)
+        throw kErrorFileRead;
+    for (int i = 0; i < text.numSegments; ++i) {
+        int values[3];
+        ReadInts(reader, values, 3);
+        text.segments[i].first = values[0];
+        text.segments[i].last = values[1];
+        text.segments[i].color = static_cast<COLORREF>(values[2]);
+    }
+}
+
+// A loop that does not fit the division array, or whose length is not a number, is refused.
+void CheckGeometry(const TrackText& text)
+{
+    if (text.numPoints < 2)
+        return;
+    std::unique_ptr<CControlPoint[]> points(new CControlPoint[kTrackMaxPoints]);
+    for (int i = 0; i < text.numPoints; ++i)
+        points[i] = text.points[i];
+    std::unique_ptr<CTrackSample[]> samples(new CTrackSample[kTrackMaxSamples]);
+    std::unique_ptr<CTrackDivision[]> divisions(new CTrackDivision[kTrackMaxDivisions]);
+    int numSamples = 0;
+    CTrack::SampleControlPoints(points.get(), text.numPoints, samples.get(), &numSamples);
+    CTrackExtent extent;
+    if (CTrack::DivideIntoDivisions(samples.get(), numSamples, divisions.get(), kTrackDivisionSpacing, &extent) < 0 ||
+        !std::isfinite(extent.length))
+        throw kErrorFileRead;
+}
+
+void Print(FILE* f, const char* format, ...) AFX_PRINTF_FORMAT(2, 3);
+void Print(FILE* f, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const int written = std::vfprintf(f, format, args);
+    va_end(args);
+    if (written <= 0)
+        throw kErrorFileWrite;
+}
+
+// A text on a line of its own, up to its first line break (so that it stays one line).
+void WriteText(FILE* f, const char* text)
+{
+    const std::string line(text, std::strcspn(text, "\r\n"));
+    if (std::fputs(line.c_str(), f) == EOF || std::fputs("\n", f) == EOF)
+        throw kErrorFileWrite;
+}
+
+}  // namespace
+
+void CTrack::Write(FILE* f)
+{
+    if (!f)
+        AssertFailed(__FILE__, __LINE__);
+    m_Version = kTrackFileVersion;
+    if (!m_TrackName[0])
+        std::strcpy(m_TrackName, kUntitled);
+    if (!m_Description[0])
+        std::strcpy(m_Description, kUntitled);
+    m_LengthInFile = m_Length;
+
+    Print(f, "%d\n", m_Version);
+    WriteText(f, m_TrackName);
+    WriteText(f, m_Description);
+    Print(f, "%d\n", m_NumPoints);
+    Print(f, "%f %f\n", m_MinX, m_MinY);
+    Print(f, "%f %f\n", m_MaxX, m_MaxY);
+    Print(f, "%f\n", m_Width);
+    Print(f, "%f\n", m_LengthInFile);
+    Print(f, "%f %f\n", m_StartX, m_StartY);
+    Print(f, "%d\n", m_StartDivision);
+    for (int i = 0; i < m_NumPoints; ++i) {
+        const CControlPoint& p = m_Points[i];
+        Print(f, "%f %f %f\n", p.x, p.y, p.z);
+        Print(f, "%f %f %f\n", p.dx, p.dy, p.dz);
+        Print(f, "%f\n", p.scaleForward);
+        Print(f, "%f\n", p.scaleReverse);
+        Print(f, "%d\n", p.selected);
+        Print(f, "%d %d\n", p.pixelX, p.pixelY);
+        Print(f, "%f\n", p.width);
+    }
+    Print(f, "%d\n", m_NumSegments);
+    for (int i = 0; i < m_NumSegments; ++i) {
+        const CTrackSegment& s = m_Segments[i];
+        Print(f, "%d %d %d\n", s.first, s.last, static_cast<int>(s.color));
+    }
+}
+
+void CTrack::Read(FILE* f)
+{
+    if (!f)
+        AssertFailed(__FILE__, __LINE__);
+    std::unique_ptr<TrackText> text(new TrackText);
+    LineReader reader(f);
+    text->version = ReadInt(reader);
+    m_Version = text->version;
+    if (text->version != kTrackFileVersion)
+        throw kErrorFileRead;
+    ParseBody(reader, *text);
+    CheckGeometry(*text);
+
+    std::memcpy(m_TrackName, text->name, sizeof m_TrackName);
+    std::memcpy(m_Description, text->description, sizeof m_Description);
+    m_NumPoints = text->numPoints;
+    m_MinX = text->minX;
+    m_MinY = text->minY;
+    m_MaxX = text->maxX;
+    m_MaxY = text->maxY;
+    m_Width = text->width;
+    m_LengthInFile = text->length;
+    m_StartX = text->startX;
+    m_StartY = text->startY;
+    m_StartDivision = text->startDivision;
+    for (int i = 0; i < text->numPoints; ++i)
+        m_Points[i] = text->points[i];
+    m_NumSegments = text->numSegments;
+    for (int i = 0; i < text->numSegments; ++i)
+        m_Segments[i] = text->segments[i];
+    // Too few points for a loop: the divisions of the track read before must not stay behind.
+    if (m_NumPoints < 2)
+        m_NumDivisions = 0;
+}
+
+ErrorCode CTrack::ReadFile(const CString& path)
+{
+    FILE* f = std::fopen(path, "rt");
+    if (!f) {
+        ShowError(kErrorFileOpen);
+        return kErrorFileOpen;
+    }
+    try {
+        Read(f);
+    } catch (ErrorCode code) {
+        std::fclose(f);
+        ShowError(code);
+        return code;
+    }
+    if (std::fclose(f) != 0) {
+        ShowError(kErrorFileClose);
+        return kErrorFileClose;
+    }
+    Refresh();
+    return 0;
+}
+
+BOOL CTrack::WriteFile(const CString& path)
+{
+    if (path.IsEmpty())
+        AssertFailed(__FILE__, __LINE__);
+    const CString temporary = TemporaryPathFor(path);
+    FILE* f = std::fopen(temporary, "wt");
+    if (!f) {
+        ShowError(kErrorFileOpen);
+        return FALSE;
+    }
+    ErrorCode failure = 0;
+    try {
+        Write(f);
+    } catch (ErrorCode code) {
+        failure = code;
+    }
+    if (std::fclose(f) != 0 && failure == 0)
+        failure = kErrorFileClose;
+    if (failure == 0 && !ReplaceWithFile(temporary, path))
+        failure = kErrorFileWrite;
+    if (failure != 0) {
+        std::remove(temporary);
+        ShowError(failure);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CTrack::OpenChosenFile(BOOL confirmed, const CString& path)
+{
+    if (!confirmed)
+        return TRUE;
+    if (path.IsEmpty())
+        AssertFailed(__FILE__, __LINE__);
+    m_FilePath = path;
+    return ReadFile(m_FilePath) == 0;
+}
+
+void CTrack::SaveChosenFile(BOOL confirmed, const CString& path)
+{
+    if (!confirmed)
+        return;
+    if (path.IsEmpty())
+        AssertFailed(__FILE__, __LINE__);
+    m_FilePath = path;
+    WriteFile(m_FilePath);
+}
+
+void CTrack::SetStartupDirectory(const CString& directory) { g_StartupDirectory = directory; }
+
+CString CTrack::GetTrackFolder() { return g_StartupDirectory + kTrackFolder; }
+
+std::string CTrack::GetDialogFilter()
+{
+    std::string filter(kDialogFilter);
+    for (char& c : filter) {
+        if (c == '|')
+            c = '\0';
+    }
+    return filter;
+}

@@ -1,0 +1,437 @@
+// The track text form and the track file: round trips, the form's edge cases and the refusal of
+// malformed files, which leaves the track as it was.
+#include "Track.h"
+
+#include "FileReplace.h"
+#include "TrackFixtures.h"
+#include "app/MessageBoxRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#ifdef _WIN32
+#include <direct.h>
+#include <io.h>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+using namespace track_fixtures;
+
+std::unique_ptr<CTrack> NewTrack() { return std::unique_ptr<CTrack>(new CTrack); }
+
+std::string TempPath(const std::string& name) { return std::string(testing::TempDir()) + "corvane_track_" + name; }
+
+void WriteWholeFile(const std::string& path, const std::string& contents)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(nullptr, f);
+    std::fwrite(contents.data(), 1, contents.size(), f);
+    std::fclose(f);
+}
+
+std::string ReadWholeFile(const std::string& path)
+{
+    FILE* f = std::fopen(path.c_str(), "rt");
+    if (!f)
+        return "<missing>";
+    std::string contents;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        contents.append(buffer, n);
+    std::fclose(f);
+    return contents;
+}
+
+bool MakeTestDirectory(const std::string& path)
+{
+#ifdef _WIN32
+    return _mkdir(path.c_str()) == 0;
+#else
+    return mkdir(path.c_str(), 0700) == 0;
+#endif
+}
+
+void RemoveTestDirectory(const std::string& path) { rmdir(path.c_str()); }
+
+bool FileExists(const std::string& path)
+{
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (f)
+        std::fclose(f);
+    return f != nullptr;
+}
+
+// The text of a track as Write gives it.
+std::string TextOf(CTrack& track)
+{
+    const std::string path = TempPath("text.tk");
+    FILE* f = std::fopen(path.c_str(), "wt");
+    track.Write(f);
+    std::fclose(f);
+    return ReadWholeFile(path);
+}
+
+int CountLines(const std::string& text)
+{
+    int lines = 0;
+    for (char c : text)
+        lines += c == '\n';
+    return lines;
+}
+
+// A valid file of the form: a header and `points` control points on a circle of radius 1000.
+std::string HeaderLines(const std::string& name, const std::string& description, const std::string& count)
+{
+    return "405\n" + name + "\n" + description + "\n" + count +
+           "\n-1000.000000 -1000.000000\n1000.000000 1000.000000\n60.000000\n6283.000000\n"
+           "1000.000000 0.000000\n0\n";
+}
+
+std::string PointLines(float x, float y, float dx, float dy, float scale, float width)
+{
+    char text[512];
+    std::snprintf(text, sizeof text, "%f %f 0.000000\n%f %f 0.000000\n%f\n%f\n0\n0 0\n%f\n", x, y, dx, dy, scale,
+                  scale, width);
+    return text;
+}
+
+std::string CirclePoints(float r)
+{
+    const float scale = 4.0f * std::tan(kPi / 8.0f) * r;
+    return PointLines(r, 0, 0, 1, scale, 40) + PointLines(0, r, -1, 0, scale, 40) +
+           PointLines(-r, 0, 0, -1, scale, 40) + PointLines(0, -r, 1, 0, scale, 40);
+}
+
+std::string CircleFile(float r) { return HeaderLines("Ring", "A ring", "4") + CirclePoints(r) + "1\n0 4 255\n"; }
+
+// A track with a known state that a refused read must leave exactly as it was.
+std::unique_ptr<CTrack> KnownTrack()
+{
+    auto track = NewTrack();
+    MakeStadium(*track, false);
+    track->SetName("Stadium");
+    track->SetDescription("Two straights");
+    track->m_NumSegments = 1;
+    track->m_Segments[0].last = 2;
+    track->m_Version = 405;
+    track->Refresh();
+    return track;
+}
+
+void ExpectSameTrack(const CTrack& expected, const CTrack& actual)
+{
+    EXPECT_STREQ(expected.m_TrackName, actual.m_TrackName);
+    EXPECT_STREQ(expected.m_Description, actual.m_Description);
+    EXPECT_EQ(expected.m_NumPoints, actual.m_NumPoints);
+    EXPECT_EQ(0, std::memcmp(expected.m_Points, actual.m_Points, sizeof expected.m_Points));
+    EXPECT_EQ(expected.m_NumSegments, actual.m_NumSegments);
+    EXPECT_EQ(0, std::memcmp(expected.m_Segments, actual.m_Segments, sizeof expected.m_Segments));
+    EXPECT_EQ(expected.m_NumDivisions, actual.m_NumDivisions);
+    EXPECT_EQ(0, std::memcmp(expected.m_Divisions, actual.m_Divisions, sizeof expected.m_Divisions));
+    EXPECT_EQ(expected.m_Length, actual.m_Length);
+    EXPECT_EQ(expected.m_LengthInFile, actual.m_LengthInFile);
+    EXPECT_EQ(expected.m_Width, actual.m_Width);
+    EXPECT_EQ(expected.m_MinX, actual.m_MinX);
+    EXPECT_EQ(expected.m_MaxY, actual.m_MaxY);
+    EXPECT_EQ(expected.m_StartX, actual.m_StartX);
+    EXPECT_EQ(expected.m_StartDivision, actual.m_StartDivision);
+}
+
+TEST(TrackFile, EmptyTrackWritesElevenLinesAndReadsBack)
+{
+    MessageBoxRecorder boxes;
+    auto track = NewTrack();
+    const std::string text = TextOf(*track);
+    EXPECT_EQ(11, CountLines(text));
+    EXPECT_EQ("405\nUntitled\nUntitled\n0\n0.000000 0.000000\n0.000000 0.000000\n60.000000\n0.000000\n"
+              "0.000000 0.000000\n-1\n0\n",
+              text);
+    // An empty name and description become "Untitled" in the track too.
+    EXPECT_STREQ("Untitled", track->m_TrackName);
+    EXPECT_STREQ("Untitled", track->m_Description);
+    EXPECT_EQ(405, track->m_Version);
+
+    const std::string path = TempPath("empty.tk");
+    WriteWholeFile(path, text);
+    auto back = KnownTrack();
+    EXPECT_EQ(0, back->ReadFile(path.c_str()));
+    EXPECT_STREQ("Untitled", back->m_TrackName);
+    EXPECT_EQ(0, back->m_NumPoints);
+    EXPECT_EQ(0, back->m_NumSegments);
+    EXPECT_EQ(0, back->m_NumDivisions);  // the stadium's divisions do not stay behind
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST(TrackFile, CircleRoundTripsAndRebuildsItsDivisions)
+{
+    MessageBoxRecorder boxes;
+    auto track = NewTrack();
+    MakeCircle(*track, 1000, 40);
+    track->SetName("Ring");
+    track->m_StartX = 1000;
+    track->m_NumSegments = 2;
+    track->m_Segments[0] = {0, 2, RGB(200, 0, 0)};
+    track->m_Segments[1] = {2, 0, RGB(0, 0, 200)};
+    track->Refresh();
+    const std::string path = TempPath("ring.tk");
+    ASSERT_TRUE(track->WriteFile(path.c_str()));
+    EXPECT_EQ(track->m_Length, track->m_LengthInFile);
+    EXPECT_EQ(11 + 4 * 7 + 2, CountLines(ReadWholeFile(path)));
+    EXPECT_FALSE(FileExists(path + ".tmp"));
+
+    auto back = NewTrack();
+    ASSERT_EQ(0, back->ReadFile(path.c_str()));
+    EXPECT_STREQ("Ring", back->m_TrackName);
+    EXPECT_EQ(4, back->m_NumPoints);
+    EXPECT_NEAR(track->m_Points[1].scaleForward, back->m_Points[1].scaleForward, 1e-3f);
+    EXPECT_EQ(RGB(0, 0, 200), back->m_Segments[1].color);
+    EXPECT_EQ(313, back->m_NumDivisions);
+    EXPECT_NEAR(track->m_Length, back->m_Length, 0.01f);
+    EXPECT_EQ(0, back->m_StartDivision);
+    EXPECT_EQ(405, back->m_Version);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST(TrackFile, LengthLineIsKeptButNotUsed)
+{
+    MessageBoxRecorder boxes;
+    std::string text = CircleFile(1000);
+    const std::string path = TempPath("length.tk");
+    WriteWholeFile(path, text);
+    auto track = NewTrack();
+    ASSERT_EQ(0, track->ReadFile(path.c_str()));
+    EXPECT_EQ(6283.0f, track->m_LengthInFile);  // line 8
+    EXPECT_NEAR(2 * kPi * 1000, track->m_Length, 2.0f);
+    EXPECT_NE(6283.0f, track->m_Length);
+}
+
+TEST(TrackFile, WindowsLineEndsReadOnEverySystem)
+{
+    MessageBoxRecorder boxes;
+    std::string text;
+    for (char c : CircleFile(1000)) {
+        if (c == '\n')
+            text += '\r';
+        text += c;
+    }
+    const std::string path = TempPath("crlf.tk");
+    WriteWholeFile(path, text);
+    auto track = NewTrack();
+    ASSERT_EQ(0, track->ReadFile(path.c_str()));
+    EXPECT_STREQ("Ring", track->m_TrackName);
+    EXPECT_STREQ("A ring", track->m_Description);
+    EXPECT_EQ(1, track->m_NumSegments);
+}
+
+TEST(TrackFile, NameWithALineBreakIsWrittenAsOneLine)
+{
+    MessageBoxRecorder boxes;
+    auto track = NewTrack();
+    track->SetName("Top\nBottom");
+    const std::string text = TextOf(*track);
+    EXPECT_EQ(11, CountLines(text));
+    EXPECT_EQ(0u, text.find("405\nTop\nUntitled\n"));
+}
+
+TEST(TrackFile, VersionOtherThan405IsRefusedAndRecorded)
+{
+    MessageBoxRecorder boxes;
+    std::string text = CircleFile(1000);
+    text.replace(0, 3, "404");
+    const std::string path = TempPath("v404.tk");
+    WriteWholeFile(path, text);
+    auto track = KnownTrack();
+    auto before = KnownTrack();
+    EXPECT_EQ(81, track->ReadFile(path.c_str()));
+    EXPECT_EQ(404, track->m_Version);
+    ExpectSameTrack(*before, *track);
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_EQ("File Error", boxes.Boxes()[0].caption);
+    EXPECT_EQ("Unable to Read from the Selected File", boxes.Boxes()[0].text);
+}
+
+TEST(TrackFile, MalformedFilesAreRefusedAndLeaveTheTrackAsItWas)
+{
+    const std::string points = CirclePoints(1000);
+    const std::string header = HeaderLines("Ring", "A ring", "4");
+    struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"an empty file", ""},
+        {"a version that is not a number", "abc\n"},
+        {"no segment-count line", header + points},
+        {"a segment line with two values", header + points + "1\n0 4\n"},
+        {"fewer segment lines than the count", header + points + "2\n0 4 255\n"},
+        {"a name line of 40 characters", HeaderLines(std::string(40, 'n'), "d", "4") + points + "0\n"},
+        {"a description line of 200 characters", HeaderLines("n", std::string(200, 'd'), "4") + points + "0\n"},
+        {"a line longer than any line of the form", HeaderLines("n", std::string(600, 'd'), "4") + points + "0\n"},
+        {"more than 1000 points", HeaderLines("n", "d", "1001") + points + "0\n"},
+        {"a negative point count", HeaderLines("n", "d", "-1") + "0\n"},
+        {"more than 30 segments", header + points + "31\n"},
+        {"a negative segment count", header + points + "-2\n"},
+        {"a start division past the array", "405\nn\nd\n0\n0 0\n0 0\n60\n0\n0 0\n2641\n0\n"},
+        {"a point count past the points", HeaderLines("n", "d", "5") + points + "0\n"},
+        {"a point line with two coordinates", header + "1.0 2.0\n" + points.substr(points.find('\n') + 1) + "0\n"},
+        {"a NaN coordinate", header + "nan 0 0\n" + points.substr(points.find('\n') + 1) + "0\n"},
+        {"an infinite width", "405\nn\nd\n0\n0 0\n0 0\ninf\n0\n0 0\n-1\n0\n"},
+        {"a float too large for a float", "405\nn\nd\n0\n0 0\n0 0\n1e39\n0\n0 0\n-1\n0\n"},
+        {"an integer too large for an int", "405\nn\nd\n0\n0 0\n0 0\n60\n0\n0 0\n-1\n99999999999\n"},
+        {"a loop too long for the division array", HeaderLines("n", "d", "4") + CirclePoints(9000) + "0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageBoxRecorder boxes;
+        const std::string path = TempPath("malformed.tk");
+        WriteWholeFile(path, c.text);
+        auto track = KnownTrack();
+        auto before = KnownTrack();
+        EXPECT_EQ(81, track->ReadFile(path.c_str()));
+        ExpectSameTrack(*before, *track);
+        EXPECT_EQ(1u, boxes.Boxes().size());
+    }
+}
+
+TEST(TrackFile, LongestNameAndDescriptionAreAccepted)
+{
+    MessageBoxRecorder boxes;
+    const std::string path = TempPath("longest.tk");
+    WriteWholeFile(path, HeaderLines(std::string(39, 'n'), std::string(199, 'd'), "4") + CirclePoints(1000) + "30\n" +
+                             [] {
+                                 std::string lines;
+                                 for (int i = 0; i < 30; ++i)
+                                     lines += "0 0 0\n";
+                                 return lines;
+                             }());
+    auto track = NewTrack();
+    ASSERT_EQ(0, track->ReadFile(path.c_str()));
+    EXPECT_EQ(39u, std::strlen(track->m_TrackName));
+    EXPECT_EQ(199u, std::strlen(track->m_Description));
+    EXPECT_EQ(30, track->m_NumSegments);
+}
+
+TEST(TrackFile, MissingFileIsReportedAsUnableToOpen)
+{
+    MessageBoxRecorder boxes;
+    auto track = KnownTrack();
+    EXPECT_EQ(79, track->ReadFile(TempPath("no_such_file.tk").c_str()));
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_EQ("Unable to Open the Selected File", boxes.Boxes()[0].text);
+}
+
+TEST(TrackFile, ReadInTheMiddleOfALargerFileStopsAfterTheSegments)
+{
+    MessageBoxRecorder boxes;
+    const std::string path = TempPath("block.txt");
+    WriteWholeFile(path, CircleFile(1000) + "  next block\n");
+    FILE* f = std::fopen(path.c_str(), "rt");
+    ASSERT_NE(nullptr, f);
+    auto track = NewTrack();
+    track->Read(f);
+    char rest[64] = {};
+    ASSERT_NE(nullptr, std::fgets(rest, sizeof rest, f));
+    std::fclose(f);
+    EXPECT_STREQ("  next block\n", rest);
+    EXPECT_EQ(4, track->m_NumPoints);
+}
+
+TEST(TrackFile, FailedWriteLeavesTheExistingFileUntouched)
+{
+    MessageBoxRecorder boxes;
+    const std::string path = TempPath("kept.tk");
+    WriteWholeFile(path, "old contents\n");
+    // A directory where the temporary file would go: the temporary cannot be opened.
+    const std::string blocker = std::string(TemporaryPathFor(path.c_str()));
+    std::remove(blocker.c_str());
+    ASSERT_TRUE(MakeTestDirectory(blocker));
+    auto track = KnownTrack();
+    EXPECT_FALSE(track->WriteFile(path.c_str()));
+    RemoveTestDirectory(blocker);
+    EXPECT_EQ("old contents\n", ReadWholeFile(path));
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_EQ("Unable to Open the Selected File", boxes.Boxes()[0].text);
+}
+
+TEST(TrackFile, WriteFailureThrows80)
+{
+    // A stream opened for reading refuses every write; unbuffered, so that the first write fails.
+    const std::string path = TempPath("read_only.tk");
+    WriteWholeFile(path, "");
+    FILE* f = std::fopen(path.c_str(), "r");
+    ASSERT_NE(nullptr, f);
+    std::setvbuf(f, nullptr, _IONBF, 0);
+    auto track = KnownTrack();
+    ErrorCode thrown = 0;
+    try {
+        track->Write(f);
+    } catch (ErrorCode code) {
+        thrown = code;
+    }
+    std::fclose(f);
+    EXPECT_EQ(80, thrown);
+}
+
+TEST(TrackFile, WriteReplacesAnExistingFile)
+{
+    MessageBoxRecorder boxes;
+    const std::string path = TempPath("replaced.tk");
+    WriteWholeFile(path, "old contents\n");
+    auto track = KnownTrack();
+    ASSERT_TRUE(track->WriteFile(path.c_str()));
+    EXPECT_EQ(0u, ReadWholeFile(path).find("405\nStadium\nTwo straights\n4\n"));
+    EXPECT_FALSE(FileExists(path + ".tmp"));
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST(TrackFileDialogs, CancelLeavesTheTrackAndReturnsTrue)
+{
+    MessageBoxRecorder boxes;
+    auto track = KnownTrack();
+    auto before = KnownTrack();
+    EXPECT_TRUE(track->OpenChosenFile(FALSE, ""));
+    ExpectSameTrack(*before, *track);
+    EXPECT_TRUE(track->m_FilePath.IsEmpty());
+    track->SaveChosenFile(FALSE, "");
+    EXPECT_TRUE(track->m_FilePath.IsEmpty());
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST(TrackFileDialogs, ConfirmedOpenReadsTheChosenFileAndKeepsItsPath)
+{
+    MessageBoxRecorder boxes;
+    const std::string good = TempPath("chosen.tk"), bad = TempPath("chosen_bad.tk");
+    WriteWholeFile(good, CircleFile(1000));
+    WriteWholeFile(bad, "404\n");
+    auto track = NewTrack();
+    EXPECT_FALSE(track->OpenChosenFile(TRUE, bad.c_str()));
+    EXPECT_STREQ(bad.c_str(), track->m_FilePath);
+    EXPECT_TRUE(track->OpenChosenFile(TRUE, good.c_str()));
+    EXPECT_STREQ(good.c_str(), track->m_FilePath);
+    EXPECT_EQ(313, track->m_NumDivisions);
+
+    const std::string saved = TempPath("chosen_saved.tk");
+    track->SaveChosenFile(TRUE, saved.c_str());
+    EXPECT_STREQ(saved.c_str(), track->m_FilePath);
+    EXPECT_EQ(0u, ReadWholeFile(saved).find("405\nRing\n"));
+}
+
+TEST(TrackFileDialogs, FilterAndFolder)
+{
+    const std::string filter = CTrack::GetDialogFilter();
+    EXPECT_EQ(std::string("Corvane Track Files (*.tk)\0*.tk\0All Files (*.*)\0*.*\0\0", 53), filter);
+    CTrack::SetStartupDirectory("C:\\Corvane");
+    EXPECT_STREQ("C:\\Corvane\\TrackFiles (.TK)", CTrack::GetTrackFolder());
+    CTrack::SetStartupDirectory("");
+}
+
+}  // namespace
