@@ -105,9 +105,9 @@ CTire::CTire()
       m_GrowthPerRpm(0.5f),
       m_SteerAng(0.0f),
       m_AngVel(0.0f),
-      m_Vel{0.0f, 0.0f, 0.0f},
-      m_IForce{0.0f, 0.0f, 0.0f},
-      m_OForce{0.0f, 0.0f, 0.0f},
+      m_Vel(),
+      m_IForce(),
+      m_OForce(),
       m_SlipAng(0.0f),
       m_SlipRatio(0.0f),
       m_Slide(0.0f),
@@ -170,8 +170,8 @@ void CTire::Read(FILE* file)
 
 void CTire::UpdateSlip()
 {
-    const float vx = m_Vel[0];
-    const float vy = m_Vel[1];
+    const float vx = m_Vel.x;
+    const float vy = m_Vel.y;
     const float speed = std::sqrt(vx * vx + vy * vy);
     float heading = (m_SteerAng + m_StaticToe) * kDegToRad;
     if (!std::isfinite(heading))
@@ -196,10 +196,10 @@ void CTire::UpdateSlip()
 
 void CTire::CalcForces()
 {
-    const float load = m_IForce[2];
+    const float load = m_IForce.z;
     if (!(load > kMinLoad)) {
         m_Slide = kNoGripSlide;
-        m_OForce[0] = m_OForce[1] = m_OForce[2] = 0.0f;
+        m_OForce.x = m_OForce.y = m_OForce.z = 0.0f;
         return;
     }
 
@@ -233,11 +233,11 @@ void CTire::CalcForces()
 
     m_Slide = m_PeakNormSlip > 0.0f ? g / m_PeakNormSlip : kNoGripSlide;
     const float f = MagicFormula(g, m_Stiffness, m_Shape, m_PeakFactor, m_Curvature);
-    m_OForce[0] = lonScale * f * m_PercentLon;
-    m_OForce[1] = latScale * f * m_PercentLat;
-    m_OForce[2] = 0.0f;
+    m_OForce.x = lonScale * f * m_PercentLon;
+    m_OForce.y = latScale * f * m_PercentLat;
+    m_OForce.z = 0.0f;
 
-    if (!(std::isfinite(m_OForce[0]) && std::isfinite(m_OForce[1]) && std::isfinite(m_Slide) &&
+    if (!(std::isfinite(m_OForce.x) && std::isfinite(m_OForce.y) && std::isfinite(m_Slide) &&
           std::isfinite(m_NormSlipA) && std::isfinite(m_NormSlipR)))
         ClearForce();
 }
@@ -247,7 +247,7 @@ void CTire::ClearForce()
     m_NormSlipA = m_NormSlipR = 0.0f;
     m_PercentLat = m_PercentLon = 0.0f;
     m_Slide = kNoGripSlide;
-    m_OForce[0] = m_OForce[1] = m_OForce[2] = 0.0f;
+    m_OForce.x = m_OForce.y = m_OForce.z = 0.0f;
 }
 
 float CTire::GetRollingResistance() const
@@ -258,7 +258,7 @@ float CTire::GetRollingResistance() const
     if (!std::isfinite(perPressure))
         perPressure = 0.0f;  // no pressure: only the base coefficient is left
     const float coefficient = kRollBase + perPressure * (kRollPressureTerm + mph * mph * kRollSpeedTerm);
-    const float load = m_IForce[2] > 0.0f ? m_IForce[2] : 0.0f;
+    const float load = m_IForce.z > 0.0f ? m_IForce.z : 0.0f;
     const float ramp = mph * kRollRampPerMph < 1.0f ? mph * kRollRampPerMph : 1.0f;
     const float force = coefficient * load * ramp;
     return std::isfinite(force) ? force : 0.0f;
@@ -281,19 +281,19 @@ void CTire::BuildForceCurve()
     m_Sy = 0.0f;
 }
 
-float CTire::SweepForPeak(float CTire::*swept, float CTire::*held, int axis)
+float CTire::SweepForPeak(float CTire::*swept, float CTire::*held, float CVector3::*component)
 {
     BuildForceCurve();
     this->*held = 0.0f;
-    m_IForce[2] = kSweepLoad;
+    m_IForce.z = kSweepLoad;
     float best = 0.0f;
     float bestValue = 0.0f;
     // The swept value accumulates in single precision: 0.1 added at each step.
     for (float value = kSweepStep; value < kSweepEnd; value += kSweepStep) {
         this->*swept = value;
         CalcForces();
-        if (m_OForce[axis] > best) {
-            best = m_OForce[axis];
+        if (m_OForce.*component > best) {
+            best = m_OForce.*component;
             bestValue = value;
         }
     }
@@ -302,12 +302,12 @@ float CTire::SweepForPeak(float CTire::*swept, float CTire::*held, int axis)
 
 float CTire::GetPeakSlipAngle()
 {
-    return SweepForPeak(&CTire::m_SlipAng, &CTire::m_SlipRatio, 1);
+    return SweepForPeak(&CTire::m_SlipAng, &CTire::m_SlipRatio, &CVector3::y);
 }
 
 float CTire::GetPeakSlipRatio()
 {
-    return SweepForPeak(&CTire::m_SlipRatio, &CTire::m_SlipAng, 0);
+    return SweepForPeak(&CTire::m_SlipRatio, &CTire::m_SlipAng, &CVector3::x);
 }
 
 float CalcTireDiameter(float sectionWidth, float aspectRatio, float rimDiameter)

@@ -2,6 +2,7 @@
 // patch, the combined-slip Magic Formula forces, rolling resistance and the slips of the peak forces.
 #pragma once
 
+#include "Matrix.h"
 #include "Types.h"
 
 #include <cstdio>
@@ -27,10 +28,10 @@ public:
 
     // Slip angle and slip ratio from m_Vel, m_SteerAng and m_AngVel.
     void UpdateSlip();
-    // m_OForce from the load m_IForce[2], m_SlipAng and m_SlipRatio. BuildForceCurve must have run
+    // m_OForce from the load m_IForce.z, m_SlipAng and m_SlipRatio. BuildForceCurve must have run
     // since the last change of a curve parameter (shape, stiffness, curvature, peak factor).
     void CalcForces();
-    // Rolling resistance force, lb, for the load m_IForce[2] and the spin m_AngVel.
+    // Rolling resistance force, lb, for the load m_IForce.z and the spin m_AngVel.
     float GetRollingResistance() const;
 
     // Samples the normalised force curve once and keeps the normalised slip of its largest sample.
@@ -66,9 +67,9 @@ public:
     // Run-time state.
     float m_SteerAng;    // steer angle of the wheel, deg (front tires, from the steering)
     float m_AngVel;      // wheel spin, rad/s
-    float m_Vel[3];      // contact-patch velocity in the wheel's frame, ft/s: x forward, y lateral, z
-    float m_IForce[3];   // input force, lb; [2] is the vertical load
-    float m_OForce[3];   // output force, lb: [0] longitudinal, [1] lateral, [2] always 0
+    CVector3 m_Vel;      // contact-patch velocity in the wheel's frame, ft/s: x forward, y lateral, z
+    CVector3 m_IForce;   // input force, lb; z is the vertical load
+    CVector3 m_OForce;   // output force, lb: x longitudinal, y lateral, z always 0
     float m_SlipAng;     // deg
     float m_SlipRatio;   // %
     float m_Slide;       // combined normalised slip / peak normalised slip; 1000 while unloaded
@@ -81,8 +82,8 @@ public:
 
 private:
     // Sweeps *swept over the peak-search angles at a 500 lb load with *held at 0 and returns the value
-    // that gives the largest m_OForce[axis].
-    float SweepForPeak(float CTire::*swept, float CTire::*held, int axis);
+    // that gives the largest m_OForce.*component.
+    float SweepForPeak(float CTire::*swept, float CTire::*held, float CVector3::*component);
     // No force, fully sliding: an unloaded tire, or one whose force has no finite value.
     void ClearForce();
 

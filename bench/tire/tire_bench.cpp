@@ -36,15 +36,15 @@ int main(int argc, char** argv)
         const float phase = static_cast<float>(i % 4096) * 0.0015f;
         for (int c = 0; c < NUM_CORNERS; ++c) {
             CTire& tire = tires[c];
-            tire.m_IForce[2] = 600.0f + 400.0f * std::sin(phase + c);
-            tire.m_Vel[0] = 80.0f;
-            tire.m_Vel[1] = 6.0f * std::sin(phase * 3.0f);
+            tire.m_IForce.z = 600.0f + 400.0f * std::sin(phase + c);
+            tire.m_Vel.x = 80.0f;
+            tire.m_Vel.y = 6.0f * std::sin(phase * 3.0f);
             tire.m_SteerAng = c < 2 ? 3.0f * std::cos(phase) : 0.0f;
             tire.m_AngVel = 71.0f + 4.0f * std::sin(phase * 7.0f);
             const float rolling = tire.GetRollingResistance();
             tire.UpdateSlip();
             tire.CalcForces();
-            checksum += tire.m_OForce[0] + tire.m_OForce[1] + rolling;
+            checksum += tire.m_OForce.x + tire.m_OForce.y + rolling;
         }
     }
     const double seconds = Seconds() - start;

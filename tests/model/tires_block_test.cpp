@@ -265,20 +265,20 @@ TEST(TireAssignment, CopiesTheParametersOnly)
     for (int i = 0; i < CTire::kParameterCount; ++i)
         source.*kOrder[i] = 3.0f + i;
     source.m_SlipAng = 9.0f;
-    source.m_Vel[0] = 40.0f;
+    source.m_Vel.x = 40.0f;
     source.BuildForceCurve();
 
     CTire target;
     target.m_SlipAng = -2.0f;
-    target.m_IForce[2] = 650.0f;
+    target.m_IForce.z = 650.0f;
     target.m_Slide = 0.75f;
     target = source;
     for (int i = 0; i < CTire::kParameterCount; ++i)
         EXPECT_EQ(target.*kOrder[i], source.*kOrder[i]) << "parameter " << i + 1;
     EXPECT_EQ(target.m_SlipAng, -2.0f);
-    EXPECT_EQ(target.m_IForce[2], 650.0f);
+    EXPECT_EQ(target.m_IForce.z, 650.0f);
     EXPECT_EQ(target.m_Slide, 0.75f);
-    EXPECT_EQ(target.m_Vel[0], 0.0f);
+    EXPECT_EQ(target.m_Vel.x, 0.0f);
     EXPECT_EQ(target.GetPeakNormSlip(), 0.0f);  // the curve is the target's own to build
 
     CTire& alias = target;

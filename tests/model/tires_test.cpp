@@ -29,11 +29,11 @@ struct Force {
 };
 Force ForceAt(CTire& tire, float load, float slipAngle, float slipRatio)
 {
-    tire.m_IForce[2] = load;
+    tire.m_IForce.z = load;
     tire.m_SlipAng = slipAngle;
     tire.m_SlipRatio = slipRatio;
     tire.CalcForces();
-    return {tire.m_OForce[0], tire.m_OForce[1]};
+    return {tire.m_OForce.x, tire.m_OForce.y};
 }
 
 // The three families of the tire catalogue (street, performance, race) and the defaults.
@@ -127,7 +127,7 @@ TEST(TirePeakSlips, DefaultTirePeaksJustBelowTheTenths)
     EXPECT_NEAR(ratio, 4.8f, 0.00001f);
     EXPECT_LT(ratio, 4.8f);
     // The sweep's side effects: a 500 lb load and the last swept point.
-    EXPECT_EQ(tire.m_IForce[2], 500.0f);
+    EXPECT_EQ(tire.m_IForce.z, 500.0f);
     EXPECT_EQ(tire.m_SlipAng, 0.0f);
     EXPECT_GT(tire.m_SlipRatio, 44.9f);
 }
@@ -217,7 +217,7 @@ TEST(TireForces, CombinedSlipSharesTheForceByTheSlipDirections)
     EXPECT_NEAR(f.lat, 1000.0 * ReferenceCurve(tire, g) * std::sqrt(0.5), 0.01);
     EXPECT_NEAR(f.lon, 1350.0 * ReferenceCurve(tire, g) * std::sqrt(0.5), 0.01);
     EXPECT_NEAR(tire.m_Slide, g / 2.85, 1e-5);
-    EXPECT_EQ(tire.m_OForce[2], 0.0f);
+    EXPECT_EQ(tire.m_OForce.z, 0.0f);
 }
 
 TEST(TireForces, StaticCamberPushesSidewaysWithoutSlipAngle)
@@ -256,7 +256,7 @@ TEST(TireForces, UnloadedTireGivesNoForceAndKeepsItsSlips)
     tire.BuildForceCurve();
     ForceAt(tire, 800.0f, 3.0f, 4.0f);
     const float normA = tire.m_NormSlipA, normR = tire.m_NormSlipR, percentLat = tire.m_PercentLat;
-    ASSERT_NE(tire.m_OForce[1], 0.0f);
+    ASSERT_NE(tire.m_OForce.y, 0.0f);
     const float loads[] = {0.01f, 0.0f, -50.0f, std::numeric_limits<float>::quiet_NaN()};
     for (float load : loads) {
         Force f = ForceAt(tire, load, 6.0f, 7.0f);
@@ -365,8 +365,8 @@ TEST(TireSlip, FromTheContactPatchMotion)
     };
     for (const SlipCase& c : cases) {
         CTire tire;
-        tire.m_Vel[0] = c.velX;
-        tire.m_Vel[1] = c.velY;
+        tire.m_Vel.x = c.velX;
+        tire.m_Vel.y = c.velY;
         tire.m_SteerAng = c.steer;
         tire.m_StaticToe = c.toe;
         tire.m_AngVel = c.angVel;
@@ -380,19 +380,19 @@ TEST(TireSlip, LateralForceOpposesTheSidewaysMotion)
 {
     CTire tire;
     tire.BuildForceCurve();
-    tire.m_IForce[2] = 900.0f;
-    tire.m_Vel[0] = 50.0f;
-    tire.m_Vel[1] = 4.0f;  // sliding to the left
+    tire.m_IForce.z = 900.0f;
+    tire.m_Vel.x = 50.0f;
+    tire.m_Vel.y = 4.0f;  // sliding to the left
     tire.m_AngVel = 50.0f / kRadius;
     tire.UpdateSlip();
     tire.CalcForces();
-    EXPECT_LT(tire.m_OForce[1], 0.0f);
+    EXPECT_LT(tire.m_OForce.y, 0.0f);
     // A wheel spinning faster than the road drives the car forwards.
-    tire.m_Vel[1] = 0.0f;
+    tire.m_Vel.y = 0.0f;
     tire.m_AngVel = 55.0f / kRadius;
     tire.UpdateSlip();
     tire.CalcForces();
-    EXPECT_GT(tire.m_OForce[0], 0.0f);
+    EXPECT_GT(tire.m_OForce.x, 0.0f);
 }
 
 TEST(TireSlip, CorruptSteerOrToeAnglesStillGiveFiniteSlips)
@@ -402,8 +402,8 @@ TEST(TireSlip, CorruptSteerOrToeAnglesStillGiveFiniteSlips)
                             std::numeric_limits<float>::quiet_NaN()};
     for (float angle : angles) {
         CTire tire;
-        tire.m_Vel[0] = 30.0f;
-        tire.m_Vel[1] = 1.0f;
+        tire.m_Vel.x = 30.0f;
+        tire.m_Vel.y = 1.0f;
         tire.m_AngVel = 30.0f / kRadius;
         tire.m_SteerAng = angle;
         tire.UpdateSlip();
@@ -413,8 +413,8 @@ TEST(TireSlip, CorruptSteerOrToeAnglesStillGiveFiniteSlips)
     // Whole turns of steer do not change the slip.
     CTire once, twice;
     for (CTire* tire : {&once, &twice}) {
-        tire->m_Vel[0] = 30.0f;
-        tire->m_Vel[1] = 1.0f;
+        tire->m_Vel.x = 30.0f;
+        tire->m_Vel.y = 1.0f;
     }
     once.m_SteerAng = 3.0f;
     twice.m_SteerAng = 3.0f + 720.0f;
@@ -426,7 +426,7 @@ TEST(TireSlip, CorruptSteerOrToeAnglesStillGiveFiniteSlips)
 TEST(TireRollingResistance, RampsInFromStandstillAndGrowsWithSpeed)
 {
     CTire tire;  // 6 in wide at 22 psi
-    tire.m_IForce[2] = 1000.0f;
+    tire.m_IForce.z = 1000.0f;
     const float radiansPerMph = 1.0f / (27.0f * 0.5f * 0.056818184f);
     tire.m_AngVel = 0.0f;
     EXPECT_EQ(tire.GetRollingResistance(), 0.0f);
@@ -439,7 +439,7 @@ TEST(TireRollingResistance, RampsInFromStandstillAndGrowsWithSpeed)
     tire.m_AngVel = 100.0f * radiansPerMph;
     // 0.005 + 6/22 x (1/53 + 100^2/240000)
     EXPECT_NEAR(tire.GetRollingResistance(), 1000.0f * (0.005f + 6.0f / 22.0f * (1.0f / 53 + 1.0f / 24)), 0.01f);
-    tire.m_IForce[2] = -200.0f;  // wheel off the ground
+    tire.m_IForce.z = -200.0f;  // wheel off the ground
     EXPECT_EQ(tire.GetRollingResistance(), 0.0f);
 }
 
@@ -447,7 +447,7 @@ TEST(TireRollingResistance, ZeroPressureLeavesTheBaseCoefficient)
 {
     CTire tire;
     tire.m_Pressure = 0.0f;
-    tire.m_IForce[2] = 1000.0f;
+    tire.m_IForce.z = 1000.0f;
     tire.m_AngVel = 0.0f;
     EXPECT_EQ(tire.GetRollingResistance(), 0.0f);
     tire.m_AngVel = 10.0f / (27.0f * 0.5f * 0.056818184f);

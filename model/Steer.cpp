@@ -1,0 +1,121 @@
+// The steering: defaults, text block, the rate-limited steering step and the Ackermann wheel angles.
+#include "Steer.h"
+
+#include "Assert.h"
+#include "ComponentText.h"
+
+#include <cmath>
+
+namespace {
+
+const float kDefaultMaxLock = 1.0471976f;  // 60 deg
+const float kDefaultRatio = 1.0f;
+const float kDefaultRate = 4.18879f;  // 240 deg/s
+const float kPi = 3.14159265f;
+const float kRadToDeg = 180.0f / kPi;
+const float kDegToRad = kPi / 180.0f;
+// Up to this steering angle (rad) both front wheels take the angle itself.
+const float kAckermannMinAngle = 0.01f;
+
+inline float SignOf(float value)
+{
+    return value < 0.0f ? -1.0f : 1.0f;
+}
+
+// The value limited in magnitude to `limit`, keeping its sign.
+inline float ClampMagnitude(float value, float limit)
+{
+    return std::fabs(value) > limit ? SignOf(value) * limit : value;
+}
+
+}  // namespace
+
+CSteer::CSteer()
+{
+    SetDefaults();
+}
+
+CSteer::CSteer(const CSteer& other) : CSteer()
+{
+    *this = other;
+}
+
+CSteer::~CSteer() = default;
+
+CSteer& CSteer::operator=(const CSteer& other)
+{
+    m_MaxLock = other.m_MaxLock;
+    m_Ratio = other.m_Ratio;
+    m_Rate = other.m_Rate;
+    return *this;
+}
+
+void CSteer::SetDefaults()
+{
+    m_MaxLock = kDefaultMaxLock;
+    m_Ratio = kDefaultRatio;
+    m_Rate = kDefaultRate;
+    m_Steer = 0.0f;
+}
+
+BOOL CSteer::Validate(short* /*code*/) const
+{
+    return TRUE;
+}
+
+void CSteer::Write(FILE* file) const
+{
+    if (!file)
+        AssertFailed(__FILE__, __LINE__);
+    WriteFloatLine(m_MaxLock, file);
+    WriteFloatLine(m_Ratio, file);
+    WriteFloatLine(m_Rate, file);
+}
+
+void CSteer::Read(FILE* file)
+{
+    if (!file)
+        AssertFailed(__FILE__, __LINE__);
+    m_MaxLock = ReadFloatLine(file);
+    m_Ratio = ReadFloatLine(file);
+    m_Rate = ReadFloatLine(file);
+}
+
+void CSteer::Init(float steerTimeDegPerSec)
+{
+    m_Rate = steerTimeDegPerSec * kDegToRad;
+}
+
+float CSteer::Update(float command, float steer, float dt, const CVehicle& vehicle, CTire (&tires)[NUM_CORNERS]) const
+{
+    float target = command * m_MaxLock;
+    if (std::isnan(target))
+        target = steer;
+    const float d = target - steer;
+    float next = steer;
+    if (dt > 0.0f)
+        next = m_Rate >= std::fabs(d) / dt ? target : steer + SignOf(d) * m_Rate * dt;
+    next = ClampMagnitude(next, m_MaxLock);
+    GetWheelAngles(next, vehicle, &tires[LF].m_SteerAng, &tires[RF].m_SteerAng);
+    return next;
+}
+
+void CSteer::GetWheelAngles(float angle, float wheelbase, float frontTrack, float* leftFront, float* rightFront) const
+{
+    if (!leftFront || !rightFront)
+        AssertFailed(__FILE__, __LINE__);
+    // The partner wheel's angle, as a magnitude: its tangent is the wheelbase over the turning radius
+    // less the track.
+    float partner = std::fabs(angle);
+    if (partner > kAckermannMinAngle)
+        partner = std::atan2(wheelbase, std::fabs(wheelbase / std::tan(angle)) - frontTrack);
+    const float own = ClampMagnitude(angle, m_MaxLock);
+    partner = ClampMagnitude(partner, m_MaxLock);
+    if (angle > 0.0f) {
+        *leftFront = own * kRadToDeg;
+        *rightFront = partner * kRadToDeg;
+    } else {
+        *rightFront = own * kRadToDeg;
+        *leftFront = -partner * kRadToDeg;
+    }
+}
