@@ -2,6 +2,8 @@
 // force curve with its peak, and the tire's text block.
 #include "Tires.h"
 
+#include "ComponentText.h"
+
 #include "Assert.h"
 #include "ErrorCode.h"
 
@@ -150,22 +152,18 @@ void CTire::Write(FILE* file) const
 {
     if (!file)
         AssertFailed(__FILE__, __LINE__);
-    // The stream's error flag as well: some runtimes count the characters of a write that failed.
     for (float CTire::*parameter : kParameters)
-        if (std::fprintf(file, "%f\n", this->*parameter) <= 0 || std::ferror(file))
-            throw kErrorFileWrite;
+        WriteFloatLine(this->*parameter, file);
 }
 
+// A value that is not a finite number is refused with 83 like every component's: an infinite diameter
+// would otherwise reach the static ride.
 void CTire::Read(FILE* file)
 {
     if (!file)
         AssertFailed(__FILE__, __LINE__);
-    for (float CTire::*parameter : kParameters) {
-        float value = 0.0f;
-        if (std::fscanf(file, "%f\n", &value) != 1)
-            throw kErrorFileRead;
-        this->*parameter = value;
-    }
+    for (float CTire::*parameter : kParameters)
+        this->*parameter = ReadFloatLine(file);
 }
 
 void CTire::UpdateSlip()

@@ -250,13 +250,15 @@ TEST(TireValidate, PeakFactorAndReservedParameterOnlyHaveToBeFinite)
             EXPECT_EQ(tire.Validate(&code), probe.valid ? TRUE : FALSE) << probe.value;
             EXPECT_EQ(code, probe.valid ? 0 : 51) << probe.value;
         }
-    // A value too large for a float reads as infinity and then fails validation.
+    // A value too large for a float is refused on reading, before it can reach the static ride.
     TempFile file(std::string(kDefaultBlock).replace(std::string(kDefaultBlock).rfind("1.000000"), 8, "1e39"));
     CTire tire;
-    tire.Read(file.get());
-    EXPECT_TRUE(std::isinf(tire.m_PeakFactor));
-    short code = 0;
-    EXPECT_FALSE(tire.Validate(&code));
+    try {
+        tire.Read(file.get());
+        ADD_FAILURE() << "an infinite value was read";
+    } catch (ErrorCode code) {
+        EXPECT_EQ(kErrorFileValue, code);
+    }
 }
 
 TEST(TireAssignment, CopiesTheParametersOnly)
