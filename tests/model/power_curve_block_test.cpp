@@ -83,6 +83,7 @@ TEST(PowerCurveBlock, MalformedBlocksGiveTheirCodesAndStoreNoBadValue)
     const std::string head = std::string("1\n") + kPeaks;
     const Case cases[] = {
         {"good", head + "2\n2000 100 262.6\n2500 120 252.1\n", 0},
+        {"DOS line ends", "1\r\n1 300.0\r\n1 5500.0\r\n1 320.0\r\n1 4000.0\r\n2\r\n2000 100 262.6\r\n2500 120 252.1\r\n", 0},
         {"one point", head + "1\n2000 100 262.6\n", kErrorFileValue},
         {"no point", head + "0\n", kErrorFileValue},
         {"29 points", head + "29\n2000 100 262.6\n", kErrorFileValue},
