@@ -4,20 +4,11 @@
 #include "Corners.h"
 #include "Tires.h"
 
-#include <chrono>
+#include "../BenchClock.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-
-namespace {
-
-double Seconds()
-{
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -25,13 +16,13 @@ int main(int argc, char** argv)
     if (evaluations < 1)
         return 2;
     CTire tires[NUM_CORNERS];
-    double setupStart = Seconds();
+    double setupStart = BenchSeconds();
     for (CTire& tire : tires)
         tire.BuildForceCurve();
-    const double setupUs = (Seconds() - setupStart) * 1.0e6 / NUM_CORNERS;
+    const double setupUs = (BenchSeconds() - setupStart) * 1.0e6 / NUM_CORNERS;
 
     double checksum = 0.0;
-    const double start = Seconds();
+    const double start = BenchSeconds();
     for (long i = 0; i < evaluations; ++i) {
         const float phase = static_cast<float>(i % 4096) * 0.0015f;
         for (int c = 0; c < NUM_CORNERS; ++c) {
@@ -47,7 +38,7 @@ int main(int argc, char** argv)
             checksum += tire.m_OForce.x + tire.m_OForce.y + rolling;
         }
     }
-    const double seconds = Seconds() - start;
+    const double seconds = BenchSeconds() - start;
     const double calls = static_cast<double>(evaluations) * NUM_CORNERS;
     std::printf("tire_calls=%.0f ns_per_call=%.1f curve_build_us=%.2f checksum=%.6g\n", calls,
                 seconds * 1.0e9 / calls, setupUs, checksum);
