@@ -433,9 +433,44 @@ TEST(MenuButton, ArrowBitmapsAreTrianglesInTheButtonColours)
     }
     EXPECT_EQ(BitmapPixel(*button.GetBitmap(), 3, 3), ink);
     EXPECT_EQ(BitmapPixel(*button.GetBitmap(), 3, 2), face);
-    menu.Detach();  // the button's handle; destroyed below
     button.DestroyWindow();
     EXPECT_EQ(button.GetMenuHandle(), (HMENU)NULL);  // detached, not destroyed
+}
+
+// Sets the button-face colour of the system for a test and puts the old one back.
+class FaceColourChange {
+public:
+    explicit FaceColourChange(COLORREF clr) : m_old(::GetSysColor(COLOR_BTNFACE)) { Set(clr); }
+    ~FaceColourChange() { Set(m_old); }
+
+private:
+    static void Set(COLORREF clr)
+    {
+        const INT element = COLOR_BTNFACE;
+        ::SetSysColors(1, &element, &clr);
+    }
+    COLORREF m_old;
+};
+
+TEST(MenuButton, AfterASystemColourChangeTheArrowBackgroundFollowsTheFace)
+{
+    HostWindow host;
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_TEST_BUTTONMENU));
+    VXMenuButton button;
+    ASSERT_TRUE(button.Create("", WS_CHILD | WS_VISIBLE, CRect(0, 0, 20, 20), host.get(), 101,
+                              menu.GetSubMenu(0)->m_hMenu, VXMenuDown));
+    const COLORREF newFace = RGB(30, 160, 90);
+    {
+        FaceColourChange change(newFace);
+        ASSERT_EQ(::GetSysColor(COLOR_BTNFACE), newFace);
+        button.SendMessage(WM_SYSCOLORCHANGE);
+        EXPECT_EQ(BitmapPixel(*button.GetBitmap(), 0, 3), newFace);
+        EXPECT_EQ(BitmapPixel(*button.GetBitmap(), 3, 3), ::GetSysColor(COLOR_BTNTEXT));
+        EXPECT_EQ(VXOwnerDrawButton::m_clrFace, newFace);
+    }
+    button.SendMessage(WM_SYSCOLORCHANGE);
+    EXPECT_EQ(VXOwnerDrawButton::m_clrFace, ::GetSysColor(COLOR_BTNFACE));
 }
 
 class MenuDialogTest : public ::testing::Test {
@@ -466,6 +501,17 @@ TEST_F(MenuDialogTest, CaptionPutsTheArrowRightAndNoCaptionCentresIt)
     // Both buttons use the same menu handle; neither owns it.
     arrowOnly.DestroyWindow();
     EXPECT_TRUE(::IsMenu(m_menu.GetSubMenu(0)->m_hMenu));
+}
+
+TEST_F(MenuDialogTest, DumpsNameAlignmentIndentsMenuAndDirection)
+{
+    CTraceCapture trace;
+    m_button.Dump(afxDump);
+    const std::string& text = trace.Text();
+    for (const char* part : {"Bitmap handle = ", "Alignment = Right", "Indents.cx = 5, Indents.cy = 5",
+                             "Menu handle = ", "Direction = Down"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+    ASSERT_VALID(&m_button);
 }
 
 TEST_F(MenuDialogTest, ChosenCommandReachesTheDialog)

@@ -131,6 +131,35 @@ TEST_F(WellTest, KeysAndClicksSelectCellsAndReportThemToTheParent)
     EXPECT_EQ(m_dlg.m_wellNotices.size(), 4u);
 }
 
+TEST_F(WellTest, OtherButtonOpensTheColourDialogAndReportsItsChoice)
+{
+    VXColorWell well;
+    ASSERT_TRUE(well.Create(WS_VISIBLE | WS_TABSTOP, 10, 10, &m_dlg, 300, FALSE, TRUE));
+    well.SetColor(RGB(0, 128, 0));
+    harness::WhenModal([](HWND hDlg) { harness::ClickButton(hDlg, IDOK); }, "Color", 15000);
+    well.GetOtherButton()->SendMessage(BM_CLICK);
+    harness::PumpUntilIdle();
+    EXPECT_TRUE(harness::ModalActionsDone());
+    ASSERT_EQ(m_dlg.m_wellNotices.size(), 1u);
+    EXPECT_EQ(m_dlg.m_wellNotices[0].wParam, 300u);
+    EXPECT_EQ(m_dlg.m_wellNotices[0].color, RGB(0, 128, 0));  // the dialog starts from the well's colour
+}
+
+TEST_F(WellTest, TabFromTheOtherButtonLeavesTheWellAndShiftTabComesBack)
+{
+    VXColorWell well;
+    ASSERT_TRUE(well.Create(WS_VISIBLE | WS_TABSTOP, 10, 10, &m_dlg, 300, FALSE, TRUE));
+    well.SetFocus();
+    well.SendMessage(WM_KEYDOWN, VK_TAB, 1);
+    CButton* pOther = well.GetOtherButton();
+    EXPECT_EQ(::GetFocus(), pOther->m_hWnd);
+    pOther->SendMessage(WM_KEYDOWN, VK_TAB, 1);
+    HWND hNext = ::GetNextDlgTabItem(m_dlg.m_hWnd, well.m_hWnd, FALSE);
+    ASSERT_NE(hNext, (HWND)NULL);
+    EXPECT_EQ(::GetFocus(), hNext);
+    EXPECT_NE(::GetFocus(), well.m_hWnd);
+}
+
 TEST_F(WellTest, PaintedCellsShowTheirColoursAndTheSelectionFrame)
 {
     VXColorWell well;
