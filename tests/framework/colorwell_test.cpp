@@ -64,6 +64,40 @@ TEST_F(WellTest, GridHoldsTheReservedColoursOfTheDefaultPalette)
     EXPECT_EQ(::SendMessage(well.m_hWnd, WM_GETDLGCODE, 0, 0), 0x81);
 }
 
+TEST_F(WellTest, PlacedInDialogUnitsOnADialogAndSizedFromTheBaseUnitsElsewhere)
+{
+    VXColorWell mapped;
+    ASSERT_TRUE(mapped.Create(WS_VISIBLE, 10, 20, &m_dlg, 300, TRUE, FALSE));
+    CRect expected(10, 20, 10, 20);
+    m_dlg.MapDialogRect(&expected);
+    CRect rect;
+    mapped.GetWindowRect(&rect);
+    m_dlg.ScreenToClient(&rect);
+    EXPECT_EQ(rect.TopLeft(), expected.TopLeft());
+    VXColorWell pixels;
+    ASSERT_TRUE(pixels.Create(WS_VISIBLE, 10, 20, &m_dlg, 301, FALSE, FALSE));
+    pixels.GetWindowRect(&rect);
+    m_dlg.ScreenToClient(&rect);
+    EXPECT_EQ(rect.TopLeft(), CPoint(10, 20));
+
+    // On a window that is not a dialog, cells come from the dialog base units.
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), "Host", WS_POPUP, 0, 0, 300, 300, NULL, NULL));
+    VXColorWell plain;
+    ASSERT_TRUE(plain.Create(WS_VISIBLE | 1, 4, 8, &host, 302, TRUE, TRUE));
+    const LONG units = ::GetDialogBaseUnits();
+    const int bx = LOWORD(units), by = HIWORD(units);
+    EXPECT_EQ(plain.GetGrid().cxCell, bx * 10 / 4);
+    EXPECT_EQ(plain.GetGrid().cyCell, by * 10 / 8);
+    plain.GetWindowRect(&rect);
+    host.ScreenToClient(&rect);
+    EXPECT_EQ(rect.TopLeft(), CPoint(4 * bx / 4, 8 * by / 8));
+    // The raised border and the focus frame give margins of 5.
+    EXPECT_EQ(rect.Size(), VXWellClientSize(plain.GetGrid(), 5, 5, true));
+    plain.DestroyWindow();
+    host.DestroyWindow();
+}
+
 TEST_F(WellTest, ColourOutsideTheGridGoesToTheCustomCellAndShortensTheOtherButtonOnce)
 {
     VXColorWell well;
@@ -436,6 +470,15 @@ TEST_F(WellButtonTest, FaceShowsSwatchArrowAndSeparatorAndDisabledOnlyTheEngrave
             EXPECT_EQ(canvas.Pixel(arrow.x + 3, arrow.y + 3), ::GetSysColor(COLOR_BTNHIGHLIGHT));
         }
     }
+}
+
+TEST_F(WellButtonTest, AReplacedPopupIsTheOneDropped)
+{
+    VXPopupColorWell* pNew = new VXPopupColorWell;
+    m_button.SetPopupWell(pNew);
+    EXPECT_EQ(Popup(), pNew);
+    ClickButton();
+    EXPECT_TRUE(pNew->IsCreated());
 }
 
 TEST_F(WellButtonTest, DataExchangeMovesTheColourBothWays)
