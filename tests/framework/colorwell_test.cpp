@@ -477,6 +477,7 @@ TEST_F(WellButtonTest, AReplacedPopupIsTheOneDropped)
     VXPopupColorWell* pNew = new VXPopupColorWell;
     m_button.SetPopupWell(pNew);
     EXPECT_EQ(Popup(), pNew);
+    m_button.SetPopupWell(pNew);  // handing over the same popup again keeps it alive
     ClickButton();
     EXPECT_TRUE(pNew->IsCreated());
 }
