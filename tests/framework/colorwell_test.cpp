@@ -215,6 +215,22 @@ TEST_F(WellTest, PaintedCellsShowTheirColoursAndTheSelectionFrame)
     EXPECT_EQ(canvas->Pixel(green.left + 1, green.CenterPoint().y), ::GetSysColor(COLOR_3DDKSHADOW));
 }
 
+TEST_F(WellTest, FocusFrameShowsWhileTheWellHasTheFocus)
+{
+    VXColorWell well;
+    ASSERT_TRUE(well.Create(WS_VISIBLE | WS_TABSTOP, 10, 10, &m_dlg, 300, FALSE, FALSE));
+    well.SetFocus();
+    well.RedrawWindow();
+    std::unique_ptr<harness::MemoryCanvas> focused = harness::CaptureWindow(well.m_hWnd);
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->Pixel(0, 5), ::GetSysColor(COLOR_WINDOWFRAME));
+    ::SetFocus(::GetDlgItem(m_dlg.m_hWnd, IDOK));
+    well.RedrawWindow();
+    std::unique_ptr<harness::MemoryCanvas> unfocused = harness::CaptureWindow(well.m_hWnd);
+    ASSERT_TRUE(unfocused);
+    EXPECT_EQ(unfocused->Pixel(0, 5), ::GetSysColor(COLOR_BTNFACE));
+}
+
 // ---- colour-well button and its popup ----
 
 class WellButtonTest : public ::testing::Test {
@@ -480,6 +496,25 @@ TEST_F(WellButtonTest, AReplacedPopupIsTheOneDropped)
     m_button.SetPopupWell(pNew);  // handing over the same popup again keeps it alive
     ClickButton();
     EXPECT_TRUE(pNew->IsCreated());
+}
+
+TEST_F(WellButtonTest, RealizationModePaintsTheSwatchThroughTheButtonsPalette)
+{
+    m_button.SetPaletteRealization(TRUE);
+    m_button.SetColor(RGB(0, 0, 255));
+    CRect client;
+    m_button.GetClientRect(&client);
+    const CRect swatch = VXWellButtonSwatchRect(VXButtonInnerRect(client, m_button.IsNewLook() != FALSE, false));
+    harness::MemoryCanvas canvas(client.Width(), client.Height());
+    HPALETTE hBefore = (HPALETTE)::GetCurrentObject(canvas.dc().m_hDC, OBJ_PAL);
+    DRAWITEMSTRUCT dis = {};
+    dis.CtlType = ODT_BUTTON;
+    dis.itemAction = ODA_DRAWENTIRE;
+    dis.hDC = canvas.dc().m_hDC;
+    dis.rcItem = client;
+    m_button.DrawItem(&dis);
+    EXPECT_EQ(canvas.Pixel(swatch.CenterPoint().x, swatch.CenterPoint().y), RGB(0, 0, 255));
+    EXPECT_EQ((HPALETTE)::GetCurrentObject(canvas.dc().m_hDC, OBJ_PAL), hBefore);  // put back afterwards
 }
 
 TEST_F(WellButtonTest, DataExchangeMovesTheColourBothWays)
