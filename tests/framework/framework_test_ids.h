@@ -6,3 +6,15 @@
 #define IDB_TEST_CLRUSED8 2102
 #define IDB_TEST_RGB24 2103
 #define IDB_TEST_SPLASH8 2104
+
+// Button tests: a 16 by 16 picture (black border, red cross, blue left half, button-face right half),
+// a dialog with owner-drawn template buttons and the menu its menu button drops.
+#define IDB_TEST_BUTTON16 2105
+#define IDD_TEST_BUTTONS 2110
+#define IDC_TEST_WELLBUTTON 2111
+#define IDC_TEST_BITMAPBUTTON 2112
+#define IDC_TEST_MENUBUTTON 2113
+#define IDC_TEST_ARROWBUTTON 2114
+#define IDR_TEST_BUTTONMENU 2120
+#define ID_TEST_MENU_FIRST 2121
+#define ID_TEST_MENU_SECOND 2122
