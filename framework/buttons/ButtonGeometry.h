@@ -3,7 +3,7 @@
 // Pure functions on rectangles, checked without any window.
 #pragma once
 
-#include "classlib/core/Geometry.h"
+#include "classlib/core/PointSizeRect.h"
 
 // ---- owner-drawn button ----
 
