@@ -344,7 +344,9 @@ void CRigidBody::RK4Stage4()
     SpinIncrementHalfH(kappa4, w3);
     sum.SetAddScaled2(m_K1, m_K2, 2.0f, m_K3, 1.0f);
     sum.AddScaled(k4, 1.0f);
-    linVel.SetAddScaled(m_StartVel, sum, kOneThird);
+    // The step's velocity increment, as the Euler step leaves it, for the body-frame acceleration.
+    linAcc.SetScaled(sum, kOneThird);
+    linVel.SetAddScaled(m_StartVel, linAcc, 1.0f);
     sum.SetAddScaled2(m_Kappa1, m_Kappa2, 2.0f, m_Kappa3, 1.0f);
     sum.AddScaled(kappa4, 1.0f);
     rotVel.SetAddScaled(m_StartRotVel, sum, kOneThird);

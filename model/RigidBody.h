@@ -12,7 +12,7 @@
 // The motion state that a step record saves and restores: one contiguous block of 25 floats. Every
 // other member of CRigidBody is constant during a run or recomputed by the next ClearForces.
 struct CRigidBodyState {
-    CVector3 linAcc;      // velocity increment of the last Euler step, ft/s (world)
+    CVector3 linAcc;      // velocity increment of the last step, ft/s (world)
     CVector3 linPos;      // centre of gravity, ft (world)
     CVector3 linVel;      // velocity of the centre of gravity, ft/s (world)
     CMatrix3 rotPos;      // orientation: principal (body) axes to world

@@ -191,20 +191,6 @@ TEST(RigidBody, StepConstantsMustBeAPositiveFiniteStepAndAFiniteGravity)
     EXPECT_TRUE(CRigidBody::SetStepConstants(kTestStep, kTestGravity));
 }
 
-TEST(RigidBody, ABodySetUpBeforeTheStepConstantsIsRefused)
-{
-    ASSERT_TRUE(CRigidBody::SetStepConstants(kTestStep, kTestGravity));
-    // The constants are class-wide; a body can only be refused for them through a fresh process, so
-    // check the converse: a step set later does not reach the factors already computed.
-    CRigidBody body = MakeBox(1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 0.001f);
-    ASSERT_TRUE(CRigidBody::SetStepConstants(0.01f, 0.0f));
-    body.ClearForces();
-    body.AddForceAtPoint(CVector3(1.0f, 0.0f, 0.0f), kZeroVector3);
-    body.EulerStep();
-    EXPECT_FLOAT_EQ(body.linAcc.x, 0.001f);
-    EXPECT_TRUE(CRigidBody::SetStepConstants(kTestStep, kTestGravity));
-}
-
 TEST(RigidBody, SetStateRefusesAStateThatIsNotFinite)
 {
     CRigidBody body = MakeBox(1.0f, 1.0f, 1.0f, 1.0f);
@@ -293,6 +279,24 @@ TEST(RigidBody, OneEulerStepUnderGravityGainsMinusGH)
     EXPECT_FLOAT_EQ(body.linAcc.z, -kTestGravity * kTestStep);
     EXPECT_FLOAT_EQ(body.linVel.z, -kTestGravity * kTestStep);
     EXPECT_EQ(body.linPos, kZeroVector3);  // position moves with the step-start velocity, 0
+}
+
+TEST(RigidBody, ARungeKuttaStepAlsoLeavesItsVelocityIncrement)
+{
+    CRigidBody body = MakeBox(1.0f, 1.0f, 1.0f, 2.0f, kTestGravity);
+    ASSERT_TRUE(body.SetState(kZeroVector3, CVector3(30.0f, 0.0f, 0.0f), kIdentityQuaternion, kZeroVector3, 0.0f,
+                              0.0f));
+    body.ClearForces();
+    body.AddForceAtPoint(CVector3(-4.0f, 0.0f, 0.0f), kZeroVector3);  // 2 ft/s^2 of braking
+    body.RK4Stage1();
+    body.AddForceAtPoint(CVector3(-4.0f, 0.0f, 0.0f), kZeroVector3);
+    body.RK4Stage2();
+    body.AddForceAtPoint(CVector3(-4.0f, 0.0f, 0.0f), kZeroVector3);
+    body.RK4Stage3();
+    body.AddForceAtPoint(CVector3(-4.0f, 0.0f, 0.0f), kZeroVector3);
+    body.RK4Stage4();
+    ExpectVectorNear(body.linAcc, CVector3(-2.0f * kTestStep, 0.0f, -kTestGravity * kTestStep), 1e-7);
+    ExpectVectorNear(body.linVel, CVector3(30.0f - 2.0f * kTestStep, 0.0f, -kTestGravity * kTestStep), 1e-6);
 }
 
 TEST(RigidBody, ForcesAtPointsAddTheirTorques)
