@@ -28,3 +28,31 @@ inline void ExpectVectorNear(const CVector3& actual, const CVector3& expected, d
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
+
+// One physics step as the simulation takes it: the accumulators cleared, then addForces(body, offset)
+// before the Euler step or before each Runge-Kutta stage, offset being the stage's time into the step
+// (0, h/2, h/2, h).
+template <class AddForces>
+void Step(CRigidBody& body, bool rungeKutta, AddForces addForces)
+{
+    const float h = CRigidBody::GetStep();
+    body.ClearForces();
+    addForces(body, 0.0f);
+    if (!rungeKutta) {
+        body.EulerStep();
+        return;
+    }
+    body.RK4Stage1();
+    addForces(body, 0.5f * h);
+    body.RK4Stage2();
+    addForces(body, 0.5f * h);
+    body.RK4Stage3();
+    addForces(body, h);
+    body.RK4Stage4();
+}
+
+// A step with gravity and damping alone.
+inline void FreeStep(CRigidBody& body, bool rungeKutta)
+{
+    Step(body, rungeKutta, [](CRigidBody&, float) {});
+}

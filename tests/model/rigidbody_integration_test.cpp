@@ -1,5 +1,5 @@
-// The rigid body's integrators against closed-form motion: a body under a constant, a position-dependent
-// and a time-dependent force; free spin conserving angular momentum and energy; turning the right way;
+// The rigid body's integrators against closed-form motion: a body under a constant, a position-dependent,
+// a time-dependent and a turning force, and the order of each integrator; free spin conserving angular momentum and energy; turning the right way;
 // the orientation staying a rotation; replay from a saved state.
 #include "RigidBodyFixture.h"
 
@@ -11,87 +11,86 @@ namespace {
 const double kPi = 3.14159265358979;
 // Not a whole number of periods in the one second run, so that Euler's errors do not cancel.
 const double kRate = 5.0;
+const float kMass = 2.0f;
 
-// Acceleration along x of a body moving along x: constant, a spring (-w^2 x) or a sine of time.
+// Planar motion from rest or from x0: acceleration a along world x, a spring -rate^2 x along x, a sine of
+// time a sin(rate t) along x, or a thrust a along the body's x while the body turns about z at rate.
 struct Motion {
     const char* what;
-    double constant;
-    double springRate;  // w^2, 1/s^2
-    double sineAmplitude;
-    double sineRate;  // rad/s
-    double x0, v0;
-    void (*exact)(double t, double& x, double& v);
+    enum Kind { CONSTANT, SPRING, SINE, TURNING_THRUST } kind;
+    double a, rate, x0;
 };
 
-void ExactConstant(double t, double& x, double& v)
+// The exact position and velocity at t.
+void Exact(const Motion& m, double t, double& x, double& y, double& vx, double& vy)
 {
-    x = 5.0 * t * t;  // a = 10 from rest
-    v = 10.0 * t;
-}
-
-void ExactSpring(double t, double& x, double& v)
-{
-    x = std::cos(kRate * t);  // w = 5 rad/s from x = 1 at rest
-    v = -kRate * std::sin(kRate * t);
-}
-
-void ExactSine(double t, double& x, double& v)
-{
-    const double a = 10.0, w = kRate;  // a(t) = a sin(w t) from rest
-    v = a / w * (1.0 - std::cos(w * t));
-    x = a / w * (t - std::sin(w * t) / w);
+    const double w = m.rate;
+    x = y = vx = vy = 0.0;
+    switch (m.kind) {
+    case Motion::CONSTANT:
+        x = m.x0 + 0.5 * m.a * t * t;
+        vx = m.a * t;
+        break;
+    case Motion::SPRING:
+        x = m.x0 * std::cos(w * t);
+        vx = -m.x0 * w * std::sin(w * t);
+        break;
+    case Motion::SINE:
+        x = m.x0 + m.a / w * (t - std::sin(w * t) / w);
+        vx = m.a / w * (1.0 - std::cos(w * t));
+        break;
+    case Motion::TURNING_THRUST:  // a (cos wt, sin wt) integrated twice
+        x = m.x0 + m.a / (w * w) * (1.0 - std::cos(w * t));
+        y = m.a / (w * w) * (w * t - std::sin(w * t));
+        vx = m.a / w * std::sin(w * t);
+        vy = m.a / w * (1.0 - std::cos(w * t));
+        break;
+    }
 }
 
 const Motion kMotions[] = {
-    {"constant force", 10.0, 0.0, 0.0, 0.0, 0.0, 0.0, ExactConstant},
-    {"spring", 0.0, kRate * kRate, 0.0, 0.0, 1.0, 0.0, ExactSpring},
-    {"force varying with time", 0.0, 0.0, 10.0, kRate, 0.0, 0.0, ExactSine},
+    {"constant force", Motion::CONSTANT, 10.0, 0.0, 0.0},
+    {"spring", Motion::SPRING, 0.0, kRate, 1.0},
+    {"force varying with time", Motion::SINE, 10.0, kRate, 0.0},
+    {"thrust along the body while it turns", Motion::TURNING_THRUST, 10.0, kRate, 0.0},
 };
-
-const float kMass = 2.0f;
 
 void AddForce(CRigidBody& body, const Motion& m, double t)
 {
-    const double a = m.constant - m.springRate * body.linPos.x + m.sineAmplitude * std::sin(m.sineRate * t);
-    body.AddWorldForceAtBodyPoint(CVector3(static_cast<float>(kMass * a), 0.0f, 0.0f), kZeroVector3);
-}
-
-CRigidBody StartBody(const Motion& m)
-{
-    CRigidBody body = MakeBox(1.0f, 1.0f, 1.0f, kMass);
-    EXPECT_TRUE(body.SetState(CVector3(static_cast<float>(m.x0), 0.0f, 0.0f),
-                              CVector3(static_cast<float>(m.v0), 0.0f, 0.0f), kIdentityQuaternion, kZeroVector3,
-                              0.0f, 0.0f));
-    return body;
-}
-
-// Integrates for steps x h and returns the position and velocity errors against the exact motion.
-void Integrate(const Motion& m, bool rungeKutta, int steps, double& positionError, double& velocityError)
-{
-    CRigidBody body = StartBody(m);
-    const double h = kTestStep;
-    for (int i = 0; i < steps; ++i) {
-        const double t = i * h;
-        body.ClearForces();
-        AddForce(body, m, t);
-        if (!rungeKutta) {
-            body.EulerStep();
-            continue;
-        }
-        body.RK4Stage1();
-        AddForce(body, m, t + 0.5 * h);
-        body.RK4Stage2();
-        AddForce(body, m, t + 0.5 * h);
-        body.RK4Stage3();
-        AddForce(body, m, t + h);
-        body.RK4Stage4();
+    const float f = static_cast<float>(kMass * m.a);
+    switch (m.kind) {
+    case Motion::CONSTANT:
+        body.AddWorldForceAtBodyPoint(CVector3(f, 0.0f, 0.0f), kZeroVector3);
+        break;
+    case Motion::SPRING:
+        body.AddWorldForceAtBodyPoint(CVector3(static_cast<float>(-kMass * m.rate * m.rate * body.linPos.x), 0.0f, 0.0f),
+                                      kZeroVector3);
+        break;
+    case Motion::SINE:
+        body.AddWorldForceAtBodyPoint(CVector3(static_cast<float>(f * std::sin(m.rate * t)), 0.0f, 0.0f), kZeroVector3);
+        break;
+    case Motion::TURNING_THRUST:  // body axes: follows the orientation of each stage
+        body.AddForceAtPoint(CVector3(f, 0.0f, 0.0f), kZeroVector3);
+        break;
     }
-    double x, v;
-    m.exact(steps * h, x, v);
-    positionError = std::fabs(body.linPos.x - x);
-    velocityError = std::fabs(body.linVel.x - v);
+}
+
+// Integrates for steps x h from the motion's start and returns the position and velocity errors.
+void Integrate(const Motion& m, bool rungeKutta, int steps, float h, double& positionError, double& velocityError)
+{
+    CRigidBody body = MakeBox(1.0f, 1.0f, 1.0f, kMass, 0.0f, h);
+    const float spin = m.kind == Motion::TURNING_THRUST ? static_cast<float>(m.rate) : 0.0f;
+    EXPECT_TRUE(body.SetState(CVector3(static_cast<float>(m.x0), 0.0f, 0.0f), kZeroVector3, kIdentityQuaternion,
+                              CVector3(0.0f, 0.0f, spin), 0.0f, 0.0f));
+    for (int i = 0; i < steps; ++i) {
+        const double t = i * static_cast<double>(h);
+        Step(body, rungeKutta, [&](CRigidBody& b, float offset) { AddForce(b, m, t + offset); });
+    }
+    double x, y, vx, vy;
+    Exact(m, steps * static_cast<double>(h), x, y, vx, vy);
+    positionError = std::hypot(body.linPos.x - x, body.linPos.y - y);
+    velocityError = std::hypot(body.linVel.x - vx, body.linVel.y - vy);
     EXPECT_TRUE(body.IsStateFinite());
-    EXPECT_EQ(body.linPos.y, 0.0f);
     EXPECT_EQ(body.linPos.z, 0.0f);
 }
 
@@ -102,12 +101,12 @@ TEST(RigidBodyIntegration, RungeKuttaIsAtLeastAHundredTimesCloserToTheExactMotio
     const int steps = 1000;  // one second at the standard step
     for (const Motion& m : kMotions) {
         double eulerX, eulerV, rkX, rkV;
-        Integrate(m, false, steps, eulerX, eulerV);
-        Integrate(m, true, steps, rkX, rkV);
+        Integrate(m, false, steps, kTestStep, eulerX, eulerV);
+        Integrate(m, true, steps, kTestStep, rkX, rkV);
         // Euler's first-order error must be clearly there, or the comparison shows nothing.
         EXPECT_GT(eulerX, 1e-3) << m.what;
         EXPECT_LT(100.0 * rkX, eulerX) << m.what << ": Euler " << eulerX << ", Runge-Kutta " << rkX;
-        if (m.constant == 0.0) {
+        if (m.kind != Motion::CONSTANT) {
             // Under a constant force Euler's velocity is exact, so only the varying forces compare it.
             EXPECT_GT(eulerV, 1e-3) << m.what;
             EXPECT_LT(100.0 * rkV, eulerV) << m.what << ": Euler " << eulerV << ", Runge-Kutta " << rkV;
@@ -115,11 +114,37 @@ TEST(RigidBodyIntegration, RungeKuttaIsAtLeastAHundredTimesCloserToTheExactMotio
     }
 }
 
+TEST(RigidBodyIntegration, HalvingTheStepCutsTheErrorByTheOrderOfTheIntegrator)
+{
+    // Large steps (w h = 0.3), so that the errors stand well above single-precision rounding. Runge-Kutta
+    // is fourth order for a force of position; a force along the turning body is second order, because
+    // each stage turns the step-start quaternion along a straight line and renormalises it.
+    struct Case {
+        Motion motion;
+        bool rungeKutta;
+        double ratio, tolerance;  // coarse error / fine error
+    };
+    const Motion spring = {"spring", Motion::SPRING, 0.0, 30.0, 1.0};
+    const Motion turning = {"thrust along the body while it turns", Motion::TURNING_THRUST, 10.0, 30.0, 0.0};
+    const Case cases[] = {
+        {spring, true, 16.0, 3.0},
+        {turning, true, 4.0, 0.8},
+        {turning, false, 2.0, 0.4},
+    };
+    for (const Case& c : cases) {
+        double coarse, fine, velocity;
+        Integrate(c.motion, c.rungeKutta, 100, 0.01f, coarse, velocity);
+        Integrate(c.motion, c.rungeKutta, 200, 0.005f, fine, velocity);
+        EXPECT_NEAR(coarse / fine, c.ratio, c.tolerance)
+            << c.motion.what << (c.rungeKutta ? ", Runge-Kutta " : ", Euler ") << coarse << " " << fine;
+    }
+}
+
 TEST(RigidBodyIntegration, EulerPositionUnderAConstantForceLagsByHalfAHTimesTheVelocityGained)
 {
     // x_N = v0 T + a h^2 N (N - 1) / 2, short of the exact a T^2 / 2 by a h T / 2.
     double x, v;
-    Integrate(kMotions[0], false, 1000, x, v);
+    Integrate(kMotions[0], false, 1000, kTestStep, x, v);
     EXPECT_NEAR(x, 0.5 * 10.0 * kTestStep * 1.0, 2e-4);
     EXPECT_LT(v, 5e-4);  // rounding only
 }
@@ -141,17 +166,8 @@ void ExpectFreeSpinConserves(const Spin& c)
     CVector3 start;
     body.GetAngularMomentum(start);
     const double startEnergy = body.GetEnergy();
-    for (int i = 0; i < 10000; ++i) {
-        body.ClearForces();
-        if (c.rungeKutta) {
-            body.RK4Stage1();
-            body.RK4Stage2();
-            body.RK4Stage3();
-            body.RK4Stage4();
-        } else {
-            body.EulerStep();
-        }
-    }
+    for (int i = 0; i < 10000; ++i)
+        FreeStep(body, c.rungeKutta);
     CVector3 end;
     body.GetAngularMomentum(end);
     const double size = start.Length();
@@ -208,17 +224,8 @@ TEST(RigidBodyIntegration, BodySpinTurnsTheBodyAboutItsOwnAxes)
             CQuaternion start;
             start.SetEuler(0.0f, 0.0f, c.heading);
             ASSERT_TRUE(body.SetState(kZeroVector3, kZeroVector3, start, c.spin, 0.0f, 0.0f));
-            for (int i = 0; i < 1000; ++i) {
-                body.ClearForces();
-                if (rungeKutta) {
-                    body.RK4Stage1();
-                    body.RK4Stage2();
-                    body.RK4Stage3();
-                    body.RK4Stage4();
-                } else {
-                    body.EulerStep();
-                }
-            }
+            for (int i = 0; i < 1000; ++i)
+                FreeStep(body, rungeKutta);
             CVector3 world;
             world.SetProduct(body.rotPos, c.bodyAxis);
             ExpectVectorNear(world, c.expectedWorld, 2e-3);
@@ -233,19 +240,8 @@ TEST(RigidBodyIntegration, OrientationStaysOrthonormalOverManySteps)
         ASSERT_TRUE(body.SetState(kZeroVector3, kZeroVector3, kIdentityQuaternion, CVector3(4.0f, 1.5f, 2.5f),
                                   0.0f, 0.0f));
         for (int i = 0; i < 100000; ++i) {
-            body.ClearForces();
-            body.AddTorque(CVector3(0.5f * std::sin(i * 0.01f), 0.0f, 0.3f));
-            if (rungeKutta) {
-                body.RK4Stage1();
-                body.AddTorque(CVector3(0.5f * std::sin(i * 0.01f), 0.0f, 0.3f));
-                body.RK4Stage2();
-                body.AddTorque(CVector3(0.5f * std::sin(i * 0.01f), 0.0f, 0.3f));
-                body.RK4Stage3();
-                body.AddTorque(CVector3(0.5f * std::sin(i * 0.01f), 0.0f, 0.3f));
-                body.RK4Stage4();
-            } else {
-                body.EulerStep();
-            }
+            const CVector3 torque(0.5f * std::sin(i * 0.01f), 0.0f, 0.3f);
+            Step(body, rungeKutta, [&](CRigidBody& b, float) { b.AddTorque(torque); });
         }
         CMatrix3 product;
         product.SetProductTranspose(body.rotPos, body.rotPos);
@@ -266,19 +262,12 @@ TEST(RigidBodyIntegration, ASavedStateReplaysTheSameStepsBitForBit)
     ASSERT_TRUE(body.SetState(CVector3(1.0f, 2.0f, 3.0f), CVector3(50.0f, 1.0f, 0.0f), kIdentityQuaternion,
                               CVector3(0.1f, 0.2f, 0.3f), 0.001f, 0.01f));
     auto run = [](CRigidBody& b, int steps) {
+        auto forces = [](CRigidBody& body, float) {
+            body.AddForceAtPoint(CVector3(100.0f, -20.0f, 96.0f), CVector3(4.0f, 2.5f, -1.0f));
+        };
         for (int i = 0; i < steps; ++i) {
-            b.ClearForces();
-            b.AddForceAtPoint(CVector3(100.0f, -20.0f, 96.0f), CVector3(4.0f, 2.5f, -1.0f));
-            b.RK4Stage1();
-            b.AddForceAtPoint(CVector3(100.0f, -20.0f, 96.0f), CVector3(4.0f, 2.5f, -1.0f));
-            b.RK4Stage2();
-            b.AddForceAtPoint(CVector3(100.0f, -20.0f, 96.0f), CVector3(4.0f, 2.5f, -1.0f));
-            b.RK4Stage3();
-            b.AddForceAtPoint(CVector3(100.0f, -20.0f, 96.0f), CVector3(4.0f, 2.5f, -1.0f));
-            b.RK4Stage4();
-            b.ClearForces();
-            b.AddForceAtPoint(CVector3(100.0f, -20.0f, 96.0f), CVector3(4.0f, 2.5f, -1.0f));
-            b.EulerStep();
+            Step(b, true, forces);
+            Step(b, false, forces);
         }
     };
     run(body, 37);

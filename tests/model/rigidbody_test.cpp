@@ -286,15 +286,8 @@ TEST(RigidBody, ARungeKuttaStepAlsoLeavesItsVelocityIncrement)
     CRigidBody body = MakeBox(1.0f, 1.0f, 1.0f, 2.0f, kTestGravity);
     ASSERT_TRUE(body.SetState(kZeroVector3, CVector3(30.0f, 0.0f, 0.0f), kIdentityQuaternion, kZeroVector3, 0.0f,
                               0.0f));
-    body.ClearForces();
-    body.AddForceAtPoint(CVector3(-4.0f, 0.0f, 0.0f), kZeroVector3);  // 2 ft/s^2 of braking
-    body.RK4Stage1();
-    body.AddForceAtPoint(CVector3(-4.0f, 0.0f, 0.0f), kZeroVector3);
-    body.RK4Stage2();
-    body.AddForceAtPoint(CVector3(-4.0f, 0.0f, 0.0f), kZeroVector3);
-    body.RK4Stage3();
-    body.AddForceAtPoint(CVector3(-4.0f, 0.0f, 0.0f), kZeroVector3);
-    body.RK4Stage4();
+    // 2 ft/s^2 of braking.
+    Step(body, true, [](CRigidBody& b, float) { b.AddForceAtPoint(CVector3(-4.0f, 0.0f, 0.0f), kZeroVector3); });
     ExpectVectorNear(body.linAcc, CVector3(-2.0f * kTestStep, 0.0f, -kTestGravity * kTestStep), 1e-7);
     ExpectVectorNear(body.linVel, CVector3(30.0f - 2.0f * kTestStep, 0.0f, -kTestGravity * kTestStep), 1e-6);
 }
@@ -414,19 +407,12 @@ TEST(RigidBody, AStepFedANonFiniteForceIsDetected)
     for (bool rungeKutta : {false, true}) {
         for (const Case& c : cases) {
             CRigidBody body = MakeBox(1.0f, 1.0f, 1.0f, 1.0f, kTestGravity);
-            body.ClearForces();
-            body.EulerStep();
+            FreeStep(body, false);
             ASSERT_TRUE(body.IsStateFinite());
-            body.ClearForces();
-            body.AddForceAtPoint(c.force, c.point);
-            if (rungeKutta) {
-                body.RK4Stage1();
-                body.RK4Stage2();
-                body.RK4Stage3();
-                body.RK4Stage4();
-            } else {
-                body.EulerStep();
-            }
+            Step(body, rungeKutta, [&](CRigidBody& b, float offset) {
+                if (offset == 0.0f)
+                    b.AddForceAtPoint(c.force, c.point);
+            });
             EXPECT_FALSE(body.IsStateFinite()) << c.what << (rungeKutta ? ", Runge-Kutta" : ", Euler");
         }
     }
