@@ -46,7 +46,8 @@ public:
     void Combine(const CRigidBody& other, const CMatrix3& r, const CVector3& p);
 
     // Moves the reference point to the centre of gravity, finds the principal axes and moments, and
-    // computes every per-run factor the integrators use. Returns FALSE when the step constants are
+    // computes every per-run factor the integrators use. Once per set-up: a second call finds the
+    // reference point already at the centre of gravity. Returns FALSE when the step constants are
     // unset or the mass or a principal moment is not a positive finite number: such a body would give
     // infinite factors and must not be stepped.
     BOOL ComputePrincipal();
