@@ -1,0 +1,42 @@
+// The engine's torque for one force evaluation.
+#include "Engine.h"
+
+#include <cmath>
+
+BOOL CEngine::InitRun(float redlineRpm, float displacement)
+{
+    const float top = redlineRpm * kRadPerSecPerRpm;
+    if (!std::isfinite(top) || !(top > kIdle) || !std::isfinite(displacement) || !(displacement >= 0.0f))
+        return FALSE;
+    redline = top;
+    idle = kIdle;
+    fuelFactor = kFuelFactor;
+    brakeCoeff = displacement * kBrakePerCubicInch;
+    inertia = displacement * kInertiaPerCubicInch;
+    rads = idle;
+    Tq = 0.0f;
+    return TRUE;
+}
+
+// Tq = ((c + 1) throttle - c) T: the curve's torque at full throttle, engine braking -c T when closed.
+void CEngine::Update(float curveTorque, float throttle, float timeStep, float& fuel)
+{
+    const float c = GetBrakeFraction();
+    Tq = ((c + 1.0f) * throttle - c) * curveTorque;
+    fuel -= fuelFactor * Tq * rads * timeStep * kFuelPerWork;
+    if (fuel <= 0.0f)
+        fuel = 0.0f;
+    if (rads >= redline) {
+        Tq = 0.0f;
+        rads = redline;
+    }
+}
+
+float CEngine::GetThrottleForTorque(float x, float curveTorque) const
+{
+    const float c = GetBrakeFraction();
+    const float throttle = (x / curveTorque + c) / (c + 1.0f);
+    return std::isfinite(throttle) ? throttle : 0.0f;
+}
+
+BOOL CEngine::IsStateFinite() const { return std::isfinite(rads) && std::isfinite(Tq); }
