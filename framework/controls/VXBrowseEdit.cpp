@@ -215,12 +215,14 @@ void VXBrowseFileEdit::OnBrowse()
       strStart.Empty();
     } else if (!fs.FileExists(strStart)) {
       strStart.Empty();
+    } else {
+      strStartDir = fs.GetPath(strStart, TRUE);
     }
   }
   CFileDialog dlg(TRUE, m_strDefaultExtension.IsEmpty() ? NULL : (LPCSTR)m_strDefaultExtension,
                   strStart.IsEmpty() ? NULL : (LPCSTR)strStart, m_dwFlags, m_strFilter, this);
   dlg.m_ofn.lpstrTitle = m_strDialogTitle;
-  // The dialog may start in its last folder instead of the current one: name the directory as well.
+  // The dialog may start in its last folder instead of the current one: name the start folder as well.
   if (!strStartDir.IsEmpty())
     dlg.m_ofn.lpstrInitialDir = strStartDir;
   if (dlg.DoModal() == IDOK)

@@ -3,6 +3,7 @@
 
 #include "controls/VXControlsRes.h"
 #include "controls/VXDirSelectDialog.h"
+#include "utility/VXFileSystem.h"
 
 namespace {
 
@@ -47,6 +48,10 @@ void VXListBoxFileEditor::OnBrowse()
                   strStart.IsEmpty() ? NULL : (LPCSTR)strStart, OFN_HIDEREADONLY, m_strFilter, this);
   if (!m_strDialogTitle.IsEmpty())
     dlg.m_ofn.lpstrTitle = m_strDialogTitle;
+  // The dialog may start in its last folder: name the start file's folder as well.
+  CString strStartDir = VXFileSystem().GetPath(strStart, TRUE);
+  if (!strStartDir.IsEmpty())
+    dlg.m_ofn.lpstrInitialDir = strStartDir;
   if (dlg.DoModal() == IDOK && GetEdit() == pEdit)
     PutIntoEdit(pEdit, dlg.GetPathName());
   if (GetEdit() == pEdit)

@@ -533,6 +533,83 @@ TEST_F(ListBoxEditorTest, HeaderButtonsRunTheirCommandsWhenReleasedOverThem)
   EXPECT_EQ(::GetCapture(), (HWND)NULL);
 }
 
+TEST_F(ListBoxEditorTest, AButtonPressEndsWithoutItsCommandOnALostCaptureOrAQuit)
+{
+  Init(VXLBE_OPT_BUTTONS | VXLBE_OPT_SHOW_DELETE);
+  CPoint pt = m_editor.GetButtonRect(VXLBE_DELETE).CenterPoint();
+  for (bool bQuit : {false, true}) {
+    Select(0);
+    int nQuitsBefore = harness::QuitMessagesSeen();
+    TimedScript script;
+    script.Then(20, [&] {
+      if (bQuit)
+        ::PostQuitMessage(0);
+      else
+        ::SetCapture(m_dlg.m_hWnd);
+    });
+    script.Start();
+    Post(m_editor.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    EXPECT_TRUE(script.Done());
+    ::ReleaseCapture();
+    harness::PumpUntilIdle();
+    EXPECT_EQ(Items(), (std::vector<std::string>{"A", "B", "C", "D", ""})) << bQuit;
+    EXPECT_EQ(::FindWindowA(VXListBoxButtonTracker::kClassName, VXListBoxButtonTracker::kClassName), (HWND)NULL);
+    EXPECT_EQ(harness::QuitMessagesSeen() - nQuitsBefore, bQuit ? 1 : 0);
+  }
+}
+
+TEST_F(ListBoxEditorTest, AHeaderStretchedOverTheListGivesTheListItsPlaceBack)
+{
+  Init(VXLBE_OPT_BUTTONS | 0xF00);
+  CRect rcHeader, rcList;
+  m_editor.GetWindowRect(&rcHeader);
+  m_dlg.ScreenToClient(&rcHeader);
+  ::GetWindowRect(m_hList, &rcList);
+  m_dlg.ScreenToClient(&rcList);
+  // A dialog that resizes the header to cover both, 40 pixels wider.
+  m_editor.MoveWindow(rcHeader.left, rcHeader.top, rcHeader.Width() + 40, rcList.bottom - rcHeader.top);
+  CRect rcNewHeader, rcNewList;
+  m_editor.GetWindowRect(&rcNewHeader);
+  m_dlg.ScreenToClient(&rcNewHeader);
+  ::GetWindowRect(m_hList, &rcNewList);
+  m_dlg.ScreenToClient(&rcNewList);
+  EXPECT_EQ(rcNewHeader, CRect(rcHeader.left, rcHeader.top, rcHeader.right + 40, rcHeader.bottom));
+  EXPECT_EQ(rcNewList, CRect(rcList.left, rcList.top, rcList.right + 40, rcList.bottom));
+  CRect rcClient;
+  m_editor.GetClientRect(&rcClient);
+  EXPECT_EQ(m_editor.GetButtonRect(VXLBE_MOVEDOWN).right, rcClient.right);
+}
+
+TEST_F(ListBoxEditorTest, TheFileEditorFillsTheEditFromTheFileDialog)
+{
+  char szTemp[MAX_PATH];
+  ::GetTempPathA(MAX_PATH, szTemp);
+  std::string dir = std::string(szTemp) + "CorvaneLbf" + std::to_string(::GetCurrentProcessId());
+  std::string file = dir + "\\track.trk";
+  ::CreateDirectoryA(dir.c_str(), NULL);
+  ::CloseHandle(::CreateFileA(file.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL));
+  VXListBoxFileEditor editor;
+  m_dlg.pEditor = &editor;
+  ASSERT_TRUE(editor.Initialize(&m_dlg, IDC_TEST_LIST, VXLBE_OPT_BROWSE));
+  editor.SetDialogTitle("Pick Script");
+  Select(2);
+  KeyToList(VK_F2);
+  ASSERT_TRUE(editor.IsEditing());
+  ::SetWindowTextA(editor.GetEdit()->m_hWnd, file.c_str());
+  harness::WhenModal([](HWND hDlg) { harness::ClickButton(hDlg, IDOK); }, "Pick Script", 15000);
+  Post(editor.GetEdit()->m_hWnd, WM_KEYDOWN, VK_F2);
+  EXPECT_TRUE(harness::ModalActionsDone());
+  ASSERT_TRUE(editor.IsEditing());
+  char sz[MAX_PATH] = {0};
+  ::GetWindowTextA(editor.GetEdit()->m_hWnd, sz, MAX_PATH);
+  EXPECT_EQ(lstrcmpiA(sz, file.c_str()), 0) << sz;
+  Post(editor.GetEdit()->m_hWnd, WM_KEYDOWN, VK_RETURN);
+  EXPECT_EQ(lstrcmpiA(Items()[2].c_str(), file.c_str()), 0);
+  m_dlg.pEditor = &m_editor;
+  ::DeleteFileA(file.c_str());
+  ::RemoveDirectoryA(dir.c_str());
+}
+
 TEST_F(ListBoxEditorTest, TheHeaderPaintsItsFaceAndPictures)
 {
   Init(VXLBE_OPT_BUTTONS | VXLBE_OPT_SHOW_NEW);
