@@ -461,6 +461,25 @@ TEST_F(ListBoxEditorTest, MultipleSelectionMovesOnlyOneAndDeletesAllSelected)
   EXPECT_TRUE(::SendMessage(m_hList, LB_GETSEL, 0, 0) > 0);
 }
 
+TEST_F(ListBoxEditorTest, MovingKeysInTheEditCommitAndMoveTheListsSelection)
+{
+  Init(0);
+  struct Case {
+    UINT key;
+    int selection;
+  } cases[] = {{VK_DOWN, 2}, {VK_UP, 0}, {VK_HOME, 0}, {VK_END, 4}};
+  for (const Case& c : cases) {
+    Select(1);
+    Post(m_hList, WM_LBUTTONDBLCLK, MK_LBUTTON, ItemPoint(1));
+    ASSERT_TRUE(m_editor.IsEditing());
+    Type("Bk");
+    KeyToEdit(c.key);
+    EXPECT_FALSE(m_editor.IsEditing()) << c.key;
+    EXPECT_EQ(Items()[1], "Bk") << c.key;
+    EXPECT_EQ(CurSel(), c.selection) << c.key;
+  }
+}
+
 TEST_F(ListBoxEditorTest, TabAndSpaceAdvanceMoveToTheNextControl)
 {
   Init(VXLBE_OPT_TYPE_TO_EDIT);
