@@ -8,6 +8,17 @@ IMPLEMENT_DYNAMIC(CFileDialog, CCommonDialog)
 IMPLEMENT_DYNAMIC(CColorDialog, CCommonDialog)
 IMPLEMENT_DYNAMIC(CPrintDialog, CCommonDialog)
 
+void CCommonDialog::OnOK()
+{
+    if (UpdateData(TRUE))
+        Default();
+}
+
+void CCommonDialog::OnCancel()
+{
+    Default();
+}
+
 // ---- file dialog ----
 
 namespace {

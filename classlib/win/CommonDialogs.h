@@ -11,8 +11,10 @@ class CCommonDialog : public CDialog {
     DECLARE_DYNAMIC(CCommonDialog)
 public:
     explicit CCommonDialog(CWnd* pParentWnd) { m_pParentWnd = pParentWnd; }
-    void OnOK() override {}
-    void OnCancel() override {}
+    // The system's dialog procedure ends the dialog: OK and Cancel go on to it (a classic-style file
+    // dialog is the hooked window itself, so its buttons arrive here).
+    void OnOK() override;
+    void OnCancel() override;
 };
 
 class CFileDialog : public CCommonDialog {

@@ -172,6 +172,25 @@ TEST(CommonDialogs, FileDialogCancelReturnsIdCancel)
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
+TEST(CommonDialogs, ClassicFileDialogButtonsReachTheSystemDialog)
+{
+    // Without the explorer style the hooked window is the dialog itself, so OK and Cancel pass through
+    // the object's message map before the system's dialog procedure ends the dialog.
+    CCountingFileDialog dlg(FALSE, "txt", "classic.txt");
+    dlg.m_ofn.Flags &= ~OFN_EXPLORER;
+    dlg.m_ofn.lpstrTitle = "Classic Save";
+    harness::WhenModal([](HWND hDlg) { harness::ClickButton(hDlg, IDOK); }, "Classic Save", 15000);
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.inits, 1);
+    EXPECT_EQ(std::string(dlg.GetFileName()), "classic.txt");
+
+    CFileDialog cancelled(FALSE, "txt", "classic.txt");
+    cancelled.m_ofn.Flags &= ~OFN_EXPLORER;
+    cancelled.m_ofn.lpstrTitle = "Classic Cancel";
+    harness::WhenModal([](HWND hDlg) { harness::ClickButton(hDlg, IDCANCEL); }, "Classic Cancel", 15000);
+    EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
+}
+
 TEST(CommonDialogs, ColourDialogStartsFromTheGivenColour)
 {
     CColorDialog dlg(RGB(10, 200, 30), CC_FULLOPEN);

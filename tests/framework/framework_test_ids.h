@@ -18,3 +18,9 @@
 #define IDR_TEST_BUTTONMENU 2120
 #define ID_TEST_MENU_FIRST 2121
 #define ID_TEST_MENU_SECOND 2122
+// Control tests: a dialog with an edit, a list box and controls after them in tab order.
+#define IDD_TEST_CONTROLS 2130
+#define IDC_TEST_EDIT 1001
+#define IDC_TEST_LIST 1002
+#define IDC_TEST_NEXT 1003
+#define IDC_TEST_LAST 1004
