@@ -1,14 +1,14 @@
 // Geometry of the flat tab strip.
 #include "tabs/TabStripGeometry.h"
 
-namespace {
+const DWORD VXTAB_BUTTON_ORDER[4] = {VXTAB_BUTTON_FIRST, VXTAB_BUTTON_LEFT, VXTAB_BUTTON_RIGHT, VXTAB_BUTTON_LAST};
 
-const DWORD kButtonOrder[4] = {VXTAB_BUTTON_FIRST, VXTAB_BUTTON_LEFT, VXTAB_BUTTON_RIGHT, VXTAB_BUTTON_LAST};
+namespace {
 
 int CountBits(DWORD dw)
 {
     int n = 0;
-    for (DWORD b : kButtonOrder)
+    for (DWORD b : VXTAB_BUTTON_ORDER)
         if (dw & b)
             ++n;
     return n;
@@ -77,7 +77,7 @@ CRect VXTabButtonRect(DWORD dwButtons, DWORD nButton, CSize sizeButton)
 
 DWORD VXTabButtonAt(DWORD dwButtons, CSize sizeButton, CPoint point)
 {
-    for (DWORD b : kButtonOrder)
+    for (DWORD b : VXTAB_BUTTON_ORDER)
         if ((dwButtons & b) && VXTabButtonRect(dwButtons, b, sizeButton).PtInRect(point))
             return b;
     return 0;

@@ -14,6 +14,9 @@ enum VXTabButton : DWORD {
     VXTAB_BUTTON_ALL = 0xF,
 };
 
+// The buttons in the order they stand, are painted and are hit-tested.
+extern const DWORD VXTAB_BUTTON_ORDER[4];
+
 // Neighbouring tabs overlap by this many pixels.
 const int VXTAB_OVERLAP = 5;
 // How far the bottom corners of a tab sit inside its top corners.

@@ -17,12 +17,6 @@ BEGIN_MESSAGE_MAP(VXTabControl, VXTabControlBase)
     ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
 END_MESSAGE_MAP()
 
-namespace {
-
-const DWORD kButtonOrder[4] = {VXTAB_BUTTON_FIRST, VXTAB_BUTTON_LEFT, VXTAB_BUTTON_RIGHT, VXTAB_BUTTON_LAST};
-
-}  // namespace
-
 VXTabControl::VXTabControl()
     : m_nScrollOffset(0), m_nStripHeight(0), m_bMultiSelect(TRUE), m_dwButtons(0), m_nPressedButton(0),
       m_dwDisabledButtons(0), m_sizeButton(0, 0), m_bInRepeatLoop(FALSE), m_bCaptureLost(FALSE)
@@ -207,7 +201,7 @@ int VXTabControl::GetLabelWidth(int nTab)
 
 void VXTabControl::InvalidateButtons(DWORD dwButtons)
 {
-    for (DWORD b : kButtonOrder) {
+    for (DWORD b : VXTAB_BUTTON_ORDER) {
         if (dwButtons & m_dwButtons & b) {
             CRect rc;
             GetButtonRect(b, rc);
@@ -446,7 +440,7 @@ void DumpButtons(CDumpContext& dc, DWORD dw, const char* const names[4], const c
         return;
     }
     for (int i = 0; i < 4; ++i)
-        if (dw & kButtonOrder[i])
+        if (dw & VXTAB_BUTTON_ORDER[i])
             dc << names[i];
 }
 

@@ -73,18 +73,24 @@ void VXTabControlBase::InvalidateFrom(int nTab)
         InvalidateTab(i);
 }
 
-VXTab* VXTabControlBase::InsertTab(int nTab, LPCTSTR lpszLabel, CWnd* pClient, DWORD dwExtra1, DWORD dwExtra2)
+VXTab* VXTabControlBase::NewTab(LPCTSTR lpszLabel, CWnd* pClient, DWORD dwExtra1, DWORD dwExtra2)
 {
-    ASSERT(m_pTabArray != NULL);
-    ASSERT(lpszLabel != NULL);
-    if (!CheckTab(nTab) || lpszLabel == NULL)
-        return NULL;
     VXTab* pTab = CreateNewTab();
     pTab->m_strLabel = lpszLabel;
     pTab->m_pClient = pClient;
     pTab->m_dwExtra1 = dwExtra1;
     pTab->m_dwExtra2 = dwExtra2;
     pTab->m_bSelected = FALSE;
+    return pTab;
+}
+
+VXTab* VXTabControlBase::InsertTab(int nTab, LPCTSTR lpszLabel, CWnd* pClient, DWORD dwExtra1, DWORD dwExtra2)
+{
+    ASSERT(m_pTabArray != NULL);
+    ASSERT(lpszLabel != NULL);
+    if (!CheckTab(nTab) || lpszLabel == NULL)
+        return NULL;
+    VXTab* pTab = NewTab(lpszLabel, pClient, dwExtra1, dwExtra2);
     m_pTabArray->InsertAt(nTab, pTab);
     // The active tab moved one place along with the tabs after the new one.
     if (nTab <= m_nActiveTab)
@@ -98,12 +104,7 @@ VXTab* VXTabControlBase::AddTab(LPCTSTR lpszLabel, CWnd* pClient, DWORD dwExtra1
     ASSERT(lpszLabel != NULL);
     if (m_pTabArray == NULL || lpszLabel == NULL)
         return NULL;
-    VXTab* pTab = CreateNewTab();
-    pTab->m_strLabel = lpszLabel;
-    pTab->m_pClient = pClient;
-    pTab->m_dwExtra1 = dwExtra1;
-    pTab->m_dwExtra2 = dwExtra2;
-    pTab->m_bSelected = FALSE;
+    VXTab* pTab = NewTab(lpszLabel, pClient, dwExtra1, dwExtra2);
     int nTab = (int)m_pTabArray->Add(pTab);
     RecalcLayout();
     InvalidateTab(nTab);

@@ -62,6 +62,7 @@ protected:
 
     // Refuses (with a debug assertion) an index that names no tab.
     BOOL CheckTab(int nTab) const;
+    VXTab* NewTab(LPCTSTR lpszLabel, CWnd* pClient, DWORD dwExtra1, DWORD dwExtra2);
     LRESULT NotifyParent(UINT message, WPARAM wParam);
     void InvalidateFrom(int nTab);
 

@@ -4,8 +4,6 @@
 
 namespace {
 
-const DWORD kButtonOrder[4] = {VXTAB_BUTTON_FIRST, VXTAB_BUTTON_LEFT, VXTAB_BUTTON_RIGHT, VXTAB_BUTTON_LAST};
-
 // A solid rectangle (left, top, width, height) through the background colour, which is kept.
 void FillSolid(CDC* pDC, int x, int y, int cx, int cy, COLORREF clr)
 {
@@ -37,7 +35,7 @@ void VXTabControl::PaintStrip(CDC* pDC, const CRect& rcClip)
 {
     int nSavedDC = pDC->SaveDC();
     pDC->SetBkMode(TRANSPARENT);
-    for (DWORD b : kButtonOrder) {
+    for (DWORD b : VXTAB_BUTTON_ORDER) {
         CRect rc, rcMeet;
         GetButtonRect(b, rc);
         if ((m_dwButtons & b) && rcMeet.IntersectRect(&rc, &rcClip))

@@ -224,6 +224,13 @@ TEST_F(FlatTabStripTest, RegionsMatchTheGeometryAndHitTestsFindTheFrontTab)
     };
     for (const Case& c : cases)
         EXPECT_EQ(m_strip.TabFromPoint(c.point), c.expected) << "(" << c.point.x << ", " << c.point.y << ")";
+
+    // A tab scrolled under the buttons is hidden there and cannot be hit.
+    m_strip.SetWidths({150, 150, 150});
+    m_strip.SetOffset(-100);
+    ASSERT_EQ(m_strip.GetScrollOffset(), -100);
+    EXPECT_EQ(m_strip.TabFromPoint(CPoint(area.left - 3, m_nHeight - 2)), -1);
+    EXPECT_EQ(m_strip.TabFromPoint(CPoint(area.left + 3, m_nHeight - 2)), 0);
 }
 
 TEST_F(FlatTabStripTest, WhenAllTabsFitTheOffsetIsZeroAndEveryButtonIsGreyed)
