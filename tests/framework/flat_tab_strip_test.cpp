@@ -72,6 +72,12 @@ void CALLBACK StealTimerProc(HWND, UINT, UINT_PTR nID, DWORD)
     ::SetCapture(g_hWndThief);
 }
 
+void CALLBACK QuitTimerProc(HWND, UINT, UINT_PTR nID, DWORD)
+{
+    ::KillTimer(NULL, nID);
+    ::PostQuitMessage(7);
+}
+
 // Holds the mouse button down on a point for about the given time; returns how long the strip's
 // handler ran, in ms.
 DWORD HoldButton(CWnd& strip, CPoint point, DWORD ms)
@@ -327,6 +333,33 @@ TEST_F(FlatTabStripTest, ALostCaptureEndsTheRepeatLoopWithoutWaitingForTheButton
     if (g_nReleaseTimer != 0)
         ::KillTimer(NULL, g_nReleaseTimer);
     g_nReleaseTimer = 0;
+}
+
+TEST_F(FlatTabStripTest, AQuitMessageEndsTheRepeatLoopAndIsKeptForTheMainLoop)
+{
+    AddTabs(8, 70);
+    int nQuitsBefore = harness::QuitMessagesSeen();
+    ::SetTimer(NULL, 0, 100, QuitTimerProc);
+    DWORD ms = HoldButton(m_strip, ButtonPoint(VXTAB_BUTTON_RIGHT), 3000);
+    EXPECT_LT(ms, 1500u);
+    EXPECT_EQ(harness::QuitMessagesSeen(), nQuitsBefore + 1);
+    EXPECT_EQ(::GetCapture(), (HWND)NULL);
+    if (g_nReleaseTimer != 0)
+        ::KillTimer(NULL, g_nReleaseTimer);
+    g_nReleaseTimer = 0;
+}
+
+TEST_F(FlatTabStripTest, SizingTheStripBringsButtonsAndOffsetInLine)
+{
+    AddTabs(4, 60);  // 4 * 55 + 5 = 225 fits in 232
+    EXPECT_EQ(m_strip.GetDisabledButtons(), (DWORD)VXTAB_BUTTON_ALL);
+    m_strip.SetWindowPos(NULL, 0, 0, 200, m_nHeight, SWP_NOZORDER | SWP_NOMOVE);
+    EXPECT_EQ(m_strip.GetDisabledButtons(), (DWORD)(VXTAB_BUTTON_FIRST | VXTAB_BUTTON_LEFT));
+    Click(ButtonPoint(VXTAB_BUTTON_LAST));
+    EXPECT_EQ(LastRight(), 200);
+    m_strip.SetWindowPos(NULL, 0, 0, 400, m_nHeight, SWP_NOZORDER | SWP_NOMOVE);
+    EXPECT_EQ(m_strip.GetScrollOffset(), 0);
+    EXPECT_EQ(m_strip.GetDisabledButtons(), (DWORD)VXTAB_BUTTON_ALL);
 }
 
 TEST_F(FlatTabStripTest, TheRepeatLoopWaitsForMessagesInsteadOfSpinning)
