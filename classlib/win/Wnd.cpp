@@ -695,6 +695,10 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     case AfxSig_vwwx:
         (this->*WndFn<void (CWnd::*)(UINT, UINT)>(pfn))(LOWORD(wParam), HIWORD(wParam));
         break;
+    case AfxSig_lwwM:
+        lResult = (this->*WndFn<LRESULT (CWnd::*)(UINT, UINT, CMenu*)>(pfn))(
+            LOWORD(wParam), HIWORD(wParam), CMenu::FromHandle(reinterpret_cast<HMENU>(lParam)));
+        break;
     default:
         TRACE("ERROR: message handler with an unknown signature for message 0x%04X\n", message);
         return FALSE;
@@ -992,6 +996,7 @@ void CWnd::OnEnterMenuLoop(BOOL) { Default(); }
 void CWnd::OnExitMenuLoop(BOOL) { Default(); }
 void CWnd::OnInitMenu(CMenu*) { Default(); }
 HCURSOR CWnd::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(Default()); }
+LRESULT CWnd::OnMenuChar(UINT, UINT, CMenu*) { return Default(); }
 void CWnd::OnStyleChanging(int, LPSTYLESTRUCT) { Default(); }
 void CWnd::OnStyleChanged(int, LPSTYLESTRUCT) { Default(); }
 void CWnd::OnEnterSizeMove() { Default(); }

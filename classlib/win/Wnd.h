@@ -358,6 +358,8 @@ public:
     afx_msg void OnExitMenuLoop(BOOL bIsTrackPopupMenu);
     afx_msg void OnInitMenu(CMenu* pMenu);
     afx_msg HCURSOR OnQueryDragIcon();
+    // Answers a mnemonic typed in an open menu: MAKELRESULT(item, MNC_EXECUTE or MNC_SELECT), or 0 (MNC_IGNORE).
+    afx_msg LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);
     afx_msg void OnStyleChanging(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
     afx_msg void OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
     afx_msg void OnEnterSizeMove();
