@@ -1411,6 +1411,11 @@ BOOL CWnd::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, 
     return TRUE;
 }
 
+BOOL CWnd::SetOccDialogInfo(AFX_OCC_DIALOG_INFO*)
+{
+    return FALSE;
+}
+
 void CWnd::DoDataExchange(CDataExchange*)
 {
 }

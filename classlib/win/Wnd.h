@@ -135,6 +135,9 @@ public:
     BOOL ExecuteDlgInit(LPVOID lpResource);
     BOOL CreateDlg(LPCTSTR lpszTemplateName, CWnd* pParentWnd);
     BOOL CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, HINSTANCE hInst = NULL);
+    // Hands over the description of embedded OLE controls for a dialog being created. This library hosts
+    // no OLE controls: a plain window keeps nothing and answers FALSE; dialog-like windows may keep it.
+    virtual BOOL SetOccDialogInfo(struct AFX_OCC_DIALOG_INFO* pOccDialogInfo);
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
     virtual void DoDataExchange(class CDataExchange* pDX);
 

@@ -224,6 +224,43 @@ TEST(Window, DialogInitialisationDataFillsListsFromTheResource)
     dlg.DestroyWindow();
 }
 
+// A pane made from a dialog template without being a CDialog, as dialog bars and form views are.
+class CTemplatePane : public CWnd {
+public:
+    int initCalls = 0;
+    afx_msg LRESULT OnInitDialog(WPARAM, LPARAM)
+    {
+        ++initCalls;
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CTemplatePane, CWnd)
+    ON_MESSAGE(WM_INITDIALOG, OnInitDialog)
+END_MESSAGE_MAP()
+
+TEST(Window, CreateDlgBuildsAWindowFromATemplateAndInitialisationDataFillItOnRequest)
+{
+    CWnd owner;
+    ASSERT_TRUE(CreatePlainFrame(owner, 100, 100));
+    CTemplatePane pane;
+    ASSERT_TRUE(pane.CreateDlg(MAKEINTRESOURCE(IDD_DLGINIT), &owner));
+    EXPECT_EQ(CWnd::FromHandlePermanent(pane.m_hWnd), &pane);
+    EXPECT_EQ(pane.initCalls, 1) << "the window's own map sees its WM_INITDIALOG";
+    HWND hCombo = ::GetDlgItem(pane.m_hWnd, IDC_COPYFROM);
+    ASSERT_TRUE(hCombo);
+    EXPECT_EQ(::SendMessage(hCombo, CB_GETCOUNT, 0, 0), 0) << "a plain window applies no initialisation data itself";
+    EXPECT_TRUE(pane.ExecuteDlgInit(MAKEINTRESOURCE(IDD_DLGINIT)));
+    EXPECT_EQ(::SendMessage(hCombo, CB_GETCOUNT, 0, 0), 4);
+    EXPECT_FALSE(pane.SetOccDialogInfo(nullptr));
+    pane.DestroyWindow();
+
+    CTemplatePane missing;
+    EXPECT_FALSE(missing.CreateDlg(MAKEINTRESOURCE(999), &owner));
+    EXPECT_EQ(missing.m_hWnd, (HWND)NULL);
+    owner.DestroyWindow();
+}
+
 // ---- temporary GDI objects ----
 
 TEST(Window, TemporaryObjectsLastUntilIdleTimeAndPermanentOnesStay)
