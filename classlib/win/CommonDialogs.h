@@ -11,8 +11,9 @@ class CCommonDialog : public CDialog {
     DECLARE_DYNAMIC(CCommonDialog)
 public:
     explicit CCommonDialog(CWnd* pParentWnd) { m_pParentWnd = pParentWnd; }
-    void OnOK() override {}
-    void OnCancel() override {}
+    // The system's dialog validates and ends itself: OK and Cancel go on to its own handling.
+    void OnOK() override { Default(); }
+    void OnCancel() override { Default(); }
 };
 
 class CFileDialog : public CCommonDialog {
