@@ -118,6 +118,48 @@ TEST(PropertySheet, APageWithABadValueCannotBeLeftAndCancelResetsThePages)
     EXPECT_TRUE(harness::ModalActionsDone());
 }
 
+// A sheet that sees the Apply button's command first and then lets the system apply the pages.
+class CApplyingSheet : public CPropertySheet {
+public:
+    CApplyingSheet() : CPropertySheet(IDS_SHEET) {}
+    int applies = 0;
+    afx_msg void OnApplyNow()
+    {
+        ++applies;
+        Default();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CApplyingSheet, CPropertySheet)
+    ON_COMMAND(ID_APPLY_NOW, OnApplyNow)
+END_MESSAGE_MAP()
+
+TEST(PropertySheet, TheApplyButtonReachesTheSheetsMapAndThenAppliesThePages)
+{
+    CApplyingSheet sheet;
+    CValuePage first(IDD_PAGE1, 0, 10);
+    sheet.AddPage(&first);
+    bool tabControlFound = false;
+    int oksAfterApply = -1;
+    harness::WhenModal([&](HWND hSheet) {
+        HWND hTab = reinterpret_cast<HWND>(::SendMessage(hSheet, PSM_GETTABCONTROL, 0, 0));
+        tabControlFound = hTab && ::GetDlgItem(hSheet, AFX_IDC_TAB_CONTROL) == hTab;
+        ::SetDlgItemText(CurrentPage(hSheet), IDC_PAGEVALUE, "55");
+        first.SetModified(TRUE);
+        harness::ClickButton(hSheet, ID_APPLY_NOW);
+    }, "Suspension Setup");
+    harness::WhenModal([&](HWND hSheet) {
+        oksAfterApply = first.oks;
+        harness::ClickButton(hSheet, IDCANCEL);
+    }, "Suspension Setup");
+    sheet.DoModal();
+    EXPECT_TRUE(tabControlFound);
+    EXPECT_EQ(sheet.applies, 1);
+    EXPECT_EQ(oksAfterApply, 1) << "the page applied its values";
+    EXPECT_EQ(first.m_value, 55);
+    EXPECT_TRUE(harness::ModalActionsDone());
+}
+
 // ---- common dialogs ----
 
 class CCountingFileDialog : public CFileDialog {
