@@ -59,6 +59,10 @@ TEST(ListBox, ItemFromPointFindsTheNearestItemAndSaysWhenThePointIsOutside)
     EXPECT_FALSE(bOutside);
     EXPECT_EQ(list.ItemFromPoint(CPoint(10, 170), bOutside), 2u) << "below the last item: the last one";
     EXPECT_TRUE(bOutside);
+    EXPECT_EQ(list.ItemFromPoint(CPoint(10, -5), bOutside), 0u) << "above the list: the top item";
+    EXPECT_TRUE(bOutside);
+    EXPECT_EQ(list.ItemFromPoint(CPoint(300, second.CenterPoint().y), bOutside), 1u) << "right of the list";
+    EXPECT_TRUE(bOutside);
     parent.DestroyWindow();
 }
 
