@@ -419,10 +419,13 @@ LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
     try {
         lResult = pWnd->WindowProc(nMsg, wParam, lParam);
     } catch (CException* e) {
-        // An exception must not unwind through the system's message dispatch.
-        TRACE("Warning: uncaught exception in WindowProc (returning %ld).\n", 0L);
+        // An exception must not unwind through the system's message dispatch. A window whose creation
+        // failed half-way is not kept.
+        lResult = nMsg == WM_CREATE ? -1 : 0;
+        TRACE("Warning: uncaught exception in WindowProc (returning %ld).\n", (long)lResult);
         e->Delete();
     } catch (...) {
+        lResult = nMsg == WM_CREATE ? -1 : 0;
         TRACE("Warning: uncaught exception in WindowProc.\n");
     }
 

@@ -155,11 +155,31 @@ BEGIN_MESSAGE_MAP(CRefusingWnd, CWnd)
     ON_WM_CREATE()
 END_MESSAGE_MAP()
 
+// Its OnCreate fails with an exception, as a failed resource allocation does.
+class CThrowingWnd : public CWnd {
+public:
+    int created = 0;
+    afx_msg int OnCreate(LPCREATESTRUCT)
+    {
+        AfxThrowResourceException();
+        ++created;
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CThrowingWnd, CWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
 TEST(MessageMap, CreationRefusedInOnCreateLeavesNoHandleBehind)
 {
     CRefusingWnd wnd;
     EXPECT_FALSE(CreatePlainFrame(wnd, 40, 40));
     EXPECT_EQ(wnd.m_hWnd, (HWND)NULL);
+    CThrowingWnd throwing;
+    EXPECT_FALSE(CreatePlainFrame(throwing, 40, 40)) << "an exception in OnCreate fails the creation";
+    EXPECT_EQ(throwing.m_hWnd, (HWND)NULL);
+    EXPECT_EQ(throwing.created, 0);
 }
 
 TEST(MessageMap, SubclassingAnExistingWindowRoutesItsMessagesAndUnsubclassRestoresIt)
