@@ -15,6 +15,13 @@ bool IsOwnerDraw(DWORD dwStyle)
 {
     return (dwStyle & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0;
 }
+
+// The check box's default place in an item: one pixel in from the left, centred vertically.
+CRect DefaultCheckRect(const CRect& item)
+{
+    const int size = CCheckListBox::kCheckSize;
+    return CRect(CPoint(item.left + 1, item.top + std::max(0, (item.Height() - size) / 2)), CSize(size, size));
+}
 }  // namespace
 
 CCheckListBox::CCheckListBox() : m_nStyle(BS_AUTOCHECKBOX) {}
@@ -103,8 +110,7 @@ CRect CCheckListBox::CheckRect(int nIndex)
     CRect item;
     if (GetItemRect(nIndex, &item) == LB_ERR)
         return CRect();
-    return OnGetCheckPosition(item, CRect(CPoint(item.left + 1, item.top + std::max(0, (item.Height() - kCheckSize) / 2)),
-                                          CSize(kCheckSize, kCheckSize)));
+    return OnGetCheckPosition(item, DefaultCheckRect(item));
 }
 
 void CCheckListBox::InvalidateCheck(int nIndex)
@@ -202,8 +208,7 @@ void CCheckListBox::PreDrawItem(LPDRAWITEMSTRUCT lpDIS)
     }
     SyncCount();
     CRect item(lpDIS->rcItem);
-    CRect box = OnGetCheckPosition(item, CRect(CPoint(item.left + 1, item.top + std::max(0, (item.Height() - kCheckSize) / 2)),
-                                               CSize(kCheckSize, kCheckSize)));
+    CRect box = OnGetCheckPosition(item, DefaultCheckRect(item));
     if (lpDIS->itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) {
         int nCheck = GetCheck((int)lpDIS->itemID);
         UINT state = DFCS_BUTTONCHECK;
