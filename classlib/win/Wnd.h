@@ -103,6 +103,8 @@ public:
     int RunModalLoop(DWORD dwFlags = 0);
     LRESULT Default();  // the current message, handed to DefWindowProc
     static const MSG* PASCAL GetCurrentMessage();
+    // The tool under a client point: its id (-1 for none) and, in *pTI, the window, id, rectangle and text.
+    // The text is LPSTR_TEXTCALLBACK, a string resource id, or a malloc'ed string that the caller frees.
     virtual BOOL OnToolHitTest(CPoint point, TOOLINFO* pTI) const;
     virtual CScrollBar* GetScrollBarCtrl(int nBar) const;
     virtual int OnToolHitTestChild(CPoint point, TOOLINFO* pTI) const;  // helper: child under the point
