@@ -10,6 +10,8 @@
 #include "classlib/win/Gdi.h"
 #include "classlib/win/Menu.h"
 #include "classlib/win/Controls.h"
+#include "classlib/win/CheckListBox.h"
+#include "classlib/win/RectTracker.h"
 #include "classlib/win/WinThread.h"
 #include "classlib/win/WinApp.h"
 #include "classlib/win/Dialog.h"

@@ -6,6 +6,8 @@
 #include "classlib/win/ThreadState.h"
 #include "classlib/win/WinApp.h"
 
+#include <cstdlib>
+
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 IMPLEMENT_DYNAMIC(CButton, CWnd)
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
@@ -507,10 +509,14 @@ void CWnd::FilterToolTipMessage(MSG* pMsg)
             st->pToolTip->SendMessage(TTM_ADDTOOL, 0, (LPARAM)&ti);
             st->pToolTip->SendMessage(TTM_ACTIVATE, TRUE);
             st->lastInfo = ti;
+            st->lastInfo.lpszText = NULL;  // the control keeps its own copy
         }
         st->nLastHit = nHit;
         st->hWndLastHit = m_hWnd;
     }
+    // A text that the hit test allocated (malloc, strdup) belongs to us once the control has copied it.
+    if (ti.lpszText && ti.lpszText != LPSTR_TEXTCALLBACK && !IS_INTRESOURCE(ti.lpszText))
+        free(ti.lpszText);
     if (nHit != -1)
         st->pToolTip->SendMessage(TTM_RELAYEVENT, 0, (LPARAM)pMsg);
 }

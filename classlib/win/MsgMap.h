@@ -72,6 +72,7 @@ enum AfxSig : UINT_PTR {
     AfxSig_vM,           // void (CMenu*)
     AfxSig_hv,           // HCURSOR ()
     AfxSig_viSS,         // void (int, LPSTYLESTRUCT)
+    AfxSig_lwwM,         // LRESULT (UINT, UINT, CMenu*)
 };
 
 struct AFX_MSGMAP_ENTRY {
@@ -267,6 +268,7 @@ protected:                                                   \
 #define ON_WM_STYLECHANGED() AFX_ON_WM(WM_STYLECHANGED, AfxSig_viSS, void (CWnd::*)(int, LPSTYLESTRUCT), OnStyleChanged)
 #define ON_WM_ENTERSIZEMOVE() AFX_ON_WM(WM_ENTERSIZEMOVE, AfxSig_vv, void (CWnd::*)(), OnEnterSizeMove)
 #define ON_WM_EXITSIZEMOVE() AFX_ON_WM(WM_EXITSIZEMOVE, AfxSig_vv, void (CWnd::*)(), OnExitSizeMove)
+#define ON_WM_MENUCHAR() AFX_ON_WM(WM_MENUCHAR, AfxSig_lwwM, LRESULT (CWnd::*)(UINT, UINT, CMenu*), OnMenuChar)
 #define ON_WM_DROPFILES() AFX_ON_WM(WM_DROPFILES, AfxSig_vh, void (CWnd::*)(HDROP), OnDropFiles)
 
 // Control notification shorthands.

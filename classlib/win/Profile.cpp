@@ -323,6 +323,11 @@ void CRecentFileList::UpdateMenu(CCmdUI* pCmdUI)
         pMenu->GetMenuString(pCmdUI->m_nID, m_strOriginal, MF_BYCOMMAND);
 
     if (m_arrNames[0].IsEmpty()) {
+        // A list emptied since the last update leaves one placeholder item, not one per former file.
+        for (int iMRU = 0; iMRU < m_nSize; iMRU++)
+            if (ID_FILE_MRU_FILE1 + (UINT)iMRU != pCmdUI->m_nID)
+                pMenu->DeleteMenu(ID_FILE_MRU_FILE1 + (UINT)iMRU, MF_BYCOMMAND);
+        pCmdUI->m_nIndexMax = (UINT)pMenu->GetMenuItemCount();
         if (!m_strOriginal.IsEmpty())
             pCmdUI->SetText(m_strOriginal);
         pCmdUI->Enable(FALSE);

@@ -419,10 +419,13 @@ LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
     try {
         lResult = pWnd->WindowProc(nMsg, wParam, lParam);
     } catch (CException* e) {
-        // An exception must not unwind through the system's message dispatch.
-        TRACE("Warning: uncaught exception in WindowProc (returning %ld).\n", 0L);
+        // An exception must not unwind through the system's message dispatch. A window whose creation
+        // failed half-way is not kept.
+        lResult = nMsg == WM_CREATE ? -1 : 0;
+        TRACE("Warning: uncaught exception in WindowProc (returning %ld).\n", (long)lResult);
         e->Delete();
     } catch (...) {
+        lResult = nMsg == WM_CREATE ? -1 : 0;
         TRACE("Warning: uncaught exception in WindowProc.\n");
     }
 
@@ -694,6 +697,10 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         break;
     case AfxSig_vwwx:
         (this->*WndFn<void (CWnd::*)(UINT, UINT)>(pfn))(LOWORD(wParam), HIWORD(wParam));
+        break;
+    case AfxSig_lwwM:
+        lResult = (this->*WndFn<LRESULT (CWnd::*)(UINT, UINT, CMenu*)>(pfn))(
+            LOWORD(wParam), HIWORD(wParam), CMenu::FromHandle(reinterpret_cast<HMENU>(lParam)));
         break;
     default:
         TRACE("ERROR: message handler with an unknown signature for message 0x%04X\n", message);
@@ -992,6 +999,7 @@ void CWnd::OnEnterMenuLoop(BOOL) { Default(); }
 void CWnd::OnExitMenuLoop(BOOL) { Default(); }
 void CWnd::OnInitMenu(CMenu*) { Default(); }
 HCURSOR CWnd::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(Default()); }
+LRESULT CWnd::OnMenuChar(UINT, UINT, CMenu*) { return Default(); }
 void CWnd::OnStyleChanging(int, LPSTYLESTRUCT) { Default(); }
 void CWnd::OnStyleChanged(int, LPSTYLESTRUCT) { Default(); }
 void CWnd::OnEnterSizeMove() { Default(); }
@@ -1404,6 +1412,11 @@ BOOL CWnd::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, 
     if (!hWnd)
         return FALSE;
     return TRUE;
+}
+
+BOOL CWnd::SetOccDialogInfo(AFX_OCC_DIALOG_INFO*)
+{
+    return FALSE;
 }
 
 void CWnd::DoDataExchange(CDataExchange*)

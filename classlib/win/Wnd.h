@@ -103,6 +103,8 @@ public:
     int RunModalLoop(DWORD dwFlags = 0);
     LRESULT Default();  // the current message, handed to DefWindowProc
     static const MSG* PASCAL GetCurrentMessage();
+    // The tool under a client point: its id (-1 for none) and, in *pTI, the window, id, rectangle and text.
+    // The text is LPSTR_TEXTCALLBACK, a string resource id, or a malloc'ed string that the caller frees.
     virtual BOOL OnToolHitTest(CPoint point, TOOLINFO* pTI) const;
     virtual CScrollBar* GetScrollBarCtrl(int nBar) const;
     virtual int OnToolHitTestChild(CPoint point, TOOLINFO* pTI) const;  // helper: child under the point
@@ -135,6 +137,9 @@ public:
     BOOL ExecuteDlgInit(LPVOID lpResource);
     BOOL CreateDlg(LPCTSTR lpszTemplateName, CWnd* pParentWnd);
     BOOL CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, HINSTANCE hInst = NULL);
+    // Hands over the description of embedded OLE controls for a dialog being created. This library hosts
+    // no OLE controls: a plain window keeps nothing and answers FALSE; dialog-like windows may keep it.
+    virtual BOOL SetOccDialogInfo(struct AFX_OCC_DIALOG_INFO* pOccDialogInfo);
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
     virtual void DoDataExchange(class CDataExchange* pDX);
 
@@ -358,6 +363,8 @@ public:
     afx_msg void OnExitMenuLoop(BOOL bIsTrackPopupMenu);
     afx_msg void OnInitMenu(CMenu* pMenu);
     afx_msg HCURSOR OnQueryDragIcon();
+    // Answers a mnemonic typed in an open menu: MAKELRESULT(item, MNC_EXECUTE or MNC_SELECT), or 0 (MNC_IGNORE).
+    afx_msg LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);
     afx_msg void OnStyleChanging(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
     afx_msg void OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
     afx_msg void OnEnterSizeMove();

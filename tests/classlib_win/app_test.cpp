@@ -157,6 +157,20 @@ TEST_F(ProfileFixture, RecentFilesAppearOnTheFileMenu)
     EXPECT_EQ(std::string(text), "&2 C:\\cars\\R&&D car.vhc") << "an ampersand in a name is shown, not underlined";
     EXPECT_EQ(menu.GetMenuItemID(2), ID_FILE_MRU_FILE1 + 1);
     EXPECT_EQ(menu.GetMenuItemID(3), (UINT)ID_APP_EXIT);
+
+    // Both files failed to open and left the list: one disabled placeholder remains.
+    list.Remove(0);
+    list.Remove(0);
+    state.m_nIndex = 1;
+    state.m_nID = ID_FILE_MRU_FILE1;
+    state.m_nIndexMax = (UINT)menu.GetMenuItemCount();
+    list.UpdateMenu(&state);
+    ASSERT_EQ(menu.GetMenuItemCount(), 3);
+    EXPECT_EQ(state.m_nIndexMax, 3u);
+    menu.GetMenuString(1, text, MF_BYPOSITION);
+    EXPECT_EQ(std::string(text), "Recent File");
+    EXPECT_TRUE(menu.GetMenuState(1, MF_BYPOSITION) & MF_GRAYED);
+    EXPECT_EQ(menu.GetMenuItemID(2), (UINT)ID_APP_EXIT);
 }
 
 // ---- worker threads ----

@@ -46,6 +46,15 @@ public:
     afx_msg void OnDerivedCmd() { calls.push_back("derived-cmd"); }
     afx_msg LRESULT OnRegistered(WPARAM wParam, LPARAM) { calls.push_back("registered"); return (LRESULT)wParam * 2; }
     afx_msg void OnRange(UINT nID) { lastRangeId = nID; calls.push_back("range"); }
+    UINT menuChar = 0, menuFlags = 0;
+    HMENU menuSeen = NULL;
+    afx_msg LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu)
+    {
+        menuChar = nChar;
+        menuFlags = nFlags;
+        menuSeen = pMenu->GetSafeHmenu();
+        return MAKELRESULT(3, MNC_EXECUTE);
+    }
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -56,6 +65,7 @@ BEGIN_MESSAGE_MAP(CDerivedWnd, CBaseWnd)
     ON_COMMAND(ID_SHARED_CMD, OnDerivedCmd)
     ON_REGISTERED_MESSAGE(s_registered, OnRegistered)
     ON_COMMAND_RANGE(ID_RANGE_FIRST, ID_RANGE_LAST, OnRange)
+    ON_WM_MENUCHAR()
 END_MESSAGE_MAP()
 
 TEST(MessageMap, DerivedEntriesOverrideTheBaseAndTheRestFallThrough)
@@ -86,6 +96,13 @@ TEST(MessageMap, HandlersGetTheirDecodedArguments)
     wnd.lastRangeId = 0;
     wnd.SendMessage(WM_COMMAND, ID_RANGE_LAST + 1);
     EXPECT_EQ(wnd.lastRangeId, 0u) << "one past the range is not handled";
+    CMenu popup;
+    ASSERT_TRUE(popup.CreatePopupMenu());
+    EXPECT_EQ(wnd.SendMessage(WM_MENUCHAR, MAKEWPARAM('g', MF_POPUP), (LPARAM)popup.m_hMenu),
+              MAKELRESULT(3, MNC_EXECUTE));
+    EXPECT_EQ(wnd.menuChar, (UINT)'g');
+    EXPECT_EQ(wnd.menuFlags, (UINT)MF_POPUP);
+    EXPECT_EQ(wnd.menuSeen, popup.m_hMenu);
     wnd.DestroyWindow();
 }
 
@@ -138,11 +155,31 @@ BEGIN_MESSAGE_MAP(CRefusingWnd, CWnd)
     ON_WM_CREATE()
 END_MESSAGE_MAP()
 
+// Its OnCreate fails with an exception, as a failed resource allocation does.
+class CThrowingWnd : public CWnd {
+public:
+    int created = 0;
+    afx_msg int OnCreate(LPCREATESTRUCT)
+    {
+        AfxThrowResourceException();
+        ++created;
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CThrowingWnd, CWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
 TEST(MessageMap, CreationRefusedInOnCreateLeavesNoHandleBehind)
 {
     CRefusingWnd wnd;
     EXPECT_FALSE(CreatePlainFrame(wnd, 40, 40));
     EXPECT_EQ(wnd.m_hWnd, (HWND)NULL);
+    CThrowingWnd throwing;
+    EXPECT_FALSE(CreatePlainFrame(throwing, 40, 40)) << "an exception in OnCreate fails the creation";
+    EXPECT_EQ(throwing.m_hWnd, (HWND)NULL);
+    EXPECT_EQ(throwing.created, 0);
 }
 
 TEST(MessageMap, SubclassingAnExistingWindowRoutesItsMessagesAndUnsubclassRestoresIt)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 const UINT ID_VIEW_CMD = 0x8201;
@@ -13,6 +15,9 @@ const UINT ID_BOTH_CMD = 0x8204;     // handled by view and frame: the view wins
 const UINT ID_UNHANDLED = 0x8205;
 const UINT ID_DISABLED_CMD = 0x8206; // has a handler, but its update handler disables it
 const UINT ID_CHECKED_CMD = 0x8207;
+const UINT ID_EX_CMD = 0x8208;       // the frame's extended handler may pass it on to the application
+const UINT ID_RANGE_FIRST = 0x8210;  // the view updates a range; the last one it passes on to the frame
+const UINT ID_RANGE_LAST = 0x8212;
 const UINT IDC_VIEW = AFX_IDW_PANE_FIRST;
 const UINT IDC_BAR = AFX_IDW_CONTROLBAR_FIRST + 1;
 
@@ -25,10 +30,12 @@ class CTestApp : public CWinApp {
 public:
     CTestApp() : CWinApp("ClassLibWinTests") {}
     afx_msg void OnAppCmd() { g_log.push_back("app"); }
+    afx_msg void OnAppEx() { g_log.push_back("app-ex"); }
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CTestApp, CWinApp)
     ON_COMMAND(ID_APP_CMD, OnAppCmd)
+    ON_COMMAND(ID_EX_CMD, OnAppEx)
 END_MESSAGE_MAP()
 
 CTestApp theApp;
@@ -39,11 +46,19 @@ class CTestView : public CWnd {
 public:
     afx_msg void OnViewCmd() { g_log.push_back("view"); }
     afx_msg void OnBothCmd() { g_log.push_back("view-both"); }
+    afx_msg void OnUpdateRange(CCmdUI* pCmdUI)
+    {
+        g_log.push_back("view-update-" + std::to_string(pCmdUI->m_nID - ID_RANGE_FIRST));
+        pCmdUI->SetText("from the view");
+        if (pCmdUI->m_nID == ID_RANGE_LAST)
+            pCmdUI->ContinueRouting();
+    }
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CTestView, CWnd)
     ON_COMMAND(ID_VIEW_CMD, OnViewCmd)
     ON_COMMAND(ID_BOTH_CMD, OnBothCmd)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_RANGE_FIRST, ID_RANGE_LAST, OnUpdateRange)
 END_MESSAGE_MAP()
 
 // A frame in miniature: commands go to its view, then to itself, then to the application.
@@ -65,6 +80,17 @@ public:
     afx_msg void OnDisabledCmd() { g_log.push_back("disabled"); }
     afx_msg void OnUpdateDisabledCmd(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
     afx_msg void OnUpdateCheckedCmd(CCmdUI* pCmdUI) { pCmdUI->SetCheck(1); }
+    BOOL passOn = FALSE;
+    afx_msg BOOL OnExCmd(UINT nID)
+    {
+        g_log.push_back("frame-ex-" + std::to_string(nID - ID_EX_CMD));
+        return !passOn;
+    }
+    afx_msg void OnUpdateRangeLast(CCmdUI* pCmdUI)
+    {
+        g_log.push_back("frame-update");
+        pCmdUI->SetRadio(TRUE);
+    }
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CTestFrame, CWnd)
@@ -73,6 +99,8 @@ BEGIN_MESSAGE_MAP(CTestFrame, CWnd)
     ON_COMMAND(ID_DISABLED_CMD, OnDisabledCmd)
     ON_UPDATE_COMMAND_UI(ID_DISABLED_CMD, OnUpdateDisabledCmd)
     ON_UPDATE_COMMAND_UI(ID_CHECKED_CMD, OnUpdateCheckedCmd)
+    ON_COMMAND_EX(ID_EX_CMD, OnExCmd)
+    ON_UPDATE_COMMAND_UI(ID_RANGE_LAST, OnUpdateRangeLast)
 END_MESSAGE_MAP()
 
 // A bar of buttons that updates them from its frame at idle time, as toolbars do.
@@ -136,6 +164,41 @@ TEST_F(RoutingFixture, ACommandReachesTheFirstHandlerAlongTheRoute)
     g_log.clear();
     Menu(ID_UNHANDLED);
     EXPECT_TRUE(g_log.empty());
+}
+
+TEST_F(RoutingFixture, AnExtendedHandlerThatDeclinesPassesTheCommandOn)
+{
+    frame.passOn = FALSE;
+    Menu(ID_EX_CMD);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"frame-ex-0"}));
+    g_log.clear();
+    frame.passOn = TRUE;
+    Menu(ID_EX_CMD);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"frame-ex-0", "app-ex"}));
+}
+
+TEST_F(RoutingFixture, RangeUpdatesSetTheTextAndContinueRoutingOnRequest)
+{
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    for (UINT id = ID_RANGE_FIRST; id <= ID_RANGE_LAST; ++id)
+        menu.AppendMenu(MF_STRING, id, "old");
+    CCmdUI state;
+    state.m_pMenu = &menu;
+    state.m_nIndexMax = (UINT)menu.GetMenuItemCount();
+    for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
+        state.m_nID = menu.GetMenuItemID((int)state.m_nIndex);
+        state.DoUpdate(&frame, FALSE);
+    }
+    EXPECT_EQ(g_log, (std::vector<std::string>{"view-update-0", "view-update-1", "view-update-2", "frame-update"}));
+    CString text;
+    menu.GetMenuString(ID_RANGE_FIRST + 1, text, MF_BYCOMMAND);
+    EXPECT_EQ(std::string(text), "from the view");
+    EXPECT_EQ(menu.GetMenuItemID(1), ID_RANGE_FIRST + 1) << "the new text keeps the item's command";
+    MENUITEMINFO info = {sizeof(MENUITEMINFO), MIIM_FTYPE | MIIM_STATE};
+    ASSERT_TRUE(menu.GetMenuItemInfo(ID_RANGE_LAST, &info));
+    EXPECT_TRUE(info.fType & MFT_RADIOCHECK) << "the frame, reached by continued routing, set the radio mark";
+    EXPECT_TRUE(info.fState & MFS_CHECKED);
 }
 
 TEST_F(RoutingFixture, ADisabledCommandIsNotCarriedOut)

@@ -118,6 +118,48 @@ TEST(PropertySheet, APageWithABadValueCannotBeLeftAndCancelResetsThePages)
     EXPECT_TRUE(harness::ModalActionsDone());
 }
 
+// A sheet that sees the Apply button's command first and then lets the system apply the pages.
+class CApplyingSheet : public CPropertySheet {
+public:
+    CApplyingSheet() : CPropertySheet(IDS_SHEET) {}
+    int applies = 0;
+    afx_msg void OnApplyNow()
+    {
+        ++applies;
+        Default();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CApplyingSheet, CPropertySheet)
+    ON_COMMAND(ID_APPLY_NOW, OnApplyNow)
+END_MESSAGE_MAP()
+
+TEST(PropertySheet, TheApplyButtonReachesTheSheetsMapAndThenAppliesThePages)
+{
+    CApplyingSheet sheet;
+    CValuePage first(IDD_PAGE1, 0, 10);
+    sheet.AddPage(&first);
+    bool tabControlFound = false;
+    int oksAfterApply = -1;
+    harness::WhenModal([&](HWND hSheet) {
+        HWND hTab = reinterpret_cast<HWND>(::SendMessage(hSheet, PSM_GETTABCONTROL, 0, 0));
+        tabControlFound = hTab && ::GetDlgItem(hSheet, AFX_IDC_TAB_CONTROL) == hTab;
+        ::SetDlgItemText(CurrentPage(hSheet), IDC_PAGEVALUE, "55");
+        first.SetModified(TRUE);
+        harness::ClickButton(hSheet, ID_APPLY_NOW);
+    }, "Suspension Setup");
+    harness::WhenModal([&](HWND hSheet) {
+        oksAfterApply = first.oks;
+        harness::ClickButton(hSheet, IDCANCEL);
+    }, "Suspension Setup");
+    sheet.DoModal();
+    EXPECT_TRUE(tabControlFound);
+    EXPECT_EQ(sheet.applies, 1);
+    EXPECT_EQ(oksAfterApply, 1) << "the page applied its values";
+    EXPECT_EQ(first.m_value, 55);
+    EXPECT_TRUE(harness::ModalActionsDone());
+}
+
 // ---- common dialogs ----
 
 class CCountingFileDialog : public CFileDialog {
@@ -162,6 +204,63 @@ TEST(CommonDialogs, FileDialogRoutesItsHookToOnInitDialogAndReturnsThePath)
     EXPECT_EQ(std::string(dlg.GetFileTitle()), "classlib_win_test");
     EXPECT_EQ(std::string(dlg.GetFileExt()), "rc");
     EXPECT_EQ(dlg.m_hWnd, (HWND)NULL);
+}
+
+// A classic file dialog on a template of its own, used to choose a folder: its hook window is the dialog.
+class CFolderDialog : public CFileDialog {
+public:
+    explicit CFolderDialog(LPCTSTR lpszInitialDir)
+        : CFileDialog(FALSE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_ENABLETEMPLATE, "(nofiles)|NOFILES.$$$||")
+    {
+        m_ofn.Flags &= ~OFN_EXPLORER;
+        m_ofn.lpTemplateName = MAKEINTRESOURCE(IDD_FOLDER);
+        m_ofn.lpstrTitle = "Pick Folder";
+        m_ofn.lpstrInitialDir = lpszInitialDir;
+    }
+    int inits = 0;
+    HWND hookWnd = NULL;
+    BOOL OnInitDialog() override
+    {
+        ++inits;
+        CFileDialog::OnInitDialog();
+        hookWnd = m_hWnd;
+        for (int nID : {1090, 1152, 1120, 1089, 1136})
+            ::ShowWindow(::GetDlgItem(m_hWnd, nID), SW_HIDE);
+        SetDlgItemText(1152, "noclose");
+        return FALSE;
+    }
+};
+
+HWND g_lingering = NULL;
+
+TEST(CommonDialogs, ClassicFileDialogOnItsOwnTemplateRunsTheHookAndEndsWithOk)
+{
+    std::string folder = harness::SourcePath("tests\\classlib_win");
+    CFolderDialog dlg(folder.c_str());
+    bool ourTemplate = false, nameHidden = false;
+    HWND hShown = NULL;
+    harness::WhenModal([&](HWND hDlg) {
+        hShown = hDlg;
+        ourTemplate = ::GetDlgItem(hDlg, 1121) != NULL && ::GetDlgItem(hDlg, 1037) != NULL;
+        nameHidden = !::IsWindowVisible(::GetDlgItem(hDlg, 1152));
+        harness::ClickButton(hDlg, IDOK);
+        // Should the press be lost, end the dialog later rather than wait for ever.
+        g_lingering = hDlg;
+        ::SetTimer(NULL, 0, 3000, [](HWND, UINT, UINT_PTR idEvent, DWORD) {
+            ::KillTimer(NULL, idEvent);
+            if (::IsWindow(g_lingering))
+                ::EndDialog(g_lingering, 0);  // the common dialog then reports a cancel
+        });
+    }, "Pick Folder", 15000);
+    EXPECT_EQ(dlg.DoModal(), IDOK) << "the dialog's own OK handling ran";
+    EXPECT_TRUE(ourTemplate);
+    EXPECT_TRUE(nameHidden);
+    EXPECT_EQ(dlg.inits, 1);
+    EXPECT_EQ(dlg.hookWnd, hShown) << "a classic dialog is its own hook window";
+    EXPECT_EQ(dlg.m_hWnd, (HWND)NULL);
+    std::string path = dlg.m_ofn.lpstrFile;
+    EXPECT_EQ(path.substr(dlg.m_ofn.nFileOffset), "noclose") << path;
+    EXPECT_EQ(lstrcmpi(path.substr(0, dlg.m_ofn.nFileOffset).c_str(), (folder + "\\").c_str()), 0) << path;
 }
 
 TEST(CommonDialogs, FileDialogCancelReturnsIdCancel)

@@ -179,6 +179,68 @@ TEST(Window, ToolTipsFollowTheChildUnderTheMouse)
     wnd.DestroyWindow();
 }
 
+// Tools of its own: two areas with texts made on the heap, as tab strips do for shortened labels.
+class CAreaTipWnd : public CWnd {
+public:
+    mutable int hitTests = 0;
+    BOOL OnToolHitTest(CPoint point, TOOLINFO* pTI) const override
+    {
+        ++hitTests;
+        int nArea = point.x < 100 ? 0 : 1;
+        if (pTI) {
+            pTI->hwnd = m_hWnd;
+            pTI->uId = (UINT_PTR)nArea + 1;
+            ::SetRect(&pTI->rect, nArea * 100, 0, nArea * 100 + 100, 100);
+            pTI->lpszText = _strdup(nArea == 0 ? "left area label" : "right area label");
+        }
+        return nArea + 1;
+    }
+};
+
+TEST(Window, ToolTipTextsMadeOnTheHeapReachTheControl)
+{
+    CAreaTipWnd wnd;
+    ASSERT_TRUE(CreatePlainFrame(wnd, 200, 100));
+    wnd.ShowWindow(SW_SHOWNA);
+    wnd.EnableToolTips(TRUE);
+    MSG msg = {};
+    msg.hwnd = wnd.m_hWnd;
+    msg.message = WM_MOUSEMOVE;
+    auto moveTo = [&](int x, int y) {
+        POINT pt = {x, y};
+        ::ClientToScreen(wnd.m_hWnd, &pt);
+        msg.pt = pt;
+        wnd.FilterToolTipMessage(&msg);
+    };
+    auto toolText = [&](UINT_PTR uId) {
+        HWND hToolTip = NULL;
+        ::EnumThreadWindows(::GetCurrentThreadId(), [](HWND h, LPARAM lp) {
+            char cls[64] = {};
+            ::GetClassName(h, cls, sizeof cls);
+            if (lstrcmpi(cls, TOOLTIPS_CLASS) == 0)
+                *reinterpret_cast<HWND*>(lp) = h;
+            return TRUE;
+        }, reinterpret_cast<LPARAM>(&hToolTip));
+        char text[80] = {};
+        TOOLINFO ti = {};
+        ti.cbSize = TTTOOLINFOA_V2_SIZE;
+        ti.hwnd = wnd.m_hWnd;
+        ti.uId = uId;
+        ti.lpszText = text;
+        ::SendMessage(hToolTip, TTM_GETTEXT, sizeof text, (LPARAM)&ti);
+        return std::string(text);
+    };
+    moveTo(20, 20);
+    moveTo(30, 20);  // the same tool again: its new copy of the text is freed too
+    EXPECT_EQ(toolText(1), "left area label");
+    moveTo(150, 20);
+    EXPECT_EQ(toolText(2), "right area label");
+    EXPECT_EQ(toolText(1), "") << "the tool left behind is gone";
+    EXPECT_EQ(wnd.hitTests, 3);
+    wnd.EnableToolTips(FALSE);
+    wnd.DestroyWindow();
+}
+
 // ---- shared scroll bars ----
 
 class CSharedBarView : public CWnd {
@@ -222,6 +284,43 @@ TEST(Window, DialogInitialisationDataFillsListsFromTheResource)
     HWND hList = ::GetDlgItem(dlg.m_hWnd, IDC_LISTINIT);
     EXPECT_EQ(::SendMessage(hList, LB_GETCOUNT, 0, 0), 1);
     dlg.DestroyWindow();
+}
+
+// A pane made from a dialog template without being a CDialog, as dialog bars and form views are.
+class CTemplatePane : public CWnd {
+public:
+    int initCalls = 0;
+    afx_msg LRESULT OnInitDialog(WPARAM, LPARAM)
+    {
+        ++initCalls;
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CTemplatePane, CWnd)
+    ON_MESSAGE(WM_INITDIALOG, OnInitDialog)
+END_MESSAGE_MAP()
+
+TEST(Window, CreateDlgBuildsAWindowFromATemplateAndInitialisationDataFillItOnRequest)
+{
+    CWnd owner;
+    ASSERT_TRUE(CreatePlainFrame(owner, 100, 100));
+    CTemplatePane pane;
+    ASSERT_TRUE(pane.CreateDlg(MAKEINTRESOURCE(IDD_DLGINIT), &owner));
+    EXPECT_EQ(CWnd::FromHandlePermanent(pane.m_hWnd), &pane);
+    EXPECT_EQ(pane.initCalls, 1) << "the window's own map sees its WM_INITDIALOG";
+    HWND hCombo = ::GetDlgItem(pane.m_hWnd, IDC_COPYFROM);
+    ASSERT_TRUE(hCombo);
+    EXPECT_EQ(::SendMessage(hCombo, CB_GETCOUNT, 0, 0), 0) << "a plain window applies no initialisation data itself";
+    EXPECT_TRUE(pane.ExecuteDlgInit(MAKEINTRESOURCE(IDD_DLGINIT)));
+    EXPECT_EQ(::SendMessage(hCombo, CB_GETCOUNT, 0, 0), 4);
+    EXPECT_FALSE(pane.SetOccDialogInfo(nullptr));
+    pane.DestroyWindow();
+
+    CTemplatePane missing;
+    EXPECT_FALSE(missing.CreateDlg(MAKEINTRESOURCE(999), &owner));
+    EXPECT_EQ(missing.m_hWnd, (HWND)NULL);
+    owner.DestroyWindow();
 }
 
 // ---- temporary GDI objects ----

@@ -301,13 +301,13 @@ std::string WindowsPath(const std::string& unixPath)
 std::string SourcePath(const std::string& relative)
 {
     const char* dir = std::getenv("CORVANE_SOURCE_DIR");
-    return WindowsPath(std::string(dir ? dir : ".") + "/" + relative);
+    return WindowsPath(std::string(dir ? dir : CORVANE_DEFAULT_SOURCE_DIR) + "/" + relative);
 }
 
 std::string BinaryPath(const std::string& relative)
 {
     const char* dir = std::getenv("CORVANE_BINARY_DIR");
-    return WindowsPath(std::string(dir ? dir : ".") + "/" + relative);
+    return WindowsPath(std::string(dir ? dir : CORVANE_DEFAULT_BINARY_DIR) + "/" + relative);
 }
 
 // ---- screenshots ----

@@ -64,7 +64,8 @@ COLORREF WindowPixel(HWND hWnd, int x, int y);
 
 // "/a/b" -> "Z:\a\b"; other paths only get backslashes.
 std::string WindowsPath(const std::string& unixPath);
-// A file of the source tree (CORVANE_SOURCE_DIR) or the build tree (CORVANE_BINARY_DIR), as a Windows path.
+// A file of the source tree (CORVANE_SOURCE_DIR) or the build tree (CORVANE_BINARY_DIR), as a Windows path;
+// without those variables, the trees the program was built from.
 std::string SourcePath(const std::string& relative);
 std::string BinaryPath(const std::string& relative);
 
