@@ -1,10 +1,9 @@
 // The race line on small tracks with known answers: a circle (speed where grip equals m v^2 / r, the lap
-// at that speed), a stadium of two straights and two hairpins (apexes on the inside, entry and exit on
-// the outside), degenerate geometry and cars, the search by distance, and determinism.
+// at that speed) and a stadium of two straights and two hairpins (apexes on the inside, entry and exit on
+// the outside, braking before the turns).
 #include "RaceLine.h"
 
-#include "Track.h"
-#include "TrackFixtures.h"
+#include "RaceLineFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -14,48 +13,8 @@
 
 namespace {
 
+using namespace raceline_fixtures;
 using track_fixtures::kPi;
-
-const float kG = 32.17f;
-
-// 2500 lb, tires of peak 1.0, 60 in tracks; cgHeight picks grip (15 in) or rollover (60 in) as the limit.
-CRaceLineCar MakeCar(float cgHeight = 15.0f, float latPeak = 1.0f, float hp = 1000.0f)
-{
-    CRaceLineCar car;
-    car.maxLatPeak = latPeak;
-    car.peakPowerHp = hp;
-    car.mass = 2500.0f / kG;
-    car.frontTrack = 60.0f;
-    car.rearTrack = 60.0f;
-    car.cgHeight = cgHeight;
-    car.dragFactor = 0.5f * 0.00237f * 0.35f * 20.0f;
-    return car;
-}
-
-std::unique_ptr<CTrack> MakeCircleTrack(float r, float width)
-{
-    std::unique_ptr<CTrack> track(new CTrack);
-    track_fixtures::MakeCircle(*track, r, width);
-    track->m_Width = width;
-    track->Refresh();
-    return track;
-}
-
-std::unique_ptr<CTrack> MakeStadiumTrack(bool mirror)
-{
-    std::unique_ptr<CTrack> track(new CTrack);
-    track_fixtures::MakeStadium(*track, mirror);
-    track->m_Width = 40.0f;
-    track->Refresh();
-    return track;
-}
-
-std::unique_ptr<CRaceLine> Calculated(CTrack& track, const CRaceLineCar& car)
-{
-    std::unique_ptr<CRaceLine> line(new CRaceLine);
-    line->Calculate(&track, car);
-    return line;
-}
 
 float Radius(const CRaceLine& line, int i) { return std::hypot(line.tx[i], line.ty[i]); }
 
