@@ -82,14 +82,6 @@ void CRaceLine::SetConstants(const CRaceLineCar& car)
     m_DragFactor = car.mass > 0.0f ? car.dragFactor / car.mass : 0.0f;
 }
 
-void CRaceLine::PlacePoint(int i)
-{
-    const CTrackDivision& d = m_pTrack->m_Divisions[i];
-    const float lane = tLane[i];
-    tx[i] = (1.0f - lane) * d.x2 + lane * d.x1;
-    ty[i] = (1.0f - lane) * d.y2 + lane * d.y1;
-}
-
 void CRaceLine::InitLanes()
 {
     Divs = m_pTrack->m_NumDivisions < kRaceLineMaxPoints ? m_pTrack->m_NumDivisions : kRaceLineMaxPoints;

@@ -5,12 +5,11 @@
 #pragma once
 
 #include "RaceLineCar.h"
+#include "Track.h"
 #include "Types.h"
 
 #include <cmath>
 #include <memory>
-
-class CTrack;
 
 // Entries in each of the line's arrays; only the first Divs are in use.
 const int kRaceLineMaxPoints = 40040;
@@ -116,7 +115,13 @@ private:
     // L(s): the last multiple of s that the coarse passes visit.
     int LastCoarse(int s) const { return s * ((Divs - s) / s); }
     // The point from its lane across division i.
-    void PlacePoint(int i);
+    void PlacePoint(int i)
+    {
+        const CTrackDivision& d = m_pTrack->m_Divisions[i];
+        const float lane = tLane[i];
+        tx[i] = (1.0f - lane) * d.x2 + lane * d.x1;
+        ty[i] = (1.0f - lane) * d.y2 + lane * d.y1;
+    }
     void FillSpan(int j, int k, int s);
 
     std::unique_ptr<float[]> m_FloatStore;

@@ -209,7 +209,25 @@ TEST(RaceLineSearch, FindsThePointBeforeADistanceFromTheStartDivision)
     // The span over division 0 (the end of the division chain), which lies inside the lap.
     const float lastSpan = line->tDistance[line->Divs - 1] + 5.0f;
     EXPECT_EQ(line->Divs - 1, line->FindPointByDistance(lastSpan, start));
+    // A hint outside the points starts the search at point 0.
+    EXPECT_EQ(start, line->FindPointByDistance(5.0f, line->Divs + 100));
+    // A line without points answers with the hint.
+    line->Invalidate();
+    EXPECT_EQ(7, line->FindPointByDistance(100.0f, 7));
 }
+
+#if GTEST_HAS_DEATH_TEST && !defined(_WIN32)
+TEST(RaceLineSearchDeathTest, ADistanceNoSpanHoldsEndsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::unique_ptr<CTrack> track = MakeStadiumTrack(false);
+    std::unique_ptr<CRaceLine> line = Calculated(*track, MakeCar());
+    for (int i = 0; i < line->Divs; ++i)
+        line->tDistance[i] = 0.0f;
+    EXPECT_EXIT(line->FindPointByDistance(50.0f, 0), testing::ExitedWithCode(kAssertExitCode % 256),
+                "RaceLine.cpp");
+}
+#endif
 
 TEST(RaceLineDump, WritesTheEstimateThePointCountAndEachPointToTheDebugLog)
 {
