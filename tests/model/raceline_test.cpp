@@ -81,6 +81,13 @@ TEST(RaceLineStadium, ApexesLieOnTheInsideOfTheHairpinsWithEntryAndExitOnTheOuts
                 EXPECT_GT(inside(line->tLane[i]), 0.75f) << "near (" << x << ", " << y << ")";
             }
         }
+        // The middle of each straight runs at the speed cap.
+        for (float x : {500.0f}) {
+            for (float y : {0.0f, 400.0f}) {
+                const float p[2] = {x, mirror ? -y : y};
+                EXPECT_EQ(kRaceLineSpeedCap, line->tMaxSpeed[track->FindNearestDivision(p)]);
+            }
+        }
         // Braking: the speed falls over the last 300 ft before each hairpin.
         for (float x : {700.0f, 300.0f}) {
             const float p[2] = {x, x > 500.0f ? 0.0f : (mirror ? -400.0f : 400.0f)};

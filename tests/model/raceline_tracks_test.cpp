@@ -107,3 +107,30 @@ TEST(RaceLineBuiltInTracks, TwoCalculationsGiveBitIdenticalLines)
     EXPECT_TRUE(SameBits(a->m_Apex, b->m_Apex, a->m_NumApexes));
     EXPECT_TRUE(SameBits(&a->m_EstimatedTotalTime, &b->m_EstimatedTotalTime, 1));
 }
+
+TEST(RaceLineBuiltInTracks, LessGripOrLessPowerNeverGivesAFasterLap)
+{
+    const char* dir = std::getenv("CORVANE_TRACKS_DIR");
+    ASSERT_NE(nullptr, dir);
+    std::unique_ptr<CRaceLine> line(new CRaceLine);
+    auto lap = [&line](CTrack& track, const CRaceLineCar& car) {
+        line->Invalidate();
+        line->Calculate(&track, car);
+        return line->m_EstimatedTotalTime;
+    };
+    for (const char* file : {"Monaco.TK", "Monza.TK", "Phoenix.TK"}) {
+        std::unique_ptr<CTrack> track = ReadTrack(std::string(dir) + "/" + file);
+        float previous = 0.0f;
+        for (float peak : {1.6f, 1.3f, 1.0f, 0.8f}) {
+            const float t = lap(*track, MakeCar(18.0f, peak, 300.0f));
+            EXPECT_GT(t, previous) << file << " peak " << peak;
+            previous = t;
+        }
+        previous = 0.0f;
+        for (float hp : {900.0f, 500.0f, 300.0f, 150.0f}) {
+            const float t = lap(*track, MakeCar(18.0f, 1.0f, hp));
+            EXPECT_GT(t, previous) << file << " hp " << hp;
+            previous = t;
+        }
+    }
+}
