@@ -180,6 +180,9 @@ TEST(Coupling, ClutchAndConverterTorqueAtKnownSlips)
         // Above the stall speed the engine runs at clutch / (1 - slippage) and the torque passes.
         {"converter above stall", 2, 3000.0f, 3000.0f, 200.0f, 200.0f, 349.06585f},
         {"converter above stall, capped at the redline", 2, 3000.0f, 5700.0f, 200.0f, 200.0f, 628.31853f},
+        // An engine standing still gives no slip to measure: the converter multiplies fully, m = 2,
+        // x = -285.714; the engine is held at stall.
+        {"converter, engine standing", 2, 0.0f, 1200.0f, 200.0f, 200.2f, 261.79940f},
         // Engine braking passes straight through, the engine at the wheels' speed.
         {"converter, engine braking", 2, 2000.0f, 1200.0f, -9.2f, -9.2f, 125.66371f},
         // A manual clutch passes 99 % at any slip and leaves the engine's speed.
@@ -566,6 +569,24 @@ TEST(DrivetrainSetUp, AllWheelDriveSharesTheGearboxInertiaOverFourWheels)
     car.trans.Update(car.engine, car.wheels, step);
     EXPECT_TRUE(car.trans.IsStateFinite());
     EXPECT_EQ(car.wheels[LF].m_In.spinVel, car.wheels[RF].m_In.spinVel);
+}
+
+TEST(DrivetrainSetUp, ANonFiniteValueInTheStateIsDetected)
+{
+    DrivetrainCar car({3.0f, 2.0f});
+    ASSERT_TRUE(car.trans.InitRun(DrivetrainCar::ManualRear(), car.engine, car.wheels, kDt));
+    EXPECT_TRUE(car.trans.IsStateFinite());
+    car.trans.m_Diff[TRANS_REAR_DIFF].m_In.Tq = kNaN;
+    EXPECT_FALSE(car.trans.IsStateFinite());
+    car.trans.m_Diff[TRANS_REAR_DIFF].m_In.Tq = 0.0f;
+    car.trans.m_Clutch.m_OutTq = std::numeric_limits<float>::infinity();
+    EXPECT_FALSE(car.trans.IsStateFinite());
+
+    EXPECT_TRUE(car.wheels[LR].IsStateFinite());
+    car.wheels[LR].m_In.spinVel = kNaN;
+    EXPECT_FALSE(car.wheels[LR].IsStateFinite());
+    car.wheels[RR].m_Forces.z = kNaN;
+    EXPECT_FALSE(car.wheels[RR].IsStateFinite());
 }
 
 #if GTEST_HAS_DEATH_TEST && !defined(_WIN32)
