@@ -1,13 +1,35 @@
 // The transmission's parameters: torque converter, number of gears, six gear ratios and the final
 // drive; their check (every gear set and spaced from its neighbours), their document block, and the
-// road speed in a gear.
+// road speed in a gear. During a run the same object is the drivetrain (Drivetrain.h): coupling,
+// gearbox and differentials, set up by InitRun and stepped by Update.
 #pragma once
 
+#include "Corners.h"
+#include "Drivetrain.h"
 #include "SimSpec.h"
 
 #include <cstdio>
 
+class CEngine;
+class CWheel;
+
 const int TRANS_MAX_GEARS = 6;
+
+// What the run's set-up hands the drivetrain from the document.
+struct CDrivetrainSetup {
+    int couplingEntry = 1;        // "Transmission Coupling Type" entry: 1 "Clutch", others converters
+    int driveEntry = 1;           // "Drive Type" entry: 1 "Rear", 2 "Front", 3 all wheels
+    float shiftTime = 0.0f;       // "Shift Time", s
+    float shiftAccuracy = 100.0f; // "Percentage of time the driver shifts correctly"
+};
+
+// What the physics step hands the drivetrain for one force evaluation.
+struct CDrivetrainStep {
+    float curveTorque = 0.0f;  // in: the power curve's torque at the engine's speed, lb-ft
+    int gear = 0;              // in: the driver's requested gear (Control.Gear)
+    float throttle = 0.0f;     // in and out: Control.Throttle, held down during a manual shift
+    float fuel = 0.0f;         // in and out: the situation's fuel
+};
 
 class CTransmission {
 public:
@@ -37,6 +59,44 @@ public:
     CSimSpecInt m_NumGears;
     CSimSpecFloat m_GearRatio[TRANS_MAX_GEARS];    // first gear first
     CSimSpecFloat m_AxleRatio;                     // final drive
+
+    // Run preparation: coupling, layout, wiring of the differentials to the wheels' shafts, gearbox,
+    // first gear engaged. engine must have had its InitRun; dt is the run's physics step (s). Returns
+    // FALSE, and the run must not start, when a value the steps divide by would be zero or not finite:
+    // the gear count or a used ratio unset, no final drive, a converter without its parameters, an
+    // engine without inertia, a driven wheel without inertia, a shift time or accuracy that is not a
+    // finite number, or a step that is not a positive finite number.
+    BOOL InitRun(const CDrivetrainSetup& setup, const CEngine& engine, CWheel wheels[NUM_CORNERS], float dt);
+
+    // One force evaluation: the engine's torque, the coupling, the gearbox, the driven differentials
+    // and the free axle's spin.
+    void Update(CEngine& engine, CWheel wheels[NUM_CORNERS], CDrivetrainStep& step);
+
+    // TRUE when the run-time state holds only finite numbers.
+    BOOL IsStateFinite() const;
+
+    // The differential the gearbox feeds.
+    CDifferential& GetDrivenDiff();
+    // Mean spin of the driven wheels as they handed it back, rad/s (per axle, then both, under
+    // all-wheel drive).
+    float GetDrivenSpeed() const;
+    float GetTimeStep() const { return m_TimeStep; }
+
+    // Run-time state.
+    int m_DriveType = DRIVE_REAR;
+    CDifferential m_Diff[TRANS_NUM_DIFFS];
+    CGearbox m_Gearbox;
+    CClutch m_Clutch;
+    float m_CurOverallRatio = 0.0f;  // current gear ratio x final drive
+    float m_CurI = 0.0f;             // inertia reflected from the engine side to the driven differential
+    // Per gear: overall ratio; engine-side inertia; gear inertia (slug ft^2); efficiency.
+    float m_OverallRatio[TRANS_MAX_GEARS] = {};
+    float m_EngineSideI[TRANS_MAX_GEARS] = {};
+    float m_GearI[TRANS_MAX_GEARS] = {};
+    float m_GearEfficiency[TRANS_MAX_GEARS] = {};
+
+private:
+    float m_TimeStep = 0.0f;  // s
 };
 
 // Road speed in ft/s at an engine speed in a gear: tire radius (ft) x wheel speed (rad/s), with the

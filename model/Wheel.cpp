@@ -1,0 +1,131 @@
+// The run-time wheel of one corner.
+#include "Wheel.h"
+
+#include "Assert.h"
+#include "RigidBody.h"
+#include "Suspension.h"
+#include "Track.h"
+
+#include <cmath>
+
+namespace {
+
+const float kInchesPerFoot = 12.0f;
+const float kGravity = 32.17f;  // ft/s^2: tire weight (lb) to mass (slug)
+// The body's roll is divided out of the compression; beyond this the wheel is on its side and the
+// division would blow up.
+const float kMinRollCosine = 0.001f;
+
+BOOL IsPositiveFinite(float x) { return std::isfinite(x) && x > 0.0f; }
+
+BOOL IsShaftFinite(const CShaftState& s)
+{
+    return std::isfinite(s.spinVel) && std::isfinite(s.Tq) && std::isfinite(s.brkTq) && std::isfinite(s.I);
+}
+
+}  // namespace
+
+BOOL CWheel::InitRun(int c, CSuspension& suspension, float halfShaftI, float forwardSpeed)
+{
+    CTire& tire = suspension.m_Tires[c];
+    const float radius = tire.m_Diameter * 0.5f / kInchesPerFoot;
+    const float mass = suspension.GetTireWeight(c) / kGravity;
+    // A solid disk, 1/2 m r^2, plus the brake disk.
+    const float inertia = 0.5f * mass * radius * radius + suspension.m_Brake[c].m_Inertia;
+    const float freeI = inertia + 0.5f * halfShaftI;
+    if (!IsPositiveFinite(radius) || !IsPositiveFinite(mass) || !IsPositiveFinite(inertia) ||
+        !IsPositiveFinite(freeI) || !std::isfinite(forwardSpeed))
+        return FALSE;
+
+    m_Radius = radius;
+    m_Mass = mass;
+    m_I = inertia;
+    m_InvFreeI = 1.0f / freeI;
+    m_Forces = kZeroVector3;
+    m_RollRes = m_GroundZ = m_SpinTq = m_AxleFzBody = m_AxleFzCP = m_AxleFzComp = m_CurI = 0.0f;
+
+    // The wheel rolls with the car at the start.
+    m_SpinVel = forwardSpeed / m_Radius;
+    m_FeedBack.spinVel = m_SpinVel;
+    m_FeedBack.Tq = 0.0f;
+    m_FeedBack.brkTq = 0.0f;
+    m_FeedBack.I = freeI;
+    m_In = CShaftState();
+    m_In.spinVel = m_SpinVel;
+
+    tire.m_AngVel = m_SpinVel;
+    tire.BuildForceCurve();
+    tire.m_IForce.z = 0.0f;
+    return TRUE;
+}
+
+void CWheel::UpdateContact(int c, CSuspension& suspension, const CRigidBody& body,
+                           const CVector3& bodyVel) const
+{
+    const CVector3& droop = suspension.WpBodyDroop[c];
+    body.GetWorldPoint(suspension.WpWorld[c], droop);
+    // Contact-patch velocity, body axes: v + w x r.
+    CVector3& vel = suspension.m_Tires[c].m_Vel;
+    vel.SetCross(body.rotVel, droop);
+    vel.AddScaled(bodyVel, 1.0f);
+}
+
+void CWheel::UpdateGround(int c, CSuspension& suspension, const CTrack& track, float roll)
+{
+    const float maxTravel = suspension.m_Geometry[c].m_MaxTravel;
+    m_GroundZ = track.GetGroundHeight(suspension.WpWorld[c]);
+    // Penetration of the droop contact point into the ground, in.
+    const float penetration = std::fmax(m_GroundZ - suspension.WpWorld[c].z, 0.0f) * kInchesPerFoot;
+    suspension.m_Spring[c].m_BumpStopComp = std::fmax(penetration - maxTravel, 0.0f);
+    const float rollCosine = std::fmax(std::cos(roll), kMinRollCosine);
+    const float compression = penetration > 0.0f ? std::fmin(penetration, maxTravel) / rollCosine : 0.0f;
+    suspension.m_VertComp[c] = compression;
+    CVector3& point = suspension.WpBodyComp[c];
+    point = suspension.WpBodyDroop[c];
+    point.z += compression / kInchesPerFoot;
+}
+
+void CWheel::UpdateForces(int c, CSuspension& suspension, float dt)
+{
+    CTire& tire = suspension.m_Tires[c];
+    m_Forces = CVector3(0.0f, 0.0f, suspension.UpdateCorner(c, suspension.m_VertComp[c], dt));
+    m_Forces.z += m_AxleFzBody;
+    tire.m_IForce.z = m_Forces.z;
+    m_RollRes = tire.GetRollingResistance();
+    tire.UpdateSlip();
+    tire.CalcForces();
+    m_SpinTq = tire.m_OForce.x * m_Radius;
+    m_FeedBack.spinVel = m_SpinVel;
+    m_FeedBack.Tq = m_SpinTq;
+    m_FeedBack.brkTq = suspension.m_Brake[c].m_Tq;
+}
+
+void CWheel::TakeSpin(int c, CSuspension& suspension)
+{
+    m_SpinVel = m_In.spinVel;
+    suspension.m_Tires[c].m_AngVel = m_SpinVel;
+}
+
+void CWheel::SpinFreeAxle(int axle, CWheel wheels[NUM_CORNERS], float dt)
+{
+    if (axle < 0 || axle >= NUM_AXLES)
+        AssertFailed(__FILE__, __LINE__);
+    for (int side = 0; side < 2; ++side) {
+        CWheel& wheel = wheels[2 * axle + side];
+        // The tire's reaction slows the wheel.
+        const float w = wheel.m_SpinVel - dt * wheel.m_SpinTq * wheel.m_InvFreeI;
+        const float brake = w >= 0.0f ? wheel.m_FeedBack.brkTq : -wheel.m_FeedBack.brkTq;
+        float b = -brake * dt * wheel.m_InvFreeI;
+        // A brake stops the wheel but never turns it backwards.
+        if (std::fabs(b) > std::fabs(w))
+            b = -w;
+        wheel.m_SpinVel = wheel.m_In.spinVel = w + b;
+    }
+}
+
+BOOL CWheel::IsStateFinite() const
+{
+    return std::isfinite(m_Forces.x) && std::isfinite(m_Forces.y) && std::isfinite(m_Forces.z) &&
+           std::isfinite(m_RollRes) && std::isfinite(m_SpinTq) && std::isfinite(m_SpinVel) &&
+           std::isfinite(m_AxleFzBody) && IsShaftFinite(m_In) && IsShaftFinite(m_FeedBack);
+}

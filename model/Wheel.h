@@ -1,0 +1,68 @@
+// CWheel: the run-time wheel of one corner: the contact point and its velocity, the ground contact and
+// compression, the suspension, anti-roll bar and tire forces, rolling resistance and the wheel's spin.
+// The physics step calls it for every force evaluation: plain data, no allocation.
+#pragma once
+
+#include "Corners.h"
+#include "Drivetrain.h"
+#include "Matrix.h"
+#include "Types.h"
+
+class CRigidBody;
+class CSuspension;
+class CTrack;
+
+class CWheel {
+public:
+    // Per run, for corner c of the suspension: rolling radius from the tire, mass from the tire's weight,
+    // inertia of the wheel (a disk) and its brake disk, the shaft handed back to the drivetrain with half
+    // the axle's half-shaft inertia (halfShaftI, slug ft^2), the spin of a wheel rolling at the forward
+    // body speed (ft/s), and the tire's force curve. Returns FALSE, and the run must not start, when the
+    // radius, mass or inertia is not a positive finite number (a tire without diameter or weight) or the
+    // speed is not finite: every step divides by them.
+    BOOL InitRun(int c, CSuspension& suspension, float halfShaftI, float forwardSpeed);
+
+    // The droop contact point in world coordinates (the suspension's WpWorld[c]) and the contact-patch
+    // velocity in body axes for the tire: bodyVel (the body's velocity in body axes, ft/s) plus the
+    // body's spin crossed with the droop point.
+    void UpdateContact(int c, CSuspension& suspension, const CRigidBody& body, const CVector3& bodyVel) const;
+
+    // Ground height under the contact point, penetration, bump-stop compression, the vertical
+    // compression at the body's roll (rad) and the contact point at that compression.
+    void UpdateGround(int c, CSuspension& suspension, const CTrack& track, float roll);
+
+    // Spring and damper force (dt = the physics step, s) plus the anti-roll bar load, which is also the
+    // tire's load; rolling resistance, the tire's slip and forces, the spin torque, and the shaft handed
+    // back to the drivetrain with the brake's torque.
+    void UpdateForces(int c, CSuspension& suspension, float dt);
+
+    // The spin the drivetrain gives the wheel, for the wheel and its tire.
+    void TakeSpin(int c, CSuspension& suspension);
+
+    // The two wheels of an undriven axle (FRONT or REAR; anything else is an internal error): the tire's
+    // reaction and the brake slow each wheel over dt; a brake stops a wheel but never turns it backwards.
+    // Reads each wheel's spin torque and the brake torque it handed back (UpdateForces).
+    static void SpinFreeAxle(int axle, CWheel wheels[NUM_CORNERS], float dt);
+
+    // TRUE when the wheel's forces, spin and shafts are finite numbers.
+    BOOL IsStateFinite() const;
+
+    CVector3 m_Forces;          // the suspension's force on the body at this corner, lb (body axes)
+    float m_RollRes = 0.0f;     // rolling resistance, lb
+    float m_GroundZ = 0.0f;     // ground height under the contact point, ft
+    float m_SpinTq = 0.0f;      // tire's longitudinal force x rolling radius, lb-ft
+    float m_SpinVel = 0.0f;     // rad/s
+    float m_AxleFzBody = 0.0f;  // the anti-roll bar's vertical load on this corner, lb
+    float m_AxleFzCP = 0.0f;    // never set
+    float m_AxleFzComp = 0.0f;  // never set
+    float m_Radius = 0.0f;      // rolling radius, ft
+    float m_I = 0.0f;           // wheel and brake-disk inertia, slug ft^2
+    float m_CurI = 0.0f;        // never set; kept by the step records
+    float m_Mass = 0.0f;        // slug
+    CShaftState m_In;           // what the drivetrain hands the wheel
+    CShaftState m_FeedBack;     // what the wheel hands the drivetrain
+
+private:
+    // 1 / (m_I + half the axle's half-shaft inertia): the free wheel's inverse inertia, fixed per run.
+    float m_InvFreeI = 0.0f;
+};
