@@ -1,0 +1,39 @@
+// laprun_bench [track file] [vehicle row id]: runs two laps and prints one line of figures.
+#include "AI.h"
+#include "RunDocument.h"
+#include "SimTest.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    const char* track = argc > 1 ? argv[1] : "res/tracks/DEFTRACKS/Monza.TK";
+    CRunPresetIds ids;
+    if (argc > 2)
+        ids.vehicle = std::atoi(argv[2]);
+    std::unique_ptr<CRunDocument> doc(new CRunDocument);
+    if (ApplyRunPresets(*doc, ids, track) != 0) {
+        std::fprintf(stderr, "cannot read %s\n", track);
+        return 1;
+    }
+    using Clock = std::chrono::steady_clock;
+    const auto t0 = Clock::now();
+    const BOOL ok = SimInit(doc.get());
+    const auto t1 = Clock::now();
+    long steps = 0;
+    if (ok)
+        while (SimStep())
+            ++steps;
+    const auto t2 = Clock::now();
+    const double lineMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
+    const double wall = std::chrono::duration<double>(t2 - t0).count();
+    const double sim = static_cast<double>(g_SearchRecord) * 2.0 * g_TimeStep;
+    std::printf("track=%s car=%d lap_s=%.3f sim_s=%.2f steps=%ld line_ms=%.1f wall_s=%.3f steps_per_s=%.0f "
+                "ratio=%.1f status=%s failure=\"%s\"\n",
+                track, ids.vehicle, g_AI.s.bestlap_time, sim, steps, lineMs, wall, steps / wall, sim / wall,
+                GetRunStatusText(g_RunStatus), GetRunFailureText(g_RunFailure));
+    return g_AI.s.Done ? 0 : 2;
+}

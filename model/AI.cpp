@@ -1,0 +1,267 @@
+// The simulator's state: lifecycle, lap bookkeeping, the car's place in its division, race-line
+// tracking and the step records' snapshots.
+#include "AI.h"
+
+#include "Assert.h"
+#include "MYMATH.h"
+#include "RunDocument.h"
+
+#include <cmath>
+#include <new>
+
+CAI g_AI;
+int g_RaceLineIndex = 0;
+int g_RaceLineHint = 0;
+float g_TimeStep = 0.001f;
+float g_SimRate = 1.0f / 0.001f;
+
+namespace {
+
+const float kSlugsPerPound = 1.0f / 32.17f;
+const float kInchesPerFoot = 12.0f;
+const float kMphPerFtPerSec = 0.6818182f;
+const float kRpmPerRadPerSec = 9.549296f;
+const float kStartSpeedFactor = 0.645f;       // share of the race-line speed the car starts with
+const float kStraightCurvature = 0.001f;      // 1/ft: below it the start walk goes on back
+const int kStartLeadDivisions = 10;
+
+inline int Wrap(int i, int n) { return ((i % n) + n) % n; }
+inline float Cross(float ax, float ay, float bx, float by) { return ax * by - ay * bx; }
+inline float Dot(float ax, float ay, float bx, float by) { return ax * bx + ay * by; }
+
+}  // namespace
+
+CAI::CAI()
+{
+    m_StepLog.reset(new (std::nothrow) CStepRecord[AI_NUM_STEP_RECORDS]);
+    m_SavedControls.reset(new (std::nothrow) CSavedControls[AI_NUM_STEP_RECORDS]);
+    if (!m_StepLog || !m_SavedControls)
+        AssertFailed(__FILE__, __LINE__);
+    for (int i = 0; i < AI_NUM_STEP_RECORDS; ++i) {
+        m_StepLog[i].valid = 0;
+        m_StepLog[i].throttle = 1.0f;
+        m_StepLog[i].brake = 0.0f;
+        m_StepLog[i].offLine = 0.0f;
+    }
+    g_RaceLineHint = 0;
+    g_TimeStep = 0.001f;
+    g_SimRate = 1.0f / 0.001f;
+}
+
+CAI::~CAI() = default;
+
+void CAI::Init(CRunDocument* doc)
+{
+    m_pDoc = doc;
+    m_pTrack = &doc->m_Track;
+    m_Weight = doc->m_Vehicle.m_Weight.GetValue();
+    m_Mass = m_Weight * kSlugsPerPound;
+}
+
+void CAI::ResetRun()
+{
+    s.to_end = 20.0f;
+    s.to_left = s.to_right = 1.0f;
+    s.Steer = 0.0f;
+    Control.Brake = Control.Throttle = Control.Steer = 0.0f;
+    s.Laps = 0;
+    s.distance = s.Speed_avg = s.MaxRPM = s.MaxSpeed = s.lastlap_speed = 0.0f;
+    s.lap_time = s.bestlap_time = s.bestlap_speed = s.SegmentTime = 0.0f;
+    s.CurSegment = 0;
+    s.Done = 0;
+    for (int i = 0; i < AI_NUM_STEP_RECORDS; ++i) {
+        m_StepLog[i].valid = 0;
+        m_StepLog[i].throttle = 1.0f;
+        m_StepLog[i].brake = 0.0f;
+    }
+}
+
+void CAI::InitConstants()
+{
+    m_pModelDoc = m_pDoc;
+    const CVehicle& v = m_pDoc->m_Vehicle;
+    m_FrontalArea = v.m_FrontalArea.GetValue();
+    m_DragCoeff = v.m_DragCoeff.GetValue();
+    m_WindSpeed = m_pDoc->m_Weather.m_WindSpeed.GetValue();
+    m_WindDirection = m_pDoc->m_Weather.m_WindDirection.GetValue();
+    m_Wheelbase = v.m_Wheelbase.GetValue() / kInchesPerFoot;
+    m_FrontTrack = v.m_FrontTrack.GetValue() / kInchesPerFoot;
+    m_RearTrack = v.m_RearTrack.GetValue() / kInchesPerFoot;
+    m_MaxSteer = m_pDoc->m_Steer.m_MaxLock;
+    if (!m_pDoc->m_PowerCurve.FindPeakPower(&m_PeakPowerRPM, &m_PeakPower))
+        m_PeakPowerRPM = m_PeakPower = 0.0f;
+    if (!m_pDoc->m_PowerCurve.FindPeakTorque(&m_PeakTorqueRPM, &m_PeakTorque))
+        m_PeakTorqueRPM = m_PeakTorque = 0.0f;
+}
+
+void CAI::SetStartPosition()
+{
+    const CTrack& track = *m_pTrack;
+    const CRaceLine& line = m_pDoc->m_RaceLine;
+    const int n = track.m_NumDivisions;
+    const int d0 = track.m_StartDivision;
+    int start;
+    if (m_pDoc->m_SimOptimization) {
+        start = Wrap(d0 - n / 2 + n, n);
+    } else {
+        start = Wrap(d0 + n - kStartLeadDivisions, n);
+        for (int k = 0; k <= n / 4 - kStartLeadDivisions && std::fabs(line.tCurvature[start]) < kStraightCurvature; ++k)
+            start = Wrap(start - 1, n);
+    }
+    s.seg_ID = s.last_seg = s.Start_Seg = start;
+    m_CGHeight = m_pDoc->m_Suspension.CalcStaticRide(m_pDoc->m_Vehicle);
+    s.Pos = CVector3(line.tx[start], line.ty[start], m_CGHeight + track.m_Divisions[start].z1);
+    const int next = Wrap(start + 1, n);
+    const float heading = std::atan2(line.ty[next] - s.Pos.y, line.tx[next] - s.Pos.x);
+    s.Ang = CVector3(0.0f, 0.0f, heading);
+    const float speed = kStartSpeedFactor * line.tSpeed[start];
+    s.Vel = CVector3(speed * std::cos(heading), speed * std::sin(heading), 0.0f);
+    Control.Gear = 0;
+}
+
+void CAI::UpdateDivisionPosition()
+{
+    const CTrack& track = *m_pTrack;
+    const CTrackDivision& d = track.m_Divisions[s.seg_ID];
+    const CTrackDivision& dn = track.m_Divisions[Wrap(s.seg_ID + 1, track.m_NumDivisions)];
+    const float ux = d.dirX, uy = d.dirY;
+    const float px = Body.linPos.x - d.x1, py = Body.linPos.y - d.y1;
+    const float e = Cross(ux, uy, px, py);
+    s.to_right = e;
+    s.to_left = d.width - e;
+    const float la = Dot(dn.x1 - d.x1, dn.y1 - d.y1, ux, uy);
+    const float bx = d.x2 - d.x1, by = d.y2 - d.y1;
+    const float f = e * Dot(bx, by, ux, uy) / Cross(ux, uy, bx, by);
+    const float bnx = dn.x2 - d.x1, bny = dn.y2 - d.y1;
+    const float g = la + e * (Dot(bnx, bny, ux, uy) - la) /
+                             (Cross(ux, uy, bnx, bny) - Cross(ux, uy, dn.x1 - d.x1, dn.y1 - d.y1));
+    const float h = (Dot(px, py, ux, uy) - f) * la / (g - f);
+    s.to_end = la - h;
+    s.from_start = h;
+}
+
+void CAI::FindSegment()
+{
+    const CTrack& track = *m_pTrack;
+    const int k = track.m_Divisions[s.seg_ID].span;
+    const int count = track.m_NumSegments;
+    int i = 0;
+    for (; i < count; ++i) {
+        const CTrackSegment& seg = track.m_Segments[i];
+        if (seg.first <= k && (k < seg.last || i == count - 1))
+            break;
+    }
+    if (i != s.CurSegment) {
+        s.CurSegment = i;
+        s.SegmentTime = 0.0f;
+    }
+}
+
+void CAI::CrossStartLine()
+{
+    const CTrack& track = *m_pTrack;
+    const CTrackDivision& d = track.m_Divisions[track.m_StartDivision];
+    s.Laps += 1;
+    const float along = Dot(Body.linPos.x - d.x1, Body.linPos.y - d.y1, d.dirX, d.dirY);
+    const float speed = Dot(Body.linVel.x, Body.linVel.y, d.dirX, d.dirY);
+    const float t = speed != 0.0f ? along * g_TimeStep / speed : 0.0f;
+    if (s.Laps == 1) {
+        s.MaxSpeed = 0.0f;
+        s.MaxRPM = 0.0f;
+    } else {
+        s.Speed_avg = s.bestlap_speed = track.m_Length / (s.lap_time - t);
+        s.bestlap_time = s.lap_time - t;
+    }
+    if (s.Laps == 2)
+        s.Done = 1;
+    s.lap_time = t;
+}
+
+void CAI::UpdateLap()
+{
+    const CTrack& track = *m_pTrack;
+    UpdateDivisionPosition();
+    s.last_seg = s.seg_ID;
+    if (s.to_end <= 0.0f) {
+        s.seg_ID = s.seg_ID + 1 >= track.m_NumDivisions ? 0 : s.seg_ID + 1;
+        UpdateDivisionPosition();
+        FindSegment();
+    }
+    if (s.seg_ID == track.m_StartDivision && s.last_seg == Wrap(track.m_StartDivision - 1, track.m_NumDivisions))
+        CrossStartLine();
+    s.SegmentTime += g_TimeStep;
+    s.lap_time += g_TimeStep;
+    float distance = track.m_Divisions[s.seg_ID].distance - track.m_Divisions[track.m_StartDivision].distance +
+                     s.from_start;
+    if (distance < 0.0f)
+        distance += track.m_Length;
+    s.distance = distance;
+    s.MaxSpeed = MaxF(s.MaxSpeed, std::fabs(m_BodyVel.x));
+    s.MaxRPM = MaxF(s.MaxRPM, m_Engine.rads * kRpmPerRadPerSec);
+}
+
+void CAI::TrackRaceLine(int hint, float* targetSpeed, float* curvature)
+{
+    const CRaceLine& line = m_pDoc->m_RaceLine;
+    const int n = line.Divs;
+    const float px = Body.linPos.x, py = Body.linPos.y;
+    auto tangent = [&](int f, float& tx, float& ty) {
+        const int a = Wrap(f + 1, n), b = Wrap(f - 1, n);
+        tx = line.tx[a] - line.tx[b];
+        ty = line.ty[a] - line.ty[b];
+        const float len = std::sqrt(tx * tx + ty * ty);
+        if (len > 0.0f) {
+            tx /= len;
+            ty /= len;
+        }
+    };
+    // Bracket: move one way from the hint until the car's side of the point changes.
+    int f = Wrap(hint, n);
+    int moved = 0;  // +1 forwards, -1 backwards
+    int a = f;
+    for (int k = 0; k <= n; ++k) {
+        float tx, ty;
+        tangent(f, tx, ty);
+        const float c = Dot(px - line.tx[f], py - line.ty[f], tx, ty);
+        if (c >= 0.0f) {
+            if (moved < 0) {
+                a = f;
+                break;
+            }
+            moved = 1;
+            a = f;
+            f = Wrap(f + 1, n);
+        } else {
+            if (moved > 0) {
+                a = Wrap(f - 1, n);
+                break;
+            }
+            moved = -1;
+            f = Wrap(f - 1, n);
+            a = f;
+        }
+    }
+    g_RaceLineIndex = a;
+    const int b = Wrap(a + 1, n);
+    float tax, tay, tbx, tby;
+    tangent(a, tax, tay);
+    tangent(b, tbx, tby);
+    const float g = Dot(px - line.tx[a], py - line.ty[a], tax, tay);
+    const float h = Dot(line.tx[b] - px, line.ty[b] - py, tbx, tby);
+    const float span = g + h;
+    const float w = span != 0.0f ? g / span : 0.0f;
+    *curvature = w * line.tCurvature[b] + (1.0f - w) * line.tCurvature[a];
+    float tx = (1.0f - w) * tax + w * tbx, ty = (1.0f - w) * tay + w * tby;
+    const float len = std::sqrt(tx * tx + ty * ty);
+    if (len > 0.0f) {
+        tx /= len;
+        ty /= len;
+    }
+    float v = span != 0.0f ? (g + Dot(Body.linVel.x, Body.linVel.y, tx, ty) * g_TimeStep * 0.5f) / span : 0.0f;
+    int i = a;
+    for (int k = 0; v > 1.0f && k < n; ++k) {
+        v -= 1.0f;
+        i = Wrap(i + 1, n);
+    }
+    *targetSpeed = (1.0f - v) * line.tSpeed[i] + v * line.tSpeed[Wrap(i + 1, n)];
+}

@@ -1,0 +1,155 @@
+// CAI and g_AI: the simulator's state during a lap run and after it (the car's situation on the track,
+// the controls, the run-time components, lap bookkeeping, race-line tracking) and the ring of step
+// records whose snapshots let the lap search go back in time.
+#pragma once
+
+#include "Aero.h"
+#include "Axle.h"
+#include "Corners.h"
+#include "Drivetrain.h"
+#include "Engine.h"
+#include "Matrix.h"
+#include "RigidBody.h"
+#include "Types.h"
+#include "Wheel.h"
+
+#include <memory>
+#include <type_traits>
+
+struct CRunDocument;
+class CTrack;
+
+const int AI_NUM_STEP_RECORDS = 30000;
+
+struct CSituation {
+    float distance = 0.0f;       // ft from the start line
+    float lastlap_speed = 0.0f;
+    float bestlap_speed = 0.0f;  // ft/s
+    float Speed_avg = 0.0f;      // ft/s
+    float MaxSpeed = 0.0f;       // ft/s
+    float MaxRPM = 0.0f;
+    float bestlap_time = 0.0f;   // s
+    float lap_time = 0.0f;       // s
+    float to_left = 0.0f;        // ft
+    float to_right = 0.0f;       // ft
+    float to_end = 0.0f;         // ft
+    float from_start = 0.0f;     // ft
+    float TargetSpeed = 0.0f;    // ft/s
+    float Curvature = 0.0f;      // 1/ft
+    float Fuel = 0.0f;
+    float Steer = 0.0f;          // rad
+    int seg_ID = 0;
+    int last_seg = 0;
+    int Start_Seg = 0;
+    int CurSegment = 0;
+    float SegmentTime = 0.0f;    // s
+    CVector3 Pos;                // ft
+    CVector3 Ang;                // roll, pitch, heading, rad
+    CVector3 Vel;                // ft/s
+    CVector3 AVel;
+    float yaw_rate = 0.0f;       // rad/s
+    float yaw = 0.0f;            // sideslip, rad
+    int Laps = 0;
+    int Done = 0;
+};
+
+struct CControls {
+    float Throttle = 0.0f;  // 0..1
+    float Brake = 0.0f;     // 0..1
+    float Steer = 0.0f;     // -1..1 of the maximum steering angle
+    int Gear = 0;           // 0 the first gear
+};
+
+// The run-time state of one corner's suspension, spring, damper, brake and tire.
+struct CCornerSnapshot {
+    CVector3 attachComp;
+    float vertComp;
+    float springComp, bumpStopComp, springForce;
+    float damperComp, damperPrevComp, damperRate, damperForce;
+    float brakePressure, brakeTq;
+    float tireSteerAng, tireAngVel;
+    CVector3 tireVel, tireIForce;
+};
+
+// Everything a step changes, as one plain block: saving a step is a copy.
+struct CModelSnapshot {
+    CRigidBodyState body;
+    CVector3 bodyVel, bodyAcc;
+    int raceLineHint, raceLineIndex;
+    CSituation s;
+    CControls control;
+    int randomState;
+    CEngine engine;
+    float curOverallRatio, curI;
+    CClutch clutch;
+    CGearbox gearbox;
+    CDifferential diff[TRANS_NUM_DIFFS];
+    CAxle axle[NUM_AXLES];
+    CWheel wheel[NUM_CORNERS];
+    CCornerSnapshot corner[NUM_CORNERS];
+};
+static_assert(std::is_trivially_copyable<CModelSnapshot>::value, "a snapshot is a plain copy");
+
+struct CStepRecord {
+    int valid;      // 1 when the snapshot is set
+    float throttle;
+    float brake;
+    float offLine;  // ft from the race line after the record ran
+    CModelSnapshot snapshot;
+};
+
+struct CSavedControls {
+    float value[4];
+};
+
+class CAI {
+public:
+    CAI();
+    ~CAI();
+    CAI(const CAI&) = delete;
+    CAI& operator=(const CAI&) = delete;
+
+    void Init(CRunDocument* doc);
+    void ResetRun();
+    void InitConstants();
+    void SetStartPosition();
+    void UpdateDivisionPosition();
+    void UpdateLap();
+    // Target speed and curvature of the race line at the car, searched from point `hint`; sets
+    // g_RaceLineIndex.
+    void TrackRaceLine(int hint, float* targetSpeed, float* curvature);
+    void SaveStep(int i);
+    void RestoreStep(int i);
+
+    CSituation s;
+    CControls Control;
+    CRunDocument* m_pDoc = nullptr;
+    CTrack* m_pTrack = nullptr;
+    CRunDocument* m_pModelDoc = nullptr;
+    float m_Weight = 0.0f, m_Mass = 0.0f;  // lb, slug
+    float m_CGHeight = 0.0f;               // ft
+    float m_Wheelbase = 0.0f, m_FrontTrack = 0.0f, m_RearTrack = 0.0f;  // ft
+    float m_MaxSteer = 0.0f;               // rad
+    float m_WindSpeed = 0.0f, m_WindDirection = 0.0f;
+    float m_FrontalArea = 0.0f, m_DragCoeff = 0.0f;
+    CVector3 m_BodyVel;  // ft/s, body axes
+    CVector3 m_BodyAcc;  // velocity increment of the last step, body axes
+    CEngine m_Engine;
+    CWheel m_Wheel[NUM_CORNERS];
+    CAxle m_Axle[NUM_AXLES];
+    CAero m_Aero;
+    CWing m_Wing[NUM_AXLES];
+    float m_PeakPowerRPM = 0.0f, m_PeakTorqueRPM = 0.0f, m_PeakPower = 0.0f, m_PeakTorque = 0.0f;
+    std::unique_ptr<CStepRecord[]> m_StepLog;
+    std::unique_ptr<CSavedControls[]> m_SavedControls;
+
+private:
+    void FindSegment();
+    void CrossStartLine();
+};
+
+extern CAI g_AI;
+extern int g_RaceLineIndex;
+extern int g_RaceLineHint;
+extern float g_TimeStep;  // s
+extern float g_SimRate;   // Hz

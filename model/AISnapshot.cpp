@@ -1,0 +1,122 @@
+// The step records' snapshots: the whole model state that a step changes, copied into a record before
+// it runs and back when the lap search replays from it.
+#include "AI.h"
+
+#include "Assert.h"
+#include "MYMATH.h"
+#include "RunDocument.h"
+
+namespace {
+
+void SaveCorner(CCornerSnapshot& out, const CSuspension& susp, int c)
+{
+    out.attachComp = susp.WpBodyComp[c];
+    out.vertComp = susp.m_VertComp[c];
+    out.springComp = susp.m_Spring[c].m_SpringComp;
+    out.bumpStopComp = susp.m_Spring[c].m_BumpStopComp;
+    out.springForce = susp.m_Spring[c].m_Force;
+    out.damperComp = susp.m_Damper[c].m_Compression;
+    out.damperPrevComp = susp.m_Damper[c].m_PrevCompression;
+    out.damperRate = susp.m_Damper[c].m_CompRate;
+    out.damperForce = susp.m_Damper[c].m_Force;
+    out.brakePressure = susp.m_Brake[c].m_Pressure;
+    out.brakeTq = susp.m_Brake[c].m_Tq;
+    out.tireSteerAng = susp.m_Tires[c].m_SteerAng;
+    out.tireAngVel = susp.m_Tires[c].m_AngVel;
+    out.tireVel = susp.m_Tires[c].m_Vel;
+    out.tireIForce = susp.m_Tires[c].m_IForce;
+}
+
+void RestoreCorner(const CCornerSnapshot& in, CSuspension& susp, int c)
+{
+    susp.WpBodyComp[c] = in.attachComp;
+    susp.m_VertComp[c] = in.vertComp;
+    susp.m_Spring[c].m_SpringComp = in.springComp;
+    susp.m_Spring[c].m_BumpStopComp = in.bumpStopComp;
+    susp.m_Spring[c].m_Force = in.springForce;
+    susp.m_Damper[c].m_Compression = in.damperComp;
+    susp.m_Damper[c].m_PrevCompression = in.damperPrevComp;
+    susp.m_Damper[c].m_CompRate = in.damperRate;
+    susp.m_Damper[c].m_Force = in.damperForce;
+    susp.m_Brake[c].m_Pressure = in.brakePressure;
+    susp.m_Brake[c].m_Tq = in.brakeTq;
+    susp.m_Tires[c].m_SteerAng = in.tireSteerAng;
+    susp.m_Tires[c].m_AngVel = in.tireAngVel;
+    susp.m_Tires[c].m_Vel = in.tireVel;
+    susp.m_Tires[c].m_IForce = in.tireIForce;
+}
+
+void CheckRecordIndex(int i)
+{
+    if (i < 0 || i >= AI_NUM_STEP_RECORDS)
+        AssertFailed(__FILE__, __LINE__);
+}
+
+}  // namespace
+
+void CAI::SaveStep(int i)
+{
+    CheckRecordIndex(i);
+    CStepRecord& record = m_StepLog[i];
+    CModelSnapshot& snap = record.snapshot;
+    snap.body = Body.GetState();
+    snap.bodyVel = m_BodyVel;
+    snap.bodyAcc = m_BodyAcc;
+    snap.raceLineHint = g_RaceLineHint;
+    snap.raceLineIndex = g_RaceLineIndex;
+    snap.s = s;
+    snap.control = Control;
+    snap.randomState = g_RandomState;
+    snap.engine = m_Engine;
+    CTransmission& trans = m_pDoc->m_Transmission;
+    snap.curOverallRatio = trans.m_CurOverallRatio;
+    snap.curI = trans.m_CurI;
+    snap.clutch = trans.m_Clutch;
+    snap.gearbox = trans.m_Gearbox;
+    for (int d = 0; d < TRANS_NUM_DIFFS; ++d)
+        snap.diff[d] = trans.m_Diff[d];
+    for (int j = 0; j < NUM_AXLES; ++j)
+        snap.axle[j] = m_Axle[j];
+    for (int c = 0; c < NUM_CORNERS; ++c) {
+        snap.wheel[c] = m_Wheel[c];
+        SaveCorner(snap.corner[c], m_pDoc->m_Suspension, c);
+    }
+    record.valid = 1;
+}
+
+void CAI::RestoreStep(int i)
+{
+    CheckRecordIndex(i);
+    const CModelSnapshot& snap = m_StepLog[i].snapshot;
+    Body.RestoreState(snap.body);
+    m_BodyVel = snap.bodyVel;
+    m_BodyAcc = snap.bodyAcc;
+    g_RaceLineHint = snap.raceLineHint;
+    g_RaceLineIndex = snap.raceLineIndex;
+    // The fields the step recomputes before reading them stay as they are.
+    const CSituation live = s;
+    s = snap.s;
+    s.from_start = live.from_start;
+    s.Fuel = live.Fuel;
+    s.Start_Seg = live.Start_Seg;
+    s.Vel = live.Vel;
+    s.yaw_rate = live.yaw_rate;
+    s.yaw = live.yaw;
+    Control = snap.control;
+    g_RandomState = snap.randomState;
+    m_Engine = snap.engine;
+    CTransmission& trans = m_pDoc->m_Transmission;
+    trans.m_CurOverallRatio = snap.curOverallRatio;
+    trans.m_CurI = snap.curI;
+    trans.m_Clutch = snap.clutch;
+    trans.m_Gearbox = snap.gearbox;
+    // The differentials' shaft pointers are the same in every snapshot of a run.
+    for (int d = 0; d < TRANS_NUM_DIFFS; ++d)
+        trans.m_Diff[d] = snap.diff[d];
+    for (int j = 0; j < NUM_AXLES; ++j)
+        m_Axle[j] = snap.axle[j];
+    for (int c = 0; c < NUM_CORNERS; ++c) {
+        m_Wheel[c] = snap.wheel[c];
+        RestoreCorner(snap.corner[c], m_pDoc->m_Suspension, c);
+    }
+}

@@ -1,0 +1,131 @@
+// The driver model: steering and gear choice for one force evaluation.
+#include "Driver.h"
+
+#include "AI.h"
+#include "Assert.h"
+#include "MYMATH.h"
+#include "RunDocument.h"
+
+#include <cmath>
+
+namespace {
+
+const float kLookAheadSteps = 10.0f * 0.5f;  // time steps ahead of the car
+const float kCurvatureThreshold = 0.01f;     // 1/ft
+const float kPathGainSpeed = 300.0f;         // ft/s
+const float kLateralGain = 0.06666667f;
+const float kSideslipClamp = 0.9f;
+const float kPathSpeedGuard = 0.01f;         // ft/s
+const float kSideslipSpeedGuard = 0.1f;      // ft/s
+const float kUpshiftShare = 0.9f;
+const float kDownshiftShare = 0.7f;
+const float kPercentPerDraw = 0.00305185094f;    // 100 / 32767
+const float kRadPerSecPerDraw = 0.00000319589094f;  // pi / 30 / 32767
+const float kRadPerSecPerRpm = 0.104719758f;     // pi / 30
+const float kPi = 3.14159265f;
+
+inline int Wrap(int i, int n) { return ((i % n) + n) % n; }
+
+}  // namespace
+
+void DriverInit() {}
+
+void DriverSteer()
+{
+    CAI& ai = g_AI;
+    const CRaceLine& line = ai.m_pDoc->m_RaceLine;
+    const int n = line.Divs;
+    const float dt = g_TimeStep;
+    g_RaceLineHint = line.FindPointByDistance(ai.s.distance, g_RaceLineHint);
+    float kappa;
+    ai.TrackRaceLine(g_RaceLineHint, &ai.s.TargetSpeed, &kappa);
+    ai.s.Curvature = kappa;
+    g_RaceLineHint = g_RaceLineIndex;
+    const int a = g_RaceLineIndex;
+
+    // Steer for the path of the front axle's middle: the radius moved in by half the front track.
+    float k = kappa;
+    if (std::fabs(kappa) > kCurvatureThreshold) {
+        const float r = 1.0f / kappa;
+        k = 1.0f / (r > 0.0f ? r - ai.m_FrontTrack * 0.5f : r + ai.m_FrontTrack * 0.5f);
+    }
+    const float vx = Body.linVel.x, vy = Body.linVel.y;
+    const float qx = Body.linPos.x + vx * dt * kLookAheadSteps;
+    const float qy = Body.linPos.y + vy * dt * kLookAheadSteps;
+    const int b = Wrap(a + 1, n), p = Wrap(a - 1, n), c = Wrap(a + 2, n);
+    const float dx = line.tx[b] - line.tx[a], dy = line.ty[b] - line.ty[a];
+    const float ahead = (line.tx[b] - qx) * dx + (line.ty[b] - qy) * dy;
+    const float behind = (qx - line.tx[a]) * dx + (qy - line.ty[a]) * dy;
+    const float w = ahead + behind != 0.0f ? ahead / (ahead + behind) : 0.0f;
+
+    ai.Control.Steer = std::atan(ai.m_Wheelbase * k) / ai.m_MaxSteer;
+
+    const float dlen = std::sqrt(dx * dx + dy * dy);
+    const float e = dlen > 0.0f ? (dx * (qy - line.ty[a]) - dy * (qx - line.tx[a])) / dlen : 0.0f;
+    float tx = w * (line.tx[b] - line.tx[p]) + (1.0f - w) * (line.tx[c] - line.tx[a]);
+    float ty = w * (line.ty[b] - line.ty[p]) + (1.0f - w) * (line.ty[c] - line.ty[a]);
+    const float tlen = std::sqrt(tx * tx + ty * ty);
+    if (tlen > 0.0f) {
+        tx /= tlen;
+        ty /= tlen;
+    }
+    const float speed = std::sqrt(vx * vx + vy * vy);
+    float alpha = std::asin((vy * tx - vx * ty) / (speed + kPathSpeedGuard));
+    if ((vy * ty + vx * tx) / (speed + kPathSpeedGuard) < 0.0f)
+        alpha = kPi - alpha;
+    ai.Control.Steer -= (alpha + std::atan(kPathGainSpeed / (kPathGainSpeed + speed) * e * kLateralGain)) / ai.m_MaxSteer;
+
+    const float heading = ai.s.Ang.z;
+    float beta = (std::cos(heading) * vy - std::sin(heading) * vx) / (speed + kSideslipSpeedGuard);
+    if (beta > kSideslipClamp)
+        beta = kSideslipClamp;
+    if (beta < -kSideslipClamp)
+        beta = -kSideslipClamp;
+    ai.Control.Steer += std::asin(beta) / ai.m_MaxSteer;
+
+    DriverChooseGear();
+}
+
+void DriverChooseGear()
+{
+    CAI& ai = g_AI;
+    const CRunDocument& doc = *ai.m_pDoc;
+    const CTransmission& trans = doc.m_Transmission;
+    float rw;
+    switch (trans.m_DriveType) {
+    case DRIVE_REAR:
+        rw = (ai.m_Wheel[LR].m_Radius + ai.m_Wheel[RR].m_Radius) * 0.5f;
+        break;
+    case DRIVE_FRONT:
+        rw = (ai.m_Wheel[LF].m_Radius + ai.m_Wheel[RF].m_Radius) * 0.5f;
+        break;
+    case DRIVE_ALL:
+        rw = ((ai.m_Wheel[LR].m_Radius + ai.m_Wheel[RR].m_Radius) * 0.5f +
+              (ai.m_Wheel[LF].m_Radius + ai.m_Wheel[RF].m_Radius) * 0.5f) * 0.5f;
+        break;
+    default:
+        AssertFailed(__FILE__, __LINE__);
+    }
+    const int g = trans.m_Gearbox.m_Gear;
+    const int lo = trans.m_Gearbox.m_LowestGear;
+    const int n = trans.m_Gearbox.m_NumGears;
+    const float w = ai.m_BodyVel.x * trans.m_OverallRatio[g] / rw;
+    float limit = ai.m_Engine.redline;
+    if (doc.m_CouplingType == 1) {
+        const int r = NextRandom();
+        if (doc.m_ShiftAccuracy < r * kPercentPerDraw) {
+            const int r2 = NextRandom();
+            limit += doc.m_ShiftError * (r2 * kRadPerSecPerDraw - kRadPerSecPerRpm);
+        }
+    }
+    int next = g;
+    if (g < n && kUpshiftShare * limit < w) {
+        next = g + 1;
+        if (g + 1 == n)
+            next = n - 1;
+    }
+    if (g > lo && kDownshiftShare * limit > w / trans.m_OverallRatio[g] * trans.m_OverallRatio[g - 1])
+        ai.Control.Gear = next - 1 > lo ? next - 1 : lo;
+    else
+        ai.Control.Gear = next;
+}

@@ -1,0 +1,375 @@
+// The lap run and the lap search: run preparation, one record (two physics steps), failure checks,
+// replays, and the state machine that moves braking starts back and bisects them forward.
+#include "SimTest.h"
+
+#include "AI.h"
+#include "Assert.h"
+#include "Driver.h"
+#include "MYMATH.h"
+#include "RaceLineCar.h"
+#include "RunDocument.h"
+
+#include <chrono>
+#include <cmath>
+
+int g_SearchState = SEARCH_RUN;
+int g_SearchRecord = 0;
+int g_SearchCandidate = 0;
+int g_SearchPrevious = 0;
+int g_SearchStep = 0;
+int g_SearchBudget = 0;
+int g_RunStatus = STATUS_NO_PROBLEM;
+int g_RunFailure = RUN_OK;
+int g_RampRecord = 0;
+float g_MaxRoll = 0.0f;
+float g_MaxRearSlip = 0.0f;
+float g_MaxYaw = 0.0f;
+float g_MaxOffLine = 0.0f;
+float g_PeakSlipAngle[NUM_CORNERS] = {};
+float g_BrakeCapacity = 0.0f;
+int g_UseRK4 = 0;
+unsigned g_RunStartTick = 0;
+std::atomic<int> g_StopRun{0};
+
+namespace {
+
+const int kRecords = AI_NUM_STEP_RECORDS;
+const int kCoarseStep = 10;
+const int kSearchBudget = 3000;
+const float kGravity = 32.17f;
+const float kEstimateSpeedShare = 0.7f;
+const float kEstimateFactor = 0.5f * 0.35f;
+const float kDecelShare = 0.9f;
+const float kBrakingRecord = 0.25f;
+const float kOffLineIgnored = 40.0f;  // ft
+const float kMaxYawDegrees = 40.0f;
+const float kDegreesToRadians = 3.14159265f / 180.0f;
+
+inline int Next(int i) { return i + 1 >= kRecords ? 0 : i + 1; }
+
+unsigned TickCount()
+{
+    using namespace std::chrono;
+    return static_cast<unsigned>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+// Ends the run without a finish.
+int Fail(int failure)
+{
+    g_RunFailure = failure;
+    g_RunStatus = STATUS_RUN_FAILED;
+    return 0;
+}
+
+bool Failed() { return g_RunFailure != RUN_OK; }
+
+void SearchRun();
+void SearchEstimate();
+void SearchBrakePoint();
+
+}  // namespace
+
+const char* GetRunStatusText(int status)
+{
+    static const char* const kWords[] = {"NO PROBLEM", "EXCESSIVE ROLL", "OVERSTEER", "POWER OVERSTEER",
+                                         "BRAKE OVERSTEER", "UNDERSTEER", "POWER UNDERSTEER", "BRAKE UNDERSTEER",
+                                         "FINISHED", "WHEELSPIN", "EXCESSIVE YAW", "RUN FAILED"};
+    return status >= 0 && status <= STATUS_RUN_FAILED ? kWords[status] : "";
+}
+
+const char* GetRunFailureText(int failure)
+{
+    switch (failure) {
+    case RUN_OK: return "";
+    case RUN_REFUSED: return "The car's set-up cannot be run.";
+    case RUN_NOT_FINITE: return "The car's motion left the range of numbers.";
+    case RUN_STANDSTILL: return "The car was braked to a standstill.";
+    case RUN_PAST_OLDEST: return "Braking would have to start before the oldest saved step.";
+    case RUN_STEP_ZERO: return "No earlier step is left to brake from.";
+    case RUN_BUDGET_EXHAUSTED: return "No braking point was found.";
+    case RUN_STOPPED: return "The run was stopped.";
+    default: return "";
+    }
+}
+
+BOOL SimInit(CRunDocument* doc)
+{
+    g_RunFailure = RUN_OK;
+    g_RunStatus = STATUS_NO_PROBLEM;
+    if (doc->m_Track.m_NumDivisions == 0)
+        return FALSE;
+    SeedRandom(2);
+    CAI& ai = g_AI;
+    Body.Reset();
+    ai.Init(doc);
+    ai.InitConstants();
+    CSuspension& susp = doc->m_Suspension;
+    doc->m_RaceLine.Calculate(&doc->m_Track,
+                              RaceLineCarFromComponents(doc->m_Vehicle, susp, doc->m_PowerCurve, doc->m_Weather));
+    ai.ResetRun();
+    ai.InitConstants();
+    ai.SetStartPosition();
+    DriverInit();
+    if (!(doc->m_SimRate > 0.0f) || !std::isfinite(doc->m_SimRate)) {
+        Fail(RUN_REFUSED);
+        return FALSE;
+    }
+    g_SimRate = doc->m_SimRate;
+    g_TimeStep = 1.0f / g_SimRate;
+    const BOOL placed = CRigidBody::SetStepConstants(g_TimeStep, kGravity) && SetMassProperties() &&
+                        SetBodyFromSituation();
+    if (!placed) {
+        Fail(RUN_REFUSED);
+        return FALSE;
+    }
+    susp.InitRun(doc->m_Vehicle);
+    if (!doc->m_Weather.CalcPowerCorrection()) {
+        Fail(RUN_REFUSED);
+        return FALSE;
+    }
+    doc->m_PowerCurve.InitRun(doc->m_Weather);
+    ai.m_Engine.Tq = 0.0f;
+    for (int j = 0; j < NUM_AXLES; ++j)
+        ai.m_Axle[j].InitRun();
+    // The wheels read the disk inertia the brakes' set-up computes.
+    susp.InitDampersAndBrakes();
+    g_BrakeCapacity = 0.0f;
+    for (int c = 0; c < NUM_CORNERS; ++c) {
+        if (!ai.m_Wheel[c].InitRun(c, susp, ai.m_Axle[AxleOfCorner(c)].m_HalfShaftI, ai.m_BodyVel.x)) {
+            Fail(RUN_REFUSED);
+            return FALSE;
+        }
+        const CBrake& brake = susp.m_Brake[c];
+        g_BrakeCapacity += susp.m_BrakeSystem.m_PedalGain * 0.25f * brake.m_TorqueFactor / brake.m_Radius;
+    }
+    CDrivetrainSetup setup;
+    setup.couplingEntry = doc->m_CouplingType;
+    setup.driveEntry = doc->m_DriveType;
+    setup.shiftTime = doc->m_ShiftTime;
+    setup.shiftAccuracy = doc->m_ShiftAccuracy;
+    if (!ai.m_Engine.InitRun(doc->m_RedlineRPM, doc->m_EngineDisplacement) ||
+        !doc->m_Transmission.InitRun(setup, ai.m_Engine, ai.m_Wheel, g_TimeStep)) {
+        Fail(RUN_REFUSED);
+        return FALSE;
+    }
+    doc->m_Steer.Init(doc->m_SteerTime);
+    ai.m_Aero.InitRun(doc->m_Vehicle, doc->m_Weather, susp.WpBody, ai.m_Wing);
+    g_SearchRecord = 0;
+    ai.SaveStep(0);
+    g_MaxOffLine = doc->m_MaxOffLine;
+    g_MaxRoll = doc->m_MaxBodyRoll;
+    g_UseRK4 = doc->m_UseRK4;
+    for (int c = 0; c < NUM_CORNERS; ++c)
+        g_PeakSlipAngle[c] = susp.m_Tires[c].GetPeakSlipAngle();
+    g_MaxRearSlip = 2.0f * doc->m_YawTolerance + 1.5f;
+    float yawDeg = (g_PeakSlipAngle[LR] + g_PeakSlipAngle[RR]) * 0.5f * g_MaxRearSlip;
+    if (yawDeg > kMaxYawDegrees)
+        yawDeg = kMaxYawDegrees;
+    g_MaxYaw = yawDeg * kDegreesToRadians;
+    g_SearchState = SEARCH_RUN;
+    g_StopRun = 0;
+    g_RunStartTick = TickCount();
+    return TRUE;
+}
+
+int StepBack(int i, int n)
+{
+    // Only steps within the ring form an index; a longer step reaches no snapshot.
+    if (n < 0 || n >= kRecords || i < 0 || i >= kRecords)
+        return -1;
+    const int j = (i - n + kRecords) % kRecords;
+    return g_AI.m_StepLog[j].valid == 1 ? j : -1;
+}
+
+void SetControls(int first, int last, float throttle, float brake)
+{
+    for (int i = first;; i = Next(i)) {
+        g_AI.m_StepLog[i].throttle = throttle;
+        g_AI.m_StepLog[i].brake = brake;
+        if (i == last)
+            break;
+    }
+}
+
+int CheckFailure(int i)
+{
+    const CAI& ai = g_AI;
+    const CSuspension& susp = ai.m_pDoc->m_Suspension;
+    if (!(std::fabs(ai.s.Ang.x) <= g_MaxRoll))
+        return STATUS_EXCESSIVE_ROLL;
+    if (!(std::fabs(susp.m_Tires[LR].m_NormSlipA) <= g_MaxRearSlip) &&
+        !(std::fabs(susp.m_Tires[RR].m_NormSlipA) <= g_MaxRearSlip))
+        return STATUS_OVERSTEER;
+    if (!(std::fabs(ai.s.yaw) <= g_MaxYaw))
+        return STATUS_EXCESSIVE_YAW;
+    if (ai.m_StepLog[i].offLine >= g_MaxOffLine)
+        return STATUS_UNDERSTEER;
+    return STATUS_NO_PROBLEM;
+}
+
+int RunRecord(int i)
+{
+    CAI& ai = g_AI;
+    CStepRecord& record = ai.m_StepLog[i];
+    ai.Control.Brake = record.brake;
+    ai.Control.Throttle = record.throttle;
+    for (int k = 0; k < 2; ++k) {
+        const int failure = PhysicsStep();
+        if (failure != RUN_OK)
+            return Fail(failure), STATUS_RUN_FAILED;
+        if (ai.s.Done)
+            return STATUS_FINISHED;
+    }
+    const CRaceLine& line = ai.m_pDoc->m_RaceLine;
+    const int a = g_RaceLineIndex, b = (g_RaceLineIndex + 1) % line.Divs;
+    const float p[2] = {Body.linPos.x, Body.linPos.y};
+    const float pa[2] = {line.tx[a], line.ty[a]};
+    const float pb[2] = {line.tx[b], line.ty[b]};
+    const float d = SegmentDistance(p, pa, pb);
+    record.offLine = d > kOffLineIgnored ? 0.0f : d;
+    return CheckFailure(i);
+}
+
+int ReplayRange(int first, int last)
+{
+    g_AI.RestoreStep(first);
+    int status = STATUS_NO_PROBLEM;
+    for (int i = first;; i = Next(i)) {
+        status = RunRecord(i);
+        if (status != STATUS_NO_PROBLEM || i == last)
+            break;
+    }
+    return status;
+}
+
+namespace {
+
+void SearchRun()
+{
+    const int q = g_SearchRecord;
+    g_AI.SaveStep(q);
+    g_SearchCandidate = q;
+    g_RunStatus = RunRecord(q);
+    if (g_RunStatus == STATUS_NO_PROBLEM || g_RunStatus == STATUS_FINISHED || Failed()) {
+        g_SearchState = SEARCH_NEXT;
+        return;
+    }
+    g_SearchStep = kCoarseStep;
+    g_SearchBudget = kSearchBudget;
+    g_SearchState = SEARCH_ESTIMATE;
+}
+
+void SearchEstimate()
+{
+    const CAI& ai = g_AI;
+    const float v = ai.m_BodyVel.x, t = ai.s.TargetSpeed;
+    if (v > kEstimateSpeedShare * t) {
+        // The race line's limit: 0.9 g x the largest lateral peak friction coefficient.
+        const float lineDecel = ai.m_pDoc->m_RaceLine.m_MaxLatAccel;
+        const float brakeDecel = kDecelShare * g_BrakeCapacity / ai.m_Mass;
+        const float decel = lineDecel < brakeDecel ? lineDecel : brakeDecel;
+        const float estimate = g_SimRate * (v - kEstimateSpeedShare * t) / decel * kEstimateFactor;
+        // A tiny deceleration gives a step past the ring: no snapshot lies that far back.
+        const int n = estimate < static_cast<float>(kRecords) ? static_cast<int>(estimate) : kRecords;
+        if (n <= 0)
+            AssertFailed(__FILE__, __LINE__);
+        int r = StepBack(g_SearchCandidate, n);
+        if (r < 0) {
+            Fail(RUN_PAST_OLDEST);
+            return;
+        }
+        g_SearchStep = kCoarseStep;
+        g_SearchBudget = kSearchBudget;
+        while (ai.m_StepLog[r].brake > kBrakingRecord) {
+            const int back = StepBack(r, 1);
+            if (back < 0) {
+                Fail(RUN_PAST_OLDEST);
+                return;
+            }
+            r = back;
+        }
+        g_SearchCandidate = r;
+    }
+    g_SearchState = SEARCH_BRAKE_POINT;
+}
+
+void SearchBrakePoint()
+{
+    CAI& ai = g_AI;
+    const int q = g_SearchRecord;
+    int r = g_SearchCandidate;
+    g_SearchPrevious = r;
+    int c = StepBack(r, g_SearchStep);
+    if (c < 0) {
+        g_SearchStep = r / 2;
+        c = r;
+    }
+    if (g_SearchStep <= 0) {
+        Fail(RUN_STEP_ZERO);
+        return;
+    }
+    g_SearchBudget -= 1;
+    if (g_SearchStep == kCoarseStep && g_SearchBudget < 0) {
+        Fail(RUN_BUDGET_EXHAUSTED);
+        return;
+    }
+    r = c;
+    g_SearchCandidate = r;
+    const int s = g_SearchStep;
+    for (int k = 0, i = c; k < s; ++k, i = Next(i)) {
+        ai.m_SavedControls[k].value[0] = ai.m_StepLog[i].throttle;
+        ai.m_SavedControls[k].value[1] = ai.m_StepLog[i].brake;
+    }
+    SetControls(c, q, 0.0f, 1.0f);
+    g_RunStatus = ReplayRange(c, q);
+    if (Failed() || g_RunStatus == STATUS_FINISHED) {
+        g_SearchState = SEARCH_NEXT;
+        return;
+    }
+    if (g_RunStatus != STATUS_NO_PROBLEM)
+        return;
+    if (s == 1) {
+        g_SearchState = SEARCH_NEXT;
+        return;
+    }
+    for (int k = 0, i = c; k < s; ++k, i = Next(i)) {
+        ai.m_StepLog[i].throttle = ai.m_SavedControls[k].value[0];
+        ai.m_StepLog[i].brake = ai.m_SavedControls[k].value[1];
+    }
+    g_SearchCandidate = g_SearchPrevious;
+    g_SearchStep = s / 2;
+}
+
+}  // namespace
+
+int SimStep()
+{
+    CAI& ai = g_AI;
+    if (ai.s.Done || Failed())
+        return 0;
+    if (g_StopRun) {
+        return Fail(RUN_STOPPED);
+    }
+    switch (g_SearchState) {
+    case SEARCH_RUN:
+        SearchRun();
+        break;
+    case SEARCH_ESTIMATE:
+        SearchEstimate();
+        break;
+    case SEARCH_BRAKE_POINT:
+        SearchBrakePoint();
+        break;
+    case SEARCH_NEXT: {
+        const int q = Next(g_SearchRecord);
+        g_SearchRecord = q;
+        ai.m_StepLog[q].brake = 0.0f;
+        ai.m_StepLog[q].throttle = 1.0f;
+        g_SearchState = SEARCH_RUN;
+        break;
+    }
+    default:
+        AssertFailed(__FILE__, __LINE__);
+    }
+    return ai.s.Done || Failed() ? 0 : 1;
+}

@@ -1,0 +1,87 @@
+// The lap run: the physics step and its force assembly, and the lap search that drives the car two laps
+// on its limit by finding, for every failure, the latest braking start that gets through.
+#pragma once
+
+#include "Corners.h"
+#include "Types.h"
+
+#include <atomic>
+
+struct CRunDocument;
+
+enum RunStatus {
+    STATUS_NO_PROBLEM = 0,
+    STATUS_EXCESSIVE_ROLL = 1,
+    STATUS_OVERSTEER = 2,
+    STATUS_POWER_OVERSTEER = 3,
+    STATUS_BRAKE_OVERSTEER = 4,
+    STATUS_UNDERSTEER = 5,
+    STATUS_POWER_UNDERSTEER = 6,
+    STATUS_BRAKE_UNDERSTEER = 7,
+    STATUS_FINISHED = 8,
+    STATUS_WHEELSPIN = 9,
+    STATUS_EXCESSIVE_YAW = 10,
+    STATUS_RUN_FAILED = 11,  // the run ended without finishing; g_RunFailure says why
+};
+
+// Why a run ended without finishing (STATUS_RUN_FAILED).
+enum RunFailure {
+    RUN_OK = 0,
+    RUN_REFUSED,            // a component's set-up check failed: the run did not start
+    RUN_NOT_FINITE,         // the body, engine, wheels or transmission left the finite numbers
+    RUN_STANDSTILL,         // the car was braked to a standstill (moving backwards)
+    RUN_PAST_OLDEST,        // braking would have to start before the oldest snapshot
+    RUN_STEP_ZERO,          // no earlier record left to brake from
+    RUN_BUDGET_EXHAUSTED,   // 3000 braking attempts did not cure the failure
+    RUN_STOPPED,            // the stop flag was set
+};
+
+enum SearchState {
+    SEARCH_RUN = 0,
+    SEARCH_BRAKE_POINT = 9,
+    SEARCH_RAMP = 11,
+    SEARCH_ESTIMATE = 14,
+    SEARCH_NEXT = 15,
+};
+
+extern int g_SearchState;
+extern int g_SearchRecord;
+extern int g_SearchCandidate;
+extern int g_SearchPrevious;
+extern int g_SearchStep;
+extern int g_SearchBudget;
+extern int g_RunStatus;
+extern int g_RunFailure;
+extern int g_RampRecord;
+extern float g_MaxRoll;
+extern float g_MaxRearSlip;
+extern float g_MaxYaw;
+extern float g_MaxOffLine;
+extern float g_PeakSlipAngle[NUM_CORNERS];
+extern float g_BrakeCapacity;
+extern int g_UseRK4;
+extern unsigned g_RunStartTick;
+extern std::atomic<int> g_StopRun;  // set by another thread to end the run at the next SimStep
+
+// The words a run dialog shows for a status, and a sentence for a failure.
+const char* GetRunStatusText(int status);
+const char* GetRunFailureText(int failure);
+
+// Physics step and force assembly. PhysicsStep returns RUN_OK, or why the step left the car unusable.
+int PhysicsStep();
+void CalcForces();
+void ApplyWheelForces();
+void ClampControls();
+BOOL SetMassProperties();
+BOOL SetBodyFromSituation();
+// The sideslip, heading minus course, in -pi..pi from whole 1/65536 degrees.
+float CalcSideslip(float heading, float velX, float velY);
+
+// Lap run and lap search.
+BOOL SimInit(CRunDocument* doc);
+int SimStep();
+int RunRecord(int i);
+int ReplayRange(int first, int last);
+int StepBack(int i, int n);
+void SetControls(int first, int last, float throttle, float brake);
+int CheckFailure(int i);

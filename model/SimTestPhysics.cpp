@@ -1,0 +1,246 @@
+// One physics step: lap bookkeeping, driver, control clamps, the force assembly with its grip limiter,
+// the wheel and aerodynamic forces on the body, integration and the quantities the search checks.
+#include "SimTest.h"
+
+#include "AI.h"
+#include "Driver.h"
+#include "RunDocument.h"
+
+#include <cmath>
+
+namespace {
+
+const float kGripMargin = 1.2f;
+const float kLinearDamping = 0.001f;
+const float kAngularDamping = 0.01f;
+const float kInchesPerFoot = 12.0f;
+const int kSideslipUnits = 65536;  // per degree
+
+inline float Clamp01(float x) { return x > 1.0f ? 1.0f : (x < 0.0f ? 0.0f : x); }
+
+// Trims throttle and brake to what the tires can carry after their lateral use.
+void LimitGrip(CRunDocument& doc)
+{
+    CAI& ai = g_AI;
+    CSuspension& susp = doc.m_Suspension;
+    const CTransmission& trans = doc.m_Transmission;
+    float cap[NUM_CORNERS];
+    for (int c = 0; c < NUM_CORNERS; ++c) {
+        const CTire& tire = susp.m_Tires[c];
+        float k = tire.m_IForce.z * tire.m_LonPeak * kGripMargin;
+        if (k < 0.0f)
+            k = 0.0f;
+        // A tire without lateral force has no peak slip angle and gives nothing up to cornering.
+        if (g_PeakSlipAngle[c] > 0.0f)
+            k *= 1.0f - std::fabs(tire.m_SlipAng) / g_PeakSlipAngle[c];
+        cap[c] = k > 0.0f ? k : 0.0f;
+    }
+    susp.m_BrakeSystem.ApplyPedal(ai.Control.Brake, susp.m_Brake);
+    for (int c = 0; c < NUM_CORNERS; ++c)
+        susp.m_Brake[c].UpdateTorque();
+
+    bool driven[NUM_CORNERS] = {false, false, false, false};
+    float diffEff = 1.0f;
+    switch (trans.m_DriveType) {
+    case DRIVE_FRONT:
+        driven[LF] = driven[RF] = true;
+        diffEff = trans.m_Diff[TRANS_FRONT_DIFF].m_Efficiency;
+        break;
+    case DRIVE_ALL:
+        driven[LF] = driven[RF] = driven[LR] = driven[RR] = true;
+        diffEff = trans.m_Diff[TRANS_FRONT_DIFF].m_Efficiency * trans.m_Diff[TRANS_REAR_DIFF].m_Efficiency *
+                  trans.m_Diff[TRANS_CENTRAL_DIFF].m_Efficiency;
+        break;
+    default:
+        driven[LR] = driven[RR] = true;
+        diffEff = trans.m_Diff[TRANS_REAR_DIFF].m_Efficiency;
+        break;
+    }
+    int count = 0;
+    float rg = 0.0f, capSum = 0.0f;
+    for (int c = 0; c < NUM_CORNERS; ++c)
+        if (driven[c]) {
+            ++count;
+            rg += ai.m_Wheel[c].m_Radius;
+            capSum += cap[c];
+        }
+    rg /= static_cast<float>(count);
+    const float fc = capSum / trans.m_CurOverallRatio;
+    const float drive = ai.m_Engine.Tq * trans.m_CurOverallRatio * trans.m_GearEfficiency[trans.m_Gearbox.m_Gear] * diffEff;
+    float net[NUM_CORNERS];
+    float h = 0.0f;
+    for (int c = 0; c < NUM_CORNERS; ++c) {
+        net[c] = (driven[c] ? drive / static_cast<float>(count) : 0.0f) - susp.m_Brake[c].m_Tq;
+        if (driven[c])
+            h += net[c];
+    }
+    const float limit = fc * rg > 0.0f ? fc * rg : 0.0f;
+    if (ai.Control.Throttle != 0.0f && h > limit) {
+        const float curve = doc.m_PowerCurve.GetTorqueAt(ai.m_Engine.GetRpm());
+        ai.Control.Throttle = Clamp01(ai.m_Engine.GetThrottleForTorque(limit, curve));
+        ai.Control.Brake = 0.0f;
+        return;
+    }
+    if (ai.Control.Brake == 0.0f)
+        return;
+    const float af = -(net[LF] + net[RF]), ar = -(net[LR] + net[RR]);
+    const float cf = (cap[LF] + cap[RF]) * rg, cr = (cap[LR] + cap[RR]) * rg;
+    const float kf = af > cf ? cf / af : 1.0f;
+    const float kr = ar > cr ? cr / ar : 1.0f;
+    const float k = Clamp01(kf < kr ? kf : kr);
+    if (k < ai.Control.Brake)
+        ai.Control.Brake = k;
+    if (ai.Control.Brake == 0.0f && drive < 0.0f) {
+        const float c = ai.m_Engine.GetBrakeFraction();
+        ai.Control.Throttle = Clamp01(0.5f * c / (c + 1.0f));
+    }
+}
+
+// Steps 2 to 6 of a step: bookkeeping, driver, clamps, forces, forces onto the body.
+void EvaluateForces()
+{
+    g_AI.UpdateLap();
+    DriverSteer();
+    ClampControls();
+    CalcForces();
+    ApplyWheelForces();
+}
+
+BOOL IsModelFinite(const CRunDocument& doc)
+{
+    if (!Body.IsStateFinite() || !g_AI.m_Engine.IsStateFinite() || !doc.m_Transmission.IsStateFinite())
+        return FALSE;
+    for (int c = 0; c < NUM_CORNERS; ++c)
+        if (!g_AI.m_Wheel[c].IsStateFinite())
+            return FALSE;
+    return TRUE;
+}
+
+}  // namespace
+
+void ClampControls()
+{
+    CControls& control = g_AI.Control;
+    if (std::isnan(control.Throttle))
+        control.Throttle = 0.0f;
+    if (std::isnan(control.Brake))
+        control.Brake = 0.0f;
+    if (std::isnan(control.Steer))
+        control.Steer = 0.0f;
+    control.Throttle = Clamp01(control.Throttle);
+    control.Brake = Clamp01(control.Brake);
+    control.Steer = control.Steer > 1.0f ? 1.0f : (control.Steer < -1.0f ? -1.0f : control.Steer);
+}
+
+void CalcForces()
+{
+    CAI& ai = g_AI;
+    CRunDocument& doc = *ai.m_pDoc;
+    CSuspension& susp = doc.m_Suspension;
+    const float dt = g_TimeStep;
+    ai.s.Steer = doc.m_Steer.Update(ai.Control.Steer, ai.s.Steer, dt, doc.m_Vehicle, susp.m_Tires);
+    for (int c = 0; c < NUM_CORNERS; ++c)
+        ai.m_Wheel[c].UpdateContact(c, susp, Body, ai.m_BodyVel);
+    ai.m_Aero.Update(ai.m_BodyVel.x, ai.s.Ang.z, ai.m_Wing);
+    for (int c = 0; c < NUM_CORNERS; ++c)
+        ai.m_Wheel[c].UpdateGround(c, susp, doc.m_Track, ai.s.Ang.x);
+    for (int j = 0; j < NUM_AXLES; ++j)
+        ai.m_Axle[j].Update(j, susp, ai.m_Wheel);
+    LimitGrip(doc);
+    susp.m_BrakeSystem.ApplyPedal(ai.Control.Brake, susp.m_Brake);
+    for (int c = 0; c < NUM_CORNERS; ++c) {
+        susp.m_Brake[c].UpdateTorque();
+        ai.m_Wheel[c].UpdateForces(c, susp, dt);
+    }
+    CDrivetrainStep step;
+    step.curveTorque = doc.m_PowerCurve.GetTorqueAt(ai.m_Engine.GetRpm());
+    step.gear = ai.Control.Gear;
+    step.throttle = ai.Control.Throttle;
+    step.fuel = ai.s.Fuel;
+    doc.m_Transmission.Update(ai.m_Engine, ai.m_Wheel, step);
+    ai.Control.Throttle = step.throttle;
+    ai.s.Fuel = step.fuel;
+    for (int c = 0; c < NUM_CORNERS; ++c)
+        ai.m_Wheel[c].TakeSpin(c, susp);
+}
+
+void ApplyWheelForces()
+{
+    CAI& ai = g_AI;
+    const CSuspension& susp = ai.m_pDoc->m_Suspension;
+    for (int c = 0; c < NUM_CORNERS; ++c) {
+        CVector3 tire = susp.m_Tires[c].m_OForce;
+        tire.x += ai.m_Wheel[c].m_RollRes;
+        Body.AddForceAtPoint(tire, susp.WpBodyComp[c]);
+        Body.AddForceAtPoint(ai.m_Wheel[c].m_Forces, susp.WpBodyComp[c]);
+    }
+    ai.m_Aero.Apply(Body, ai.m_Wing);
+}
+
+float CalcSideslip(float heading, float velX, float velY)
+{
+    const float pi = 3.14159265f;
+    const float k = 180.0f / pi;
+    const float course = std::atan2(velY, velX);
+    const int a1 = static_cast<int>(course * k * -static_cast<float>(kSideslipUnits));
+    const int a2 = static_cast<int>(heading * k * -static_cast<float>(kSideslipUnits));
+    const int m = (a1 - a2 + 360 * kSideslipUnits) % (360 * kSideslipUnits);
+    float yaw = static_cast<float>(m) * (1.0f / kSideslipUnits) * (pi / 180.0f);
+    if (yaw > pi)
+        yaw -= 2.0f * pi;
+    return yaw;
+}
+
+int PhysicsStep()
+{
+    CAI& ai = g_AI;
+    Body.ClearForces();
+    EvaluateForces();
+    if (!g_UseRK4) {
+        Body.EulerStep();
+    } else {
+        Body.RK4Stage1();
+        EvaluateForces();
+        Body.RK4Stage2();
+        EvaluateForces();
+        Body.RK4Stage3();
+        EvaluateForces();
+        Body.RK4Stage4();
+    }
+    if (!IsModelFinite(*ai.m_pDoc))
+        return RUN_NOT_FINITE;
+    ai.m_BodyVel.SetTransposeProduct(Body.rotPos, Body.linVel);
+    ai.m_BodyAcc.SetTransposeProduct(Body.rotPos, Body.linAcc);
+    // A car moving backwards was braked to a standstill: the run cannot go on.
+    if (ai.m_BodyVel.x < 0.0f)
+        return RUN_STANDSTILL;
+    Body.rotPos.GetEuler(ai.s.Ang);
+    ai.s.yaw_rate = Body.rotVel.z;
+    ai.s.yaw = CalcSideslip(ai.s.Ang.z, Body.linVel.x, Body.linVel.y);
+    return RUN_OK;
+}
+
+BOOL SetMassProperties()
+{
+    CAI& ai = g_AI;
+    const CVehicle& v = ai.m_pDoc->m_Vehicle;
+    const float front = v.m_FrontTrack.GetValue(), rear = v.m_RearTrack.GetValue();
+    const float a = (front > rear ? front : rear) / kInchesPerFoot * 0.5f;
+    const float b = v.m_FrontalArea.GetValue() / kInchesPerFoot * 0.5f;
+    const float c = v.m_Wheelbase.GetValue() / kInchesPerFoot * 0.5f;
+    Body.Reset();
+    Body.SetBox(a, b, c, ai.m_Mass);
+    return Body.ComputePrincipal();
+}
+
+BOOL SetBodyFromSituation()
+{
+    CAI& ai = g_AI;
+    CQuaternion q;
+    q.SetEuler(ai.s.Ang.x, ai.s.Ang.y, ai.s.Ang.z);
+    if (!Body.SetState(ai.s.Pos, ai.s.Vel, q, kZeroVector3, kLinearDamping, kAngularDamping))
+        return FALSE;
+    ai.m_BodyVel.SetTransposeProduct(Body.rotPos, Body.linVel);
+    ai.m_BodyAcc = CVector3(0.0f, 0.0f, 0.0f);
+    return TRUE;
+}
