@@ -69,6 +69,10 @@ struct CCornerSnapshot {
     float brakePressure, brakeTq;
     float tireSteerAng, tireAngVel;
     CVector3 tireVel, tireIForce;
+    // The tire's outputs of the last step: the grip limiter reads them before the tire runs again.
+    CVector3 tireOForce;
+    float tireSlipAng, tireSlipRatio, tireSlide, tireNormSlipA, tireNormSlipR;
+    float tirePercentLon, tirePercentLat, tireSx, tireSy;
 };
 
 // Everything a step changes, as one plain block: saving a step is a copy.

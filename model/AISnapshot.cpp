@@ -25,6 +25,17 @@ void SaveCorner(CCornerSnapshot& out, const CSuspension& susp, int c)
     out.tireAngVel = susp.m_Tires[c].m_AngVel;
     out.tireVel = susp.m_Tires[c].m_Vel;
     out.tireIForce = susp.m_Tires[c].m_IForce;
+    const CTire& t = susp.m_Tires[c];
+    out.tireOForce = t.m_OForce;
+    out.tireSlipAng = t.m_SlipAng;
+    out.tireSlipRatio = t.m_SlipRatio;
+    out.tireSlide = t.m_Slide;
+    out.tireNormSlipA = t.m_NormSlipA;
+    out.tireNormSlipR = t.m_NormSlipR;
+    out.tirePercentLon = t.m_PercentLon;
+    out.tirePercentLat = t.m_PercentLat;
+    out.tireSx = t.m_Sx;
+    out.tireSy = t.m_Sy;
 }
 
 void RestoreCorner(const CCornerSnapshot& in, CSuspension& susp, int c)
@@ -44,6 +55,17 @@ void RestoreCorner(const CCornerSnapshot& in, CSuspension& susp, int c)
     susp.m_Tires[c].m_AngVel = in.tireAngVel;
     susp.m_Tires[c].m_Vel = in.tireVel;
     susp.m_Tires[c].m_IForce = in.tireIForce;
+    CTire& t = susp.m_Tires[c];
+    t.m_OForce = in.tireOForce;
+    t.m_SlipAng = in.tireSlipAng;
+    t.m_SlipRatio = in.tireSlipRatio;
+    t.m_Slide = in.tireSlide;
+    t.m_NormSlipA = in.tireNormSlipA;
+    t.m_NormSlipR = in.tireNormSlipR;
+    t.m_PercentLon = in.tirePercentLon;
+    t.m_PercentLat = in.tirePercentLat;
+    t.m_Sx = in.tireSx;
+    t.m_Sy = in.tireSy;
 }
 
 void CheckRecordIndex(int i)

@@ -23,14 +23,18 @@ int main(int argc, char** argv)
     const auto t0 = Clock::now();
     const BOOL ok = SimInit(doc.get());
     const auto t1 = Clock::now();
-    long steps = 0;
+    long steps = 0, forward = 0;
     if (ok)
-        while (SimStep())
+        for (;;) {
+            forward += g_SearchState == SEARCH_NEXT;
             ++steps;
+            if (!SimStep())
+                break;
+        }
     const auto t2 = Clock::now();
     const double lineMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
     const double wall = std::chrono::duration<double>(t2 - t0).count();
-    const double sim = static_cast<double>(g_SearchRecord) * 2.0 * g_TimeStep;
+    const double sim = static_cast<double>(forward + 1) * 2.0 * g_TimeStep;
     std::printf("track=%s car=%d lap_s=%.3f sim_s=%.2f steps=%ld line_ms=%.1f wall_s=%.3f steps_per_s=%.0f "
                 "ratio=%.1f status=%s failure=\"%s\"\n",
                 track, ids.vehicle, g_AI.s.bestlap_time, sim, steps, lineMs, wall, steps / wall, sim / wall,

@@ -1,0 +1,187 @@
+// The lap run: snapshots that restore the model bit for bit, the physics step's clamps and sideslip, the
+// search's ring arithmetic and its endings.
+#include "AI.h"
+#include "RunDocument.h"
+#include "SimTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string TrackPath(const char* file)
+{
+    const char* dir = std::getenv("CORVANE_TRACKS_DIR");
+    return std::string(dir ? dir : "res/tracks/DEFTRACKS") + "/" + file;
+}
+
+std::unique_ptr<CRunDocument> PresetDocument(const char* track = "Monza.TK", CRunPresetIds ids = CRunPresetIds())
+{
+    std::unique_ptr<CRunDocument> doc(new CRunDocument);
+    EXPECT_EQ(0, ApplyRunPresets(*doc, ids, TrackPath(track).c_str()));
+    return doc;
+}
+
+template <class T>
+bool SameBytes(const T& a, const T& b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// The model's state that a step changes, compared byte for byte (floats compare as bits).
+void ExpectSameModel(const CModelSnapshot& a, const CModelSnapshot& b)
+{
+    EXPECT_TRUE(SameBytes(a.body, b.body));
+    EXPECT_TRUE(SameBytes(a.bodyVel, b.bodyVel));
+    EXPECT_TRUE(SameBytes(a.s, b.s));
+    EXPECT_TRUE(SameBytes(a.engine, b.engine));
+    EXPECT_TRUE(SameBytes(a.clutch, b.clutch));
+    EXPECT_TRUE(SameBytes(a.gearbox, b.gearbox));
+    EXPECT_TRUE(SameBytes(a.wheel, b.wheel));
+    EXPECT_TRUE(SameBytes(a.axle, b.axle));
+    EXPECT_TRUE(SameBytes(a.corner, b.corner));
+    EXPECT_EQ(a.randomState, b.randomState);
+    EXPECT_EQ(a.raceLineIndex, b.raceLineIndex);
+    for (int d = 0; d < TRANS_NUM_DIFFS; ++d) {
+        EXPECT_TRUE(SameBytes(a.diff[d].m_In, b.diff[d].m_In));
+        EXPECT_TRUE(SameBytes(a.diff[d].m_FeedBack, b.diff[d].m_FeedBack));
+    }
+}
+
+}  // namespace
+
+TEST(LapRunSnapshot, ReplayingTheSameRecordsFromASnapshotGivesTheModelBackBitForBit)
+{
+    auto doc = PresetDocument();
+    ASSERT_TRUE(SimInit(doc.get()));
+    for (int i = 0; i < 200; ++i)
+        ASSERT_EQ(STATUS_NO_PROBLEM, RunRecord(i)) << i;
+    g_AI.SaveStep(200);
+    for (int i = 200; i < 400; ++i)
+        RunRecord(i);
+    g_AI.SaveStep(1000);
+    const CModelSnapshot first = g_AI.m_StepLog[1000].snapshot;
+    g_AI.RestoreStep(200);
+    for (int i = 200; i < 400; ++i)
+        RunRecord(i);
+    g_AI.SaveStep(1001);
+    ExpectSameModel(first, g_AI.m_StepLog[1001].snapshot);
+    EXPECT_GT(g_AI.m_BodyVel.x, 50.0f);
+    EXPECT_LT(sizeof(CModelSnapshot), 4096u);
+}
+
+TEST(LapRunSnapshot, TwoRunsOfTheSameCarAreBitIdentical)
+{
+    CModelSnapshot states[2];
+    int records[2];
+    for (int k = 0; k < 2; ++k) {
+        auto doc = PresetDocument();
+        ASSERT_TRUE(SimInit(doc.get()));
+        for (int i = 0; i < 6000 && SimStep(); ++i) {
+        }
+        records[k] = g_SearchRecord;
+        g_AI.SaveStep(29999);
+        states[k] = g_AI.m_StepLog[29999].snapshot;
+    }
+    EXPECT_EQ(records[0], records[1]);
+    ExpectSameModel(states[0], states[1]);
+}
+
+TEST(PhysicsStep, ControlsAreClampedAndNotANumberBecomesZero)
+{
+    struct Case {
+        float throttle, brake, steer;
+        float wantThrottle, wantBrake, wantSteer;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {1.4f, -0.2f, -1.5f, 1.0f, 0.0f, -1.0f},
+        {0.5f, 0.25f, nan, 0.5f, 0.25f, 0.0f},
+        {nan, nan, 1.5f, 0.0f, 0.0f, 1.0f},
+        {-3.0f, 7.0f, 0.3f, 0.0f, 1.0f, 0.3f},
+    };
+    for (const Case& c : cases) {
+        g_AI.Control.Throttle = c.throttle;
+        g_AI.Control.Brake = c.brake;
+        g_AI.Control.Steer = c.steer;
+        ClampControls();
+        EXPECT_EQ(c.wantThrottle, g_AI.Control.Throttle);
+        EXPECT_EQ(c.wantBrake, g_AI.Control.Brake);
+        EXPECT_EQ(c.wantSteer, g_AI.Control.Steer);
+    }
+}
+
+TEST(PhysicsStep, SideslipIsHeadingMinusCourseWrappedIntoPlusMinusPi)
+{
+    const float deg = 3.14159265f / 180.0f;
+    struct Case {
+        float headingDeg, velX, velY, wantDeg;
+    };
+    const Case cases[] = {
+        {170.0f, std::cos(-170.0f * deg), std::sin(-170.0f * deg), -20.0f},
+        {10.0f, 1.0f, 0.0f, 10.0f},
+        {0.0f, 1.0f, 0.0f, 0.0f},
+        {-30.0f, 0.0f, 0.0f, -30.0f},  // standing still: the course is 0
+        {200.0f, 0.0f, 0.0f, -160.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(c.wantDeg, CalcSideslip(c.headingDeg * deg, c.velX, c.velY) / deg, 1e-3f) << c.headingDeg;
+}
+
+TEST(LapSearch, StepBackFormsNoIndexOutsideTheRingAndNeedsASnapshot)
+{
+    auto doc = PresetDocument();
+    ASSERT_TRUE(SimInit(doc.get()));
+    g_AI.SaveStep(29990);
+    EXPECT_EQ(0, StepBack(0, 0));
+    EXPECT_EQ(29990, StepBack(5, 15));  // wraps to the end of the ring
+    EXPECT_EQ(-1, StepBack(5, 14));     // no snapshot there
+    EXPECT_EQ(-1, StepBack(0, 30000));
+    EXPECT_EQ(-1, StepBack(0, 60000));
+    EXPECT_EQ(-1, StepBack(0, -1));
+    SetControls(29998, 1, 0.0f, 1.0f);  // in ring order over the end
+    EXPECT_EQ(1.0f, g_AI.m_StepLog[29999].brake);
+    EXPECT_EQ(1.0f, g_AI.m_StepLog[0].brake);
+    EXPECT_EQ(1.0f, g_AI.m_StepLog[1].brake);
+    EXPECT_EQ(0.0f, g_AI.m_StepLog[2].brake);
+}
+
+TEST(LapSearch, ATrackWithoutDivisionsIsNotRun)
+{
+    std::unique_ptr<CRunDocument> doc(new CRunDocument);
+    EXPECT_FALSE(SimInit(doc.get()));
+}
+
+TEST(LapSearch, TheStopFlagEndsTheRunWithAClearStatus)
+{
+    auto doc = PresetDocument();
+    ASSERT_TRUE(SimInit(doc.get()));
+    EXPECT_EQ(1, SimStep());
+    g_StopRun = 1;
+    EXPECT_EQ(0, SimStep());
+    EXPECT_EQ(STATUS_RUN_FAILED, g_RunStatus);
+    EXPECT_EQ(RUN_STOPPED, g_RunFailure);
+    EXPECT_EQ(0, SimStep());
+    g_StopRun = 0;
+}
+
+TEST(LapSearch, ACarThatCannotPassEndsTheRunAsAFailure)
+{
+    // A roll limit of nothing fails every record: the search runs out of earlier records to brake from.
+    auto doc = PresetDocument();
+    doc->m_MaxBodyRoll = -1.0f;
+    ASSERT_TRUE(SimInit(doc.get()));
+    int i = 0;
+    while (SimStep() && i < 100000)
+        ++i;
+    EXPECT_LT(i, 100000);
+    EXPECT_EQ(STATUS_RUN_FAILED, g_RunStatus);
+    EXPECT_NE(RUN_OK, g_RunFailure);
+    EXPECT_EQ(0, g_AI.s.Done);
+}
