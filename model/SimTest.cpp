@@ -271,9 +271,8 @@ void SearchEstimate()
         const float estimate = g_SimRate * (v - kEstimateSpeedShare * t) / decel * kEstimateFactor;
         // A tiny deceleration gives a step past the ring: no snapshot lies that far back.
         const int n = estimate < static_cast<float>(kRecords) ? static_cast<int>(estimate) : kRecords;
-        if (n <= 0)
-            AssertFailed(__FILE__, __LINE__);
-        int r = StepBack(g_SearchCandidate, n);
+        // Just above 0.7 x t the estimate truncates to no record at all: the search starts at r.
+        int r = n > 0 ? StepBack(g_SearchCandidate, n) : g_SearchCandidate;
         if (r < 0) {
             Fail(RUN_PAST_OLDEST);
             return;
