@@ -52,5 +52,5 @@ int ApplyRunPresets(CRunDocument& doc, const CRunPresetIds& ids, const char* tra
     doc.m_ShiftError = shiftError.GetValue();
     doc.m_Steer.SetDefaults();
     doc.m_RaceLine.Invalidate();
-    return static_cast<int>(doc.m_Track.ReadFile(CString(trackPath)));
+    return trackPath ? static_cast<int>(doc.m_Track.ReadFile(CString(trackPath))) : 0;
 }

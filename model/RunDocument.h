@@ -57,6 +57,6 @@ struct CRunPresetIds {
     int weather = 33430;
 };
 
-// Fills the document from the rows and reads the track file; returns the track reader's code (0 on
+// Fills the document from the rows and reads the track file (none when the path is null); returns the track reader's code (0 on
 // success).
 int ApplyRunPresets(CRunDocument& doc, const CRunPresetIds& ids, const char* trackPath);

@@ -98,6 +98,11 @@ BOOL SimInit(CRunDocument* doc)
     g_RunStatus = STATUS_NO_PROBLEM;
     if (doc->m_Track.m_NumDivisions == 0)
         return FALSE;
+    // A track whose start line lies on no division has no laps to count.
+    if (doc->m_Track.m_StartDivision < 0 || doc->m_Track.m_StartDivision >= doc->m_Track.m_NumDivisions) {
+        Fail(RUN_REFUSED);
+        return FALSE;
+    }
     SeedRandom(2);
     CAI& ai = g_AI;
     Body.Reset();

@@ -158,6 +158,16 @@ TEST(LapSearch, ATrackWithoutDivisionsIsNotRun)
     EXPECT_FALSE(SimInit(doc.get()));
 }
 
+TEST(LapSearch, ATrackWhoseStartLiesOnNoDivisionIsRefused)
+{
+    auto doc = PresetDocument();
+    doc->m_Track.m_StartDivision = -1;
+    EXPECT_FALSE(SimInit(doc.get()));
+    EXPECT_EQ(STATUS_RUN_FAILED, g_RunStatus);
+    EXPECT_EQ(RUN_REFUSED, g_RunFailure);
+    EXPECT_EQ(0, SimStep());
+}
+
 TEST(LapSearch, TheStopFlagEndsTheRunWithAClearStatus)
 {
     auto doc = PresetDocument();
