@@ -69,6 +69,8 @@ void CAI::ResetRun()
     s.lap_time = s.bestlap_time = s.bestlap_speed = s.SegmentTime = 0.0f;
     s.CurSegment = 0;
     s.Done = 0;
+    // Engine braking adds fuel back: a run starts from none, whatever the last run left.
+    s.Fuel = 0.0f;
     for (int i = 0; i < AI_NUM_STEP_RECORDS; ++i) {
         m_StepLog[i].valid = 0;
         m_StepLog[i].throttle = 1.0f;

@@ -115,11 +115,11 @@ void CAI::RestoreStep(int i)
     m_BodyAcc = snap.bodyAcc;
     g_RaceLineHint = snap.raceLineHint;
     g_RaceLineIndex = snap.raceLineIndex;
-    // The fields the step recomputes before reading them stay as they are.
+    // The fields the step recomputes before reading them stay as they are. Fuel is restored: engine
+    // braking adds to it, so it is state of its own.
     const CSituation live = s;
     s = snap.s;
     s.from_start = live.from_start;
-    s.Fuel = live.Fuel;
     s.Start_Seg = live.Start_Seg;
     s.Vel = live.Vel;
     s.yaw_rate = live.yaw_rate;

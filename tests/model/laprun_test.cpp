@@ -39,7 +39,10 @@ void ExpectSameModel(const CModelSnapshot& a, const CModelSnapshot& b)
 {
     EXPECT_TRUE(SameBytes(a.body, b.body));
     EXPECT_TRUE(SameBytes(a.bodyVel, b.bodyVel));
-    EXPECT_TRUE(SameBytes(a.s, b.s));
+    const unsigned char* wa = reinterpret_cast<const unsigned char*>(&a.s);
+    const unsigned char* wb = reinterpret_cast<const unsigned char*>(&b.s);
+    for (size_t i = 0; i < sizeof(CSituation); i += 4)
+        EXPECT_EQ(0, std::memcmp(wa + i, wb + i, 4)) << "situation byte " << i;
     EXPECT_TRUE(SameBytes(a.engine, b.engine));
     EXPECT_TRUE(SameBytes(a.clutch, b.clutch));
     EXPECT_TRUE(SameBytes(a.gearbox, b.gearbox));
