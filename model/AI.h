@@ -16,6 +16,12 @@
 #include <memory>
 #include <type_traits>
 
+// The platform's property headers (pulled in with the Windows headers) already declare a type named
+// CAI; the simulator's class takes another name underneath and keeps its own in the code.
+#ifdef _WIN32
+#define CAI CSimulatorAI
+#endif
+
 struct CRunDocument;
 class CTrack;
 
