@@ -198,3 +198,95 @@ TEST(LapSearch, ACarThatCannotPassEndsTheRunAsAFailure)
     EXPECT_NE(RUN_OK, g_RunFailure);
     EXPECT_EQ(0, g_AI.s.Done);
 }
+
+TEST(LapSearch, AFailureAtTheFirstRecordWithNoEarlierSnapshotEndsWithStepZero)
+{
+    auto doc = PresetDocument();
+    doc->m_MaxBodyRoll = -1.0f;  // every record fails
+    ASSERT_TRUE(SimInit(doc.get()));
+    EXPECT_EQ(1, SimStep());  // run: fails
+    EXPECT_EQ(SEARCH_ESTIMATE, g_SearchState);
+    EXPECT_EQ(1, SimStep());  // slower than 0.7 x the line: r stays q
+    EXPECT_EQ(0, g_SearchCandidate);
+    EXPECT_EQ(0, SimStep());
+    EXPECT_EQ(RUN_STEP_ZERO, g_RunFailure);
+}
+
+TEST(LapSearch, AnEstimateReachingPastTheOldestSnapshotEndsTheRun)
+{
+    auto doc = PresetDocument();
+    ASSERT_TRUE(SimInit(doc.get()));
+    for (int i = 0; i < 10; ++i)
+        SimStep();
+    g_SearchState = SEARCH_ESTIMATE;
+    g_AI.m_BodyVel.x = 50.0f * g_AI.s.TargetSpeed + 1000.0f;
+    EXPECT_EQ(0, SimStep());
+    EXPECT_EQ(RUN_PAST_OLDEST, g_RunFailure);
+    EXPECT_EQ(STATUS_RUN_FAILED, g_RunStatus);
+}
+
+TEST(LapSearch, AnExhaustedBudgetAtTheCoarseStepEndsTheRun)
+{
+    auto doc = PresetDocument();
+    ASSERT_TRUE(SimInit(doc.get()));
+    for (int i = 0; i < 200; ++i)
+        SimStep();
+    doc->m_MaxBodyRoll = -1.0f;
+    g_MaxRoll = -1.0f;
+    g_SearchState = SEARCH_BRAKE_POINT;
+    g_SearchCandidate = g_SearchRecord;
+    g_SearchStep = 10;
+    g_SearchBudget = 2;
+    EXPECT_EQ(1, SimStep());
+    EXPECT_EQ(1, SimStep());
+    EXPECT_EQ(0, SimStep());
+    EXPECT_EQ(RUN_BUDGET_EXHAUSTED, g_RunFailure);
+}
+
+TEST(LapSearch, ACarMovingBackwardsEndsTheRunInsteadOfTheProgram)
+{
+    auto doc = PresetDocument();
+    ASSERT_TRUE(SimInit(doc.get()));
+    for (int i = 0; i < 10; ++i)
+        SimStep();
+    // Rolling back at 5 ft/s, as a car braked to a standstill on a slope would.
+    CVector3 back;
+    back.SetProduct(Body.rotPos, CVector3(-5.0f, 0.0f, 0.0f));
+    Body.linVel = back;
+    g_AI.m_StepLog[g_SearchRecord].brake = 1.0f;
+    g_AI.m_StepLog[g_SearchRecord].throttle = 0.0f;
+    EXPECT_EQ(STATUS_RUN_FAILED, RunRecord(g_SearchRecord));
+    EXPECT_EQ(RUN_STANDSTILL, g_RunFailure);
+    EXPECT_EQ(0, SimStep());
+}
+
+TEST(LapSearch, AFailureIsBracketedInStepsOfTenThenBisectedByFiveTwoAndOne)
+{
+    auto doc = PresetDocument();
+    ASSERT_TRUE(SimInit(doc.get()));
+    // Run to the first failure and follow its search to the end.
+    while (g_SearchState != SEARCH_BRAKE_POINT && SimStep()) {
+    }
+    ASSERT_EQ(SEARCH_BRAKE_POINT, g_SearchState);
+    const int failing = g_SearchRecord;
+    std::string steps;
+    int passes = 0;
+    while (g_SearchState == SEARCH_BRAKE_POINT) {
+        const int before = g_SearchStep;
+        ASSERT_EQ(1, SimStep());
+        if (g_RunStatus == STATUS_NO_PROBLEM) {
+            steps += std::to_string(before) + " ";
+            ++passes;
+        }
+    }
+    EXPECT_EQ("10 5 2 1 ", steps);
+    EXPECT_EQ(4, passes);
+    // Braking stays from the last candidate through the failing record; the next record has throttle.
+    const int start = g_SearchCandidate;
+    for (int i = start; i != failing + 1; i = (i + 1) % AI_NUM_STEP_RECORDS)
+        EXPECT_EQ(1.0f, g_AI.m_StepLog[i].brake) << i;
+    EXPECT_EQ(SEARCH_NEXT, g_SearchState);
+    SimStep();
+    EXPECT_EQ(failing + 1, g_SearchRecord);
+    EXPECT_EQ(1.0f, g_AI.m_StepLog[failing + 1].throttle);
+}
