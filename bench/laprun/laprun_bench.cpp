@@ -1,4 +1,5 @@
-// laprun_bench [track file] [vehicle row id]: runs two laps and prints one line of figures.
+// laprun_bench [track file] [vehicle row] [engine row] [transmission row] [suspension row]: runs two laps
+// and prints one line of figures. Rows are preset command ids; by default the Formula 1 rows.
 #include "AI.h"
 #include "RunDocument.h"
 #include "SimTest.h"
@@ -12,8 +13,9 @@ int main(int argc, char** argv)
 {
     const char* track = argc > 1 ? argv[1] : "res/tracks/DEFTRACKS/Monza.TK";
     CRunPresetIds ids;
-    if (argc > 2)
-        ids.vehicle = std::atoi(argv[2]);
+    int* const rows[] = {&ids.vehicle, &ids.engine, &ids.transmission, &ids.suspension};
+    for (int i = 2; i < argc && i < 6; ++i)
+        *rows[i - 2] = std::atoi(argv[i]);
     std::unique_ptr<CRunDocument> doc(new CRunDocument);
     if (ApplyRunPresets(*doc, ids, track) != 0) {
         std::fprintf(stderr, "cannot read %s\n", track);
