@@ -92,7 +92,8 @@ TEST(Results, EveryChannelIdReachesItsOwnArray)
     EXPECT_EQ(2, results.GetDivisions()[2]);
 }
 
-TEST(Results, ChannelIdOutsideOneToSixtyEightIsAnInternalError)
+#if GTEST_HAS_DEATH_TEST && !defined(_WIN32)
+TEST(ResultsDeathTest, ChannelIdOutsideOneToSixtyEightIsAnInternalError)
 {
     CResults results;
     results.Allocate(2);
@@ -100,6 +101,7 @@ TEST(Results, ChannelIdOutsideOneToSixtyEightIsAnInternalError)
     EXPECT_EXIT(results.GetChannel(0), assertExit, "Results.cpp");
     EXPECT_EXIT(results.GetChannel(RESULTS_NUM_CHANNELS + 1), assertExit, "Results.cpp");
 }
+#endif
 
 TEST(Results, AllocateRefusesANegativeCountAndFreeEmptiesTheStore)
 {
