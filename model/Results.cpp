@@ -44,6 +44,7 @@ void CResults::Free()
     m_Capacity = 0;
     m_SampleIndex = 0;
     m_Allocated = false;
+    m_LapFinished = false;
     m_TimeSinceSample = 0.0f;
     m_LastDistanceStep = 0;
 }
@@ -97,7 +98,7 @@ const float* CResults::GetChannel(int id) const { return const_cast<CResults*>(t
 
 bool CResults::TakeSampleSlot(const CResultsSampling& options, float timeStep, float distance)
 {
-    if (!m_Allocated)
+    if (!m_Allocated || m_LapFinished)
         return false;
     bool due = false;
     if (options.byInterval) {
@@ -119,7 +120,7 @@ bool CResults::TakeSampleSlot(const CResultsSampling& options, float timeStep, f
 
 void CResults::StoreSample(const CResultSample& sample)
 {
-    if (!m_Allocated || m_SampleIndex < 0 || m_SampleIndex >= m_Capacity)
+    if (!m_Allocated || m_LapFinished || m_SampleIndex < 0 || m_SampleIndex >= m_Capacity)
         return;
     const int i = m_SampleIndex;
     m_Positions[i] = sample.position;
@@ -152,6 +153,7 @@ void CResults::FinishLap(const CLapSummary& summary)
 {
     count = m_SampleIndex - 1;
     LapSummary = summary;
+    m_LapFinished = m_Allocated;
     if (!m_Allocated || count < 1)
         return;
 

@@ -93,8 +93,11 @@ public:
     void SetSamplingState(const CResultsSamplingState& state);
 
     // Closes the timed lap (before the samples restart): the count, the summary, and the distance,
-    // brake and throttle channels tidied.
+    // brake and throttle channels tidied. The lap's samples are then kept: nothing more is recorded
+    // until the store is allocated again (the step that crosses the line would otherwise overwrite
+    // the lap's first sample).
     void FinishLap(const CLapSummary& summary);
+    bool IsLapFinished() const { return m_LapFinished; }
 
     // The side file: 0, or 80 at the first failed write (also when there is no sample to write).
     int WriteFile(FILE* file) const;
@@ -120,6 +123,7 @@ private:
     int m_SampleIndex;
     int m_Capacity;
     bool m_Allocated;
+    bool m_LapFinished;
     float m_TimeSinceSample;
     int m_LastDistanceStep;
 };

@@ -97,6 +97,7 @@ int CResults::ReadFile(FILE* file)
     // Older files end before the run time.
     if (!ReadAll(&RunTime, sizeof RunTime, 1, file))
         RunTime = 0;
+    m_LapFinished = true;
     return 0;
 }
 

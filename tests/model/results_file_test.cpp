@@ -168,6 +168,7 @@ TEST(ResultsFile, ReadBackAndWrittenAgainIsTheSameFileByteForByte)
     EXPECT_EQ(39, reread.count);
     EXPECT_EQ(40, reread.GetCapacity());
     EXPECT_EQ(4321, reread.RunTime);
+    EXPECT_TRUE(reread.IsLapFinished());
     EXPECT_EQ(1000.0f * CHANNEL_LATERAL_ACC + 7, reread.GetChannel(CHANNEL_LATERAL_ACC)[7]);
     EXPECT_EQ(1000.0f * CHANNEL_LONG_ACC + 7, reread.GetChannel(CHANNEL_LONG_ACC)[7]);
     EXPECT_EQ(6029, reread.SegmentData[29].exitRPM);

@@ -206,6 +206,23 @@ TEST(Results, FinishLapSetsTheCountAndTheSummary)
     EXPECT_EQ(8800.0f, results.LapSummary.topEngineSpeed);
 }
 
+TEST(Results, TheCrossingStepAfterFinishLapDoesNotOverwriteTheLap)
+{
+    CResults results;
+    ASSERT_TRUE(results.Allocate(10));
+    RecordedSteps(results, kEvery10ms, 30, kStep1000Hz, 0.1f);
+    results.FinishLap(CLapSummary{});
+    ASSERT_EQ(2, results.count);
+    // The crossing restarts the samples; the same step then comes due.
+    results.RestartSamples(0.0099f);
+    EXPECT_TRUE(RecordedSteps(results, kEvery10ms, 20, kStep1000Hz, 0.1f, 900.0f).empty());
+    EXPECT_EQ(1000.0f * CHANNEL_SPEED + 10.0f, results.GetChannel(CHANNEL_SPEED)[0]);
+    EXPECT_EQ(2, results.count);
+    // A new run records again.
+    ASSERT_TRUE(results.Allocate(10));
+    EXPECT_EQ((std::vector<int>{10}), RecordedSteps(results, kEvery10ms, 10, kStep1000Hz, 0.1f));
+}
+
 TEST(Results, FinishLapWithoutSamplesLeavesACountOfMinusOne)
 {
     CResults results;
