@@ -116,11 +116,15 @@ BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINF
 
 BOOL CMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
+    // The active child routes through its view and document, itself, this frame and the application;
+    // without one, this frame routes.
     CMDIChildWnd* pActive = MDIGetActive();
-    if (pActive && AfxCallWndProc(pActive, pActive->m_hWnd, WM_COMMAND, wParam, lParam) != 0)
+    if (pActive) {
+        if (AfxCallWndProc(pActive, pActive->m_hWnd, WM_COMMAND, wParam, lParam) != 0)
+            return TRUE;
+    } else if (CFrameWnd::OnCommand(wParam, lParam)) {
         return TRUE;
-    if (CFrameWnd::OnCommand(wParam, lParam))
-        return TRUE;
+    }
     // The window list and the children's system commands belong to the MDI client.
     if (lParam == 0 && (LOWORD(wParam) & 0xF000) == 0xF000) {
         DefWindowProc(WM_COMMAND, wParam, lParam);

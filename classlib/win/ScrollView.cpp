@@ -155,10 +155,10 @@ BOOL CScrollView::OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll)
             break;
         case SB_THUMBTRACK:
         case SB_THUMBPOSITION: {
-            // The 32-bit track position, not the message's 16 bits.
+            // The 32-bit track position when it agrees with the message's 16 bits.
             SCROLLINFO info = {};
             info.cbSize = sizeof info;
-            if (GetScrollInfo(nBar, &info, SIF_TRACKPOS))
+            if (GetScrollInfo(nBar, &info, SIF_TRACKPOS) && (info.nTrackPos & 0xFFFF) == (int)(nPos & 0xFFFF))
                 rPos = info.nTrackPos;
             else
                 rPos = (LONG)nPos;

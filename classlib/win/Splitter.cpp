@@ -118,8 +118,7 @@ BOOL CSplitterWnd::CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE 
         TRACE("Warning: couldn't create client pane for splitter.\n");
         return FALSE;  // the view deleted itself
     }
-    if (m_hWnd && IsWindowVisible())
-        RecalcLayout();
+    RecalcLayout();
     return TRUE;
 }
 
