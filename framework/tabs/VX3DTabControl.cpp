@@ -41,6 +41,7 @@ VX3DTabControl::~VX3DTabControl()
 {
     delete m_pToolTip;
     DestroyGdiObjects();
+    FreeLoadedIcons();
 }
 
 void VX3DTabControl::Initialize(DWORD dwStyle)
@@ -91,6 +92,14 @@ void VX3DTabControl::DestroyGdiObjects()
     m_penWhite.DeleteObject();
     m_brushNormal.DeleteObject();
     m_brushActive.DeleteObject();
+}
+
+void VX3DTabControl::FreeLoadedIcons()
+{
+    for (int i = 0; i < GetTabCount(); ++i)
+        for (HICON hIcon : m_loadedIcons)
+            if (Get3DTab(i)->m_hIcon == hIcon)
+                Get3DTab(i)->m_hIcon = NULL;
     for (HICON hIcon : m_loadedIcons)
         ::DestroyIcon(hIcon);
     m_loadedIcons.clear();
@@ -367,6 +376,7 @@ void VX3DTabControl::OnDestroy()
     delete m_pToolTip;
     m_pToolTip = NULL;
     DestroyGdiObjects();
+    FreeLoadedIcons();
 }
 
 BOOL VX3DTabControl::OnEraseBkgnd(CDC*)

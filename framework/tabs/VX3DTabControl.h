@@ -85,6 +85,8 @@ protected:
     // Runs the size handling as WM_SIZE would with the current client size, 3 x (tab count) times.
     void SettleLabels();
     void DrawFrame(CDC* pDC, const CRect& rc, DWORD dwEdge);
+    // Destroys the icons the strip loaded from resources (with the window or the strip).
+    void FreeLoadedIcons();
 
     BOOL m_bLabelsCut;
     int m_nLastExtent;

@@ -3,6 +3,7 @@
 // label shortening and hiding as the strip narrows, tooltips with the full label, fonts and orientation
 // changes.
 #include "TabTestParent.h"
+#include "framework_test_ids.h"
 #include "docking/VXAuxData.h"
 #include "harness/Harness.h"
 #include "tabs/VX3DTabControl.h"
@@ -462,6 +463,32 @@ TEST_F(Tab3DStripTest, TabsInsertedRenamedAndGivenIconsKeepTheirFullLabels)
     // Loading an icon that the resources do not have leaves the tab without one.
     m_strip.SetTabIcon(0, 65000u);
     EXPECT_TRUE(m_strip.Get3DTab(0)->m_hIcon == NULL);
+    // An icon from the resources, at 16 by 16.
+    m_strip.SetTabIcon(2, (UINT)IDI_TEST_TAB3D);
+    HICON hIcon = m_strip.Get3DTab(2)->m_hIcon;
+    ASSERT_TRUE(hIcon != NULL);
+    ICONINFO info = {};
+    ASSERT_TRUE(::GetIconInfo(hIcon, &info));
+    BITMAP bm = {};
+    ::GetObject(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bm, &bm);
+    EXPECT_EQ(bm.bmWidth, 16);
+    if (info.hbmColor)
+        ::DeleteObject(info.hbmColor);
+    ::DeleteObject(info.hbmMask);
+    // The strip made the icon, so destroying the strip frees it.
+    m_strip.DestroyWindow();
+    EXPECT_FALSE(::GetIconInfo(hIcon, &info));
+}
+
+TEST_F(Tab3DStripTest, TheStripHasItsOwnTooltipControlUntilItIsDestroyed)
+{
+    Create(VX3DTCS_TOP, CRect(0, 0, 300, 30));
+    ASSERT_TRUE(m_strip.GetToolTip() != NULL);
+    HWND hWndTip = m_strip.GetToolTip()->m_hWnd;
+    EXPECT_TRUE(::IsWindow(hWndTip));
+    m_strip.DestroyWindow();
+    EXPECT_TRUE(m_strip.GetToolTip() == NULL);
+    EXPECT_FALSE(::IsWindow(hWndTip));
 }
 
 TEST(Tab3DRecord, ANewTabIsNinetyWideEnabledAndWithoutIcon)
