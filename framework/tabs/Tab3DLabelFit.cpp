@@ -21,7 +21,7 @@ bool EndsWithEllipsis(const CString& str)
 void RemoveEllipses(std::vector<VX3DTabLabel>& labels)
 {
     for (VX3DTabLabel& l : labels)
-        if (l.strShown != l.strFull && EndsWithEllipsis(l.strShown))
+        if (EndsWithEllipsis(l.strShown))
             l.strShown = l.strShown.Left(l.strShown.GetLength() - ELLIPSIS_LENGTH);
 }
 

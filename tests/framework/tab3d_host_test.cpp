@@ -321,6 +321,17 @@ TEST(Tab3DLabelFit, AFarOffLayoutStopsShorteningOnceTheTabsFit)
     EXPECT_EQ(Shown(labels)[0], "ABCD...");
 }
 
+TEST(Tab3DLabelFit, AFullLabelEndingInAnEllipsisIsCutLikeAnyOther)
+{
+    auto labels = Labels({{"Save as...", "Save as..."}, {"Cd", "Cd"}});
+    VX3DFitState state;
+    state.nLastExtent = 200;
+    // 82 + 26 = 108 reaches 110 with the margin: the long label is cut below its own dots.
+    VX3DFitLabels(labels, 110, true, Width7, state);
+    EXPECT_EQ(Shown(labels)[0], "Save a...");
+    EXPECT_TRUE(state.bLabelsCut);
+}
+
 TEST(Tab3DLabelFit, WithoutShorteningLabelsAreShownOnlyWhenAllFit)
 {
     auto labels = Labels({{"Alpha", "Alpha"}, {"Bravo", "Bravo"}});

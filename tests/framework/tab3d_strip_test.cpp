@@ -375,7 +375,9 @@ TEST_F(Tab3DStripTest, SwitchingBackToShorteningGivesEveryTabItsFullLabelAtOnce)
     m_strip.SetShortenLabels(FALSE);
     EXPECT_EQ(Label(1), "Aerodynamics");
     EXPECT_FALSE(m_strip.AreLabelsCut());
-    EXPECT_EQ(TabRect(1).Width() == 6 || TabRect(1).Width() == 12 + m_strip.GetLabelWidth(1), true);
+    // The full labels do not fit this strip, so they are hidden at once: the tabs shrink to their margins.
+    EXPECT_FALSE(m_strip.AreLabelsShown());
+    EXPECT_EQ(TabRect(1).Width(), 6);
 }
 
 TEST_F(Tab3DStripTest, TurningTheStripToTheRightTurnsTheFontsAndLaysTabsDownwards)
