@@ -352,6 +352,28 @@ TEST_F(Tab3DStripTest, WhenEvenEllipsesDoNotFitLabelsAreHiddenLeavingIcons)
     std::free(ti.lpszText);
 }
 
+TEST_F(Tab3DStripTest, ATabAddedToAFullStripIsShortenedFromItsOwnLabel)
+{
+    Create(VX3DTCS_TOP, CRect(0, 0, 400, 30));
+    AddTabs({"Suspension", "Aerodynamics"});
+    Resize(TabRect(1).right - 10, 30);
+    ASSERT_TRUE(m_strip.AreLabelsCut());
+    for (const char* label : {"Transmission", "Differential", "X"}) {
+        SCOPED_TRACE(label);
+        int nTab = m_strip.GetTabCount();
+        m_strip.AddTab(label);
+        for (int i = 0; i <= nTab; ++i) {
+            CString full = m_strip.Get3DTab(i)->m_strFullLabel, shown = m_strip.GetTab(i)->m_strLabel;
+            // Whole, hidden as "...", or a start of the full label followed by "...", never longer.
+            if (shown == full || shown == "...")
+                continue;
+            EXPECT_LE(shown.GetLength(), full.GetLength()) << (LPCTSTR)shown;
+            EXPECT_EQ(shown.Right(3), "...");
+            EXPECT_EQ(full.Left(shown.GetLength() - 3), shown.Left(shown.GetLength() - 3));
+        }
+    }
+}
+
 TEST_F(Tab3DStripTest, WithoutShorteningLabelsAreHiddenWholeAndComeBackWhenTheyFit)
 {
     Create(VX3DTCS_TOP, CRect(0, 0, 400, 30));
