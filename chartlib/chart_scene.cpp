@@ -435,7 +435,8 @@ Point Round(double x, double y)
 // Builds polylines, keeping at most four points (entry, extremes, exit) per pixel column of a run.
 class PathBuilder {
 public:
-    explicit PathBuilder(std::vector<std::vector<Point>>& lines) : m_Lines(lines) {}
+    // `expected`: room to reserve for the first line (growing it point by point costs more than filling it).
+    PathBuilder(std::vector<std::vector<Point>>& lines, size_t expected) : m_Lines(lines), m_Expected(expected) {}
 
     void MoveTo(Point p)
     {
@@ -445,6 +446,8 @@ public:
         else {
             m_Lines.emplace_back();
             m_Line = &m_Lines.back();
+            m_Line->reserve(m_Expected);
+            m_Expected = 0;
         }
         StartColumn(p);
     }
@@ -472,50 +475,40 @@ public:
                   double sy, double left, double top, double right, double bottom, double* lastX, double* lastY)
     {
         const double px0 = mx.p0, vx0 = mx.v0, py0 = my.p0, vy0 = my.v0;
+        const int start = i;
+        // Plain integers in the loop: within a column every point has the column's x, so only y is tracked.
         int column = m_Column, count = m_Count, minAt = m_MinAt, maxAt = m_MaxAt;
-        Point lo = m_Min, hi = m_Max, end = m_Last;
-        double lx = *lastX, ly = *lastY;
+        int minY = m_Min.y, maxY = m_Max.y, lastRowY = m_Last.y;
         for (; i <= last; ++i) {
-            double px = px0 + (x[i] - vx0) * sx;
-            double py = py0 + (y[i] - vy0) * sy;
+            const double px = px0 + (x[i] - vx0) * sx;
+            const double py = py0 + (y[i] - vy0) * sy;
             if (!(px >= left && px <= right && py >= top && py <= bottom))
                 break;
-            Point p = Round(px, py);
-            lx = px;
-            ly = py;
-            if (p.x == column) {
+            const int ix = RoundPixel(px), iy = RoundPixel(py);
+            if (ix == column) {
                 ++count;
-                bool lower = p.y < lo.y, higher = p.y > hi.y;
-                lo.y = lower ? p.y : lo.y;
-                minAt = lower ? count : minAt;
-                hi.y = higher ? p.y : hi.y;
-                maxAt = higher ? count : maxAt;
-                end = p;
+                minAt = iy < minY ? count : minAt;
+                minY = iy < minY ? iy : minY;
+                maxAt = iy > maxY ? count : maxAt;
+                maxY = iy > maxY ? iy : maxY;
+                lastRowY = iy;
                 continue;
             }
-            m_Count = count;
-            m_MinAt = minAt;
-            m_MaxAt = maxAt;
-            m_Min = lo;
-            m_Max = hi;
-            m_Last = end;
-            NewColumn(p);
+            Store(count, minAt, maxAt, minY, maxY, lastRowY);
+            NewColumn(Point{ix, iy});
             column = m_Column;
             count = m_Count;
             minAt = m_MinAt;
             maxAt = m_MaxAt;
-            lo = m_Min;
-            hi = m_Max;
-            end = m_Last;
+            minY = m_Min.y;
+            maxY = m_Max.y;
+            lastRowY = m_Last.y;
         }
-        m_Count = count;
-        m_MinAt = minAt;
-        m_MaxAt = maxAt;
-        m_Min = lo;
-        m_Max = hi;
-        m_Last = end;
-        *lastX = lx;
-        *lastY = ly;
+        Store(count, minAt, maxAt, minY, maxY, lastRowY);
+        if (i > start) {
+            *lastX = px0 + (x[i - 1] - vx0) * sx;
+            *lastY = py0 + (y[i - 1] - vy0) * sy;
+        }
         return i;
     }
 
@@ -529,6 +522,16 @@ public:
     }
 
 private:
+    void Store(int count, int minAt, int maxAt, int minY, int maxY, int lastY)
+    {
+        m_Count = count;
+        m_MinAt = minAt;
+        m_MaxAt = maxAt;
+        m_Min = Point{m_Column, minY};
+        m_Max = Point{m_Column, maxY};
+        m_Last = Point{m_Column, lastY};
+    }
+
     void NewColumn(Point p)
     {
         if (!m_Line) {
@@ -570,6 +573,7 @@ private:
     }
 
     std::vector<std::vector<Point>>& m_Lines;
+    size_t m_Expected;
     std::vector<Point>* m_Line = nullptr;
     bool m_Open = false;
     int m_Column = 0;
@@ -586,7 +590,9 @@ SeriesPath ProjectSeries(const double* x, const double* y, int first, int last, 
     if (clip.Empty() || !mx.Valid() || !my.Valid() || first > last)
         return path;
     const double left = clip.left, top = clip.top, right = clip.right - 1, bottom = clip.bottom - 1;
-    PathBuilder builder(path.lines);
+    // A line keeps at most four points per pixel column.
+    const size_t columns = static_cast<size_t>(clip.Width()), count = static_cast<size_t>(last - first) + 1;
+    PathBuilder builder(path.lines, std::min(4 * columns, count) + 4);
     bool havePrev = false, penDown = false;
     double prevX = 0.0, prevY = 0.0;
     const double sx = (mx.p1 - mx.p0) / (mx.v1 - mx.v0), sy = (my.p1 - my.p0) / (my.v1 - my.v0);
