@@ -432,23 +432,20 @@ Point Round(double x, double y)
     return Point{RoundPixel(x), RoundPixel(y)};
 }
 
-// Builds polylines, keeping at most four points (entry, extremes, exit) per pixel column of a run.
+// Builds polylines, keeping at most four points (entry, extremes, exit) per pixel column of a run. A line
+// grows in a buffer the thread keeps from one drawing to the next and is copied out when it ends: growing
+// fresh memory point by point every frame costs more than the decimation itself.
 class PathBuilder {
 public:
-    // `expected`: room to reserve for the first line (growing it point by point costs more than filling it).
-    PathBuilder(std::vector<std::vector<Point>>& lines, size_t expected) : m_Lines(lines), m_Expected(expected) {}
+    explicit PathBuilder(std::vector<std::vector<Point>>& lines) : m_Lines(lines), m_Line(&t_Line) {}
 
     void MoveTo(Point p)
     {
         Flush();
-        if (m_Line && m_Line->size() < 2)
-            m_Line->clear();
-        else {
-            m_Lines.emplace_back();
-            m_Line = &m_Lines.back();
-            m_Line->reserve(m_Expected);
-            m_Expected = 0;
-        }
+        if (m_Open)
+            Commit();
+        m_Line->clear();
+        m_Open = true;
         StartColumn(p);
     }
 
@@ -515,10 +512,9 @@ public:
     void Finish()
     {
         Flush();
-        if (m_Line && m_Line->size() < 2) {
-            m_Lines.pop_back();
-            m_Line = nullptr;
-        }
+        if (m_Open)
+            Commit();
+        m_Open = false;
     }
 
 private:
@@ -532,9 +528,16 @@ private:
         m_Last = Point{m_Column, lastY};
     }
 
+    // Hands the line built so far to the path (a single point draws nothing).
+    void Commit()
+    {
+        if (m_Line->size() >= 2)
+            m_Lines.emplace_back(m_Line->begin(), m_Line->end());
+    }
+
     void NewColumn(Point p)
     {
-        if (!m_Line) {
+        if (!m_Open) {
             MoveTo(p);
             return;
         }
@@ -554,12 +557,12 @@ private:
         m_Column = p.x;
         m_Min = m_Max = m_Last = p;
         m_Count = m_MinAt = m_MaxAt = 0;
-        m_Open = true;
+        m_ColumnOpen = true;
     }
 
     void Flush()
     {
-        if (!m_Open)
+        if (!m_ColumnOpen)
             return;
         if (m_MinAt < m_MaxAt) {
             Emit(m_Min);
@@ -569,17 +572,20 @@ private:
             Emit(m_Min);
         }
         Emit(m_Last);
-        m_Open = false;
+        m_ColumnOpen = false;
     }
 
+    static thread_local std::vector<Point> t_Line;
     std::vector<std::vector<Point>>& m_Lines;
-    size_t m_Expected;
-    std::vector<Point>* m_Line = nullptr;
-    bool m_Open = false;
+    std::vector<Point>* m_Line;
+    bool m_Open = false;        // a line is being built
+    bool m_ColumnOpen = false;  // its last column is not flushed yet
     int m_Column = 0;
     Point m_Min, m_Max, m_Last;
     int m_Count = 0, m_MinAt = 0, m_MaxAt = 0;
 };
+
+thread_local std::vector<Point> PathBuilder::t_Line;
 
 }  // namespace
 
@@ -590,9 +596,7 @@ SeriesPath ProjectSeries(const double* x, const double* y, int first, int last, 
     if (clip.Empty() || !mx.Valid() || !my.Valid() || first > last)
         return path;
     const double left = clip.left, top = clip.top, right = clip.right - 1, bottom = clip.bottom - 1;
-    // A line keeps at most four points per pixel column.
-    const size_t columns = static_cast<size_t>(clip.Width()), count = static_cast<size_t>(last - first) + 1;
-    PathBuilder builder(path.lines, std::min(4 * columns, count) + 4);
+    PathBuilder builder(path.lines);
     bool havePrev = false, penDown = false;
     double prevX = 0.0, prevY = 0.0;
     const double sx = (mx.p1 - mx.p0) / (mx.v1 - mx.v0), sy = (my.p1 - my.p0) / (my.v1 - my.v0);
