@@ -142,6 +142,31 @@ void FillBox(HDC dc, const Rect& r, uint32_t colour)
     DeleteObject(brush);
 }
 
+bool Inside(const Rect& outer, const Rect& inner)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// Fills the backgrounds in order. Where the next box lies inside a box, that part is left to the next box,
+// which covers it straight away: each pixel is filled once (a full-window fill costs as much as the lines).
+void FillBoxes(HDC dc, const std::vector<SceneBox>& boxes)
+{
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const Rect& r = boxes[i].rect;
+        const uint32_t fill = boxes[i].fill;
+        if (i + 1 == boxes.size() || boxes[i + 1].rect.Empty() || !Inside(r, boxes[i + 1].rect)) {
+            FillBox(dc, r, fill);
+            continue;
+        }
+        const Rect& in = boxes[i + 1].rect;
+        FillBox(dc, Rect{r.left, r.top, r.right, in.top}, fill);
+        FillBox(dc, Rect{r.left, in.bottom, r.right, r.bottom}, fill);
+        FillBox(dc, Rect{r.left, in.top, in.left, in.bottom}, fill);
+        FillBox(dc, Rect{in.right, in.top, r.right, in.bottom}, fill);
+    }
+}
+
 // Draws a line including both end pixels (LineTo leaves out the last one).
 void DrawLine(HDC dc, Point a, Point b)
 {
@@ -436,8 +461,7 @@ void DrawScene(HDC dc, const Scene& s)
 void DrawSceneParts(HDC dc, const Scene& s, bool markers)
 {
     int saved = SaveDC(dc);
-    for (const SceneBox& b : s.boxes)
-        FillBox(dc, b.rect, b.fill);
+    FillBoxes(dc, s.boxes);
     DrawLines(dc, s.grid);
 
     const Rect& d = s.layout.data;
