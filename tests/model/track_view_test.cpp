@@ -107,9 +107,9 @@ TEST(TrackView, APointFarOutsideTheViewMapsToALimitedPixel)
 {
     auto track = NewTrack();
     SetView(*track, CRect(0, 0, 400, 300), 0.1f, 0.0f, 0.0f);
-    const float far[2] = {1.0e9f, -1.0e9f};
+    const float distant[2] = {1.0e9f, -1.0e9f};
     int pixel[2];
-    track->WorldToScreen(far, pixel);
+    track->WorldToScreen(distant, pixel);
     EXPECT_EQ(1 << 26, pixel[0]);
     EXPECT_EQ(1 << 26, pixel[1]);
     const float farOther[2] = {-1.0e9f, 1.0e9f};
