@@ -127,6 +127,12 @@ TEST(TrackDraw, StartLineCrossesTheRoadAtTheStartDivision)
 
     track->Draw(kDrawNoControlPoints | kDrawNoStartLine, canvas.Dc());
     EXPECT_NE(kStartLine, canvas.At((d.px1 + d.px2) / 2, (d.py1 + d.py2) / 2));
+
+    // A start division left over from a longer track is not drawn from stale pixels.
+    track->m_Divisions[track->m_NumDivisions + 3] = d;
+    track->m_StartDivision = track->m_NumDivisions + 3;
+    track->Draw(kDrawNoControlPoints, canvas.Dc());
+    EXPECT_EQ(0, canvas.Count(0, 0, 500, 500, kStartLine));
 }
 
 TEST(TrackDraw, WithoutBackgroundOrWhenPrintingTheExistingPixelsStay)
