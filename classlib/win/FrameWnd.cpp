@@ -204,22 +204,8 @@ void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible)
         if (pView)
             pView->OnActivateView(TRUE, pView, pView);
     }
-    if (pDoc) {
-        m_nWindow = -1;
-        int nFrames = 0;
-        POSITION pos = pDoc->GetFirstViewPosition();
-        CFrameWnd* pLast = nullptr;
-        while (pos) {
-            CView* pOther = pDoc->GetNextView(pos);
-            CFrameWnd* pFrame = pOther->GetParentFrame();
-            if (pFrame != pLast) {
-                ++nFrames;
-                pLast = pFrame;
-            }
-        }
-        if (nFrames > 1)
-            m_nWindow = nFrames;
-    }
+    if (pDoc)
+        pDoc->UpdateFrameCounts();
     OnUpdateFrameTitle(TRUE);
 }
 
@@ -704,7 +690,8 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pMenu, UINT, BOOL bSysMenu)
 
 void CFrameWnd::OnClose()
 {
-    CDocument* pDocument = GetActiveDocument();
+    // The document of this frame's own view: an MDI frame has none and asks about all documents below.
+    CDocument* pDocument = m_pViewActive ? m_pViewActive->GetDocument() : nullptr;
     if (pDocument && !pDocument->CanCloseFrame(this))
         return;
     CWinApp* pApp = AfxGetApp();
