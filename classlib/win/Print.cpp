@@ -68,6 +68,11 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
         // The application's printer without asking.
         CWinApp* pApp = AfxGetApp();
         if (!pApp->GetPrinterDeviceDefaults(&pPD->m_pd)) {
+            if (pInfo->m_bPreview) {
+                // No printer: the preview shows the pages on the screen's terms.
+                pPD->m_pd.hDC = ::CreateDCA("DISPLAY", NULL, NULL, NULL);
+                return pPD->m_pd.hDC != NULL;
+            }
             AfxMessageBox("No printers are installed.", MB_ICONEXCLAMATION);
             return FALSE;
         }

@@ -1,6 +1,7 @@
 // A form view from a dialog template that scrolls through its parent's scroll bar, and printing a view:
 // the print hooks in order, the page range, a job that cannot start.
 #include "FrameTestWindows.h"
+#include "classlib/win/Preview.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +205,34 @@ TEST_F(PrintFixture, AJobThatCannotStartStillEndsAndIsReported)
     harness::WhenModal([](HWND hBox) { harness::ClickButton(hBox, IDOK); });
     view->SendMessage(WM_COMMAND, ID_FILE_PRINT);
     EXPECT_EQ((std::vector<std::string>{"prepare printing", "begin printing", "end printing"}), view->log);
+}
+
+CString WindowText(HWND hWnd)
+{
+    char text[256] = {};
+    ::GetWindowTextA(hWnd, text, sizeof text);
+    return text;
+}
+
+TEST_F(PrintFixture, PreviewRecordsEveryPageAndTurnsThemInItsWindow)
+{
+    view->hPrinterDC = NULL;  // the application's printer, or the screen when there is none
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    EXPECT_EQ((std::vector<std::string>{"prepare printing", "begin printing", "prepare dc 1", "print 1", "prepare dc 2",
+                                        "print 2", "end printing"}),
+              view->log);
+    HWND hPreview = ::FindWindowA(NULL, "Print Preview - Page 1 of 2");
+    ASSERT_NE(nullptr, hPreview);
+    EXPECT_EQ(host.m_hWnd, ::GetWindow(hPreview, GW_OWNER));
+    ::SendMessage(hPreview, WM_KEYDOWN, VK_NEXT, 0);
+    EXPECT_STREQ("Print Preview - Page 2 of 2", WindowText(hPreview));
+    ::SendMessage(hPreview, WM_KEYDOWN, VK_NEXT, 0);  // no page beyond the last
+    EXPECT_STREQ("Print Preview - Page 2 of 2", WindowText(hPreview));
+    ::SendMessage(hPreview, WM_KEYDOWN, VK_PRIOR, 0);
+    EXPECT_STREQ("Print Preview - Page 1 of 2", WindowText(hPreview));
+    ::UpdateWindow(hPreview);  // plays the page
+    ::SendMessage(hPreview, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_FALSE(::IsWindow(hPreview));
 }
 
 }  // namespace
