@@ -176,6 +176,31 @@ TEST_F(MdiFrameFixture, LoadFrameTakesTitleMenuAndAccelerators)
     EXPECT_STREQ("Corvane Test", title);
 }
 
+// A bar that records its idle updates.
+class CUpdatingBar : public CFixedBar {
+public:
+    CUpdatingBar() : CFixedBar(22) {}
+    std::vector<std::pair<CFrameWnd*, BOOL>> updates;
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override
+    {
+        updates.emplace_back(pTarget, bDisableIfNoHndler);
+    }
+};
+
+TEST_F(MdiFrameFixture, VisibleBarsUpdateTheirItemsThroughTheirFrameAtIdleTime)
+{
+    CUpdatingBar bar;
+    ASSERT_TRUE(bar.CreateBar(frame, CBRS_TOP, AFX_IDW_TOOLBAR + 5, "Updating"));
+    harness::PumpUntilIdle();
+    ASSERT_FALSE(bar.updates.empty());
+    EXPECT_EQ(frame, bar.updates.back().first);
+    EXPECT_TRUE(bar.updates.back().second);
+    frame->ShowControlBar(&bar, FALSE, FALSE);
+    bar.updates.clear();
+    harness::PumpUntilIdle();
+    EXPECT_TRUE(bar.updates.empty());  // hidden bars are left alone
+}
+
 // ---- docking ----
 
 struct DockFixture : ::testing::Test {
