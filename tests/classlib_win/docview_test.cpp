@@ -397,6 +397,43 @@ TEST_F(DocViewFixture, AFileThatCannotBeReadLeavesNoDocumentAndNoFrame)
     ::DeleteFileA(path.c_str());
 }
 
+TEST_F(DocViewFixture, SaveAsAsksForANameWithTheDocumentTypesFilterAndSavesThere)
+{
+    DocManagerScope scope(manager.get());
+    std::string path = TempFile("corvane_docview_saveas.cvt");
+    ::DeleteFileA(path.c_str());
+    auto* doc = dynamic_cast<CTestDoc*>(docTemplate->OpenDocumentFile(NULL));
+    ASSERT_NE(nullptr, doc);
+    doc->m_value = 77;
+    std::string proposed, firstType;
+    harness::WhenModal(
+        [&](HWND hDlg) {
+            HWND hName = ::GetDlgItem(hDlg, 1148);  // the explorer dialog's file-name box
+            if (!hName)
+                hName = ::GetDlgItem(hDlg, 1152);
+            char text[MAX_PATH] = {};
+            ::GetWindowTextA(hName, text, sizeof text);
+            proposed = text;
+            HWND hTypes = ::GetDlgItem(hDlg, 1136);  // the file-type list
+            if (hTypes && ::SendMessage(hTypes, CB_GETLBTEXTLEN, 0, 0) < (LRESULT)sizeof text) {
+                ::SendMessage(hTypes, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(text));
+                firstType = text;
+            }
+            ::SetWindowTextA(hName, path.c_str());
+            harness::ClickButton(hDlg, IDOK);
+        },
+        "Save As", 15000);
+    Views(doc)[0]->SendMessage(WM_COMMAND, ID_FILE_SAVE_AS);
+    EXPECT_TRUE(harness::ModalActionsDone());
+    EXPECT_EQ("Vehicle1.cvt", proposed);
+    EXPECT_EQ("Vehicle Files (*.cvt)", firstType);
+    EXPECT_EQ(0, lstrcmpiA(doc->GetPathName(), path.c_str())) << (LPCSTR)doc->GetPathName();
+    EXPECT_STREQ("corvane_docview_saveas", doc->GetTitle().Left(22));
+    EXPECT_EQ(4u, [&] { WIN32_FILE_ATTRIBUTE_DATA data = {}; ::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data); return data.nFileSizeLow; }());
+    manager->CloseAllDocuments(FALSE);
+    ::DeleteFileA(path.c_str());
+}
+
 TEST_F(DocViewFixture, FileDialogFilterListsTheDocumentTypeThenAllFiles)
 {
     CString strExt;
