@@ -55,7 +55,8 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
 END_MESSAGE_MAP()
 
 CFrameWnd::CFrameWnd()
-    : m_nIdleFlags(0), m_bInRecalcLayout(FALSE), m_rectBorder(0, 0, 0, 0), m_pFloatingFrameClass(nullptr),
+    : m_nIdleFlags(0), m_bInRecalcLayout(FALSE), m_rectBorder(0, 0, 0, 0), m_nShowDelay(-1),
+      m_pFloatingFrameClass(nullptr),
       m_nIDTracking(0), m_nIDLastMessage(0), m_nWindow(-1), m_hMenuDefault(NULL), m_hAccelTable(NULL), m_nIDHelp(0),
       m_bAutoMenuEnable(TRUE), m_pViewActive(nullptr)
 {
@@ -311,6 +312,11 @@ LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
         UpdateWindow();
     }
     m_nIdleFlags &= ~(idleMenu | idleTitle);
+    if (m_nShowDelay >= 0) {
+        int nCmdShow = m_nShowDelay;
+        m_nShowDelay = -1;
+        ShowWindow(nCmdShow);
+    }
     return 0;
 }
 

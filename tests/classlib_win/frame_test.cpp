@@ -303,6 +303,18 @@ TEST_F(DockFixture, FloatingABarMovesItIntoAMiniFrameAndTheRowsCloseUp)
     EXPECT_TRUE(pMini->IsWindowVisible());
 }
 
+TEST_F(DockFixture, AFloatingFramesDelayedShowCommandIsCarriedOutAtIdleTime)
+{
+    frame->FloatControlBar(&barB, CPoint(50, 60));
+    CFrameWnd* pMini = barB.GetParentFrame();
+    ASSERT_TRUE(pMini->IsWindowVisible());
+    pMini->m_nShowDelay = SW_HIDE;
+    EXPECT_TRUE(pMini->IsWindowVisible());
+    harness::PumpUntilIdle();
+    EXPECT_FALSE(pMini->IsWindowVisible());
+    EXPECT_EQ(-1, pMini->m_nShowDelay);
+}
+
 TEST_F(DockFixture, ToggleDockingFloatsABarAndPutsItBackInItsRow)
 {
     ASSERT_NE(nullptr, barB.m_pDockContext);
