@@ -74,6 +74,8 @@ class CDocument : public AFX_DOCUMENT_BASE {
   BOOL m_bEmbedded;
 
 #if defined(_WIN32)
+  // Numbers the frames showing this document (":1", ":2" in their titles) when there is more than one.
+  void UpdateFrameCounts();
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
   afx_msg void OnFileClose();
   afx_msg void OnFileSave();

@@ -67,6 +67,8 @@ public:
     // Prints the pages of an accepted job into the printer DC; FALSE when the job failed or was aborted.
     BOOL PrintJob(CDC* pPrinterDC, CPrintInfo* pInfo);
     afx_msg void OnFilePrint();
+    // Shows the job's pages in a preview window (Preview.cpp); without a printer, on the screen's terms.
+    afx_msg void OnFilePrintPreview();
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;

@@ -66,12 +66,27 @@ void CDocument::OnChangedViewList()
         OnCloseDocument();
         return;
     }
+    UpdateFrameCounts();
+}
+
+void CDocument::UpdateFrameCounts()
+{
+    // The distinct frames of the views, in view order.
+    CPtrList frames;
     POSITION pos = GetFirstViewPosition();
     while (pos) {
         CView* pView = GetNextView(pos);
-        CFrameWnd* pFrame = pView->GetParentFrame();
-        if (pFrame)
-            pFrame->DelayUpdateFrameTitle();
+        CFrameWnd* pFrame = pView->m_hWnd ? pView->GetParentFrame() : nullptr;
+        if (pFrame && !frames.Find(pFrame))
+            frames.AddTail(pFrame);
+    }
+    int nFrames = (int)frames.GetCount();
+    int nWindow = 1;
+    pos = frames.GetHeadPosition();
+    while (pos) {
+        auto* pFrame = static_cast<CFrameWnd*>(frames.GetNext(pos));
+        pFrame->m_nWindow = nFrames > 1 ? nWindow++ : 0;
+        pFrame->OnUpdateFrameTitle(TRUE);
     }
 }
 

@@ -55,7 +55,8 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
 END_MESSAGE_MAP()
 
 CFrameWnd::CFrameWnd()
-    : m_nIdleFlags(0), m_bInRecalcLayout(FALSE), m_rectBorder(0, 0, 0, 0), m_pFloatingFrameClass(nullptr),
+    : m_nIdleFlags(0), m_bInRecalcLayout(FALSE), m_rectBorder(0, 0, 0, 0), m_nShowDelay(-1),
+      m_pFloatingFrameClass(nullptr),
       m_nIDTracking(0), m_nIDLastMessage(0), m_nWindow(-1), m_hMenuDefault(NULL), m_hAccelTable(NULL), m_nIDHelp(0),
       m_bAutoMenuEnable(TRUE), m_pViewActive(nullptr)
 {
@@ -204,22 +205,8 @@ void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible)
         if (pView)
             pView->OnActivateView(TRUE, pView, pView);
     }
-    if (pDoc) {
-        m_nWindow = -1;
-        int nFrames = 0;
-        POSITION pos = pDoc->GetFirstViewPosition();
-        CFrameWnd* pLast = nullptr;
-        while (pos) {
-            CView* pOther = pDoc->GetNextView(pos);
-            CFrameWnd* pFrame = pOther->GetParentFrame();
-            if (pFrame != pLast) {
-                ++nFrames;
-                pLast = pFrame;
-            }
-        }
-        if (nFrames > 1)
-            m_nWindow = nFrames;
-    }
+    if (pDoc)
+        pDoc->UpdateFrameCounts();
     OnUpdateFrameTitle(TRUE);
 }
 
@@ -325,6 +312,11 @@ LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
         UpdateWindow();
     }
     m_nIdleFlags &= ~(idleMenu | idleTitle);
+    if (m_nShowDelay >= 0) {
+        int nCmdShow = m_nShowDelay;
+        m_nShowDelay = -1;
+        ShowWindow(nCmdShow);
+    }
     return 0;
 }
 
@@ -704,7 +696,8 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pMenu, UINT, BOOL bSysMenu)
 
 void CFrameWnd::OnClose()
 {
-    CDocument* pDocument = GetActiveDocument();
+    // The document of this frame's own view: an MDI frame has none and asks about all documents below.
+    CDocument* pDocument = m_pViewActive ? m_pViewActive->GetDocument() : nullptr;
     if (pDocument && !pDocument->CanCloseFrame(this))
         return;
     CWinApp* pApp = AfxGetApp();

@@ -66,6 +66,7 @@ public:
     UINT m_nIdleFlags;
     BOOL m_bInRecalcLayout;
     CRect m_rectBorder;  // extra space reserved around the left-over pane
+    int m_nShowDelay;    // SW_ command carried out at the next idle time (floating frames), -1 for none
 
     // ---- control bars ----
     void AddControlBar(CControlBar* pBar);

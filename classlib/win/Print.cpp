@@ -68,6 +68,11 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
         // The application's printer without asking.
         CWinApp* pApp = AfxGetApp();
         if (!pApp->GetPrinterDeviceDefaults(&pPD->m_pd)) {
+            if (pInfo->m_bPreview) {
+                // No printer: the preview shows the pages on the screen's terms.
+                pPD->m_pd.hDC = ::CreateDCA("DISPLAY", NULL, NULL, NULL);
+                return pPD->m_pd.hDC != NULL;
+            }
             AfxMessageBox("No printers are installed.", MB_ICONEXCLAMATION);
             return FALSE;
         }
@@ -89,11 +94,14 @@ BOOL CView::PrintJob(CDC* pDC, CPrintInfo* pInfo)
     pDC->m_bPrinting = TRUE;
     OnBeginPrinting(pDC, pInfo);
 
+    // An enhanced metafile records the pages as drawn (as previews do); it has no document or pages to open.
+    const DWORD dwType = ::GetObjectType(pDC->m_hDC);
+    const BOOL bMetafile = dwType == OBJ_ENHMETADC || dwType == OBJ_METADC;
     CString strTitle = m_pDocument ? m_pDocument->GetTitle() : CString();
     DOCINFO di = {};
     di.cbSize = sizeof di;
     di.lpszDocName = strTitle;
-    if (pDC->StartDoc(&di) <= 0) {
+    if (!bMetafile && pDC->StartDoc(&di) <= 0) {
         OnEndPrinting(pDC, pInfo);
         pDC->m_bPrinting = FALSE;
         TRACE("Warning: StartDoc failed, the job was not printed.\n");
@@ -107,7 +115,7 @@ BOOL CView::PrintJob(CDC* pDC, CPrintInfo* pInfo)
         OnPrepareDC(pDC, pInfo);
         if (!pInfo->m_bContinuePrinting)
             break;
-        if (pDC->StartPage() <= 0) {
+        if (!bMetafile && pDC->StartPage() <= 0) {
             bError = TRUE;
             break;
         }
@@ -115,17 +123,19 @@ BOOL CView::PrintJob(CDC* pDC, CPrintInfo* pInfo)
         pInfo->m_rectDraw.SetRect(0, 0, pDC->GetDeviceCaps(HORZRES), pDC->GetDeviceCaps(VERTRES));
         pDC->DPtoLP(&pInfo->m_rectDraw);
         OnPrint(pDC, pInfo);
-        if (pDC->EndPage() <= 0) {
+        if (!bMetafile && pDC->EndPage() <= 0) {
             bError = TRUE;
             break;
         }
         if (pInfo->m_nCurPage == 0xFFFF)
             break;
     }
-    if (bError)
-        pDC->AbortDoc();
-    else
-        pDC->EndDoc();
+    if (!bMetafile) {
+        if (bError)
+            pDC->AbortDoc();
+        else
+            pDC->EndDoc();
+    }
     OnEndPrinting(pDC, pInfo);
     pDC->m_bPrinting = FALSE;
     return !bError;

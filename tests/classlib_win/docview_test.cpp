@@ -15,6 +15,9 @@ const UINT ID_APP_ONLY = 0x8203;
 
 std::vector<std::string> g_route;
 
+// Queues the answer to the next save prompt and records its text.
+void AnswerSavePrompt(int button, std::string* text);
+
 class CTestDoc : public CDocument {
     DECLARE_DYNCREATE(CTestDoc)
 
@@ -141,7 +144,7 @@ struct DocViewFixture : ::testing::Test {
         manager->CloseAllDocuments(FALSE);
         manager.reset();
         mainScope.reset();
-        if (::IsWindow(frame->m_hWnd))
+        if (frame && ::IsWindow(frame->m_hWnd))
             frame->DestroyWindow();
         harness::PumpUntilIdle();
         EXPECT_TRUE(harness::ModalActionsDone());
@@ -198,6 +201,75 @@ TEST_F(DocViewFixture, TwoDocumentsEachGetAChildFrameWithASplitterOfTwoViews)
     EXPECT_EQ(docTemplate->m_hMenuShared, ::GetMenu(frame->m_hWnd));
 }
 
+CString WindowText(CWnd* pWnd)
+{
+    CString text;
+    pWnd->GetWindowText(text);
+    return text;
+}
+
+TEST_F(DocViewFixture, NewWindowNumbersTheFramesOfTheDocumentUntilOneIsLeft)
+{
+    CDocument* doc = docTemplate->OpenDocumentFile(NULL);
+    CFrameWnd* first = Views(doc)[0]->GetParentFrame();
+    frame->SendMessage(WM_COMMAND, ID_WINDOW_NEW);
+    std::vector<CTestView*> views = Views(doc);
+    ASSERT_EQ(4u, views.size());
+    CFrameWnd* second = views[3]->GetParentFrame();
+    ASSERT_NE(first, second);
+    EXPECT_EQ(second, frame->MDIGetActive());
+    EXPECT_STREQ("Vehicle1:1", WindowText(first));
+    EXPECT_STREQ("Vehicle1:2", WindowText(second));
+    EXPECT_STREQ("Corvane Test - Vehicle1:2", WindowText(frame));
+
+    // Closing one window of a document with another open neither asks nor closes the document.
+    doc->SetModifiedFlag();
+    second->SendMessage(WM_CLOSE);
+    EXPECT_EQ(1, OpenDocuments());
+    EXPECT_STREQ("Vehicle1", WindowText(first));
+    doc->SetModifiedFlag(FALSE);
+}
+
+// The application's document manager for the life of the object.
+class DocManagerScope {
+public:
+    explicit DocManagerScope(CDocManager* pManager) : m_pOld(AfxGetApp()->m_pDocManager)
+    {
+        AfxGetApp()->m_pDocManager = pManager;
+    }
+    ~DocManagerScope() { AfxGetApp()->m_pDocManager = m_pOld; }
+    DocManagerScope(const DocManagerScope&) = delete;
+    DocManagerScope& operator=(const DocManagerScope&) = delete;
+
+private:
+    CDocManager* m_pOld;
+};
+
+TEST_F(DocViewFixture, ClosingTheMainFrameAsksAboutEveryModifiedDocument)
+{
+    DocManagerScope scope(manager.get());
+    CDocument* doc1 = docTemplate->OpenDocumentFile(NULL);
+    CDocument* doc2 = docTemplate->OpenDocumentFile(NULL);
+    doc1->SetModifiedFlag();
+    doc2->SetModifiedFlag();
+    std::string prompt1, prompt2;
+    AnswerSavePrompt(IDNO, &prompt1);
+    AnswerSavePrompt(IDCANCEL, &prompt2);
+    frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ("Save changes to Vehicle1?", prompt1);
+    EXPECT_EQ("Save changes to Vehicle2?", prompt2);
+    EXPECT_TRUE(::IsWindow(frame->m_hWnd));  // cancelled: nothing closed
+    EXPECT_EQ(2, OpenDocuments());
+
+    AnswerSavePrompt(IDNO, nullptr);
+    AnswerSavePrompt(IDNO, nullptr);
+    HWND hFrame = frame->m_hWnd;
+    frame->SendMessage(WM_CLOSE);
+    EXPECT_FALSE(::IsWindow(hFrame));
+    frame = nullptr;  // deleted with its window
+    EXPECT_EQ(0, OpenDocuments());
+}
+
 TEST_F(DocViewFixture, UpdateAllViewsReachesEveryViewButTheSender)
 {
     CDocument* doc1 = docTemplate->OpenDocumentFile(NULL);
@@ -235,11 +307,6 @@ TEST_F(DocViewFixture, WithoutAChildTheMainFrameRoutesToItselfThenTheApplication
     EXPECT_TRUE(frame->OnCmdMsg(ID_APP_ONLY, CN_COMMAND, nullptr, nullptr));
     EXPECT_EQ((std::vector<std::string>{"main frame"}), g_route);
 }
-
-struct PromptAnswer {
-    int button;
-    std::string* text;
-};
 
 void AnswerSavePrompt(int button, std::string* text)
 {
@@ -327,6 +394,43 @@ TEST_F(DocViewFixture, AFileThatCannotBeReadLeavesNoDocumentAndNoFrame)
     EXPECT_TRUE(harness::ModalActionsDone());
     EXPECT_EQ(0, OpenDocuments());
     EXPECT_EQ(nullptr, frame->MDIGetActive());
+    ::DeleteFileA(path.c_str());
+}
+
+TEST_F(DocViewFixture, SaveAsAsksForANameWithTheDocumentTypesFilterAndSavesThere)
+{
+    DocManagerScope scope(manager.get());
+    std::string path = TempFile("corvane_docview_saveas.cvt");
+    ::DeleteFileA(path.c_str());
+    auto* doc = dynamic_cast<CTestDoc*>(docTemplate->OpenDocumentFile(NULL));
+    ASSERT_NE(nullptr, doc);
+    doc->m_value = 77;
+    std::string proposed, firstType;
+    harness::WhenModal(
+        [&](HWND hDlg) {
+            HWND hName = ::GetDlgItem(hDlg, 1148);  // the explorer dialog's file-name box
+            if (!hName)
+                hName = ::GetDlgItem(hDlg, 1152);
+            char text[MAX_PATH] = {};
+            ::GetWindowTextA(hName, text, sizeof text);
+            proposed = text;
+            HWND hTypes = ::GetDlgItem(hDlg, 1136);  // the file-type list
+            if (hTypes && ::SendMessage(hTypes, CB_GETLBTEXTLEN, 0, 0) < (LRESULT)sizeof text) {
+                ::SendMessage(hTypes, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(text));
+                firstType = text;
+            }
+            ::SetWindowTextA(hName, path.c_str());
+            harness::ClickButton(hDlg, IDOK);
+        },
+        "Save As", 15000);
+    Views(doc)[0]->SendMessage(WM_COMMAND, ID_FILE_SAVE_AS);
+    EXPECT_TRUE(harness::ModalActionsDone());
+    EXPECT_EQ("Vehicle1.cvt", proposed);
+    EXPECT_EQ("Vehicle Files (*.cvt)", firstType);
+    EXPECT_EQ(0, lstrcmpiA(doc->GetPathName(), path.c_str())) << (LPCSTR)doc->GetPathName();
+    EXPECT_STREQ("corvane_docview_saveas", doc->GetTitle().Left(22));
+    EXPECT_EQ(4u, [&] { WIN32_FILE_ATTRIBUTE_DATA data = {}; ::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data); return data.nFileSizeLow; }());
+    manager->CloseAllDocuments(FALSE);
     ::DeleteFileA(path.c_str());
 }
 

@@ -176,6 +176,31 @@ TEST_F(MdiFrameFixture, LoadFrameTakesTitleMenuAndAccelerators)
     EXPECT_STREQ("Corvane Test", title);
 }
 
+// A bar that records its idle updates.
+class CUpdatingBar : public CFixedBar {
+public:
+    CUpdatingBar() : CFixedBar(22) {}
+    std::vector<std::pair<CFrameWnd*, BOOL>> updates;
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override
+    {
+        updates.emplace_back(pTarget, bDisableIfNoHndler);
+    }
+};
+
+TEST_F(MdiFrameFixture, VisibleBarsUpdateTheirItemsThroughTheirFrameAtIdleTime)
+{
+    CUpdatingBar bar;
+    ASSERT_TRUE(bar.CreateBar(frame, CBRS_TOP, AFX_IDW_TOOLBAR + 5, "Updating"));
+    harness::PumpUntilIdle();
+    ASSERT_FALSE(bar.updates.empty());
+    EXPECT_EQ(frame, bar.updates.back().first);
+    EXPECT_TRUE(bar.updates.back().second);
+    frame->ShowControlBar(&bar, FALSE, FALSE);
+    bar.updates.clear();
+    harness::PumpUntilIdle();
+    EXPECT_TRUE(bar.updates.empty());  // hidden bars are left alone
+}
+
 // ---- docking ----
 
 struct DockFixture : ::testing::Test {
@@ -276,6 +301,18 @@ TEST_F(DockFixture, FloatingABarMovesItIntoAMiniFrameAndTheRowsCloseUp)
     EXPECT_FALSE(pMini->IsWindowVisible());
     frame->ShowControlBar(&barB, TRUE, FALSE);
     EXPECT_TRUE(pMini->IsWindowVisible());
+}
+
+TEST_F(DockFixture, AFloatingFramesDelayedShowCommandIsCarriedOutAtIdleTime)
+{
+    frame->FloatControlBar(&barB, CPoint(50, 60));
+    CFrameWnd* pMini = barB.GetParentFrame();
+    ASSERT_TRUE(pMini->IsWindowVisible());
+    pMini->m_nShowDelay = SW_HIDE;
+    EXPECT_TRUE(pMini->IsWindowVisible());
+    harness::PumpUntilIdle();
+    EXPECT_FALSE(pMini->IsWindowVisible());
+    EXPECT_EQ(-1, pMini->m_nShowDelay);
 }
 
 TEST_F(DockFixture, ToggleDockingFloatsABarAndPutsItBackInItsRow)
