@@ -3,9 +3,11 @@
 #include "chart_draw.h"
 
 #include "chart2d.h"
+#include "chart_raster.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 
 namespace cht {
 
@@ -140,6 +142,31 @@ void FillBox(HDC dc, const Rect& r, uint32_t colour)
     DeleteObject(brush);
 }
 
+bool Inside(const Rect& outer, const Rect& inner)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// Fills the backgrounds in order. Where the next box lies inside a box, that part is left to the next box,
+// which covers it straight away: each pixel is filled once (a full-window fill costs as much as the lines).
+void FillBoxes(HDC dc, const std::vector<SceneBox>& boxes)
+{
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const Rect& r = boxes[i].rect;
+        const uint32_t fill = boxes[i].fill;
+        if (i + 1 == boxes.size() || boxes[i + 1].rect.Empty() || !Inside(r, boxes[i + 1].rect)) {
+            FillBox(dc, r, fill);
+            continue;
+        }
+        const Rect& in = boxes[i + 1].rect;
+        FillBox(dc, Rect{r.left, r.top, r.right, in.top}, fill);
+        FillBox(dc, Rect{r.left, in.bottom, r.right, r.bottom}, fill);
+        FillBox(dc, Rect{r.left, in.top, in.left, in.bottom}, fill);
+        FillBox(dc, Rect{in.right, in.top, r.right, in.bottom}, fill);
+    }
+}
+
 // Draws a line including both end pixels (LineTo leaves out the last one).
 void DrawLine(HDC dc, Point a, Point b)
 {
@@ -222,10 +249,87 @@ void DrawPoints(HDC dc, const ChtStyle& style, const std::vector<Point>& points)
     DeleteObject(pen);
 }
 
+std::atomic<bool> g_DirectLines(true);
+
+// Whether the bitmap selected into `dc` stores its top row first. The header a DIB section reports does not
+// tell reliably, so one pixel inside the clip is set through GDI to see which row it lands in, and put back.
+bool StoredTopDown(HDC dc, uint32_t* bits, ptrdiff_t pitch, int height, const Rect& clip, bool* topDown)
+{
+    int y = clip.top;
+    if (2 * y == height - 1) {
+        if (clip.Height() < 2)
+            return true;  // only the middle row: the same either way
+        ++y;
+    }
+    uint32_t* down = bits + y * pitch + clip.left;
+    uint32_t* up = bits + (height - 1 - y) * pitch + clip.left;
+    GdiFlush();
+    const uint32_t oldDown = *down, oldUp = *up;
+    uint32_t probe = 0;
+    while ((probe == (oldDown & 0xFFFFFF) || probe == (oldUp & 0xFFFFFF)))
+        probe += 0x10101;
+    SetPixelV(dc, clip.left, y, RGB(probe >> 16, (probe >> 8) & 0xFF, probe & 0xFF));
+    GdiFlush();
+    const bool landedDown = *down != oldDown, landedUp = *up != oldUp;
+    *down = oldDown;
+    *up = oldUp;
+    *topDown = landedDown;
+    return landedDown != landedUp;
+}
+
+// The pixels of the 32-bit DIB section selected into a memory DC, when drawing there with a plain pen
+// (copy mode, no transform, no mirroring, a rectangular clip) is the same as writing the bits.
+bool DirectRows(HDC dc, PixelRows* rows)
+{
+    if (!g_DirectLines || GetObjectType(dc) != OBJ_MEMDC || GetROP2(dc) != R2_COPYPEN ||
+        GetMapMode(dc) != MM_TEXT || GetGraphicsMode(dc) != GM_COMPATIBLE || GetLayout(dc) != 0)
+        return false;
+    POINT viewport, window;
+    if (!GetViewportOrgEx(dc, &viewport) || !GetWindowOrgEx(dc, &window) || viewport.x || viewport.y ||
+        window.x || window.y)
+        return false;
+    DIBSECTION ds;
+    HGDIOBJ bitmap = GetCurrentObject(dc, OBJ_BITMAP);
+    if (!bitmap || GetObject(bitmap, sizeof ds, &ds) != sizeof ds || !ds.dsBm.bmBits ||
+        ds.dsBm.bmBitsPixel != 32 || ds.dsBmih.biCompression != BI_RGB || ds.dsBm.bmWidthBytes % 4)
+        return false;
+    RECT box;
+    int kind = GetClipBox(dc, &box);
+    if (kind != SIMPLEREGION && kind != NULLREGION)
+        return false;
+    const int width = ds.dsBm.bmWidth, height = std::abs(ds.dsBm.bmHeight);
+    const ptrdiff_t pitch = ds.dsBm.bmWidthBytes / 4;
+    uint32_t* bits = static_cast<uint32_t*>(ds.dsBm.bmBits);
+    rows->clip = Rect{};
+    if (kind == SIMPLEREGION)
+        rows->clip = Rect{std::max<int>(box.left, 0), std::max<int>(box.top, 0), std::min<int>(box.right, width),
+                          std::min<int>(box.bottom, height)};
+    bool topDown = true;
+    if (!rows->clip.Empty() && !StoredTopDown(dc, bits, pitch, height, rows->clip, &topDown))
+        return false;
+    rows->row0 = topDown ? bits : bits + (height - 1) * pitch;
+    rows->pitch = topDown ? pitch : -pitch;
+    // GDI may still be holding drawing calls for these bits.
+    GdiFlush();
+    return true;
+}
+
 void DrawSeriesLines(HDC dc, const ChtStyle& style, const std::vector<std::vector<Point>>& lines)
 {
     if (lines.empty())
         return;
+    const bool solidHairline = style.m_Width <= 1 && style.m_Pattern != CHT_PATTERN_DOT &&
+                               style.m_Pattern != CHT_PATTERN_DASH;
+    PixelRows rows;
+    if (solidHairline && DirectRows(dc, &rows)) {
+        // Our own bitmap (the window's back buffer, an image): the lines go straight into its bits.
+        const uint32_t pixel = PixelOf(style.m_Color);
+        for (const std::vector<Point>& line : lines) {
+            RasterPolyline(rows, line.data(), line.size(), pixel);
+            RasterPixel(rows, line.back(), pixel);
+        }
+        return;
+    }
     HPEN pen = MakePen(style.m_Pattern, style.m_Width, style.m_Color);
     HGDIOBJ old = SelectObject(dc, pen);
     std::vector<POINT> pts;
@@ -278,6 +382,11 @@ void DrawTexts(HDC dc, const std::vector<SceneText>& texts)
 }
 
 }  // namespace
+
+void SetDirectLineDrawing(bool on)
+{
+    g_DirectLines = on;
+}
 
 HFONT DefaultChartFont()
 {
@@ -352,8 +461,7 @@ void DrawScene(HDC dc, const Scene& s)
 void DrawSceneParts(HDC dc, const Scene& s, bool markers)
 {
     int saved = SaveDC(dc);
-    for (const SceneBox& b : s.boxes)
-        FillBox(dc, b.rect, b.fill);
+    FillBoxes(dc, s.boxes);
     DrawLines(dc, s.grid);
 
     const Rect& d = s.layout.data;

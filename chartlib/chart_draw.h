@@ -15,6 +15,9 @@ void DrawScene(HDC dc, const Scene& scene);
 void DrawSceneParts(HDC dc, const Scene& scene, bool markers);
 // Draws the scene's marker lines alone (over a body drawn before).
 void DrawMarkerLines(HDC dc, const Scene& scene);
+// Whether solid one-pixel series lines drawn into a 32-bit DIB section go straight into its bits (the
+// default; the pixels are GDI's own) or through GDI, for tests and benchmarks that compare the two.
+void SetDirectLineDrawing(bool on);
 // Installs the Windows text measuring and window hooks (idempotent).
 void EnsureWindowsPlatform();
 // Builds the chart's scene for a client area of the given size; false for a bad handle, or while drawing is

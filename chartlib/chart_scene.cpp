@@ -432,20 +432,20 @@ Point Round(double x, double y)
     return Point{RoundPixel(x), RoundPixel(y)};
 }
 
-// Builds polylines, keeping at most four points (entry, extremes, exit) per pixel column of a run.
+// Builds polylines, keeping at most four points (entry, extremes, exit) per pixel column of a run. A line
+// grows in a buffer the thread keeps from one drawing to the next and is copied out when it ends: growing
+// fresh memory point by point every frame costs more than the decimation itself.
 class PathBuilder {
 public:
-    explicit PathBuilder(std::vector<std::vector<Point>>& lines) : m_Lines(lines) {}
+    explicit PathBuilder(std::vector<std::vector<Point>>& lines) : m_Lines(lines), m_Line(&t_Line) {}
 
     void MoveTo(Point p)
     {
         Flush();
-        if (m_Line && m_Line->size() < 2)
-            m_Line->clear();
-        else {
-            m_Lines.emplace_back();
-            m_Line = &m_Lines.back();
-        }
+        if (m_Open)
+            Commit();
+        m_Line->clear();
+        m_Open = true;
         StartColumn(p);
     }
 
@@ -472,66 +472,72 @@ public:
                   double sy, double left, double top, double right, double bottom, double* lastX, double* lastY)
     {
         const double px0 = mx.p0, vx0 = mx.v0, py0 = my.p0, vy0 = my.v0;
+        const int start = i;
+        // Plain integers in the loop: within a column every point has the column's x, so only y is tracked.
         int column = m_Column, count = m_Count, minAt = m_MinAt, maxAt = m_MaxAt;
-        Point lo = m_Min, hi = m_Max, end = m_Last;
-        double lx = *lastX, ly = *lastY;
+        int minY = m_Min.y, maxY = m_Max.y, lastRowY = m_Last.y;
         for (; i <= last; ++i) {
-            double px = px0 + (x[i] - vx0) * sx;
-            double py = py0 + (y[i] - vy0) * sy;
+            const double px = px0 + (x[i] - vx0) * sx;
+            const double py = py0 + (y[i] - vy0) * sy;
             if (!(px >= left && px <= right && py >= top && py <= bottom))
                 break;
-            Point p = Round(px, py);
-            lx = px;
-            ly = py;
-            if (p.x == column) {
+            const int ix = RoundPixel(px), iy = RoundPixel(py);
+            if (ix == column) {
                 ++count;
-                bool lower = p.y < lo.y, higher = p.y > hi.y;
-                lo.y = lower ? p.y : lo.y;
-                minAt = lower ? count : minAt;
-                hi.y = higher ? p.y : hi.y;
-                maxAt = higher ? count : maxAt;
-                end = p;
+                minAt = iy < minY ? count : minAt;
+                minY = iy < minY ? iy : minY;
+                maxAt = iy > maxY ? count : maxAt;
+                maxY = iy > maxY ? iy : maxY;
+                lastRowY = iy;
                 continue;
             }
-            m_Count = count;
-            m_MinAt = minAt;
-            m_MaxAt = maxAt;
-            m_Min = lo;
-            m_Max = hi;
-            m_Last = end;
-            NewColumn(p);
+            Store(count, minAt, maxAt, minY, maxY, lastRowY);
+            NewColumn(Point{ix, iy});
             column = m_Column;
             count = m_Count;
             minAt = m_MinAt;
             maxAt = m_MaxAt;
-            lo = m_Min;
-            hi = m_Max;
-            end = m_Last;
+            minY = m_Min.y;
+            maxY = m_Max.y;
+            lastRowY = m_Last.y;
         }
-        m_Count = count;
-        m_MinAt = minAt;
-        m_MaxAt = maxAt;
-        m_Min = lo;
-        m_Max = hi;
-        m_Last = end;
-        *lastX = lx;
-        *lastY = ly;
+        Store(count, minAt, maxAt, minY, maxY, lastRowY);
+        if (i > start) {
+            *lastX = px0 + (x[i - 1] - vx0) * sx;
+            *lastY = py0 + (y[i - 1] - vy0) * sy;
+        }
         return i;
     }
 
     void Finish()
     {
         Flush();
-        if (m_Line && m_Line->size() < 2) {
-            m_Lines.pop_back();
-            m_Line = nullptr;
-        }
+        if (m_Open)
+            Commit();
+        m_Open = false;
     }
 
 private:
+    void Store(int count, int minAt, int maxAt, int minY, int maxY, int lastY)
+    {
+        m_Count = count;
+        m_MinAt = minAt;
+        m_MaxAt = maxAt;
+        m_Min = Point{m_Column, minY};
+        m_Max = Point{m_Column, maxY};
+        m_Last = Point{m_Column, lastY};
+    }
+
+    // Hands the line built so far to the path (a single point draws nothing).
+    void Commit()
+    {
+        if (m_Line->size() >= 2)
+            m_Lines.emplace_back(m_Line->begin(), m_Line->end());
+    }
+
     void NewColumn(Point p)
     {
-        if (!m_Line) {
+        if (!m_Open) {
             MoveTo(p);
             return;
         }
@@ -551,12 +557,12 @@ private:
         m_Column = p.x;
         m_Min = m_Max = m_Last = p;
         m_Count = m_MinAt = m_MaxAt = 0;
-        m_Open = true;
+        m_ColumnOpen = true;
     }
 
     void Flush()
     {
-        if (!m_Open)
+        if (!m_ColumnOpen)
             return;
         if (m_MinAt < m_MaxAt) {
             Emit(m_Min);
@@ -566,16 +572,20 @@ private:
             Emit(m_Min);
         }
         Emit(m_Last);
-        m_Open = false;
+        m_ColumnOpen = false;
     }
 
+    static thread_local std::vector<Point> t_Line;
     std::vector<std::vector<Point>>& m_Lines;
-    std::vector<Point>* m_Line = nullptr;
-    bool m_Open = false;
+    std::vector<Point>* m_Line;
+    bool m_Open = false;        // a line is being built
+    bool m_ColumnOpen = false;  // its last column is not flushed yet
     int m_Column = 0;
     Point m_Min, m_Max, m_Last;
     int m_Count = 0, m_MinAt = 0, m_MaxAt = 0;
 };
+
+thread_local std::vector<Point> PathBuilder::t_Line;
 
 }  // namespace
 

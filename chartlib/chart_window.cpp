@@ -29,6 +29,21 @@ void NotifyDrawn(HWND hwnd, HDC dc, CHT_CHART chart, int width, int height)
     SendMessageA(parent, WM_CHART_DRAWN, reinterpret_cast<WPARAM>(hwnd), reinterpret_cast<LPARAM>(&info));
 }
 
+// An off-screen bitmap for the chart: a 32-bit DIB section, so that the series lines go straight into its
+// bits. Null when there is no memory for it.
+HBITMAP CreateBuffer(HDC dc, int width, int height)
+{
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = width;
+    bi.bmiHeader.biHeight = -height;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    return CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+}
+
 // The body of a chart in fast-update mode, kept per window: drawn once, then only the markers move.
 struct BodyCache {
     HBITMAP bitmap = nullptr;
@@ -67,7 +82,7 @@ void DrawBuffered(HWND hwnd, HDC mem, PaintSnapshot& snap, int w, int h)
         if (!cache.bitmap || cache.width != w || cache.height != h) {
             if (cache.bitmap)
                 DeleteObject(cache.bitmap);
-            cache.bitmap = CreateCompatibleBitmap(mem, w, h);
+            cache.bitmap = CreateBuffer(mem, w, h);
             cache.width = w;
             cache.height = h;
         }
@@ -94,6 +109,39 @@ void DrawBuffered(HWND hwnd, HDC mem, PaintSnapshot& snap, int w, int h)
     SelectObject(body, old);
     DeleteDC(body);
     DrawMarkerLines(mem, snap.scene);
+}
+
+// The off-screen bitmap each window paints through, kept between paints (a new one per paint costs more than
+// drawing the chart), and made anew when the window's size changes.
+struct BackBuffer {
+    HBITMAP bitmap = nullptr;
+    int width = 0, height = 0;
+};
+std::map<HWND, BackBuffer> g_BackBuffers;
+
+HBITMAP KeptBuffer(HWND hwnd, HDC dc, int w, int h)
+{
+    std::lock_guard<std::mutex> guard(g_CacheLock);
+    BackBuffer& b = g_BackBuffers[hwnd];
+    if (!b.bitmap || b.width != w || b.height != h) {
+        if (b.bitmap)
+            DeleteObject(b.bitmap);
+        b.bitmap = CreateBuffer(dc, w, h);
+        b.width = w;
+        b.height = h;
+    }
+    return b.bitmap;
+}
+
+void DropBackBuffer(HWND hwnd)
+{
+    std::lock_guard<std::mutex> guard(g_CacheLock);
+    auto it = g_BackBuffers.find(hwnd);
+    if (it == g_BackBuffers.end())
+        return;
+    if (it->second.bitmap)
+        DeleteObject(it->second.bitmap);
+    g_BackBuffers.erase(it);
 }
 
 const BodyKey* CachedKey(HWND hwnd, int w, int h, BodyKey* key)
@@ -133,9 +181,18 @@ void Paint(HWND hwnd, HDC dc, bool buffered)
         return;
     }
     HDC mem = CreateCompatibleDC(dc);
-    HBITMAP bmp = mem ? CreateCompatibleBitmap(dc, w, h) : nullptr;
-    if (!bmp) {
+    HBITMAP bmp = mem ? KeptBuffer(hwnd, dc, w, h) : nullptr;
+    HGDIOBJ old = bmp ? SelectObject(mem, bmp) : nullptr;
+    HBITMAP own = nullptr;
+    if (mem && !old) {
+        // The kept buffer is busy (a paint inside the parent's drawn handler) or missing: a buffer of its own.
+        own = CreateBuffer(dc, w, h);
+        old = own ? SelectObject(mem, own) : nullptr;
+    }
+    if (!old) {
         // Out of memory for the buffer: draw straight onto the window.
+        if (own)
+            DeleteObject(own);
         if (mem)
             DeleteDC(mem);
         if (snap.bodyFromCache)
@@ -144,14 +201,14 @@ void Paint(HWND hwnd, HDC dc, bool buffered)
         NotifyDrawn(hwnd, dc, chart, w, h);
         return;
     }
-    HGDIOBJ old = SelectObject(mem, bmp);
     DrawBuffered(hwnd, mem, snap, w, h);
     // The parent draws its overlay into the buffer, so that it appears with the chart in one step.
     NotifyDrawn(hwnd, mem, chart, w, h);
     BitBlt(dc, 0, 0, w, h, mem, 0, 0, SRCCOPY);
     SelectObject(mem, old);
-    DeleteObject(bmp);
     DeleteDC(mem);
+    if (own)
+        DeleteObject(own);
 }
 
 LRESULT CALLBACK ChartWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
@@ -180,6 +237,7 @@ LRESULT CALLBACK ChartWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         return 0;
     case WM_NCDESTROY:
         DropCache(hwnd);
+        DropBackBuffer(hwnd);
         if (std::shared_ptr<ChartObject> c = FindChart(BoundChart(hwnd))) {
             std::lock_guard<std::mutex> guard(c->lock);
             if (c->window == hwnd)

@@ -1,7 +1,7 @@
 // CRaceLine: the path the driver follows and the speed it aims for. One point per track division, placed
 // across the road at a lane fraction; a coarse-to-fine optimiser spreads the curvature out; a speed
 // profile limited by grip, rollover, braking and power gives the estimated lap time and the apexes.
-// Units: ft, s, ft/s, 1/ft. Drawing the line is the Windows-side view's business.
+// Units: ft, s, ft/s, 1/ft. The line draws itself with its track's view mapping (RaceLineDraw_win.cpp).
 #pragma once
 
 #include "RaceLineCar.h"
@@ -39,6 +39,21 @@ inline float RaceLineCurvature(float ax, float ay, float bx, float by, float cx,
 {
     return RaceLineCurvatureOf(ax - bx, ay - by, cx - bx, cy - by);
 }
+
+const COLORREF kRaceLineColor = RGB(0, 230, 0);
+
+// The pen the line is drawn with: created once with the line and deleted with it (RaceLineDraw_win.cpp).
+// The host build does not draw, so there it holds nothing.
+class CRaceLinePen {
+public:
+#ifdef _WIN32
+    CRaceLinePen();
+    ~CRaceLinePen();
+    CRaceLinePen(const CRaceLinePen&) = delete;
+    CRaceLinePen& operator=(const CRaceLinePen&) = delete;
+    HPEN m_Handle;
+#endif
+};
 
 class CRaceLine {
 public:
@@ -84,6 +99,19 @@ public:
     void FillSpans(int s);
     void UpdateLane(int p, int i, int n, float targetCurvature, float margin);
 
+#ifdef _WIN32
+    // Drawing (RaceLineDraw_win.cpp), with the view mapping of the bound track; the pen and brush the
+    // device context had are selected back. Draw binds the track and draws the line.
+    void Draw(CTrack* track, HDC dc);
+    // The track editor's two steps: binds and sets the car's constants, and with at least 3 control
+    // points places the lanes in the middle, measures the distances and draws; then optimises, draws,
+    // finds the apexes and marks the line calculated.
+    void PrepareLanes(CTrack* track, const CRaceLineCar& car, HDC dc);
+    void OptimizeAndDraw(HDC dc);
+    // A closed polyline through the points.
+    void DrawPath(HDC dc);
+#endif
+
     // Length of the closed polyline through the points.
     float PathLength() const;
     // Writes the line to the debug log.
@@ -110,6 +138,7 @@ public:
     BYTE m_Dirty;
     float m_EstimatedTotalTime;  // s
     CTrack* m_pTrack;
+    CRaceLinePen m_PathPen;
 
 private:
     // L(s): the last multiple of s that the coarse passes visit.

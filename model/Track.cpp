@@ -47,6 +47,9 @@ CTrack::CTrack()
     m_NumSegments = 0;
     m_ColorSegments = 1;
     m_ScreenOffsetX = m_ScreenOffsetY = 0;
+    m_ViewWidth = m_ViewHeight = 0;
+    for (float& half : m_WheelHalfLength)
+        half = 0.0f;
 }
 
 void CTrack::Reset()

@@ -5,8 +5,11 @@
 #pragma once
 
 #include "CString.h"
+#include "Corners.h"
 #include "ErrorCode.h"
 #include "Matrix.h"
+#include "PointSizeRect.h"
+#include "TrackDrawObjects.h"
 #include "Types.h"
 
 #include <cstdio>
@@ -59,6 +62,13 @@ struct CTrackPixel {
     int x = 0, y = 0;
 };
 
+// A point of the car's outline relative to its centre of gravity (ft, x forward, y to the left).
+struct CTrackCarPoint {
+    float x = 0, y = 0;
+};
+
+class CSuspension;
+
 const int kTrackMaxPoints = 1000;
 const int kTrackMaxDivisions = 2641;  // a loop of at most 52,820 ft at 20 ft spacing
 const int kTrackMaxSamples = 40040;
@@ -67,6 +77,29 @@ const int kTrackNameSize = 40;          // 39 characters and the terminator
 const int kTrackDescriptionSize = 200;  // 199 characters and the terminator
 const int kTrackSamplesPerSpan = 40;
 const float kTrackDivisionSpacing = 20.0f;
+const int kTrackCarOutlinePoints = 6;
+// Half the side of a control point's or handle end's square, and how near a click must come (pixels).
+const int kTrackPointRadius = 4;
+// Points of one filled polygon of the surface; a longer span is drawn as several.
+const int kTrackMaxPolygonPoints = 2000;
+const float kTrackMinScale = 0.1f;  // ft per pixel
+const float kTrackMaxScale = 100.0f;
+
+// Flags of CTrack::Draw.
+const int kDrawOutlineOnly = 0x01;
+const int kDrawNoStartLine = 0x04;
+const int kDrawNoControlPoints = 0x08;
+const int kDrawPointNumbers = 0x10;
+const int kDrawNoBackground = 0x20;
+
+// Surface colour of a span that no segment colours.
+const COLORREF kTrackSurfaceColor = RGB(40, 40, 50);
+
+// Pixel positions of the grid lines along one axis: the origin first, then origin - d, origin - 2d, ...
+// while right of (below) `low`, then origin + d, ... while left of `high`. Returns the count (at most
+// maxLines). A spacing below one pixel is drawn as one pixel; one that is not a number gives the origin
+// only.
+int TrackGridLines(int origin, float spacing, int low, int high, int* out, int maxLines);
 
 class CTrack {
 public:
@@ -121,6 +154,73 @@ public:
     // View centre and home centre = the middle of the bounding box.
     void CenterView();
 
+    // The view mapping (TrackView.cpp): a uniform scale in ft per pixel around the view centre, y up.
+    void SetViewRect(const CRect& r);
+    // Track point (x, y) to pixels of the drawing surface, shifted by the screen offsets.
+    void WorldToScreen(const float* p, int* out) const;
+    // The same shifted by the view rectangle's left and top instead.
+    void WorldToRectPixel(const float* p, int* out) const;
+    // A position in the coordinates of the window that holds the view rectangle to a track point.
+    void ScreenToWorld(const int* px, float* out) const;
+    // The scale that shows the whole bounding box with 5 % to spare, within 0.1 to 100 ft per pixel.
+    float GetFitScale() const;
+    // A scale that is not a positive number is refused (the old one stays).
+    void SetScale(float scale);
+    float GetScale() const { return m_Scale; }
+    void SetViewCenter(const float* xy) { SetViewCenterXY(xy[0], xy[1]); }
+    void SetViewCenterXY(float x, float y);
+    void GetViewCenter(float* out) const;
+    void MapBoundsToScreen();
+    // Both edge pixels of every division; returns the division count.
+    int MapDivisionsToScreen();
+    // Every control point's pixel position and, with exactly one point selected, its handles' ends.
+    void MapControlPointsToScreen();
+    // The one selected point, or -1 unless exactly one is selected.
+    int SingleSelectedPoint() const;
+    // Where the handle lines of point i start, and (stored in m_HandlePixel1/2) where they end.
+    void MapHandlesToScreen(int i, CTrackPixel* start1, CTrackPixel* start2);
+
+    // Hit tests on the pixels of the last drawing (TrackView.cpp).
+    // The first control point within kTrackPointRadius pixels in x and y, else -1.
+    int HitTestPoint(const int* px) const;
+    // With exactly one point selected: 1 on the forward handle's end, 2 on the reverse one's, else 0.
+    int HitTestHandle(const int* px) const;
+    // The division whose piece of road (up to the next division) holds the pixel, else -1.
+    int HitTestDivision(const int* px) const;
+
+    // The surface (TrackShapes.cpp): the colour of span k, and the polygon of divisions first .. last - 1
+    // closed by division `last` (wrapping to 0); returns its point count.
+    COLORREF SpanColor(int span) const;
+    int SpanPolygon(int first, int last, CTrackPixel* out) const;
+    // The car (TrackShapes.cpp): its outline from the wheels' attachment points (ft, x forward, y to the
+    // left) and tire diameters (in), in corner order; or from a suspension after its InitRun.
+    void UpdateCarOutline(const CVector3* wheelPoints, const float* tireDiameters);
+    void UpdateCarOutline(const CSuspension& suspension);
+    // A point of the car's body (ft, x forward, y left) turned by the heading (rad), moved to (x, y)
+    // and mapped to pixels.
+    void CarPointToScreen(float bodyX, float bodyY, float x, float y, float heading, int* out) const;
+    // The ends of wheel `corner`'s line at steer angle `steer` (rad) about its attachment point.
+    void WheelToScreen(int corner, const CVector3& wheelPoint, float x, float y, float heading, float steer,
+                       CTrackPixel* out) const;
+
+#ifdef _WIN32
+    // Drawing into a device context (TrackDraw_win.cpp); each selects back the pen and brush it found.
+    // `printing` is the device context's printing state: a printed track has no background.
+    void Draw(int flags, HDC dc, BOOL printing = FALSE);
+    void DrawSurface(HDC dc);
+    void DrawStripedOutline(HDC dc);
+    void DrawPlainOutline(HDC dc);
+    // The progress dialog's quick view, on the division pixels of the last MapDivisionsToScreen.
+    void DrawOutline(HDC dc, const float* car);
+    void DrawControlPoints(HDC dc);
+    void DrawPointNumbers(HDC dc);
+    void DrawGrid(HDC dc);
+    // The car at a position (z unused) and heading (rad); the wheels at their steer angles (rad) about
+    // their attachment points (ft, corner order) when the scale is below 1 ft per pixel.
+    void DrawCar(HDC dc, CVector3 position, float heading, float steerLF, float steerRF, float steerLR,
+                 float steerRR, const CVector3* wheelPoints);
+#endif
+
     // The track text form (TrackFile.cpp). Write throws 80; Read throws 81 and then leaves the track as
     // it was except m_Version, which records the version line it met.
     void Write(FILE* f);
@@ -148,6 +248,9 @@ public:
     typedef void (*DivisionsRebuiltHook)();
     static void SetDivisionsRebuiltHook(DivisionsRebuiltHook hook);
 
+    CTrackDrawObjects m_DrawObjects;
+    CRect m_ClientRect;  // (0, 0, width, height) of the drawing
+
     CString m_FilePath;
     int m_Version;
     char m_TrackName[kTrackNameSize];
@@ -159,7 +262,9 @@ public:
     float m_StartX, m_StartY;
     int m_StartDivision;
 
-    // View members used by the track itself; the drawing adds its own.
+    CRect m_ViewRect;
+    int m_ViewWidth, m_ViewHeight;
+    CTrackPixel m_MaxPixel, m_MinPixel;  // the bounding box's corners at the end of the last Draw
     float m_ViewCenterX, m_ViewCenterY;
     float m_Scale;  // ft per pixel
     float m_HomeCenterX, m_HomeCenterY;
@@ -178,6 +283,8 @@ public:
     CTrackSegment m_Segments[kTrackMaxSegments];
     int m_NumSegments;
     BYTE m_ColorSegments;
+    CTrackCarPoint m_CarOutline[kTrackCarOutlinePoints];
+    float m_WheelHalfLength[NUM_CORNERS];  // ft
     int m_ScreenOffsetX, m_ScreenOffsetY;
 
 private:

@@ -2,6 +2,7 @@
 //   chart_bench [points] [frames]
 #ifdef CHART_BENCH_GDI
 #include "chart2d.h"
+#include "chart_draw.h"
 #endif
 #include "chart_props.h"
 #include "chart_scene.h"
@@ -69,6 +70,13 @@ int main(int argc, char** argv)
     }
     GdiFlush();
     elapsed = Seconds() - start;
+    // The part of a redraw that builds the scene (layout, clipping, decimation); the rest is drawing.
+    double sceneStart = Seconds();
+    for (int f = 0; f < frames; ++f) {
+        Scene scene;
+        SnapshotScene(chart, kWidth, kHeight, false, &scene, dc);
+    }
+    double sceneMs = (Seconds() - sceneStart) / frames * 1000.0;
     SelectObject(dc, old);
     DeleteObject(bmp);
     DeleteDC(dc);
@@ -100,6 +108,7 @@ int main(int argc, char** argv)
                 drawn += line.size();
     }
     elapsed = Seconds() - start;
+    double sceneMs = elapsed / frames * 1000.0;
     (void)drawn;
     const char* build = "host-scene";
     // Fast update: the layout and the marker lines alone.
@@ -114,9 +123,9 @@ int main(int argc, char** argv)
 #endif
     double perFrame = elapsed / frames;
     std::printf("build=%s series=%d points=%d size=%dx%d frames=%d redraw_ms=%.3f frames_per_s=%.1f "
-                "points_per_s=%.3g marker_ms=%.3f fill_ms=%.1f\n",
+                "points_per_s=%.3g marker_ms=%.3f fill_ms=%.1f scene_ms=%.3f\n",
                 build, kSeries, points, kWidth, kHeight, frames, perFrame * 1000.0, 1.0 / perFrame,
-                static_cast<double>(kSeries) * points / perFrame, markerMs, fillMs);
+                static_cast<double>(kSeries) * points / perFrame, markerMs, fillMs, sceneMs);
     ChtDestroy(chart);
     ChtDataDestroy(y);
     ChtDataDestroy(y2);

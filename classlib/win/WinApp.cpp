@@ -1,6 +1,7 @@
 // CWinApp: start-up, the main loop, resources, message boxes and help.
 #include "classlib/win/WinApp.h"
 
+#include "classlib/win/DocTemplate.h"
 #include "classlib/win/Gdi.h"
 #include "classlib/win/Menu.h"
 
@@ -76,6 +77,8 @@ CWinApp::~CWinApp()
         ::GlobalFree(m_hDevNames);
     delete m_pRecentFileList;
     m_pRecentFileList = nullptr;
+    delete m_pDocManager;
+    m_pDocManager = nullptr;
     if (g_pApp == this)
         g_pApp = nullptr;
     m_hThread = NULL;  // never owned: the main thread's handle is not closed
@@ -194,16 +197,6 @@ void CWinApp::WinHelp(DWORD_PTR dwData, UINT nCmd)
         return;
     if (!::WinHelp(pMainWnd->m_hWnd, m_pszHelpFilePath, nCmd, dwData))
         TRACE("Warning: WinHelp failed for %s\n", m_pszHelpFilePath);
-}
-
-CDocument* CWinApp::OpenDocumentFile(LPCTSTR)
-{
-    return nullptr;  // the document layer overrides this
-}
-
-BOOL CWinApp::SaveAllModified()
-{
-    return TRUE;
 }
 
 void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName)

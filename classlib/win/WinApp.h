@@ -56,6 +56,11 @@ public:
     virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
     virtual void AddToRecentFileList(LPCTSTR lpszPathName);
     virtual BOOL SaveAllModified();
+    // Documents (AppDocs.cpp): templates go to m_pDocManager, which is made on the first one.
+    void AddDocTemplate(class CDocTemplate* pTemplate);
+    void CloseAllDocuments(BOOL bEndSession);
+    afx_msg void OnFileNew();
+    afx_msg void OnFileOpen();
 
     // Start-up helpers.
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);

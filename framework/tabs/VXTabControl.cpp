@@ -1,7 +1,7 @@
 // The flat tab strip: layout, scrolling, scroll buttons with auto-repeat, mouse selection.
 #include "tabs/VXTabControl.h"
 
-#include "tabs/TabColors.h"
+#include "docking/VXAuxData.h"
 
 IMPLEMENT_DYNAMIC(VXTabControl, VXTabControlBase)
 
@@ -41,10 +41,10 @@ void VXTabControl::Initialize(DWORD dwStyle)
         VERIFY(m_pens[k].CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
         m_clrText[k] = RGB(0, 0, 0);
     }
-    VERIFY(m_penShadow.CreatePen(PS_SOLID, 1, VXTabSysColor(COLOR_BTNSHADOW)));
-    VERIFY(m_brushes[KIND_NORMAL].CreateSolidBrush(VXTabSysColor(COLOR_BTNFACE)));
-    VERIFY(m_brushes[KIND_SELECTED].CreateSolidBrush(VXTabSysColor(COLOR_WINDOW)));
-    VERIFY(m_brushes[KIND_ACTIVE].CreateSolidBrush(VXTabSysColor(COLOR_WINDOW)));
+    VERIFY(m_penShadow.CreatePen(PS_SOLID, 1, g_AuxData.clrBtnShadow));
+    VERIFY(m_brushes[KIND_NORMAL].CreateSolidBrush(g_AuxData.clrBtnFace));
+    VERIFY(m_brushes[KIND_SELECTED].CreateSolidBrush(::GetSysColor(COLOR_WINDOW)));
+    VERIFY(m_brushes[KIND_ACTIVE].CreateSolidBrush(::GetSysColor(COLOR_WINDOW)));
 }
 
 void VXTabControl::DestroyGdiObjects()

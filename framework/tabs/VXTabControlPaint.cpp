@@ -1,5 +1,5 @@
 // Painting of the flat tab strip: the scroll buttons, the tabs by kind and the line they hang from.
-#include "tabs/TabColors.h"
+#include "docking/VXAuxData.h"
 #include "tabs/VXTabControl.h"
 
 namespace {
@@ -132,13 +132,13 @@ void VXTabControl::DrawButton(CDC* pDC, DWORD nButton)
     CRect r;
     GetButtonRect(nButton, r);
     int x = r.left, y = r.top + 1, w = r.Width() - 1, h = r.Height() - 1;
-    COLORREF clrFrame = VXTabSysColor(COLOR_WINDOWFRAME);
-    COLORREF clrShadow = VXTabSysColor(COLOR_BTNSHADOW);
+    COLORREF clrFrame = g_AuxData.clrWindowFrame;
+    COLORREF clrShadow = g_AuxData.clrBtnShadow;
     FillSolid(pDC, x - 1, y - 1, w + 1, 1, clrFrame);
     FillSolid(pDC, x, y + h, w, 1, clrFrame);
     FillSolid(pDC, x - 1, y, 1, h, clrFrame);
     FillSolid(pDC, x + w, y - 1, 1, h, clrFrame);
-    FillSolid(pDC, x + 1, y, w - 1, h, VXTabSysColor(COLOR_BTNFACE));
+    FillSolid(pDC, x + 1, y, w - 1, h, g_AuxData.clrBtnFace);
     if (nButton == m_nPressedButton) {
         FillSolid(pDC, x, y, 2, h, clrShadow);
         FillSolid(pDC, x, y, w, 2, clrShadow);
@@ -146,7 +146,7 @@ void VXTabControl::DrawButton(CDC* pDC, DWORD nButton)
         FillSolid(pDC, x, y + h - 1, w, 1, clrShadow);
         r.OffsetRect(1, 1);
     } else {
-        COLORREF clrHighlight = VXTabSysColor(COLOR_BTNHIGHLIGHT);
+        COLORREF clrHighlight = g_AuxData.clrBtnHilite;
         FillSolid(pDC, x, y, 1, h - 1, clrHighlight);
         FillSolid(pDC, x, y, w - 1, 1, clrHighlight);
         FillSolid(pDC, x + w - 1, y, 1, h, clrShadow);

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <thread>
 
 namespace {
@@ -553,6 +554,77 @@ TEST(ChartProjection, DecimatesToAFewPointsPerPixelColumnAndKeepsTheExtremes)
     EXPECT_EQ(p.lines[1].front().y, 0);
     EXPECT_EQ(p.lines[0].back().x, p.lines[1].front().x);
     EXPECT_EQ(p.lines[1].back().x, 499);
+}
+
+// The decimation of a line that stays inside the area, written the slow, obvious way: every point rounded to
+// its pixel, runs of points in one column kept as entry, the two extremes (first reached first; the first
+// of equal values), exit, and no point twice in a row.
+std::vector<Point> NaiveDecimation(const std::vector<double>& x, const std::vector<double>& y, const AxisMap& mx,
+                                   const AxisMap& my)
+{
+    std::vector<Point> all;
+    for (size_t i = 0; i < x.size(); ++i)
+        all.push_back(Point{static_cast<int>(std::floor(mx.ToPixel(x[i]) + 0.5)),
+                            static_cast<int>(std::floor(my.ToPixel(y[i]) + 0.5))});
+    std::vector<Point> out;
+    auto emit = [&out](Point p) {
+        if (out.empty() || !(out.back() == p))
+            out.push_back(p);
+    };
+    for (size_t begin = 0; begin < all.size();) {
+        size_t end = begin;
+        while (end < all.size() && all[end].x == all[begin].x)
+            ++end;
+        size_t lo = begin, hi = begin;
+        for (size_t i = begin; i < end; ++i) {
+            if (all[i].y < all[lo].y)
+                lo = i;
+            if (all[i].y > all[hi].y)
+                hi = i;
+        }
+        emit(all[begin]);
+        emit(all[std::min(lo, hi)]);
+        emit(all[std::max(lo, hi)]);
+        emit(all[end - 1]);
+        begin = end;
+    }
+    return out;
+}
+
+TEST(ChartProjection, DecimationMatchesTheObviousOneOnRandomDenseSeries)
+{
+    std::mt19937 random(8);
+    std::uniform_real_distribution<double> noise(-1.0, 1.0);
+    // Points per column from a fraction to many; narrow and wide areas; y steps landing on equal pixels.
+    const struct {
+        int points;
+        int width;
+        double step;     // of x between points
+        double jitter;   // of y, in values
+    } cases[] = {{60000, 1100, 0.1, 5.0}, {3000, 1100, 1.0, 0.3}, {20000, 37, 0.01, 40.0}, {5000, 400, 0.5, 0.0}};
+    for (const auto& c : cases) {
+        std::vector<double> x(c.points), y(c.points);
+        for (int i = 0; i < c.points; ++i) {
+            x[i] = i * c.step;
+            y[i] = std::sin(i * 0.002) * 80.0 + noise(random) * c.jitter;
+            if (i % 97 == 0)
+                y[i] = std::round(y[i]);  // repeats of one pixel row
+        }
+        AxisMap mx;
+        mx.v0 = 0.0;
+        mx.v1 = (c.points - 1) * c.step;
+        mx.p0 = 10;
+        mx.p1 = 10 + c.width - 1;
+        AxisMap my;
+        my.v0 = -130.0;
+        my.v1 = 130.0;
+        my.p0 = 520;
+        my.p1 = 5;
+        Rect clip{10, 5, 10 + c.width, 521};
+        SeriesPath p = ProjectSeries(x.data(), y.data(), 0, c.points - 1, mx, my, clip, false);
+        ASSERT_EQ(p.lines.size(), 1u) << c.points << " points";
+        EXPECT_EQ(p.lines[0], NaiveDecimation(x, y, mx, my)) << c.points << " points over " << c.width;
+    }
 }
 
 TEST(ChartProjection, ClipsToTheAreaAndBreaksAtNonFiniteValues)

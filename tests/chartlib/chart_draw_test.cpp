@@ -212,6 +212,23 @@ TEST_F(ChartWindowTest, DataAreaIsFilledWithItsColour)
     EXPECT_EQ(bmp.Pixel(25, 15), RGB(230, 230, 240)) << "plotting area outside the data area";
 }
 
+TEST_F(ChartWindowTest, BackgroundsLeaveNoPixelOfThePlottingAreaUnpainted)
+{
+    // Each background is filled only where the box inside it does not cover it: all four margins of the
+    // plotting area around the data area, and the data area itself, must still be painted.
+    ChtSetValues(chart, kPropPlotLeft, 20, kPropPlotTop, 10, kPropPlotWidth, 360, kPropPlotHeight, 280, 0);
+    MemoryBitmap bmp(kWidth, kHeight);
+    PaintInto(bmp);
+    int unpainted = 0;
+    for (int y = 10; y < 290; ++y)
+        for (int x = 20; x < 380; ++x)
+            unpainted += bmp.Pixel(x, y) == kSentinel;
+    EXPECT_EQ(unpainted, 0);
+    const POINT corners[] = {{21, 11}, {378, 11}, {21, 288}, {378, 288}};
+    for (const POINT& c : corners)
+        EXPECT_EQ(bmp.Pixel(c.x, c.y), RGB(230, 230, 240)) << c.x << ", " << c.y;
+}
+
 TEST_F(ChartWindowTest, SeriesPixelLiesWhereUnmapPlacesThePoint)
 {
     MemoryBitmap bmp(kWidth, kHeight);

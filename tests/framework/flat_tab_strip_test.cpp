@@ -3,7 +3,7 @@
 // capture ending the repeat loop, and the pixels of a drawn strip.
 #include "TabTestParent.h"
 #include "harness/Harness.h"
-#include "tabs/TabColors.h"
+#include "docking/VXAuxData.h"
 #include "tabs/VXTabControl.h"
 
 #include <gtest/gtest.h>
@@ -462,8 +462,8 @@ TEST_F(FlatTabStripTest, DrawnStripShowsTabsByKindTheBrokenLineAndTheButtons)
     m_strip.SelectTab(3);
     auto canvas = harness::CaptureWindow(m_strip.m_hWnd);
     harness::SaveScreenshot(m_strip.m_hWnd, "flat_tab_strip");
-    const COLORREF black = RGB(0, 0, 0), face = VXTabSysColor(COLOR_BTNFACE),
-                   window = VXTabSysColor(COLOR_WINDOW), shadow = VXTabSysColor(COLOR_BTNSHADOW);
+    const COLORREF black = RGB(0, 0, 0), face = g_AuxData.clrBtnFace,
+                   window = ::GetSysColor(COLOR_WINDOW), shadow = g_AuxData.clrBtnShadow;
     ASSERT_NE(face, window);
 
     CRect area;

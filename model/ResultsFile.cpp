@@ -1,0 +1,130 @@
+// The results side file: little-endian 32-bit integers and single-precision floats, no header. N, then
+// N + 1 positions, angles, divisions and values of each channel (ids 1, 2, 4, 3, 5, ..., 68), the lap
+// summary, the time in gear, the 30 segment records and, optionally, the run time.
+#include "ResultsFile.h"
+
+#include "FileReplace.h"
+
+#include <cstdint>
+
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+#error "the results side file holds the memory image of little-endian numbers"
+#endif
+static_assert(sizeof(int) == 4 && sizeof(float) == 4, "the side file holds 32-bit numbers");
+static_assert(sizeof(CVector3) == 12, "a position or angle is three floats");
+static_assert(sizeof(CLapSummary) == 16, "the lap summary is four floats");
+static_assert(sizeof(CSegmentData) == 24, "a segment record is four floats and two int32");
+
+namespace {
+
+// Bytes after N that a file of N + 1 samples must hold: 300 per sample for the arrays, then the lap
+// summary, the time in gear and the segment records (the run time that may follow is optional).
+const int64_t SIDE_FILE_BYTES_PER_SAMPLE = 2 * sizeof(CVector3) + sizeof(int) + RESULTS_NUM_CHANNELS * sizeof(float);
+const int64_t SIDE_FILE_FIXED_BYTES =
+    sizeof(CLapSummary) + RESULTS_NUM_GEARS * sizeof(float) + RESULTS_NUM_SEGMENTS * sizeof(CSegmentData);
+static_assert(SIDE_FILE_BYTES_PER_SAMPLE == 300, "300 bytes per sample");
+
+// The order of the channel arrays in the file (and in the store).
+int FileChannelId(int position)
+{
+    if (position == 2)
+        return CHANNEL_LONG_ACC;
+    if (position == 3)
+        return CHANNEL_LATERAL_ACC;
+    return position + 1;
+}
+
+// Bytes from the current position to the end of the file; -1 when the stream cannot tell.
+int64_t RemainingBytes(FILE* file)
+{
+    const long here = std::ftell(file);
+    if (here < 0 || std::fseek(file, 0, SEEK_END) != 0)
+        return -1;
+    const long end = std::ftell(file);
+    if (std::fseek(file, here, SEEK_SET) != 0 || end < here)
+        return -1;
+    return int64_t(end) - here;
+}
+
+bool WriteAll(const void* data, size_t size, size_t n, FILE* file) { return std::fwrite(data, size, n, file) == n; }
+bool ReadAll(void* data, size_t size, size_t n, FILE* file) { return std::fread(data, size, n, file) == n; }
+
+}  // namespace
+
+int CResults::WriteFile(FILE* file) const
+{
+    // Without a recorded sample there is nothing the file could hold.
+    if (count < 0 || count >= m_Capacity)
+        return kErrorFileWrite;
+    const size_t n = size_t(count) + 1;
+    bool ok = WriteAll(&count, sizeof count, 1, file) && WriteAll(m_Positions.data(), sizeof(CVector3), n, file) &&
+              WriteAll(m_Angles.data(), sizeof(CVector3), n, file) && WriteAll(m_Divisions.data(), sizeof(int), n, file);
+    for (int position = 0; ok && position < RESULTS_NUM_CHANNELS; ++position)
+        ok = WriteAll(GetChannel(FileChannelId(position)), sizeof(float), n, file);
+    ok = ok && WriteAll(&LapSummary, sizeof LapSummary, 1, file) &&
+         WriteAll(TimeInGear, sizeof(float), RESULTS_NUM_GEARS, file) &&
+         WriteAll(SegmentData, sizeof(CSegmentData), RESULTS_NUM_SEGMENTS, file) &&
+         WriteAll(&RunTime, sizeof RunTime, 1, file);
+    return ok ? 0 : kErrorFileWrite;
+}
+
+int CResults::ReadFile(FILE* file)
+{
+    Free();
+    int n = 0;
+    if (!ReadAll(&n, sizeof n, 1, file) || n < 0)
+        return kErrorFileRead;
+    // The count must fit the file before anything is allocated from it.
+    const int64_t samples = int64_t(n) + 1;
+    const int64_t remaining = RemainingBytes(file);
+    if (remaining < 0 || samples * SIDE_FILE_BYTES_PER_SAMPLE + SIDE_FILE_FIXED_BYTES > remaining ||
+        samples > RESULTS_MAX_CAPACITY || !Allocate(int(samples)))
+        return kErrorFileRead;
+    count = n;
+
+    bool ok = ReadAll(m_Positions.data(), sizeof(CVector3), size_t(samples), file) &&
+              ReadAll(m_Angles.data(), sizeof(CVector3), size_t(samples), file) &&
+              ReadAll(m_Divisions.data(), sizeof(int), size_t(samples), file);
+    for (int position = 0; ok && position < RESULTS_NUM_CHANNELS; ++position)
+        ok = ReadAll(GetChannel(FileChannelId(position)), sizeof(float), size_t(samples), file);
+    ok = ok && ReadAll(&LapSummary, sizeof LapSummary, 1, file) &&
+         ReadAll(TimeInGear, sizeof(float), RESULTS_NUM_GEARS, file) &&
+         ReadAll(SegmentData, sizeof(CSegmentData), RESULTS_NUM_SEGMENTS, file);
+    if (!ok) {
+        Free();
+        return kErrorFileRead;
+    }
+    // Older files end before the run time.
+    if (!ReadAll(&RunTime, sizeof RunTime, 1, file))
+        RunTime = 0;
+    m_LapFinished = true;
+    return 0;
+}
+
+ErrorCode WriteResultsSideFile(const CResults& results, const CString& path)
+{
+    const CString temporary = TemporaryPathFor(path);
+    FILE* file = std::fopen(temporary, "wb");
+    if (!file)
+        return kErrorFileOpen;
+    ErrorCode failure = ErrorCode(results.WriteFile(file));
+    if (std::fclose(file) != 0 && failure == 0)
+        failure = kErrorFileClose;
+    if (failure == 0 && !ReplaceWithFile(temporary, path))
+        failure = kErrorFileWrite;
+    if (failure != 0)
+        std::remove(temporary);
+    return failure;
+}
+
+ErrorCode ReadResultsSideFile(CResults& results, const CString& path, bool* found)
+{
+    FILE* file = std::fopen(path, "rb");
+    *found = file != nullptr;
+    if (!file)
+        return 0;
+    const ErrorCode failure = ErrorCode(results.ReadFile(file));
+    if (std::fclose(file) != 0 && failure == 0)
+        return kErrorFileClose;
+    return failure;
+}
