@@ -76,6 +76,10 @@ void CAI::ResetRun()
         m_StepLog[i].throttle = 1.0f;
         m_StepLog[i].brake = 0.0f;
     }
+    CResults& results = m_pDoc->m_Results;
+    for (int g = 0; g < RESULTS_NUM_GEARS; ++g)
+        results.TimeInGear[g] = 0.0f;
+    results.ClearSegments();
 }
 
 void CAI::InitConstants()
@@ -154,6 +158,22 @@ void CAI::FindSegment()
             break;
     }
     if (i != s.CurSegment) {
+        // Close the old segment and open the new one, speeds in mph.
+        CSegmentData* segments = m_pDoc->m_Results.SegmentData;
+        const float speed = m_BodyVel.x * kMphPerFtPerSec;
+        const int rpm = static_cast<int>(m_Engine.rads * kRpmPerRadPerSec);
+        if (s.CurSegment >= 0 && s.CurSegment < RESULTS_NUM_SEGMENTS) {
+            CSegmentData& old = segments[s.CurSegment];
+            old.exitSpeed = speed;
+            old.exitRPM = rpm;
+            old.time = s.SegmentTime;
+            old.averageSpeed = (old.entrySpeed + old.exitSpeed) * 0.5f;
+        }
+        // A division before the first segment gets the count, which no record stands for.
+        if (i < RESULTS_NUM_SEGMENTS) {
+            segments[i].entrySpeed = speed;
+            segments[i].entryRPM = rpm;
+        }
         s.CurSegment = i;
         s.SegmentTime = 0.0f;
     }
@@ -167,15 +187,23 @@ void CAI::CrossStartLine()
     const float along = Dot(Body.linPos.x - d.x1, Body.linPos.y - d.y1, d.dirX, d.dirY);
     const float speed = Dot(Body.linVel.x, Body.linVel.y, d.dirX, d.dirY);
     const float t = speed != 0.0f ? along * g_TimeStep / speed : 0.0f;
+    CResults& results = m_pDoc->m_Results;
     if (s.Laps == 1) {
+        for (int g = 0; g < RESULTS_NUM_GEARS; ++g)
+            results.TimeInGear[g] = 0.0f;
         s.MaxSpeed = 0.0f;
         s.MaxRPM = 0.0f;
     } else {
         s.Speed_avg = s.bestlap_speed = track.m_Length / (s.lap_time - t);
         s.bestlap_time = s.lap_time - t;
+        results.FinishLap(CLapSummary{s.bestlap_time, s.bestlap_speed, s.MaxSpeed, s.MaxRPM});
     }
-    if (s.Laps == 2)
+    results.RestartSamples(t);
+    if (s.Laps == 2) {
         s.Done = 1;
+        CSegmentData& first = results.SegmentData[0];
+        first.averageSpeed = (first.entrySpeed + first.exitSpeed) * 0.5f;
+    }
     s.lap_time = t;
 }
 
@@ -193,6 +221,8 @@ void CAI::UpdateLap()
         CrossStartLine();
     s.SegmentTime += g_TimeStep;
     s.lap_time += g_TimeStep;
+    if (Control.Gear >= 0 && Control.Gear < RESULTS_NUM_GEARS)
+        m_pDoc->m_Results.TimeInGear[Control.Gear] += g_TimeStep;
     float distance = track.m_Divisions[s.seg_ID].distance - track.m_Divisions[track.m_StartDivision].distance +
                      s.from_start;
     if (distance < 0.0f)

@@ -9,6 +9,7 @@
 #include "Drivetrain.h"
 #include "Engine.h"
 #include "Matrix.h"
+#include "Results.h"
 #include "RigidBody.h"
 #include "Types.h"
 #include "Wheel.h"
@@ -83,6 +84,8 @@ struct CCornerSnapshot {
 
 // Everything a step changes, as one plain block: saving a step is a copy.
 struct CModelSnapshot {
+    CResultsSamplingState sampling;
+    float timeInGear[RESULTS_NUM_GEARS];
     CRigidBodyState body;
     CVector3 bodyVel, bodyAcc;
     int raceLineHint, raceLineIndex;

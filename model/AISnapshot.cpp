@@ -81,6 +81,10 @@ void CAI::SaveStep(int i)
     CheckRecordIndex(i);
     CStepRecord& record = m_StepLog[i];
     CModelSnapshot& snap = record.snapshot;
+    const CResults& results = m_pDoc->m_Results;
+    snap.sampling = results.GetSamplingState();
+    for (int g = 0; g < RESULTS_NUM_GEARS; ++g)
+        snap.timeInGear[g] = results.TimeInGear[g];
     snap.body = Body.GetState();
     snap.bodyVel = m_BodyVel;
     snap.bodyAcc = m_BodyAcc;
@@ -110,6 +114,10 @@ void CAI::RestoreStep(int i)
 {
     CheckRecordIndex(i);
     const CModelSnapshot& snap = m_StepLog[i].snapshot;
+    CResults& results = m_pDoc->m_Results;
+    results.SetSamplingState(snap.sampling);
+    for (int g = 0; g < RESULTS_NUM_GEARS; ++g)
+        results.TimeInGear[g] = snap.timeInGear[g];
     Body.RestoreState(snap.body);
     m_BodyVel = snap.bodyVel;
     m_BodyAcc = snap.bodyAcc;

@@ -4,6 +4,7 @@
 
 #include "PowerCurve.h"
 #include "RaceLine.h"
+#include "Results.h"
 #include "Steer.h"
 #include "Suspension.h"
 #include "Track.h"
@@ -20,6 +21,7 @@ struct CRunDocument {
     CPowerCurve m_PowerCurve;
     CTransmission m_Transmission;
     CWeather m_Weather;
+    CResults m_Results;
 
     int m_DriveType = 1;      // "Drive Type" entry: 1 rear, 2 front, 3 all wheels
     int m_CouplingType = 1;   // "Transmission Coupling Type" entry: 1 the clutch

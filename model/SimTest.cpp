@@ -212,6 +212,63 @@ int CheckFailure(int i)
     return STATUS_NO_PROBLEM;
 }
 
+namespace {
+
+// The sample of the step just run, from the simulator's state.
+void FillSample(CResultSample& out)
+{
+    const CAI& ai = g_AI;
+    const CSuspension& susp = ai.m_pDoc->m_Suspension;
+    CResultSources in;
+    in.position = Body.linPos;
+    in.angles = ai.s.Ang;
+    in.division = ai.s.seg_ID;
+    in.lapTime = ai.s.lap_time;
+    in.distance = ai.s.distance;
+    in.bodyAcc = ai.m_BodyAcc;
+    in.timeStep = g_TimeStep;
+    in.forwardSpeed = ai.m_BodyVel.x;
+    in.yawRate = ai.s.yaw_rate;
+    in.sideslip = ai.s.yaw;
+    in.steer = ai.s.Steer;
+    in.throttle = ai.Control.Throttle;
+    in.brake = ai.Control.Brake;
+    in.gear = ai.Control.Gear;
+    in.bodyDrag = ai.m_Aero.drag;
+    in.bodyLift = ai.m_Aero.lift;
+    in.frontWingForce = ai.m_Wing[FRONT].forces;
+    in.rearWingForce = ai.m_Wing[REAR].forces;
+    in.engineSpeed = ai.m_Engine.rads;
+    in.engineTorque = ai.m_Engine.Tq;
+    in.clutchRPM = ai.m_pDoc->m_Transmission.m_Clutch.m_ClutchRPM;
+    for (int c = 0; c < NUM_CORNERS; ++c) {
+        CResultCornerSources& k = in.corner[c];
+        const CTire& tire = susp.m_Tires[c];
+        k.spinVelocity = ai.m_Wheel[c].m_SpinVel;
+        k.driveForce = tire.m_OForce.x;
+        k.compression = susp.m_VertComp[c];
+        k.springForce = susp.m_Spring[c].m_Force;
+        k.damperVelocity = susp.m_Damper[c].m_CompRate;
+        k.damperForce = susp.m_Damper[c].m_Force;
+        k.slipAngle = tire.m_SlipAng;
+        k.slipRatio = tire.m_SlipRatio;
+        k.slide = tire.m_Slide;
+        k.verticalLoad = tire.m_IForce.z;
+        k.rollingResistance = ai.m_Wheel[c].m_RollRes;
+    }
+    FillResultSample(in, out);
+}
+
+}  // namespace
+
+void SizeRunResults(CRunDocument* doc)
+{
+    const CResultsSampling options{doc->m_SaveByInterval, doc->m_SaveInterval, doc->m_SaveByDistance,
+                                   doc->m_SaveDistance};
+    doc->m_Results.Allocate(
+        ResultsCapacity(options, doc->m_RaceLine.m_EstimatedTotalTime, doc->m_Track.m_Length));
+}
+
 int RunRecord(int i)
 {
     CAI& ai = g_AI;
@@ -222,6 +279,10 @@ int RunRecord(int i)
         const int failure = PhysicsStep();
         if (failure != RUN_OK)
             return Fail(failure), STATUS_RUN_FAILED;
+        CRunDocument& doc = *ai.m_pDoc;
+        const CResultsSampling options{doc.m_SaveByInterval, doc.m_SaveInterval, doc.m_SaveByDistance,
+                                       doc.m_SaveDistance};
+        doc.m_Results.AddSample(options, g_TimeStep, ai.s.distance, FillSample);
         if (ai.s.Done)
             return STATUS_FINISHED;
     }

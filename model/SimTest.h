@@ -77,8 +77,10 @@ BOOL SetBodyFromSituation();
 // The sideslip, heading minus course, in -pi..pi from whole 1/65536 degrees.
 float CalcSideslip(float heading, float velX, float velY);
 
-// Lap run and lap search.
+// Lap run and lap search. SizeRunResults allocates the document's results store for the run's sampling
+// (after SimInit: it reads the race line's estimated lap).
 BOOL SimInit(CRunDocument* doc);
+void SizeRunResults(CRunDocument* doc);
 int SimStep();
 int RunRecord(int i);
 int ReplayRange(int first, int last);

@@ -24,6 +24,8 @@ int main(int argc, char** argv)
     using Clock = std::chrono::steady_clock;
     const auto t0 = Clock::now();
     const BOOL ok = SimInit(doc.get());
+    if (ok)
+        SizeRunResults(doc.get());
     const auto t1 = Clock::now();
     long steps = 0, forward = 0;
     if (ok)

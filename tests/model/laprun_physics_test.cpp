@@ -95,3 +95,23 @@ TEST(LapRunPhysics, LessGripNeverGivesAFasterLap)
     const float slow = RunToEnd(*slippery);
     EXPECT_GT(slow, fast);
 }
+
+TEST(LapRunResults, TheTimedLapFillsTheResultsStore)
+{
+    auto doc = CircleRun(600.0f);
+    ASSERT_TRUE(SimInit(doc.get()));
+    SizeRunResults(doc.get());
+    while (SimStep()) {
+    }
+    ASSERT_EQ(1, g_AI.s.Done);
+    const CResults& results = doc->m_Results;
+    const float lap = g_AI.s.bestlap_time;
+    EXPECT_TRUE(results.IsLapFinished());
+    EXPECT_EQ(lap, results.LapSummary.lapTime);
+    // One sample every 0.01 s of the lap.
+    EXPECT_NEAR(lap / 0.01f, static_cast<float>(results.count), 2.0f);
+    float inGear = 0.0f;
+    for (int g = 0; g < RESULTS_NUM_GEARS; ++g)
+        inGear += results.TimeInGear[g];
+    EXPECT_NEAR(lap, inGear, 0.01f);
+}
