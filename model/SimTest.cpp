@@ -172,6 +172,7 @@ BOOL SimInit(CRunDocument* doc)
         yawDeg = kMaxYawDegrees;
     g_MaxYaw = yawDeg * kDegreesToRadians;
     g_SearchState = SEARCH_RUN;
+    doc->m_Track.UpdateCarOutline(susp);
     g_StopRun = 0;
     g_RunStartTick = TickCount();
     return TRUE;
