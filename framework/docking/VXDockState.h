@@ -1,0 +1,48 @@
+// VXDockState: a frame's saved bar layout as a list of VXControlBarInfo records, in its three forms:
+// an archive stream, a pair of profile sections per layout name, and a "DockState" tree node.
+// Loading any form refuses damage as a whole: a refused load leaves the state as it was.
+#pragma once
+
+#include "classlib/win/ClassLibWin.h"
+#include "classlib/win/DockState.h"
+
+class CPtrList;
+class VXControlBarInfo;
+class VXControlBarManager;
+class VXPersistentNodePool;
+class VXPersistentTreeNode;
+
+class VXDockState : public CDockState {
+    DECLARE_SERIAL(VXDockState)
+
+public:
+    // Record counts beyond this are taken for damage: a frame's layout never comes near it.
+    static const int kMaxBarRecords = 1024;
+
+    VXDockState();
+    explicit VXDockState(VXControlBarManager* pManager);
+    ~VXDockState() override;
+
+    // Archive form. Loading replaces the records and leaves the version at 2; a damaged stream raises
+    // CArchiveException and leaves the records, version and scaling as they were.
+    void Serialize(CArchive& ar) override;
+    // Child "DockState" of the parent with one "Bar-<n>" node per stored record. FALSE without a parent.
+    virtual BOOL SaveStateToTree(VXPersistentNodePool* pPool, VXPersistentTreeNode* pParent);
+    // Sections "<name>-Summary" and "<name>-Bar<n>".
+    virtual void SaveState(LPCTSTR lpszProfileName);
+    // Appends the records of the parent's "DockState" child. FALSE without it, or when damaged.
+    virtual BOOL LoadStateFromTree(VXPersistentTreeNode* pParent);
+    // Appends the records of the profile sections. FALSE (nothing appended) when damaged.
+    virtual BOOL LoadState(LPCTSTR lpszProfileName);
+    virtual VXControlBarInfo* CreateControlBarInfo(VXControlBarManager* pManager);
+
+    void SetDynamicBarList(CPtrList* pList) { m_pDynamicBarList = pList; }
+    void Clear();
+    int GetBarInfoCount() const { return (int)m_arrBarInfo.GetSize(); }
+    VXControlBarInfo* GetBarInfo(int nIndex) const;
+    // Takes ownership.
+    void AddBarInfo(VXControlBarInfo* pInfo);
+
+    VXControlBarManager* m_pManager;
+    CPtrList* m_pDynamicBarList;  // the frame's bars created while a layout is applied; not owned
+};
