@@ -239,17 +239,15 @@ void VXTabWnd::SwitchToTab(CWnd* pWnd, int nTab)
     VXTabWndBase::SwitchToTab(pWnd, nTab);
 }
 
-LRESULT VXTabWnd::OnTabActivated(WPARAM wParam, LPARAM)
+LRESULT VXTabWnd::OnTabActivated(WPARAM wParam, LPARAM lParam)
 {
-    int nTab = (int)wParam;
-    if (IsValidTab(nTab))
-        SwitchToTab(m_pTabCtrl->GetTab(nTab)->m_pClient, nTab);
+    VXTabWndBase::OnTabActivated(wParam, lParam);
     if (m_pNotifyWnd != NULL && m_pNotifyWnd->m_hWnd != NULL)
         m_pNotifyWnd->SendMessage(WM_TABACTIVATED, wParam, 0);
     return 0;
 }
 
-void VXTabWnd::OnHScroll(UINT, UINT, CScrollBar*)
+void VXTabWnd::ForwardToActiveWnd()
 {
     if (m_pActiveWnd != NULL) {
         const MSG* pMsg = GetCurrentMessage();
@@ -257,12 +255,14 @@ void VXTabWnd::OnHScroll(UINT, UINT, CScrollBar*)
     }
 }
 
+void VXTabWnd::OnHScroll(UINT, UINT, CScrollBar*)
+{
+    ForwardToActiveWnd();
+}
+
 void VXTabWnd::OnVScroll(UINT, UINT, CScrollBar*)
 {
-    if (m_pActiveWnd != NULL) {
-        const MSG* pMsg = GetCurrentMessage();
-        m_pActiveWnd->SendMessage(pMsg->message, pMsg->wParam, pMsg->lParam);
-    }
+    ForwardToActiveWnd();
 }
 
 BOOL VXTabWnd::OnNcCreate(LPCREATESTRUCT lpCreateStruct)

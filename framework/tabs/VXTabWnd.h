@@ -61,6 +61,8 @@ protected:
     void SaveScrollState(int nTab);
     void RestoreScrollState(int nTab);
     void MoveSplitterTo(int x);
+    // Sends the current message (a shared bar's scroll message) on to the active tab's window.
+    void ForwardToActiveWnd();
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnPaint();

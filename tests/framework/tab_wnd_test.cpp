@@ -45,6 +45,15 @@ public:
 };
 IMPLEMENT_DYNCREATE(CreatingProbeView, TabTestView)
 
+// A view whose window can never be created.
+class RefusingView : public TabTestView {
+    DECLARE_DYNCREATE(RefusingView)
+
+public:
+    BOOL PreCreateWindow(CREATESTRUCT&) override { return FALSE; }
+};
+IMPLEMENT_DYNCREATE(RefusingView, TabTestView)
+
 const DWORD kBoth = WS_HSCROLL | WS_VSCROLL;
 
 class TabWndTest : public ::testing::Test {
@@ -183,6 +192,44 @@ TEST_F(TabWndTest, TabsGetTheirIdsAndTheFrameItsEdge)
     EXPECT_EQ(m_tabs.GetScrollStyle(3), 0u);
 }
 
+TEST_F(TabWndTest, AWindowThatCannotBeMadeAddsNoTab)
+{
+    SetUpTabs(kBoth);
+    {
+        CTraceCapture trace;
+        EXPECT_EQ(m_tabs.AddTab(RUNTIME_CLASS(RefusingView), "Refused"), nullptr);
+        EXPECT_NE(trace.Text().find("Warning: couldn't create the tab window view\n"), std::string::npos)
+            << trace.Text();
+    }
+    {
+        CTraceCapture trace;
+        EXPECT_EQ(m_tabs.InsertTab(RUNTIME_CLASS(CScrollView), 1, "Abstract"), nullptr);
+        EXPECT_NE(trace.Text().find("Out of memory creating a tab window view\n"), std::string::npos)
+            << trace.Text();
+    }
+    EXPECT_EQ(m_tabs.GetTabCount(), 3);
+    EXPECT_EQ(m_tabs.GetScrollInfoBlock(SB_HORZ, 3), nullptr);
+    EXPECT_EQ(m_tabs.GetScrollStyle(1), kBoth);
+}
+
+TEST_F(TabWndTest, TheSplitterIsDrawnAsFiveColumns)
+{
+    SetUpTabs(WS_HSCROLL, 500, 300);
+    m_pFrame->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    m_tabs.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    harness::PumpUntilIdle();
+    CRect rc;
+    m_tabs.GetSplitterRect(rc);
+    auto canvas = harness::CaptureWindow(m_tabs.m_hWnd);
+    const COLORREF expected[5] = {RGB(0, 0, 0), ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_BTNFACE),
+                                  ::GetSysColor(COLOR_BTNSHADOW), RGB(0, 0, 0)};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(canvas->Pixel(rc.left + i, rc.top + 1), expected[i]) << i;
+        EXPECT_EQ(canvas->Pixel(rc.left + i, rc.bottom - 1), expected[i]) << i;
+    }
+    harness::SaveScreenshot(m_pFrame->m_hWnd, "tab_window");
+}
+
 TEST_F(TabWndTest, PostedClicksOnTheStripShowOnlyTheClickedTabsView)
 {
     SetUpTabs(kBoth);
@@ -193,6 +240,7 @@ TEST_F(TabWndTest, PostedClicksOnTheStripShowOnlyTheClickedTabsView)
         ExpectOnlyVisible(nTab);
         ASSERT_EQ(m_notify.m_messages.size(), 1u) << nTab;
         EXPECT_EQ(m_notify.m_messages[0], TabTestParent::Message(WM_TABACTIVATED, nTab));
+        EXPECT_EQ(m_pFrame->GetActiveView(), m_views[nTab]);
     }
     // A click on the active tab switches nothing and tells the notify window nothing.
     m_notify.m_messages.clear();
