@@ -100,13 +100,14 @@ CWnd* VXTabWndBase::CreateTabWindow(CRuntimeClass* pViewClass, CCreateContext* p
         return NULL;
     }
     END_CATCH_ALL
+    // Views delete themselves when their window goes, so a failed view may already be gone.
+    BOOL bDeletesItself = pWnd->IsKindOf(RUNTIME_CLASS(CView));
     m_pWndCreating = pWnd;
     BOOL bCreated = pWnd->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, nID, pContext);
     m_pWndCreating = NULL;
     if (!bCreated) {
         TRACE0("Warning: couldn't create the tab window view\n");
-        // A view deletes itself when its window goes; anything else that never got a window is ours.
-        if (pWnd->m_hWnd == NULL && !pWnd->IsKindOf(RUNTIME_CLASS(CView)))
+        if (!bDeletesItself)
             delete pWnd;
         return NULL;
     }
