@@ -280,3 +280,29 @@ TEST_F(CaptionFrameFixture, WhileToolbarsAreCustomisedTheFrameCannotBeMovedAndDo
     m_frame.SendMessage(WM_NCACTIVATE, TRUE);
     EXPECT_FALSE(m_frame.m_nFlags & WF_STAYACTIVE);
 }
+
+TEST_F(CaptionFrameFixture, ActiveAndInactiveCaptionsAreDrawnIntoTheWindow)
+{
+    m_frame.ShowWindow(SW_SHOWNA);
+    VXFrameCaption& caption = m_frame.m_caption;
+    caption.EnableCustomCaption(TRUE, FALSE);
+    harness::PumpUntilIdle();
+    CRect rect;
+    caption.CalculateCaptionTextRect(rect);
+    const int cxSize = ::GetSystemMetrics(SM_CXSIZE);
+    const CRect rcText(rect.left + cxSize, rect.top, rect.right, rect.bottom);  // after the icon cell
+    const COLORREF last =
+        VXGradientBands(0, rcText.Width(), 60, RGB(0, 0, 0), ::GetSysColor(COLOR_ACTIVECAPTION)).back().color;
+
+    m_frame.SendMessage(WM_NCACTIVATE, TRUE);
+    auto active = harness::CaptureWindow(m_frame.m_hWnd, true);
+    EXPECT_EQ(active->Pixel(rect.left, rect.top), RGB(0, 0, 0));  // icon cell
+    EXPECT_EQ(active->Pixel(rcText.left, rcText.bottom - 1), RGB(0, 0, 0));
+    EXPECT_EQ(active->Pixel(rcText.right - 1, rcText.bottom - 1), last);
+
+    m_frame.SendMessage(WM_NCACTIVATE, FALSE);
+    auto inactive = harness::CaptureWindow(m_frame.m_hWnd, true);
+    EXPECT_EQ(inactive->Pixel(rect.left, rect.top), ::GetSysColor(COLOR_INACTIVECAPTION));
+    EXPECT_EQ(inactive->Pixel(rcText.left, rcText.bottom - 1), ::GetSysColor(COLOR_INACTIVECAPTION));
+    EXPECT_EQ(inactive->Pixel(rcText.right - 1, rcText.bottom - 1), ::GetSysColor(COLOR_INACTIVECAPTION));
+}
