@@ -306,3 +306,68 @@ TEST_F(CaptionFrameFixture, ActiveAndInactiveCaptionsAreDrawnIntoTheWindow)
     EXPECT_EQ(inactive->Pixel(rcText.left, rcText.bottom - 1), ::GetSysColor(COLOR_INACTIVECAPTION));
     EXPECT_EQ(inactive->Pixel(rcText.right - 1, rcText.bottom - 1), ::GetSysColor(COLOR_INACTIVECAPTION));
 }
+
+namespace {
+
+class CountingCaption : public VXFrameCaption {
+public:
+    explicit CountingCaption(CFrameWnd* pFrame) : VXFrameCaption(pFrame, redrawSend) {}
+    void DrawCaption() override
+    {
+        ++m_nDrawn;
+        VXFrameCaption::DrawCaption();
+    }
+    int m_nDrawn = 0;
+};
+
+class CountingFrame : public CFrameWnd {
+public:
+    CountingFrame() : m_caption(this) {}
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (m_caption.OnWndMsg(message, wParam, lParam, pResult))
+            return TRUE;
+        return CFrameWnd::OnWndMsg(message, wParam, lParam, pResult);
+    }
+    void PostNcDestroy() override {}
+    CountingCaption m_caption;
+};
+
+}  // namespace
+
+TEST(CaptionNcPaint, CaptionIsDrawnOnlyWhenTheUpdateRegionReachesIt)
+{
+    CountingFrame frame;
+    ASSERT_TRUE(frame.Create(NULL, "Corvane - Vehicle1", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 200)));
+    frame.m_caption.EnableCustomCaption(TRUE, FALSE);
+    harness::PumpUntilIdle();
+    CRect rcWindow, rcCaption;
+    frame.GetWindowRect(&rcWindow);
+    frame.m_caption.CalculateCaptionTextRect(rcCaption);
+    rcCaption.OffsetRect(rcWindow.TopLeft());
+
+    struct Case {
+        const char* name;
+        CRect region;  // empty: wParam 1, the whole window
+        int drawn;
+    } cases[] = {
+        {"whole window", CRect(), 1},
+        {"bottom border only", CRect(rcWindow.left, rcWindow.bottom - 3, rcWindow.right, rcWindow.bottom), 0},
+        {"across the caption", CRect(rcCaption.left + 5, rcWindow.top, rcCaption.left + 10, rcWindow.bottom), 1},
+    };
+    for (const Case& c : cases) {
+        frame.m_caption.m_nDrawn = 0;
+        HRGN hRgn = c.region.IsRectEmpty() ? NULL : ::CreateRectRgnIndirect(&c.region);
+        frame.SendMessage(WM_NCPAINT, hRgn ? (WPARAM)hRgn : 1, 0);
+        EXPECT_EQ(frame.m_caption.m_nDrawn, c.drawn) << c.name;
+        if (hRgn)
+            ::DeleteObject(hRgn);
+    }
+
+    frame.m_caption.EnableCustomCaption(FALSE, FALSE);
+    harness::PumpUntilIdle();
+    frame.m_caption.m_nDrawn = 0;
+    frame.SendMessage(WM_NCPAINT, 1, 0);
+    EXPECT_EQ(frame.m_caption.m_nDrawn, 0);  // the system's caption again
+    frame.DestroyWindow();
+}
