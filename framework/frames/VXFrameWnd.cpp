@@ -3,7 +3,7 @@
 
 IMPLEMENT_DYNCREATE(VXFrameWnd, CFrameWnd)
 
-VXFrameWnd::VXFrameWnd() : m_nFrameMenuID(0), m_hMenuBarMenu(NULL), m_caption(this, VXFrameCaption::redrawPost)
+VXFrameWnd::VXFrameWnd() : m_nFrameMenuID(0), m_hMenuBarMenu(NULL), m_caption(this)
 {
 }
 

@@ -24,6 +24,10 @@ public:
     void RedrawNonClient() { m_caption.RedrawNonClient(); }
     void CalculateCaptionTextRect(CRect& rect) const { m_caption.CalculateCaptionTextRect(rect); }
     VXFrameCaption& GetCaption() { return m_caption; }
+    // The caption's fonts and drawing, overridable on the frame.
+    virtual void CreateAppNameFont(CFont& font) { m_caption.VXFrameCaption::CreateAppNameFont(font); }
+    virtual void CreateDocNameFont(CFont& font) { m_caption.VXFrameCaption::CreateDocNameFont(font); }
+    virtual void DrawCaption() { m_caption.VXFrameCaption::DrawCaption(); }
 
     UINT m_nFrameMenuID;    // the resource id the frame was loaded from
     HMENU m_hMenuBarMenu;   // the menu a menu bar shows; owned
@@ -31,5 +35,17 @@ public:
 protected:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
-    VXFrameCaption m_caption;
+private:
+    // Hands the caption's virtual operations to the frame's.
+    class Caption : public VXFrameCaption {
+    public:
+        explicit Caption(VXFrameWnd* pFrame) : VXFrameCaption(pFrame, redrawPost), m_pOwner(pFrame) {}
+        void CreateAppNameFont(CFont& font) override { m_pOwner->CreateAppNameFont(font); }
+        void CreateDocNameFont(CFont& font) override { m_pOwner->CreateDocNameFont(font); }
+        void DrawCaption() override { m_pOwner->DrawCaption(); }
+
+    private:
+        VXFrameWnd* m_pOwner;
+    };
+    Caption m_caption;
 };

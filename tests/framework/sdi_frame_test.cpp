@@ -11,7 +11,21 @@ namespace {
 class TestFrame : public VXFrameWnd {
 public:
     void PostNcDestroy() override {}  // owned by the test
+    void CreateAppNameFont(CFont& font) override
+    {
+        ++m_nAppFonts;
+        VXFrameWnd::CreateAppNameFont(font);
+    }
+    void DrawCaption() override
+    {
+        ++m_nCaptions;
+        if (!m_bSkipCaption)
+            VXFrameWnd::DrawCaption();
+    }
     int m_nNcPaints = 0;
+    int m_nAppFonts = 0;
+    int m_nCaptions = 0;
+    bool m_bSkipCaption = false;
 
 protected:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
@@ -80,4 +94,22 @@ TEST(SdiFrame, CaptionRepaintIsPostedAndTheCaptionFollowsActivation)
     EXPECT_FALSE(scope.frame.GetCaption().m_bCaptionActive);  // the posted WM_NCACTIVATE (FALSE)
     scope.frame.SendMessage(WM_NCACTIVATE, TRUE);
     EXPECT_TRUE(scope.frame.GetCaption().m_bCaptionActive);
+}
+
+TEST(SdiFrame, CaptionDrawingAndFontsAreTheFramesToOverride)
+{
+    FrameScope scope;
+    ASSERT_TRUE(scope.frame.LoadFrame(IDR_TEST_FRAME_NOMENU, WS_OVERLAPPEDWINDOW));
+    scope.frame.EnableCustomCaption(TRUE, FALSE);
+    harness::PumpUntilIdle();
+    scope.frame.m_nCaptions = scope.frame.m_nAppFonts = 0;
+    scope.frame.SetWindowText("Corvane - Vehicle1");
+    EXPECT_EQ(scope.frame.m_nCaptions, 1);
+    EXPECT_EQ(scope.frame.m_nAppFonts, 1);
+
+    scope.frame.m_bSkipCaption = true;
+    scope.frame.m_nCaptions = scope.frame.m_nAppFonts = 0;
+    scope.frame.SetWindowText("Corvane - Vehicle2");
+    EXPECT_EQ(scope.frame.m_nCaptions, 1);
+    EXPECT_EQ(scope.frame.m_nAppFonts, 0);
 }
