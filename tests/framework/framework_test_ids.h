@@ -25,3 +25,6 @@
 #define IDC_TEST_NEXT 1003
 #define IDC_TEST_LAST 1004
 #define IDI_TEST_TAB3D 2141
+// Frame tests: one frame resource with a title and an icon only, one with a menu as well.
+#define IDR_TEST_FRAME_NOMENU 2150
+#define IDR_TEST_FRAME_MENU 2151
