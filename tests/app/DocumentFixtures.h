@@ -24,10 +24,11 @@ inline std::string TracksDir()
     return dir ? dir : "";
 }
 
-inline std::string ReadAll(const std::string& path)
+// Text mode unless `binary`: the document files are text files with the platform's line ends.
+inline std::string ReadAll(const std::string& path, bool binary = false)
 {
     std::string text;
-    FILE* f = std::fopen(path.c_str(), "rb");
+    FILE* f = std::fopen(path.c_str(), binary ? "rb" : "rt");
     if (!f)
         return text;
     char buffer[4096];
@@ -38,9 +39,9 @@ inline std::string ReadAll(const std::string& path)
     return text;
 }
 
-inline void WriteAll(const std::string& path, const std::string& text)
+inline void WriteAll(const std::string& path, const std::string& text, bool binary = false)
 {
-    FILE* f = std::fopen(path.c_str(), "wb");
+    FILE* f = std::fopen(path.c_str(), binary ? "wb" : "wt");
     ASSERT_NE(nullptr, f);
     std::fwrite(text.data(), 1, text.size(), f);
     std::fclose(f);

@@ -6,6 +6,10 @@
 #include "ResultsFile.h"
 
 #include <cstring>
+#include <sys/stat.h>
+#if defined(_WIN32)
+#include <direct.h>
+#endif
 #include <memory>
 
 namespace {
@@ -245,8 +249,8 @@ TEST(DocumentFile, ABadSideFileKeepsTheDocumentAndDropsOnlyTheResults)
     FillResults(doc.m_Results, 20);
     const std::string path = WriteDocument(doc, "badside.cvn");
     const std::string side = DocTempPath("badside.cvd");
-    const std::string bytes = ReadAll(side);
-    WriteAll(side, bytes.substr(0, bytes.size() / 2));
+    const std::string bytes = ReadAll(side, true);
+    WriteAll(side, bytes.substr(0, bytes.size() / 2), true);
 
     CCorvaneDoc fresh;
     EXPECT_TRUE(fresh.OnOpenDocument(path.c_str()));
@@ -264,11 +268,10 @@ TEST(DocumentFile, AFailedSaveLeavesThePreviousFileAndNoTemporaryFile)
     BuildDocument(doc, kFormulaOneMonaco);
     // The target is a folder: the complete temporary file cannot take its place.
     const std::string folder = DocTempPath("folder.cvn");
-    std::remove(folder.c_str());
 #if defined(_WIN32)
-    ASSERT_EQ(0, system(("mkdir \"" + folder + "\"").c_str()));
+    _mkdir(folder.c_str());
 #else
-    ASSERT_EQ(0, system(("mkdir -p '" + folder + "'").c_str()));
+    mkdir(folder.c_str(), 0777);
 #endif
     EXPECT_FALSE(doc.WriteFile(folder.c_str(), FALSE));
     EXPECT_EQ(80, LastErrorShown(recorder));
