@@ -85,6 +85,8 @@ public:
     void RefreshStyleUnits(int style);
 
     // ---- engine import ----
+    // TRUE and the document modified on success; otherwise the message has been shown and the document
+    // is unchanged (also its modified flag).
     BOOL ImportEngineFile(const char* path);
 
     CVehicle m_Vehicle;
