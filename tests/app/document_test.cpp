@@ -371,3 +371,39 @@ TEST(DocumentFile, EntriesNoTableHoldsReadButDoNotValidate)
         EXPECT_EQ(c.code, code);
     }
 }
+
+TEST(DocumentFile, AnOlderVersionHasOneCurveAndNoReportSettings)
+{
+    MessageBoxRecorder recorder;
+    CCorvaneDoc doc;
+    BuildDocument(doc, kCrxLoudon);
+    doc.m_SaveDistance = 7.0f;
+    const std::string current = ReadAll(WriteDocument(doc, "current.cvn"));
+    const int notes = FindLine(current, "1 18");
+    ASSERT_GT(notes, 0);
+    const int curveLines = 6 + doc.m_PowerCurve.GetNumPoints();
+    const int gasStart = notes - (2 * curveLines + 1);
+    ASSERT_EQ("0", FirstLines(current, gasStart + curveLines + 1).substr(
+                       FirstLines(current, gasStart + curveLines).size(), 1));  // the gas flag line
+    const int reportStart = notes + 2 + 22;
+    std::string old = DropLines(current, reportStart, 17);
+    old = DropLines(old, gasStart, curveLines + 1);
+    old = ReplaceLine(old, 0, "4.05");
+    const std::string path = DocTempPath("old.cvn");
+    WriteAll(path, old);
+
+    CCorvaneDoc fresh;
+    fresh.m_ReportSpecs.SetDefaults("Kept title");
+    fresh.m_HasGasCurve = true;
+    ASSERT_TRUE(fresh.OnOpenDocument(path.c_str()));
+    EXPECT_FALSE(fresh.m_HasGasCurve);
+    EXPECT_EQ(doc.m_PowerCurve.GetNumPoints(), fresh.m_GasPowerCurve.GetNumPoints());
+    EXPECT_EQ(fresh.m_PowerCurve.GetTorque(3), fresh.m_GasPowerCurve.GetTorque(3));
+    EXPECT_STREQ("Kept title", fresh.m_ReportSpecs.m_Title);
+    EXPECT_EQ(7.0f, fresh.m_SaveDistance);
+    ErrorCode code = 0;
+    EXPECT_TRUE(fresh.ValidateDocument(&code));
+    // Written again it is a current document equal to the original.
+    fresh.m_ReportSpecs = doc.m_ReportSpecs;
+    EXPECT_EQ(current, ReadAll(WriteDocument(fresh, "old_again.cvn")));
+}
