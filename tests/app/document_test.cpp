@@ -407,3 +407,14 @@ TEST(DocumentFile, AnOlderVersionHasOneCurveAndNoReportSettings)
     fresh.m_ReportSpecs = doc.m_ReportSpecs;
     EXPECT_EQ(current, ReadAll(WriteDocument(fresh, "old_again.cvn")));
 }
+
+TEST(DocumentFile, AppendingAddsASecondWholeDocument)
+{
+    MessageBoxRecorder recorder;
+    CCorvaneDoc doc;
+    BuildDocument(doc, kCrxLoudon);
+    const std::string single = ReadAll(WriteDocument(doc, "append.cvn"));
+    const std::string path = DocTempPath("append.cvn");
+    ASSERT_TRUE(doc.WriteFile(path.c_str(), TRUE));
+    EXPECT_EQ(single + single, ReadAll(path));
+}
