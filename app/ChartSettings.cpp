@@ -1,0 +1,137 @@
+#include "ChartSettings.h"
+
+#include "ErrorCode.h"
+
+namespace {
+
+void Print(int result)
+{
+    if (result < 0)
+        throw kErrorFileWrite;
+}
+
+void Expect(int got, int wanted)
+{
+    if (got != wanted)
+        throw kErrorFileRead;
+}
+
+void CheckRange(int value, int low, int high)
+{
+    if (value < low || value > high)
+        throw kErrorFileValue;
+}
+
+}  // namespace
+
+void CDataZone::Reset()
+{
+    m_Color = 0;
+    m_Visible = true;
+    m_ShowLowerLabel = true;
+    m_ShowUpperLabel = true;
+    m_Lower = m_DrawnLower = 0.0f;
+    m_Upper = m_DrawnUpper = 0.0f;
+    m_LowerText.Empty();
+    m_UpperText.Empty();
+}
+
+void CDataZone::SetLower(float v)
+{
+    m_Lower = m_DrawnLower = v;
+    m_LowerText.Format("%g", v);
+}
+
+void CDataZone::SetUpper(float v)
+{
+    m_Upper = m_DrawnUpper = v;
+    m_UpperText.Format("%g", v);
+}
+
+void CDataZoneSet::Reset()
+{
+    m_Axis = m_DataType = m_ZoneType = m_Count = 0;
+    m_Enabled = m_Compatible = false;
+    m_TypeFlag = true;
+    for (CDataZone& zone : m_Zones)
+        zone.Reset();
+}
+
+void CDataZoneSet::Write(FILE* file) const
+{
+    Print(fprintf(file, "%d %d %d %d %d %d %d\n", m_Axis, m_DataType, m_ZoneType, m_Count, m_Enabled ? 1 : 0,
+                  m_Compatible ? 1 : 0, m_TypeFlag ? 1 : 0));
+    for (const CDataZone& z : m_Zones)
+        Print(fprintf(file, "%d %d %f %f %d %f %f %d\n", static_cast<int>(z.m_Color), z.m_Visible ? 1 : 0,
+                      z.m_Lower, z.m_DrawnLower, z.m_ShowLowerLabel ? 1 : 0, z.m_Upper, z.m_DrawnUpper,
+                      z.m_ShowUpperLabel ? 1 : 0));
+}
+
+void CDataZoneSet::Read(FILE* file)
+{
+    int axis, type, zoneType, count, enabled, compatible, flag;
+    Expect(fscanf(file, "%d %d %d %d %d %d %d\n", &axis, &type, &zoneType, &count, &enabled, &compatible, &flag), 7);
+    CheckRange(axis, 0, 2);
+    CheckRange(type, 0, CHART_MAX_DATA_TYPE);
+    CheckRange(zoneType, 0, ZONE_MAX_TYPE);
+    CheckRange(count, 0, ZONE_MAX_COUNT);
+    m_Axis = axis;
+    m_DataType = type;
+    m_ZoneType = zoneType;
+    m_Count = count;
+    m_Enabled = enabled != 0;
+    m_Compatible = compatible != 0;
+    m_TypeFlag = flag != 0;
+    for (CDataZone& z : m_Zones) {
+        int color, visible, showLower, showUpper;
+        float lower, drawnLower, upper, drawnUpper;
+        Expect(fscanf(file, "%d %d %f %f %d %f %f %d\n", &color, &visible, &lower, &drawnLower, &showLower, &upper,
+                      &drawnUpper, &showUpper),
+               8);
+        if (static_cast<unsigned>(color) >= (1u << 24))
+            throw kErrorFileValue;
+        z.m_Color = static_cast<COLORREF>(color);
+        z.m_Visible = visible != 0;
+        z.m_ShowLowerLabel = showLower != 0;
+        z.m_ShowUpperLabel = showUpper != 0;
+        z.SetLower(lower);
+        z.SetUpper(upper);
+    }
+}
+
+CChartSettings::CChartSettings(bool firstView)
+{
+    // First view: Distance against Body Yaw and Lon. Acceleration, overlaying documents; second view:
+    // Distance against Lat. Acceleration and Vehicle/Tire MPH. All Auto-Range.
+    m_MultiDocument = firstView ? 1 : 0;
+    m_AxisType[0] = 2;
+    m_AxisType[1] = firstView ? 9 : 3;
+    m_AxisType[2] = firstView ? 4 : 69;
+    for (int& mode : m_AxisMode)
+        mode = 0;
+}
+
+void CChartSettings::Write(FILE* file) const
+{
+    Print(fprintf(file, "%d\n", m_MultiDocument));
+    for (int axis = 0; axis < CHART_NUM_AXES; ++axis)
+        Print(fprintf(file, "%d %d\n", m_AxisType[axis], m_AxisMode[axis]));
+    m_ZoneSet.Write(file);
+}
+
+void CChartSettings::Read(FILE* file)
+{
+    int multi;
+    Expect(fscanf(file, "%d\n", &multi), 1);
+    CheckRange(multi, 0, 1);
+    m_MultiDocument = multi;
+    for (int axis = 0; axis < CHART_NUM_AXES; ++axis) {
+        int type, mode;
+        Expect(fscanf(file, "%d %d\n", &type, &mode), 2);
+        CheckRange(type, 0, CHART_MAX_DATA_TYPE);
+        CheckRange(mode, 0, CHART_MAX_RANGE_MODE);
+        m_AxisType[axis] = type;
+        m_AxisMode[axis] = mode;
+    }
+    m_ZoneSet.Read(file);
+}

@@ -1,0 +1,127 @@
+#include "CorvaneDoc.h"
+
+#include "Assert.h"
+#include "Presets.h"
+
+int g_NextDocumentId = 0;
+CCorvaneDoc* g_LastNewDocument = nullptr;
+CString CCorvaneDoc::m_StartupDir;
+
+namespace {
+
+// Track length limits: 0.1 and 20 miles.
+const float kTrackLengthMinFeet = 528.0f;
+const float kTrackLengthMaxFeet = 105600.0f;
+const float kDefaultGGScale = 3.0f;
+const float kEditorStartWeight = 2000.0f;  // lb
+
+// The preset families whose command ids must run consecutively.
+const int kPresetRanges[][2] = {
+    {33600, 33638}, {33520, 33577}, {33450, 33475}, {33641, 33668}, {33335, 33336}, {33380, 33387},
+    {33390, 33396}, {33333, 33334}, {33950, 33964}, {33440, 33442}, {33430, 33436},
+};
+
+}  // namespace
+
+CCorvaneDoc::CCorvaneDoc()
+    : m_VehicleType("Vehicle Type", 1, 60),
+      m_TrackType("Track Type", 1, 42),
+      m_TrackLengthMiles("Track Length", UNIT_MI, 0.1f, 20.0f, UNIT_KM, 1.609344f),
+      m_TrackLengthFeet("Track Length", UNIT_FT, kTrackLengthMinFeet, kTrackLengthMaxFeet, UNIT_M, 0.3048f),
+      m_SegmentCount("Track Length", 0, 30),
+      m_SuspensionType("Suspension Type", 1, 16),
+      m_WheelRate("Wheel Rate", UNIT_LB_PER_IN, 1.0f, 8000.0f, UNIT_KG_PER_MM, 0.01785491f),
+      m_EngineType("Engine Type", 1, 26),
+      m_EngineDisplacement("Engine Displacement Volume", UNIT_CI, 5.0f, 1500.0f, UNIT_CC, 16.38706f),
+      m_HasGasCurve(false),
+      m_TransmissionType("Transmission Type", 1, 71),
+      m_CouplingType("Transmission Coupling Type", 1, 9),
+      m_DriveType("Drive Type", 1, 2),
+      m_DrivingStyle("Driving Style", 1, 4),
+      m_RedlineRPM("Redline RPM", UNIT_RPM, 1.0f, 14500.0f, UNIT_RPM, 1.0f),
+      m_ShiftTime("Shift Time", UNIT_SECS, 0.0f, 9.999f, UNIT_SECS, 1.0f),
+      m_SteerTime("Steer Time", UNIT_DEG_PER_SEC, 100.0f, 359.9f, UNIT_DEG_PER_SEC, 1.0f),
+      m_ShiftAccuracy("Percentage of time the driver shifts correctly", UNIT_PERCENT, 40.0f, 100.0f, UNIT_PERCENT,
+                      1.0f),
+      m_ShiftError("Range of RPM erorr on a missed shift", UNIT_RPM, 10.0f, 1000.0f, UNIT_RPM, 1.0f),
+      m_WeatherConditions("Weather Conditions", 1, 8),
+      m_Notes("Notes"),
+      m_GGScale(kDefaultGGScale),
+      m_UnitSystem(0),
+      m_ChartSettings1(true),
+      m_ChartSettings2(false)
+{
+    m_DocumentId = g_NextDocumentId == -1 ? 1 : g_NextDocumentId + 1;
+    g_NextDocumentId = m_DocumentId;
+    for (const auto& range : kPresetRanges)
+        if (!IsPresetRangeConsecutive(range[0], range[1]))
+            AssertFailed(__FILE__, __LINE__);
+    m_pChartView1 = nullptr;
+    m_pChartView2 = nullptr;
+    m_pTrackView = nullptr;
+    m_pSpecsView = nullptr;
+    m_pResultsView = nullptr;
+    m_Vehicle.m_Weight.SetValue(kEditorStartWeight);
+    ResetContents();
+}
+
+CCorvaneDoc::~CCorvaneDoc()
+{
+    m_Results.Free();
+}
+
+void CCorvaneDoc::ResetContents()
+{
+    m_TrackType.Invalidate();
+    m_Track.Reset();
+    m_RaceLine.Invalidate();
+    m_VehicleType.Invalidate();
+    m_Vehicle.Clear();
+    m_EngineType.Invalidate();
+    m_EngineDisplacement.Invalidate();
+    m_HasGasCurve = false;
+    m_PowerCurve.Reset();
+    m_GasPowerCurve.Reset();
+    m_TransmissionType.Invalidate();
+    m_CouplingType.Invalidate();
+    m_Transmission.Clear();
+    m_DriveType.Invalidate();
+    m_SuspensionType.Invalidate();
+    m_Suspension.ClearPresets();
+    m_Steer.SetDefaults();
+    m_DrivingStyle.Invalidate();
+    CSimSpec* driver[] = {&m_RedlineRPM, &m_ShiftTime, &m_SteerTime, &m_ShiftAccuracy, &m_ShiftError,
+                          &m_WeatherConditions};
+    for (CSimSpec* spec : driver)
+        spec->Invalidate();
+    m_Weather.Clear();
+    m_Notes.Invalidate();
+    // A document always has a drive type: rear.
+    ApplyDrivePreset(*FindPreset(PRESET_DRIVE_FIRST), m_DriveType);
+    SetUnits(0);
+    m_Results.Free();
+    LoadRunOptions();
+    m_GGScale = kDefaultGGScale;
+}
+
+void CCorvaneDoc::SetUnits(int system)
+{
+    m_UnitSystem = system;
+    const BOOL english = system == 0;
+    CSimSpecFloat* switched[] = {
+        &m_Vehicle.m_Weight,           &m_Vehicle.m_CGHeight,          &m_Vehicle.m_FrontalArea,
+        &m_Vehicle.m_FrontTrack,       &m_Vehicle.m_RearTrack,         &m_Vehicle.m_Wheelbase,
+        &m_Vehicle.m_WingLength[FRONT], &m_Vehicle.m_WingLength[REAR], &m_Vehicle.m_WingWidth[FRONT],
+        &m_Vehicle.m_WingWidth[REAR],  &m_EngineDisplacement,
+    };
+    for (CSimSpecFloat* spec : switched)
+        spec->SetUnits(english);
+}
+
+BOOL CCorvaneDoc::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument())
+        return FALSE;
+    g_LastNewDocument = this;
+    return TRUE;
+}

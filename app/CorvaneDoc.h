@@ -1,0 +1,163 @@
+// CCorvaneDoc, portable side: one vehicle setup with every model part a lap run needs, the run
+// options, the results of the last run, the chart and report settings; reset, units, validation, the
+// document and results files and the presets. The window side (commands, dialogs, views) is separate.
+#pragma once
+
+#include "ChartSettings.h"
+#include "Document.h"
+#include "ErrorCode.h"
+#include "ReportSpecs.h"
+
+#include "PowerCurve.h"
+#include "RaceLine.h"
+#include "Results.h"
+#include "SimSpec.h"
+#include "Steer.h"
+#include "Suspension.h"
+#include "Track.h"
+#include "Transmission.h"
+#include "Vehicle.h"
+#include "Weather.h"
+
+#include <cstdio>
+
+class CChart2dView;
+class CTrackView;
+class CCorvaneSpecsFormView;
+class CResultsTableView;
+
+class CCorvaneDoc : public CDocument {
+public:
+    CCorvaneDoc();
+    ~CCorvaneDoc() override;
+
+    void ResetContents();
+    void SetUnits(int system);  // 0 US, 1 metric
+    int GetUnitSystem() const { return m_UnitSystem; }
+    CResults* GetResults() { return &m_Results; }
+    int GetSampleCount() const { return m_Results.count; }
+    int GetDocumentId() const { return m_DocumentId; }
+
+    BOOL OnNewDocument() override;
+    BOOL OnOpenDocument(LPCSTR path) override;
+    BOOL OnSaveDocument(LPCSTR path) override;
+
+    // ---- the document file ----
+    BOOL WriteFile(const char* path, BOOL append);
+    BOOL ReadFile(const char* path);
+    void AfterLoad();
+    // The results side file: the document's stem + ".cvd".
+    static CString GetSideFilePath(const char* documentPath);
+
+    // ---- validation: FALSE with the first failing check's code ----
+    BOOL ValidateDocument(ErrorCode* code) const;
+    BOOL ValidateTrack(ErrorCode* code) const;
+    BOOL ValidateVehicle(ErrorCode* code) const;
+    BOOL ValidateEngine(ErrorCode* code) const;
+    BOOL ValidateDrivetrain(ErrorCode* code) const;
+    BOOL ValidateDriver(ErrorCode* code) const;
+    BOOL ValidateWeather(ErrorCode* code) const;
+    BOOL ValidateSuspension(ErrorCode* code) const;
+
+    // ---- run options ----
+    void SetDefaultRunOptions();
+    void WriteRunOptions(FILE* file) const;  // throws 80
+    void ReadRunOptions(FILE* file);         // stops silently at the first missing value
+    BOOL SaveRunOptions();                   // the start-up directory's Corvane.ini
+    void LoadRunOptions();
+    static void SetStartupDirectory(const CString& directory) { m_StartupDir = directory; }
+    static const CString& GetStartupDirectory() { return m_StartupDir; }
+
+    // ---- presets (the portable part of the handlers; custom rows open dialogs on the window side) ----
+    const struct ComponentPreset* FindPreset(int commandId) const;
+    BOOL LoadTrackPreset(int commandId);
+    void OnVehiclePreset(int commandId);
+    void OnSuspensionPreset(int commandId);
+    void OnEnginePreset(int commandId);
+    void OnDrivePreset(int commandId);
+    void OnTransmissionPreset(int commandId);
+    // The caller has asked warning 207 when IsClutchReplacingConverter holds and the user agreed.
+    void OnCouplingPreset(int commandId);
+    void OnAxleRatioPreset(int commandId);
+    void OnDrivingStylePreset(int commandId);
+    void OnWeatherPreset(int commandId);
+    BOOL IsStockDrivingStyle() const;
+    void RefreshStyleUnits(int style);
+
+    // ---- engine import ----
+    // TRUE and the document modified on success; otherwise the message has been shown and the document
+    // is unchanged (also its modified flag).
+    BOOL ImportEngineFile(const char* path);
+
+    CVehicle m_Vehicle;
+    CSimSpecChoice m_VehicleType;
+    CSimSpecChoice m_TrackType;
+    CTrack m_Track;
+    CSimSpecFloat m_TrackLengthMiles;
+    CSimSpecFloat m_TrackLengthFeet;
+    CSimSpecInt m_SegmentCount;
+    CRaceLine m_RaceLine;
+    CSimSpecChoice m_SuspensionType;
+    CSuspension m_Suspension;
+    CSteer m_Steer;
+    CSimSpecFloat m_WheelRate;
+    CSimSpecChoice m_EngineType;
+    CSimSpecFloat m_EngineDisplacement;
+    bool m_HasGasCurve;
+    CPowerCurve m_PowerCurve;
+    CPowerCurve m_GasPowerCurve;
+    CSimSpecChoice m_TransmissionType;
+    CSimSpecChoice m_CouplingType;
+    CSimSpecChoice m_DriveType;
+    CTransmission m_Transmission;
+    CSimSpecChoice m_DrivingStyle;
+    CSimSpecFloat m_RedlineRPM;
+    CSimSpecFloat m_ShiftTime;
+    CSimSpecFloat m_SteerTime;
+    CSimSpecFloat m_ShiftAccuracy;
+    CSimSpecFloat m_ShiftError;
+    CSimSpecChoice m_WeatherConditions;
+    CWeather m_Weather;
+    CSimSpecNotes m_Notes;
+
+    // Run options.
+    int m_SaveByInterval;
+    float m_SaveInterval;    // s
+    int m_SaveByDistance;
+    float m_SaveDistance;    // ft
+    int m_SimOptimization;
+    int m_SaveRunData;
+    int m_UseRK4;
+    float m_MaxBodyRoll;     // rad
+    float m_RearSlipLimit;
+    float m_YawLimit;        // rad
+    float m_MaxOffLine;      // ft
+    float m_ReservedValue;
+    float m_YawTolerance;    // 0..1
+    float m_SimRate;         // Hz
+    int m_FastGraphUpdate;
+
+    float m_GGScale;
+    CResults m_Results;
+    CReportSpecs m_ReportSpecs;
+    int m_UnitSystem;
+    // The settings blocks of the two chart views; the views apply them when they register.
+    CChartSettings m_ChartSettings1;
+    CChartSettings m_ChartSettings2;
+
+    CChart2dView* m_pChartView1;
+    CChart2dView* m_pChartView2;
+    CTrackView* m_pTrackView;
+    CCorvaneSpecsFormView* m_pSpecsView;
+    CResultsTableView* m_pResultsView;
+    int m_DocumentId;
+
+private:
+    void ReadBody(FILE* file, bool oldVersion);
+    void WriteBody(FILE* file);
+
+    static CString m_StartupDir;
+};
+
+extern int g_NextDocumentId;
+extern CCorvaneDoc* g_LastNewDocument;

@@ -1,0 +1,259 @@
+// The document file (.cvn): the whole setup as text in US units, one value per line in a fixed order,
+// and the binary results side file (.cvd) beside it.
+#include "CorvaneDoc.h"
+
+#include "Assert.h"
+#include "FileReplace.h"
+#include "MessageCatalogue.h"
+#include "ResultsFile.h"
+
+#include <cstring>
+
+namespace {
+
+const char* const kDocumentVersion = "4.10";
+const char* const kReadableVersions[] = {"4.10", "4.05", "4.06", "4.07"};
+const char* const kOldestVersion = "4.05";  // one power curve, no report settings
+const int kVersionLineSize = 80;
+
+void Print(int result)
+{
+    if (result < 0)
+        throw kErrorFileWrite;
+}
+
+bool IsReadableVersion(const CString& version)
+{
+    for (const char* known : kReadableVersions)
+        if (version == known)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+CString CCorvaneDoc::GetSideFilePath(const char* documentPath)
+{
+    // The stem is everything before the last dot of the file name (not of a folder name).
+    const char* name = documentPath;
+    for (const char* p = documentPath; *p; ++p)
+        if (*p == '/' || *p == '\\')
+            name = p + 1;
+    const char* dot = strrchr(name, '.');
+    const int stemLength = dot ? static_cast<int>(dot - documentPath) : static_cast<int>(strlen(documentPath));
+    return CString(documentPath).Left(stemLength) + ".cvd";
+}
+
+void CCorvaneDoc::WriteBody(FILE* file)
+{
+    Print(fprintf(file, "%s\n", kDocumentVersion));
+    Print(fprintf(file, "%d\n", m_UnitSystem));
+    m_TrackType.Write(file);
+    m_Track.Write(file);
+    m_VehicleType.Write(file);
+    m_Vehicle.Write(file);
+    m_EngineType.Write(file);
+    m_EngineDisplacement.Write(file);
+    m_SuspensionType.Write(file);
+    m_Suspension.Write(file);
+    m_Steer.Write(file);
+    m_TransmissionType.Write(file);
+    m_CouplingType.Write(file);
+    m_Transmission.Write(file);
+    m_DriveType.Write(file);
+    m_DrivingStyle.Write(file);
+    m_RedlineRPM.Write(file);
+    m_ShiftTime.Write(file);
+    m_SteerTime.Write(file);
+    m_ShiftAccuracy.Write(file);
+    m_ShiftError.Write(file);
+    m_WeatherConditions.Write(file);
+    m_Weather.Write(file);
+    m_GasPowerCurve.Write(file);
+    Print(fprintf(file, "%d\n", m_HasGasCurve ? 1 : 0));
+    m_PowerCurve.Write(file);
+    m_Notes.Write(file);
+    m_ChartSettings1.Write(file);
+    m_ChartSettings2.Write(file);
+    m_ReportSpecs.Write(file);
+    WriteRunOptions(file);
+}
+
+BOOL CCorvaneDoc::WriteFile(const char* path, BOOL append)
+{
+    if (!path)
+        AssertFailed(__FILE__, __LINE__);
+    const int unitSystem = m_UnitSystem;
+    // The unit line records the display system; the values go out in US units.
+    const CString target(path);
+    const CString written = append ? target : TemporaryPathFor(target);
+    FILE* file = nullptr;
+    try {
+        file = fopen(written, append ? "at+" : "wt");
+        if (!file)
+            throw kErrorFileOpen;
+        SetUnits(0);
+        m_UnitSystem = unitSystem;
+        WriteBody(file);
+        FILE* closing = file;
+        file = nullptr;
+        if (fclose(closing) == EOF)
+            throw kErrorFileClose;
+        if (!append && !ReplaceWithFile(written, target))
+            throw kErrorFileWrite;
+        const CString sidePath = GetSideFilePath(path);
+        if (m_SaveRunData && GetSampleCount() != 0) {
+            const ErrorCode code = WriteResultsSideFile(m_Results, sidePath);
+            if (code != 0)
+                throw code;
+        } else if (!append) {
+            // A side file of earlier results no longer belongs to this document.
+            remove(sidePath);
+        }
+    } catch (ErrorCode code) {
+        if (file) {
+            fclose(file);
+            if (!append)
+                remove(written);
+        } else if (!append) {
+            remove(written);
+        }
+        SetUnits(unitSystem);
+        ShowError(code);
+        return FALSE;
+    }
+    SetUnits(unitSystem);
+    return TRUE;
+}
+
+void CCorvaneDoc::ReadBody(FILE* file, bool oldVersion)
+{
+    m_TrackType.Read(file);
+    m_Track.Read(file);
+    m_Track.Refresh();
+    m_VehicleType.Read(file);
+    m_Vehicle.Read(file);
+    m_EngineType.Read(file);
+    m_EngineDisplacement.Read(file);
+    m_SuspensionType.Read(file);
+    m_Suspension.Read(file);
+    m_Steer.Read(file);
+    m_TransmissionType.Read(file);
+    m_CouplingType.Read(file);
+    m_Transmission.Read(file);
+    m_DriveType.Read(file);
+    m_DrivingStyle.Read(file);
+    m_RedlineRPM.Read(file);
+    m_ShiftTime.Read(file);
+    m_SteerTime.Read(file);
+    m_ShiftAccuracy.Read(file);
+    m_ShiftError.Read(file);
+    m_WeatherConditions.Read(file);
+    m_Weather.Read(file);
+    if (oldVersion) {
+        m_PowerCurve.Read(file);
+        m_HasGasCurve = false;
+        m_GasPowerCurve = m_PowerCurve;
+    } else {
+        m_GasPowerCurve.Read(file);
+        int hasGas = 0;
+        if (fscanf(file, "%d\n", &hasGas) != 1)
+            throw kErrorFileRead;
+        m_HasGasCurve = hasGas != 0;
+        m_PowerCurve.Read(file);
+    }
+    m_Notes.Read(file);
+    m_ChartSettings1.Read(file);
+    m_ChartSettings2.Read(file);
+    if (!oldVersion) {
+        m_ReportSpecs.SetDefaults(CString());
+        m_ReportSpecs.Read(file);
+    }
+    ReadRunOptions(file);
+}
+
+BOOL CCorvaneDoc::ReadFile(const char* path)
+{
+    if (!path)
+        AssertFailed(__FILE__, __LINE__);
+    FILE* file = fopen(path, "rt");
+    if (!file) {
+        ShowError(kErrorFileOpen);
+        return FALSE;
+    }
+    SetUnits(0);
+    try {
+        char line[kVersionLineSize];
+        if (!fgets(line, sizeof line, file))
+            throw kErrorFileRead;
+        CString version(line);
+        version.Trim();
+        if (!IsReadableVersion(version))
+            throw static_cast<ErrorCode>(84);
+        int unitSystem = 0;
+        if (fscanf(file, "%d\n", &unitSystem) != 1)
+            throw kErrorFileRead;
+        if (unitSystem != 0 && unitSystem != 1)
+            throw kErrorFileValue;
+        ReadBody(file, version == kOldestVersion);
+        SetUnits(unitSystem);
+        FILE* closing = file;
+        file = nullptr;
+        if (fclose(closing) == EOF)
+            throw kErrorFileClose;
+    } catch (ErrorCode code) {
+        if (file)
+            fclose(file);
+        ShowError(code);
+        return FALSE;
+    }
+    m_Results.Free();
+    if (m_SaveRunData) {
+        // A side file that cannot be read costs the results only; the document itself is whole.
+        bool found = false;
+        const ErrorCode code = ReadResultsSideFile(m_Results, GetSideFilePath(path), &found);
+        if (code != 0) {
+            m_Results.Free();
+            ShowError(code);
+        }
+    }
+    return TRUE;
+}
+
+void CCorvaneDoc::AfterLoad()
+{
+    if (m_Weather.m_Elevation.IsValid()) {
+        m_Weather.m_Elevation.SetUnits(TRUE);
+        const float pressure = CalcStandardPressure(m_Weather.m_Elevation.GetValue());
+        m_Weather.m_Pressure.SetUnits(TRUE);
+        m_Weather.m_Pressure.SetValueRounded(pressure, 2);
+    }
+    SetUnits(m_UnitSystem);
+}
+
+BOOL CCorvaneDoc::OnOpenDocument(LPCSTR path)
+{
+    const int unitSystem = m_UnitSystem;
+    if (!ReadFile(path)) {
+        // Nothing half-read stays behind.
+        ResetContents();
+        SetUnits(unitSystem);
+        return FALSE;
+    }
+    AfterLoad();
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CCorvaneDoc::OnSaveDocument(LPCSTR path)
+{
+    ErrorCode code = 0;
+    if (!ValidateDocument(&code)) {
+        ShowError(code);
+        return FALSE;
+    }
+    if (!WriteFile(path, FALSE))
+        return FALSE;
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}

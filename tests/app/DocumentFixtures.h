@@ -1,0 +1,106 @@
+// Vehicle documents for the document tests, built from the built-in presets on a built-in track, and
+// small file helpers. Header only: the test program takes *_test.cpp.
+#pragma once
+
+#include "CorvaneDoc.h"
+#include "MessageBoxRecorder.h"
+#include "MessageCatalogue.h"
+#include "Presets.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+inline std::string DocTempPath(const std::string& name)
+{
+    return std::string(testing::TempDir()) + "corvane_doc_" + name;
+}
+
+inline std::string TracksDir()
+{
+    const char* dir = std::getenv("CORVANE_TRACKS_DIR");
+    return dir ? dir : "";
+}
+
+// Text mode unless `binary`: the document files are text files with the platform's line ends.
+inline std::string ReadAll(const std::string& path, bool binary = false)
+{
+    std::string text;
+    FILE* f = std::fopen(path.c_str(), binary ? "rb" : "rt");
+    if (!f)
+        return text;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        text.append(buffer, n);
+    std::fclose(f);
+    return text;
+}
+
+inline void WriteAll(const std::string& path, const std::string& text, bool binary = false)
+{
+    FILE* f = std::fopen(path.c_str(), binary ? "wb" : "wt");
+    ASSERT_NE(nullptr, f);
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+}
+
+inline bool Exists(const std::string& path)
+{
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (f)
+        std::fclose(f);
+    return f != nullptr;
+}
+
+// A car ready to run: the track read from the built-in files, every other part from a preset row.
+struct DocumentRecipe {
+    int trackIndex;
+    const char* trackName;
+    const char* trackFile;
+    int vehicle, suspension, engine, transmission, coupling, axle, style, weather;
+    float redline;
+};
+
+const DocumentRecipe kFormulaOneMonaco = {38, "Monaco", "Monaco.TK", 33578, 33962, 33474, 33640,
+                                          33380, 33392, 33442, 33432, 14000.0f};
+const DocumentRecipe kCrxLoudon = {4, "Loudon", "Loudon.TK", 33563, 33951, 33458, 33625,
+                                   33380, 33394, 33441, 33430, 7000.0f};
+const DocumentRecipe kChampCarIndianapolis = {2, "Indianapolis Speedway", "IndianapolisMotorSpeedway.TK", 33575,
+                                              33962, 33474, 33640, 33380, 33392, 33442, 33430, 14000.0f};
+const DocumentRecipe kSupraWatkinsGlen = {5, "Watkins Glen", "WatkinsGlen.TK", 33572, 33954, 33459, 33638,
+                                          33380, 33393, 33441, 33432, 7000.0f};
+
+inline void BuildDocument(CCorvaneDoc& doc, const DocumentRecipe& r)
+{
+    const std::string track = TracksDir() + "/" + r.trackFile;
+    ASSERT_EQ(0, doc.m_Track.ReadFile(track.c_str())) << track;
+    ASSERT_TRUE(doc.m_TrackType.SetValue(r.trackIndex, r.trackName, FALSE));
+    doc.OnVehiclePreset(r.vehicle);
+    doc.OnSuspensionPreset(r.suspension);
+    doc.OnEnginePreset(r.engine);
+    doc.OnTransmissionPreset(r.transmission);
+    doc.OnCouplingPreset(r.coupling);
+    doc.OnAxleRatioPreset(r.axle);
+    doc.OnDrivingStylePreset(r.style);
+    doc.OnWeatherPreset(r.weather);
+    doc.m_RedlineRPM.SetValue(r.redline);
+    doc.m_Notes.SetFromText("Built from presets", FALSE);
+}
+
+// The error code the last recorded box shows; 0 when none was shown or no error has its text.
+inline int LastErrorShown(const MessageBoxRecorder& recorder)
+{
+    const auto boxes = recorder.Boxes();
+    if (boxes.empty())
+        return 0;
+    for (int code = 1; code < 256; ++code) {
+        MessageBoxContent content;
+        if (BuildErrorMessage(static_cast<ErrorCode>(code), false, nullptr, &content) &&
+            content.text == boxes.back().text && content.caption == boxes.back().caption)
+            return code;
+    }
+    return 0;
+}

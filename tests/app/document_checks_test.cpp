@@ -1,0 +1,311 @@
+// The vehicle document's checks, run options, preset commands and report settings: each validation
+// code from a minimal change of a valid document, run options read from damaged or out-of-range text,
+// presets marking the document modified and a failed track preset changing nothing.
+#include "DocumentFixtures.h"
+
+#include <functional>
+
+namespace {
+
+struct ScratchFile {
+    explicit ScratchFile(const std::string& text)
+    {
+        path = DocTempPath("scratch.txt");
+        WriteAll(path, text);
+        file = std::fopen(path.c_str(), "rt");
+    }
+    ~ScratchFile()
+    {
+        if (file)
+            std::fclose(file);
+        std::remove(path.c_str());
+    }
+    std::string path;
+    FILE* file = nullptr;
+};
+
+}  // namespace
+
+TEST(DocumentValidation, EachCheckGivesItsCodeOnAMinimalChange)
+{
+    MessageBoxRecorder recorder;
+    struct Case {
+        const char* what;
+        std::function<void(CCorvaneDoc&)> change;
+        ErrorCode code;
+    } cases[] = {
+        {"no track", [](CCorvaneDoc& d) { d.m_Track.Reset(); }, 114},
+        {"no vehicle type", [](CCorvaneDoc& d) { d.m_VehicleType.Invalidate(); }, 41},
+        {"vehicle weight unknown", [](CCorvaneDoc& d) { d.m_Vehicle.m_Weight.Invalidate(); }, 43},
+        {"no engine type", [](CCorvaneDoc& d) { d.m_EngineType.Invalidate(); }, 1},
+        {"no displacement", [](CCorvaneDoc& d) { d.m_EngineDisplacement.Invalidate(); }, 3},
+        {"no power curve", [](CCorvaneDoc& d) { d.m_PowerCurve.Reset(); }, 0},
+        {"no redline", [](CCorvaneDoc& d) { d.m_RedlineRPM.Invalidate(); }, 57},
+        {"no transmission type", [](CCorvaneDoc& d) { d.m_TransmissionType.Invalidate(); }, 14},
+        {"transmission entry 70", [](CCorvaneDoc& d) { d.m_TransmissionType.SetValue(70, "Odd", FALSE); }, 14},
+        {"no axle ratio", [](CCorvaneDoc& d) { d.m_Transmission.m_AxleRatio.Invalidate(); }, 27},
+        {"no coupling type", [](CCorvaneDoc& d) { d.m_CouplingType.Invalidate(); }, 17},
+        {"coupling entry 9", [](CCorvaneDoc& d) { d.m_CouplingType.SetValue(9, "Odd", FALSE); }, 17},
+        {"converter without stall speed",
+         [](CCorvaneDoc& d) { d.m_CouplingType.SetValue(2, "Torque Converter", FALSE); }, 18},
+        {"converter without multiplier",
+         [](CCorvaneDoc& d) {
+             d.OnCouplingPreset(33381);
+             d.m_Transmission.m_TorqueMultiplier.Invalidate();
+         },
+         19},
+        {"converter without slippage",
+         [](CCorvaneDoc& d) {
+             d.OnCouplingPreset(33381);
+             d.m_Transmission.m_Slippage.Invalidate();
+         },
+         20},
+        {"no drive type", [](CCorvaneDoc& d) { d.m_DriveType.Invalidate(); }, 45},
+        {"no driving style", [](CCorvaneDoc& d) { d.m_DrivingStyle.Invalidate(); }, 56},
+        {"no steer time", [](CCorvaneDoc& d) { d.m_SteerTime.Invalidate(); }, 59},
+        {"no shift accuracy", [](CCorvaneDoc& d) { d.m_ShiftAccuracy.Invalidate(); }, 61},
+        {"no shift error", [](CCorvaneDoc& d) { d.m_ShiftError.Invalidate(); }, 62},
+        {"no weather conditions", [](CCorvaneDoc& d) { d.m_WeatherConditions.Invalidate(); }, 72},
+        {"no elevation", [](CCorvaneDoc& d) { d.m_Weather.m_Elevation.Invalidate(); }, 72},
+    };
+    CCorvaneDoc doc;
+    BuildDocument(doc, kFormulaOneMonaco);
+    ErrorCode code = 0;
+    ASSERT_TRUE(doc.ValidateDocument(&code)) << code;
+    for (const Case& c : cases) {
+        CCorvaneDoc d;
+        BuildDocument(d, kFormulaOneMonaco);
+        c.change(d);
+        code = 0;
+        EXPECT_FALSE(d.ValidateDocument(&code)) << c.what;
+        if (c.code != 0)
+            EXPECT_EQ(c.code, code) << c.what;
+        else
+            EXPECT_TRUE(code >= 4 && code <= 11) << c.what << " gave " << code;
+    }
+}
+
+TEST(DocumentValidation, ShiftTimeAndSuspensionTypeAreNotPartOfTheDocumentCheck)
+{
+    MessageBoxRecorder recorder;
+    CCorvaneDoc doc;
+    BuildDocument(doc, kCrxLoudon);
+    doc.m_ShiftTime.Invalidate();
+    doc.m_SuspensionType.Invalidate();
+    doc.m_GasPowerCurve.Reset();
+    doc.SetModifiedFlag(FALSE);
+    ErrorCode code = 0;
+    EXPECT_TRUE(doc.ValidateDocument(&code));
+    EXPECT_FALSE(doc.ValidateSuspension(&code));
+    EXPECT_EQ(115, code);
+    // Checking changes nothing.
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST(DocumentRunOptions, WrittenAndReadBack)
+{
+    MessageBoxRecorder recorder;
+    CCorvaneDoc doc;
+    doc.m_SaveByInterval = 0;
+    doc.m_SaveInterval = 0.05f;
+    doc.m_SaveByDistance = 1;
+    doc.m_SaveDistance = 3.0f;
+    doc.m_UseRK4 = 1;
+    doc.m_MaxOffLine = 5.0f;
+    doc.m_YawTolerance = 0.5f;
+    doc.m_FastGraphUpdate = 0;
+    const std::string path = DocTempPath("options.txt");
+    FILE* out = std::fopen(path.c_str(), "wt");
+    ASSERT_NE(nullptr, out);
+    doc.WriteRunOptions(out);
+    std::fclose(out);
+    const std::string text = ReadAll(path);
+    EXPECT_EQ(0u, text.find("0 0.050000\n1 3.000000\n0.523599\n1.500000\n0.349066\n5.000000\n0.050000\n0\n1\n1\n"
+                            "1000.000000\n0\n0.500000\n"));
+    CCorvaneDoc fresh;
+    ScratchFile in(text);
+    fresh.ReadRunOptions(in.file);
+    EXPECT_EQ(0, fresh.m_SaveByInterval);
+    EXPECT_FLOAT_EQ(3.0f, fresh.m_SaveDistance);
+    EXPECT_EQ(1, fresh.m_UseRK4);
+    EXPECT_FLOAT_EQ(5.0f, fresh.m_MaxOffLine);
+    EXPECT_FLOAT_EQ(0.5f, fresh.m_YawTolerance);
+    EXPECT_EQ(0, fresh.m_FastGraphUpdate);
+}
+
+TEST(DocumentRunOptions, ShortOrOutOfRangeTextKeepsWhatARunCanUse)
+{
+    MessageBoxRecorder recorder;
+    struct Case {
+        const char* what;
+        const char* text;
+        std::function<void(const CCorvaneDoc&)> check;
+    } cases[] = {
+        {"only two lines", "0 0.2\n1 4.0\n",
+         [](const CCorvaneDoc& d) {
+             EXPECT_EQ(0, d.m_SaveByInterval);
+             EXPECT_FLOAT_EQ(0.2f, d.m_SaveInterval);
+             EXPECT_FLOAT_EQ(4.0f, d.m_SaveDistance);
+             EXPECT_FLOAT_EQ(10.0f, d.m_MaxOffLine);
+             EXPECT_FLOAT_EQ(0.8f, d.m_YawTolerance);
+         }},
+        {"rate 500", "1 0.01\n0 1.0\n0.5\n1.5\n0.3\n10\n0.05\n0\n0\n1\n500\n1\n0.8\n",
+         [](const CCorvaneDoc& d) { EXPECT_EQ(1000.0f, d.m_SimRate); }},
+        {"zero interval and distance", "1 0\n1 0\n",
+         [](const CCorvaneDoc& d) {
+             EXPECT_FLOAT_EQ(0.01f, d.m_SaveInterval);
+             EXPECT_FLOAT_EQ(1.0f, d.m_SaveDistance);
+         }},
+        {"negative interval, huge distance", "1 -3\n1 1e9\n",
+         [](const CCorvaneDoc& d) {
+             EXPECT_FLOAT_EQ(0.01f, d.m_SaveInterval);
+             EXPECT_FLOAT_EQ(1.0f, d.m_SaveDistance);
+         }},
+        {"off-line 0, tolerance 7", "1 0.01\n0 1.0\n0.5\n1.5\n0.3\n0\n0.05\n0\n0\n1\n1000\n1\n7\n",
+         [](const CCorvaneDoc& d) {
+             EXPECT_FLOAT_EQ(10.0f, d.m_MaxOffLine);
+             EXPECT_FLOAT_EQ(0.8f, d.m_YawTolerance);
+             EXPECT_FLOAT_EQ(0.5f, d.m_MaxBodyRoll);
+         }},
+        {"garbage at the third line", "1 0.02\n0 2.0\nabc\n",
+         [](const CCorvaneDoc& d) {
+             EXPECT_FLOAT_EQ(0.02f, d.m_SaveInterval);
+             EXPECT_NEAR(0.5235988f, d.m_MaxBodyRoll, 1e-6f);
+         }},
+    };
+    for (const Case& c : cases) {
+        CCorvaneDoc doc;
+        ScratchFile in(c.text);
+        ASSERT_NE(nullptr, in.file);
+        doc.ReadRunOptions(in.file);
+        SCOPED_TRACE(c.what);
+        c.check(doc);
+    }
+    EXPECT_TRUE(recorder.Boxes().empty());
+}
+
+TEST(DocumentPresets, EveryAppliedPresetMarksTheDocumentModified)
+{
+    MessageBoxRecorder recorder;
+    const int ids[] = {33578, 33962, 33474, 33334, 33640, 33381, 33392, 33442, 33432};
+    for (int id : ids) {
+        CCorvaneDoc doc;
+        ASSERT_FALSE(doc.IsModified());
+        if (id == 33392 || id == 33442 || id == 33381)
+            doc.OnEnginePreset(33474);  // the style and coupling refresh the rpm units of the engine
+        doc.SetModifiedFlag(FALSE);
+        const ComponentPreset* row = doc.FindPreset(id);
+        ASSERT_NE(nullptr, row);
+        if (id >= 33520 && id <= 33578)
+            doc.OnVehiclePreset(id);
+        else if (id >= 33950 && id <= 33965)
+            doc.OnSuspensionPreset(id);
+        else if (id >= 33450 && id <= 33475)
+            doc.OnEnginePreset(id);
+        else if (id == 33334)
+            doc.OnDrivePreset(id);
+        else if (id >= 33600 && id <= 33668)
+            doc.OnTransmissionPreset(id);
+        else if (id >= 33380 && id <= 33387)
+            doc.OnCouplingPreset(id);
+        else if (id >= 33390 && id <= 33396)
+            doc.OnAxleRatioPreset(id);
+        else if (id >= 33440 && id <= 33442)
+            doc.OnDrivingStylePreset(id);
+        else
+            doc.OnWeatherPreset(id);
+        EXPECT_TRUE(doc.IsModified()) << id;
+    }
+}
+
+TEST(DocumentPresets, AVehiclePresetInMetricDisplayStaysMetric)
+{
+    MessageBoxRecorder recorder;
+    CCorvaneDoc doc;
+    doc.SetUnits(1);
+    doc.OnVehiclePreset(33563);
+    EXPECT_EQ(1, doc.GetUnitSystem());
+    EXPECT_FALSE(doc.m_Vehicle.m_WingLength[FRONT].IsEnglish());
+    EXPECT_NEAR(24.0f * 2.54f, doc.m_Vehicle.m_WingLength[FRONT].GetValue(), 0.01f);
+    EXPECT_EQ(2, doc.m_DriveType.GetIndex());
+    doc.SetUnits(0);
+    EXPECT_NEAR(1822.0f, doc.m_Vehicle.m_Weight.GetValue(), 0.01f);
+}
+
+TEST(DocumentPresets, AFailedTrackPresetLeavesTheTrackAndTheFlag)
+{
+    MessageBoxRecorder recorder;
+    CCorvaneDoc doc;
+    BuildDocument(doc, kFormulaOneMonaco);
+    doc.SetModifiedFlag(FALSE);
+    const int divisions = doc.m_Track.m_NumDivisions;
+    CCorvaneDoc::SetStartupDirectory(DocTempPath("no_such_startup_dir").c_str());
+    EXPECT_FALSE(doc.LoadTrackPreset(33721));
+    CCorvaneDoc::SetStartupDirectory("");
+    EXPECT_EQ(79, LastErrorShown(recorder));
+    EXPECT_EQ(divisions, doc.m_Track.m_NumDivisions);
+    EXPECT_EQ(38, doc.m_TrackType.GetIndex());
+    EXPECT_STREQ("Monaco", doc.m_TrackType.GetText());
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST(ReportSpecs, EmptyTextsAndTheMarkerReadBackEmpty)
+{
+    CReportSpecs specs;
+    specs.SetDefaults("Title");
+    specs.m_CompanyName = "***";
+    specs.m_TestedBy = "Driver";
+    const std::string path = DocTempPath("report.txt");
+    FILE* out = std::fopen(path.c_str(), "wt");
+    ASSERT_NE(nullptr, out);
+    specs.Write(out);
+    std::fclose(out);
+    const std::string text = ReadAll(path);
+    EXPECT_EQ("1\nTitle\n***\n***\n***\n***\n***\nDriver\n***\n1\nDefaultLogo.bmp\n1\nDefaultCopyright.txt\n1\n1\n1\n0\n",
+              text);
+    CReportSpecs read;
+    ScratchFile in(text);
+    read.Read(in.file);
+    EXPECT_TRUE(read.IsLoaded());
+    EXPECT_STREQ("", read.m_CompanyName);
+    EXPECT_STREQ("Driver", read.m_TestedBy);
+    EXPECT_STREQ("", read.m_InputFile);  // not stored
+    ScratchFile shortFile("1\nTitle\n");
+    EXPECT_THROW(read.Read(shortFile.file), ErrorCode);
+}
+
+TEST(ReportSpecs, ValidationGivesTheFirstMissingName)
+{
+    CReportSpecs specs;
+    specs.SetDefaults("");
+    ErrorCode code = 0;
+    EXPECT_TRUE(specs.Validate(&code));
+    struct Case {
+        std::function<void(CReportSpecs&)> change;
+        ErrorCode code;
+    } cases[] = {
+        {[](CReportSpecs& s) { s.m_InputFile.Empty(); }, 138},
+        {[](CReportSpecs& s) { s.m_OutputFile.Empty(); }, 139},
+        {[](CReportSpecs& s) { s.m_LogoFile.Empty(); }, 140},
+        {[](CReportSpecs& s) { s.m_PageBottomFile.Empty(); }, 141},
+        {[](CReportSpecs& s) { s.m_ContentsFile.Empty(); }, 144},
+        {[](CReportSpecs& s) { s.m_FullGlossaryFile.Empty(); }, 145},
+        {[](CReportSpecs& s) {
+             s.m_bFullGlossary = false;
+             s.m_bMiniGlossary = true;
+             s.m_MiniGlossaryFile.Empty();
+         },
+         146},
+    };
+    for (const Case& c : cases) {
+        CReportSpecs s = specs;
+        c.change(s);
+        EXPECT_FALSE(s.Validate(&code));
+        EXPECT_EQ(c.code, code);
+    }
+    CReportSpecs off = specs;
+    off.m_bGlossary = false;
+    off.m_FullGlossaryFile.Empty();
+    off.m_MiniGlossaryFile.Empty();
+    EXPECT_TRUE(off.Validate(&code));
+}

@@ -1,0 +1,420 @@
+// The vehicle document's portable side: construction and reset, units, the document file and its
+// results side file, malformed files, validation codes, run options, presets.
+#include "DocumentFixtures.h"
+
+#include "FileReplace.h"
+#include "ResultsFile.h"
+
+#include <cstring>
+#include <sys/stat.h>
+#if defined(_WIN32)
+#include <direct.h>
+#endif
+#include <memory>
+
+namespace {
+
+std::string WriteDocument(CCorvaneDoc& doc, const std::string& name)
+{
+    const std::string path = DocTempPath(name);
+    EXPECT_TRUE(doc.WriteFile(path.c_str(), FALSE));
+    return path;
+}
+
+// Replaces the n-th (0-based) line of `text` by `line` (without its line end).
+std::string ReplaceLine(const std::string& text, int n, const std::string& line)
+{
+    size_t start = 0;
+    for (int i = 0; i < n; ++i)
+        start = text.find('\n', start) + 1;
+    const size_t end = text.find('\n', start);
+    return text.substr(0, start) + line + text.substr(end);
+}
+
+// The 0-based number of the first line equal to `line` at or after line `from`; -1 when none is.
+int FindLine(const std::string& text, const std::string& line, int from = 0)
+{
+    int n = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (n >= from && text.compare(start, end - start, line) == 0)
+            return n;
+        start = end + 1;
+        ++n;
+    }
+    return -1;
+}
+
+// The text's first n lines.
+std::string FirstLines(const std::string& text, int n)
+{
+    size_t end = 0;
+    for (int i = 0; i < n; ++i)
+        end = text.find('\n', end) + 1;
+    return text.substr(0, end);
+}
+
+// The text without `count` lines from line `first` on.
+std::string DropLines(const std::string& text, int first, int count)
+{
+    const std::string head = FirstLines(text, first);
+    const std::string withDropped = FirstLines(text, first + count);
+    return head + text.substr(withDropped.size());
+}
+
+int LineCount(const std::string& text)
+{
+    int n = 0;
+    for (char c : text)
+        n += c == '\n';
+    return n;
+}
+
+void FillResults(CResults& results, int samples)
+{
+    ASSERT_TRUE(results.Allocate(samples + 2));
+    for (int i = 0; i < samples; ++i) {
+        CResultSample sample{};
+        sample.division = i;
+        for (int id = 1; id <= RESULTS_NUM_CHANNELS; ++id)
+            sample.Channel(id) = 10.0f * id + i;
+        results.StoreSample(sample);
+    }
+    results.FinishLap(CLapSummary{90.0f, 100.0f, 150.0f, 9000.0f});
+}
+
+}  // namespace
+
+TEST(DocumentLife, IdsCountUpAndANewDocumentIsEmptyButForTheDriveType)
+{
+    MessageBoxRecorder recorder;
+    auto first = std::make_unique<CCorvaneDoc>();
+    auto second = std::make_unique<CCorvaneDoc>();
+    EXPECT_EQ(first->GetDocumentId() + 1, second->GetDocumentId());
+    first.reset();
+    CCorvaneDoc third;
+    EXPECT_EQ(second->GetDocumentId() + 1, third.GetDocumentId());
+
+    EXPECT_TRUE(third.m_DriveType.IsValid());
+    EXPECT_EQ(1, third.m_DriveType.GetIndex());
+    EXPECT_STREQ("Rear", third.m_DriveType.GetText());
+    EXPECT_FALSE(third.m_Vehicle.m_Weight.IsValid());
+    EXPECT_EQ(2000.0f, third.m_Vehicle.m_Weight.GetValue());
+    EXPECT_EQ(0, third.GetUnitSystem());
+    EXPECT_EQ(3.0f, third.m_GGScale);
+    EXPECT_EQ(0, third.GetSampleCount());
+    EXPECT_FALSE(third.IsModified());
+    ErrorCode code = 0;
+    EXPECT_FALSE(third.ValidateDocument(&code));
+    EXPECT_EQ(114, code);
+    EXPECT_TRUE(recorder.Boxes().empty());
+}
+
+TEST(DocumentLife, ResetEmptiesEveryPartAndSwitchesToUsUnits)
+{
+    MessageBoxRecorder recorder;
+    CCorvaneDoc doc;
+    BuildDocument(doc, kFormulaOneMonaco);
+    doc.SetUnits(1);
+    doc.ResetContents();
+    EXPECT_EQ(0, doc.GetUnitSystem());
+    EXPECT_FALSE(doc.m_VehicleType.IsValid());
+    EXPECT_FALSE(doc.m_Vehicle.m_Wheelbase.IsValid());
+    EXPECT_FALSE(doc.m_EngineType.IsValid());
+    EXPECT_FALSE(doc.m_TransmissionType.IsValid());
+    EXPECT_FALSE(doc.m_Weather.m_Elevation.IsValid());
+    EXPECT_FALSE(doc.m_Notes.IsValid());
+    EXPECT_TRUE(doc.m_DriveType.IsValid());
+    EXPECT_LE(doc.m_Track.m_NumDivisions, 1);
+    EXPECT_TRUE(doc.m_Vehicle.m_Weight.IsEnglish());
+}
+
+TEST(DocumentUnits, MetricAndBackKeepsTheDimensions)
+{
+    MessageBoxRecorder recorder;
+    CCorvaneDoc doc;
+    BuildDocument(doc, kFormulaOneMonaco);
+    doc.SetUnits(1);
+    EXPECT_EQ(1, doc.GetUnitSystem());
+    EXPECT_FALSE(doc.m_Vehicle.m_Wheelbase.IsEnglish());
+    EXPECT_NEAR(105.4f * 2.54f, doc.m_Vehicle.m_Wheelbase.GetValue(), 0.01f);
+    EXPECT_FALSE(doc.m_EngineDisplacement.IsEnglish());
+    // The specs the document does not switch keep their unit.
+    EXPECT_TRUE(doc.m_Weather.m_Elevation.IsEnglish());
+    doc.SetUnits(0);
+    EXPECT_NEAR(105.4f, doc.m_Vehicle.m_Wheelbase.GetValue(), 0.001f);
+    EXPECT_NEAR(1332.0f, doc.m_Vehicle.m_Weight.GetValue(), 0.01f);
+    EXPECT_NEAR(130.2f, doc.m_EngineDisplacement.GetValue(), 0.001f);
+}
+
+TEST(DocumentFile, WrittenReadBackAndWrittenAgainGivesTheSameBytes)
+{
+    MessageBoxRecorder recorder;
+    const DocumentRecipe* recipes[] = {&kFormulaOneMonaco, &kCrxLoudon};
+    for (const DocumentRecipe* recipe : recipes) {
+        CCorvaneDoc doc;
+        BuildDocument(doc, *recipe);
+        doc.m_ReportSpecs.SetDefaults("Lap report");
+        doc.m_ReportSpecs.m_CompanyName = "Test Team";
+        doc.m_ChartSettings1.m_ZoneSet.m_Count = 2;
+        doc.m_ChartSettings1.m_ZoneSet.m_Zones[1].SetLower(12.5f);
+        doc.m_ChartSettings2.m_AxisMode[1] = 3;
+        doc.m_SaveByDistance = 1;
+        doc.m_SaveDistance = 2.5f;
+        const std::string first = WriteDocument(doc, "roundtrip_a.cvn");
+        CCorvaneDoc fresh;
+        ASSERT_TRUE(fresh.OnOpenDocument(first.c_str())) << recipe->trackName;
+        const std::string second = WriteDocument(fresh, "roundtrip_b.cvn");
+        const std::string a = ReadAll(first), b = ReadAll(second);
+        EXPECT_GT(LineCount(a), 400);
+        EXPECT_EQ(a, b) << recipe->trackName;
+        EXPECT_EQ(0, FindLine(a, "4.10"));
+        EXPECT_STREQ("Test Team", fresh.m_ReportSpecs.m_CompanyName);
+        EXPECT_EQ(2.5f, fresh.m_SaveDistance);
+        ErrorCode code = 0;
+        EXPECT_TRUE(fresh.ValidateDocument(&code)) << code;
+    }
+    EXPECT_TRUE(recorder.Boxes().empty());
+}
+
+TEST(DocumentFile, AMetricDocumentIsStoredInUsUnitsAndReopensMetric)
+{
+    MessageBoxRecorder recorder;
+    CCorvaneDoc doc;
+    BuildDocument(doc, kFormulaOneMonaco);
+    doc.SetUnits(1);
+    const std::string path = WriteDocument(doc, "metric.cvn");
+    EXPECT_EQ(1, doc.GetUnitSystem());
+    EXPECT_FALSE(doc.m_Vehicle.m_Weight.IsEnglish());
+    const std::string text = ReadAll(path);
+    EXPECT_EQ(1, FindLine(text, "1"));
+    EXPECT_NE(-1, FindLine(text, "1 1332.000000"));  // the weight line, in lb
+
+    CCorvaneDoc fresh;
+    ASSERT_TRUE(fresh.OnOpenDocument(path.c_str()));
+    EXPECT_EQ(1, fresh.GetUnitSystem());
+    EXPECT_NEAR(1332.0f * 0.4535924f, fresh.m_Vehicle.m_Weight.GetValue(), 0.5f);
+    fresh.SetUnits(0);
+    EXPECT_NEAR(1332.0f, fresh.m_Vehicle.m_Weight.GetValue(), 0.01f);
+    // A fresh document reading it in US display writes the same bytes.
+    EXPECT_EQ(text, ReadAll(WriteDocument(fresh, "metric_again_us.cvn")).replace(text.find('\n') + 1, 1, "1"));
+}
+
+TEST(DocumentFile, TheSideFileIsTheStemWithCvd)
+{
+    EXPECT_STREQ("cars/f1.cvd", CCorvaneDoc::GetSideFilePath("cars/f1.cvn"));
+    EXPECT_STREQ("cars/f1.v2.cvd", CCorvaneDoc::GetSideFilePath("cars/f1.v2.cvn"));
+    EXPECT_STREQ("my.cars/f1.cvd", CCorvaneDoc::GetSideFilePath("my.cars/f1"));
+    EXPECT_STREQ("my.cars\\f1.cvd", CCorvaneDoc::GetSideFilePath("my.cars\\f1"));
+    // A document named with a last letter 'd' is never its own side file.
+    EXPECT_STREQ("car.cvd", CCorvaneDoc::GetSideFilePath("car.cvd"));
+}
+
+TEST(DocumentFile, ResultsGoToTheSideFileAndComeBack)
+{
+    MessageBoxRecorder recorder;
+    CCorvaneDoc doc;
+    BuildDocument(doc, kFormulaOneMonaco);
+    FillResults(doc.m_Results, 20);
+    ASSERT_GT(doc.GetSampleCount(), 0);
+    const std::string path = WriteDocument(doc, "results.cvn");
+    const std::string side = DocTempPath("results.cvd");
+    ASSERT_TRUE(Exists(side));
+
+    CCorvaneDoc fresh;
+    ASSERT_TRUE(fresh.OnOpenDocument(path.c_str()));
+    EXPECT_EQ(doc.GetSampleCount(), fresh.GetSampleCount());
+    EXPECT_EQ(doc.m_Results.GetChannel(5)[7], fresh.m_Results.GetChannel(5)[7]);
+
+    // Without results, or with the option off, saving removes the stale side file.
+    fresh.m_Results.Free();
+    WriteDocument(fresh, "results.cvn");
+    EXPECT_FALSE(Exists(side));
+    FillResults(fresh.m_Results, 5);
+    fresh.m_SaveRunData = 0;
+    WriteAll(side, "stale");
+    WriteDocument(fresh, "results.cvn");
+    EXPECT_FALSE(Exists(side));
+    EXPECT_TRUE(recorder.Boxes().empty());
+}
+
+TEST(DocumentFile, ABadSideFileKeepsTheDocumentAndDropsOnlyTheResults)
+{
+    MessageBoxRecorder recorder;
+    CCorvaneDoc doc;
+    BuildDocument(doc, kCrxLoudon);
+    FillResults(doc.m_Results, 20);
+    const std::string path = WriteDocument(doc, "badside.cvn");
+    const std::string side = DocTempPath("badside.cvd");
+    const std::string bytes = ReadAll(side, true);
+    WriteAll(side, bytes.substr(0, bytes.size() / 2), true);
+
+    CCorvaneDoc fresh;
+    EXPECT_TRUE(fresh.OnOpenDocument(path.c_str()));
+    EXPECT_EQ(81, LastErrorShown(recorder));
+    EXPECT_EQ(0, fresh.GetSampleCount());
+    EXPECT_STREQ("'84 Honda CRX", fresh.m_VehicleType.GetText());
+    ErrorCode code = 0;
+    EXPECT_TRUE(fresh.ValidateDocument(&code));
+}
+
+TEST(DocumentFile, AFailedSaveLeavesThePreviousFileAndNoTemporaryFile)
+{
+    MessageBoxRecorder recorder;
+    CCorvaneDoc doc;
+    BuildDocument(doc, kFormulaOneMonaco);
+    // The target is a folder: the complete temporary file cannot take its place.
+    const std::string folder = DocTempPath("folder.cvn");
+#if defined(_WIN32)
+    _mkdir(folder.c_str());
+#else
+    mkdir(folder.c_str(), 0777);
+#endif
+    EXPECT_FALSE(doc.WriteFile(folder.c_str(), FALSE));
+    EXPECT_EQ(80, LastErrorShown(recorder));
+    EXPECT_FALSE(Exists(TemporaryPathFor(folder.c_str()).GetString()));
+    EXPECT_EQ(0, doc.GetUnitSystem());
+
+    // A save refused by validation does not touch the old file and keeps the modified flag.
+    const std::string path = WriteDocument(doc, "kept.cvn");
+    const std::string before = ReadAll(path);
+    doc.m_VehicleType.Invalidate();
+    doc.SetModifiedFlag(TRUE);
+    EXPECT_FALSE(doc.OnSaveDocument(path.c_str()));
+    EXPECT_EQ(41, LastErrorShown(recorder));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(before, ReadAll(path));
+}
+
+TEST(DocumentFile, MalformedDocumentsGiveTheirCodeAndLeaveNothingHalfRead)
+{
+    MessageBoxRecorder recorder;
+    CCorvaneDoc doc;
+    BuildDocument(doc, kFormulaOneMonaco);
+    const std::string good = ReadAll(WriteDocument(doc, "good.cvn"));
+    const int weightLine = FindLine(good, "1 1332.000000");
+    const int chartLine = FindLine(good, "1", FindLine(good, "Built from presets"));
+    const int lines = LineCount(good);
+    ASSERT_GT(weightLine, 0);
+    ASSERT_GT(chartLine, 0);
+
+    struct Case {
+        const char* what;
+        std::string text;
+        int code;
+    } cases[] = {
+        {"empty file", "", 81},
+        {"version 4.1", ReplaceLine(good, 0, "4.1"), 84},
+        {"version 3.99", ReplaceLine(good, 0, "3.99"), 84},
+        {"unit system 2", ReplaceLine(good, 1, "2"), 83},
+        {"unit system not a number", ReplaceLine(good, 1, "x"), 81},
+        {"vehicle float not a number", ReplaceLine(good, weightLine, "1 abc"), 81},
+        {"vehicle weight out of range", ReplaceLine(good, weightLine, "1 -5.0"), 83},
+        {"chart multi-document flag 2", ReplaceLine(good, chartLine, "2"), 83},
+        {"chart axis type 71", ReplaceLine(good, chartLine + 1, "71 0"), 83},
+        {"chart axis not a number", ReplaceLine(good, chartLine + 1, "x 0"), 81},
+        {"zone colour of 25 bits", ReplaceLine(good, chartLine + 5, "16777216 1 0.0 0.0 1 0.0 0.0 1"), 83},
+        {"truncated in the track", good.substr(0, good.size() / 10), 81},
+        {"truncated in the suspension", good.substr(0, good.size() / 2), 81},
+        {"truncated inside the report block", FirstLines(good, chartLine + 23), 81},
+        {"second chart block missing", DropLines(good, chartLine + 11, 11), 81},
+        {"one line short at the notes", DropLines(good, chartLine - 1, 1), 81},
+    };
+    ASSERT_GT(lines, chartLine + 40);
+    for (const Case& c : cases) {
+        const std::string path = DocTempPath("bad.cvn");
+        WriteAll(path, c.text);
+        CCorvaneDoc fresh;
+        fresh.SetUnits(1);
+        fresh.SetModifiedFlag(TRUE);
+        EXPECT_FALSE(fresh.OnOpenDocument(path.c_str())) << c.what;
+        EXPECT_EQ(c.code, LastErrorShown(recorder)) << c.what;
+        EXPECT_FALSE(fresh.m_VehicleType.IsValid()) << c.what;
+        EXPECT_LE(fresh.m_Track.m_NumDivisions, 1) << c.what;
+        EXPECT_EQ(1, fresh.GetUnitSystem()) << c.what;
+    }
+    // A version line with blanks around it reads.
+    const std::string path = DocTempPath("blanks.cvn");
+    WriteAll(path, ReplaceLine(good, 0, " 4.10 "));
+    CCorvaneDoc fresh;
+    EXPECT_TRUE(fresh.OnOpenDocument(path.c_str()));
+    // A missing file is 79.
+    EXPECT_FALSE(fresh.OnOpenDocument(DocTempPath("no_such_file.cvn").c_str()));
+    EXPECT_EQ(79, LastErrorShown(recorder));
+}
+
+TEST(DocumentFile, EntriesNoTableHoldsReadButDoNotValidate)
+{
+    MessageBoxRecorder recorder;
+    CCorvaneDoc doc;
+    BuildDocument(doc, kFormulaOneMonaco);
+    const std::string good = ReadAll(WriteDocument(doc, "entries.cvn"));
+    const int transmission = FindLine(good, "Formula 1 6-Speed");
+    const int coupling = FindLine(good, "Clutch");
+    ASSERT_GT(transmission, 0);
+    ASSERT_GT(coupling, 0);
+    struct Case {
+        int line;
+        const char* index;
+        ErrorCode code;
+    } cases[] = {{transmission + 1, "70", 14}, {coupling + 1, "9", 17}};
+    for (const Case& c : cases) {
+        const std::string path = DocTempPath("entry.cvn");
+        WriteAll(path, ReplaceLine(good, c.line, c.index));
+        CCorvaneDoc fresh;
+        ASSERT_TRUE(fresh.OnOpenDocument(path.c_str())) << c.index;
+        ErrorCode code = 0;
+        EXPECT_FALSE(fresh.ValidateDocument(&code));
+        EXPECT_EQ(c.code, code);
+    }
+}
+
+TEST(DocumentFile, AnOlderVersionHasOneCurveAndNoReportSettings)
+{
+    MessageBoxRecorder recorder;
+    CCorvaneDoc doc;
+    BuildDocument(doc, kCrxLoudon);
+    doc.m_SaveDistance = 7.0f;
+    const std::string current = ReadAll(WriteDocument(doc, "current.cvn"));
+    const int notes = FindLine(current, "1 18");
+    ASSERT_GT(notes, 0);
+    const int curveLines = 6 + doc.m_PowerCurve.GetNumPoints();
+    const int gasStart = notes - (2 * curveLines + 1);
+    ASSERT_EQ("0", FirstLines(current, gasStart + curveLines + 1).substr(
+                       FirstLines(current, gasStart + curveLines).size(), 1));  // the gas flag line
+    const int reportStart = notes + 2 + 22;
+    std::string old = DropLines(current, reportStart, 17);
+    old = DropLines(old, gasStart, curveLines + 1);
+    old = ReplaceLine(old, 0, "4.05");
+    const std::string path = DocTempPath("old.cvn");
+    WriteAll(path, old);
+
+    CCorvaneDoc fresh;
+    fresh.m_ReportSpecs.SetDefaults("Kept title");
+    fresh.m_HasGasCurve = true;
+    ASSERT_TRUE(fresh.OnOpenDocument(path.c_str()));
+    EXPECT_FALSE(fresh.m_HasGasCurve);
+    EXPECT_EQ(doc.m_PowerCurve.GetNumPoints(), fresh.m_GasPowerCurve.GetNumPoints());
+    EXPECT_EQ(fresh.m_PowerCurve.GetTorque(3), fresh.m_GasPowerCurve.GetTorque(3));
+    EXPECT_STREQ("Kept title", fresh.m_ReportSpecs.m_Title);
+    EXPECT_EQ(7.0f, fresh.m_SaveDistance);
+    ErrorCode code = 0;
+    EXPECT_TRUE(fresh.ValidateDocument(&code));
+    // Written again it is a current document equal to the original.
+    fresh.m_ReportSpecs = doc.m_ReportSpecs;
+    EXPECT_EQ(current, ReadAll(WriteDocument(fresh, "old_again.cvn")));
+}
+
+TEST(DocumentFile, AppendingAddsASecondWholeDocument)
+{
+    MessageBoxRecorder recorder;
+    CCorvaneDoc doc;
+    BuildDocument(doc, kCrxLoudon);
+    const std::string single = ReadAll(WriteDocument(doc, "append.cvn"));
+    const std::string path = DocTempPath("append.cvn");
+    ASSERT_TRUE(doc.WriteFile(path.c_str(), TRUE));
+    EXPECT_EQ(single + single, ReadAll(path));
+}

@@ -1,0 +1,155 @@
+// Engine import: the lines each version holds, numeric version order, long lines, and failures that
+// leave the document as it was.
+#include "DocumentFixtures.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+struct EngineFile {
+    std::string version = "4.10";
+    std::string blockType = "Small Block V8";
+    int blockIndex = 12;
+    float bore = 4.0f, stroke = 3.48f;
+    int cylinders = 8;
+    int n = 3;
+    int gasFlag = 1;
+    int points = -1;     // -1: the curve's own count
+    std::string filler = "x";
+    float gasScale = 0.9f;
+};
+
+std::string Lines(int count, const std::string& text)
+{
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += text + "\n";
+    return out;
+}
+
+std::string BuildEngineFile(const EngineFile& e)
+{
+    CPowerCurve curve;
+    curve.LoadPreset(3);  // a street V8
+    const double v = atof(e.version.c_str());
+    std::ostringstream out;
+    out << " " << e.version << " \n" << Lines(3, e.filler);
+    out << e.blockType << "\n" << e.blockIndex << "\n";
+    out << "1 " << e.bore << "\n1 " << e.stroke << "\n" << e.cylinders << "\n";
+    if (v >= 4.10)
+        out << Lines(3, e.filler);
+    out << Lines(16, e.filler);
+    if (v >= 4.05)
+        out << Lines(16, e.filler);
+    out << Lines(5, e.filler) << e.n << "\n" << Lines(2 * (2 + 2 * std::max(e.n, 0)), e.filler);
+    if (v >= 4.05)
+        out << Lines(3, e.filler);
+    out << Lines(10, e.filler) << e.gasFlag << "\n";
+    const int m = e.points >= 0 ? e.points : curve.GetNumPoints();
+    out << m << "\n";
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < std::min(m, curve.GetNumPoints()); ++i) {
+            const float scale = pass == 0 ? e.gasScale : 1.0f;
+            out << curve.GetRPM(i) << " " << curve.GetPower(i) * scale << " " << curve.GetTorque(i) * scale << "\n";
+        }
+    return out.str();
+}
+
+std::string WriteEngineFile(const EngineFile& e)
+{
+    const std::string path = DocTempPath("engine.pqx");
+    WriteAll(path, BuildEngineFile(e));
+    return path;
+}
+
+}  // namespace
+
+TEST(EngineImport, EachVersionReadsItsOwnLinesAndSetsTheEngine)
+{
+    MessageBoxRecorder recorder;
+    const char* versions[] = {"3.08", "4.05", "4.10", "10.0"};
+    for (const char* version : versions) {
+        EngineFile e;
+        e.version = version;
+        CCorvaneDoc doc;
+        doc.SetUnits(1);
+        ASSERT_TRUE(doc.ImportEngineFile(WriteEngineFile(e).c_str())) << version;
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(1, doc.GetUnitSystem());
+        EXPECT_EQ(26, doc.m_EngineType.GetIndex());
+        EXPECT_STREQ("Small Block V8", doc.m_EngineType.GetText());
+        doc.SetUnits(0);
+        EXPECT_NEAR(349.8f, doc.m_EngineDisplacement.GetValue(), 0.1f) << version;
+        EXPECT_TRUE(doc.m_HasGasCurve);
+        EXPECT_NEAR(doc.m_PowerCurve.GetPower(2) * 0.9f, doc.m_GasPowerCurve.GetPower(2), 0.01f);
+        short code = 0;
+        EXPECT_TRUE(doc.m_PowerCurve.Validate(&code));
+    }
+    EXPECT_TRUE(recorder.Boxes().empty());
+}
+
+TEST(EngineImport, AGasFlagOfZeroStillReadsBothBlocks)
+{
+    MessageBoxRecorder recorder;
+    EngineFile e;
+    e.gasFlag = 0;
+    CCorvaneDoc doc;
+    ASSERT_TRUE(doc.ImportEngineFile(WriteEngineFile(e).c_str()));
+    EXPECT_FALSE(doc.m_HasGasCurve);
+    EXPECT_NEAR(doc.m_PowerCurve.GetTorque(1) * 0.9f, doc.m_GasPowerCurve.GetTorque(1), 0.01f);
+}
+
+TEST(EngineImport, LinesLongerThanAnyBufferAreSkippedWhole)
+{
+    MessageBoxRecorder recorder;
+    EngineFile e;
+    e.filler = std::string(5000, 'y') + " 1 2 3";
+    CCorvaneDoc doc;
+    EXPECT_TRUE(doc.ImportEngineFile(WriteEngineFile(e).c_str()));
+    EXPECT_TRUE(recorder.Boxes().empty());
+}
+
+TEST(EngineImport, AFailedImportChangesNothing)
+{
+    MessageBoxRecorder recorder;
+    struct Case {
+        const char* what;
+        EngineFile file;
+        int code;
+    } cases[] = {
+        {"version 3.07", [] { EngineFile e; e.version = "3.07"; return e; }(), 85},
+        {"version 2.5", [] { EngineFile e; e.version = "2.5"; return e; }(), 85},
+        {"version not a number", [] { EngineFile e; e.version = "beta"; return e; }(), 85},
+        {"N of 0", [] { EngineFile e; e.n = 0; return e; }(), 83},
+        {"no curve points", [] { EngineFile e; e.points = 0; return e; }(), 83},
+        {"101 cylinders", [] { EngineFile e; e.cylinders = 101; return e; }(), 83},
+        {"displacement too large", [] { EngineFile e; e.bore = 40.0f; return e; }(), 3},
+        {"curve too short", [] { EngineFile e; e.points = 1; return e; }(), -1},
+    };
+    for (const Case& c : cases) {
+        CCorvaneDoc doc;
+        doc.OnEnginePreset(33452);
+        doc.SetModifiedFlag(FALSE);
+        const float displacement = doc.m_EngineDisplacement.GetValue();
+        EXPECT_FALSE(doc.ImportEngineFile(WriteEngineFile(c.file).c_str())) << c.what;
+        const int shown = LastErrorShown(recorder);
+        if (c.code > 0)
+            EXPECT_EQ(c.code, shown) << c.what;
+        else
+            EXPECT_TRUE((shown >= 4 && shown <= 11) || shown == 81) << c.what << " gave " << shown;
+        EXPECT_FALSE(doc.IsModified()) << c.what;
+        EXPECT_EQ(3, doc.m_EngineType.GetIndex()) << c.what;
+        EXPECT_EQ(displacement, doc.m_EngineDisplacement.GetValue()) << c.what;
+    }
+    // A truncated file and a missing file.
+    const std::string full = BuildEngineFile(EngineFile());
+    const std::string path = DocTempPath("short.pqx");
+    WriteAll(path, full.substr(0, full.size() - 40));
+    CCorvaneDoc doc;
+    EXPECT_FALSE(doc.ImportEngineFile(path.c_str()));
+    EXPECT_EQ(81, LastErrorShown(recorder));
+    EXPECT_FALSE(doc.ImportEngineFile(DocTempPath("no_such_engine.pqx").c_str()));
+    EXPECT_EQ(79, LastErrorShown(recorder));
+    EXPECT_FALSE(doc.IsModified());
+}
