@@ -3,10 +3,7 @@
 
 #include "classlib/win/ClassLibWin.h"
 
-// String resources of the gadget tooltips.
-#define VX_IDS_HIDE_DOCKED 20655
-#define VX_IDS_EXPAND_DOCKED 20657
-#define VX_IDS_CONTRACT_DOCKED 20658
+#include "docking/VXControlBarRes.h"
 
 class VXBarGripper : public CObject {
 public:

@@ -89,6 +89,14 @@ public:
 
     BOOL IsHorzDocked() const;
 
+    // Gadgets and context menu.
+    BOOL OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    virtual void OnExtendContextMenu(CMenu* pMenu) {}
+    // Fills the context menu ("Allow Docking", "Hide", then the bar's and the frame's own items).
+    void BuildContextMenu(CMenu& menu);
+    void OnHideBar();
+    void OnAllowDocking();
+
     CSize m_szMRUHorzDock;
     CSize m_szMRUVertDock;
     CSize m_szMRUFloat;
@@ -114,6 +122,10 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnDestroy();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     DECLARE_MESSAGE_MAP()
 
 private:

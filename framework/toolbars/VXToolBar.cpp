@@ -453,6 +453,9 @@ void VXToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
 
 BOOL VXToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
 {
+    const int nGadget = VXControlBar::OnToolHitTest(point, pTI);
+    if (nGadget != -1)
+        return nGadget;
     const int nCount = static_cast<int>(::SendMessage(m_hWnd, TB_BUTTONCOUNT, 0, 0));
     for (int i = 0; i < nCount; ++i) {
         CRect rect;

@@ -3,11 +3,13 @@
 #include "docking/VXBarChildScale.h"
 #include "docking/VXBarRepaintList.h"
 #include "docking/VXControlBar.h"
+#include "docking/VXControlBarRes.h"
 #include "harness/Harness.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -250,6 +252,84 @@ TEST_F(ControlBarFixture, InsideRectangleLosesGripperBandOrMargins)
     r = CRect(0, 0, 30, 100);
     bar.CalcInsideRect(r, FALSE, TRUE);
     EXPECT_EQ(CRect(1, 18, 29, 93), r);
+}
+
+struct GadgetFixture : ControlBarFixture {
+    VXControlBar bar;
+
+    void SetUp() override
+    {
+        ControlBarFixture::SetUp();
+        ASSERT_TRUE(bar.CreateEx(nullptr, "Bar", 100, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM,
+                                 CBRS_EX_FLAT | CBRS_EX_GRIPPER | CBRS_EX_HIDEBUTTON | CBRS_EX_CONTEXTMENU,
+                                 CRect(0, 0, 200, 30), frame));
+        frame->ShowWindow(SW_SHOWNORMAL);
+        bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+    void Click(UINT message, CPoint point) { bar.SendMessage(message, MK_LBUTTON, MAKELPARAM(point.x, point.y)); }
+};
+
+TEST_F(GadgetFixture, TheHideGadgetIsDrawnInTheGripperBand)
+{
+    // The flat border takes the bottom pixel; the band starts one pixel in, below the inset.
+    EXPECT_EQ(CRect(3, 4, 14, 15), bar.m_rcHideButton);
+}
+
+TEST_F(GadgetFixture, ReleasingOutsideTheHideGadgetKeepsTheBar)
+{
+    const CPoint inside = bar.m_rcHideButton.CenterPoint();
+    Click(WM_LBUTTONDOWN, inside);
+    EXPECT_TRUE(bar.m_bHideButtonDown);
+    EXPECT_EQ(bar.m_hWnd, ::GetCapture());
+    Click(WM_LBUTTONUP, CPoint(150, 15));
+    EXPECT_FALSE(bar.m_bHideButtonDown);
+    EXPECT_NE(bar.m_hWnd, ::GetCapture());
+    EXPECT_TRUE(bar.IsWindowVisible());
+
+    Click(WM_LBUTTONDOWN, inside);
+    Click(WM_LBUTTONUP, inside);
+    EXPECT_FALSE(bar.m_bHideButtonDown);
+    EXPECT_FALSE(bar.GetStyle() & WS_VISIBLE);
+}
+
+TEST_F(GadgetFixture, GadgetTooltipOnlyWithTheTooltipStyle)
+{
+    TOOLINFO ti = {};
+    ti.cbSize = sizeof(ti);
+    const CPoint inside = bar.m_rcHideButton.CenterPoint();
+    EXPECT_EQ(-1, bar.OnToolHitTest(inside, &ti));
+    bar.m_dwStyle |= CBRS_TOOLTIPS;
+    EXPECT_EQ(1024, bar.OnToolHitTest(inside, &ti));
+    ASSERT_TRUE(ti.lpszText != nullptr);
+    EXPECT_EQ("Hide docked window", std::string(ti.lpszText));
+    EXPECT_EQ(bar.m_rcHideButton, CRect(ti.rect));
+    free(ti.lpszText);
+    EXPECT_EQ(-1, bar.OnToolHitTest(CPoint(150, 15), &ti));
+}
+
+TEST_F(GadgetFixture, ContextMenuAllowDockingToggles)
+{
+    bar.EnableDocking(CBRS_ALIGN_ANY);
+    ASSERT_NE(nullptr, bar.m_pDockContext);
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    bar.BuildContextMenu(menu);
+    ASSERT_EQ(2, ::GetMenuItemCount(menu.m_hMenu));
+    char text[64];
+    ::GetMenuString(menu.m_hMenu, 0, text, sizeof text, MF_BYPOSITION);
+    EXPECT_EQ("Allow Docking", std::string(text));
+    ::GetMenuString(menu.m_hMenu, 1, text, sizeof text, MF_BYPOSITION);
+    EXPECT_EQ("Hide", std::string(text));
+    EXPECT_TRUE(::GetMenuState(menu.m_hMenu, VX_ID_BAR_ALLOWDOCKING, MF_BYCOMMAND) & MF_CHECKED);
+
+    bar.SendMessage(WM_COMMAND, VX_ID_BAR_ALLOWDOCKING);
+    EXPECT_EQ(0u, bar.m_dwDockStyle);
+    EXPECT_EQ(static_cast<DWORD>(CBRS_ALIGN_ANY), bar.m_dwMRUDockingState);
+    bar.SendMessage(WM_COMMAND, VX_ID_BAR_ALLOWDOCKING);
+    EXPECT_EQ(static_cast<DWORD>(CBRS_ALIGN_ANY), bar.m_dwDockStyle);
+
+    bar.SendMessage(WM_COMMAND, VX_ID_BAR_HIDE);
+    EXPECT_FALSE(bar.GetStyle() & WS_VISIBLE);
 }
 
 }  // namespace
