@@ -63,7 +63,7 @@ DWORD VXToolBar::GetComCtlVersion()
 VXToolBar::VXToolBar()
     : m_hRsrcImageWell(nullptr), m_hInstImageWell(nullptr), m_hbmImageWell(nullptr), m_bDelayedButtonLayout(TRUE),
       m_bFloatSizeStale(FALSE), m_bHorzDockSizeStale(FALSE), m_bVertDockSizeStale(FALSE), m_sizeImage(16, 15),
-      m_sizeButton(23, 22)
+      m_sizeButton(23, 22), m_pStringMap(nullptr)
 {
     m_cyTopBorder = m_cyBottomBorder = 3;
 }
@@ -73,6 +73,7 @@ VXToolBar::~VXToolBar()
     DestroyWindow();
     if (m_hbmImageWell)
         ::DeleteObject(m_hbmImageWell);
+    delete m_pStringMap;
 }
 
 BOOL VXToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
@@ -334,6 +335,63 @@ void VXToolBar::SetButtonInfo(int nIndex, UINT nID, UINT nStyle, int iImage)
     if (std::memcmp(&old, &button, sizeof(TBBUTTON)) != 0) {
         SetButton(nIndex, &button);
         m_bDelayedButtonLayout = TRUE;
+    }
+}
+
+BOOL VXToolBar::SetButtonText(int nIndex, LPCTSTR lpszText)
+{
+    const std::string strText = lpszText ? lpszText : "";
+    if (m_pStringMap == nullptr)
+        m_pStringMap = new std::map<std::string, int>;
+    auto it = m_pStringMap->find(strText);
+    int iString;
+    if (it != m_pStringMap->end()) {
+        iString = it->second;
+    } else {
+        // The control takes a list of strings ending in two zero characters.
+        std::string list = strText;
+        list.append(2, '\0');
+        iString = static_cast<int>(DefWindowProc(TB_ADDSTRING, 0, reinterpret_cast<LPARAM>(list.c_str())));
+        if (iString == -1)
+            return FALSE;
+        (*m_pStringMap)[strText] = iString;
+    }
+    TBBUTTON button;
+    GetButton(nIndex, &button);
+    button.iString = iString;
+    SetButton(nIndex, &button);
+    return TRUE;
+}
+
+CString VXToolBar::GetButtonText(int nIndex) const
+{
+    if (m_pStringMap == nullptr)
+        return CString();
+    TBBUTTON button;
+    GetButton(nIndex, &button);
+    for (const auto& entry : *m_pStringMap)
+        if (entry.second == static_cast<int>(button.iString))
+            return CString(entry.first.c_str());
+    return CString();
+}
+
+void VXToolBar::SetHeight(int cyHeight)
+{
+    int cy = cyHeight;
+    if (m_dwStyle & CBRS_BORDER_TOP)
+        cy -= g_AuxData.cyBorder2;
+    if (m_dwStyle & CBRS_BORDER_BOTTOM)
+        cy -= g_AuxData.cyBorder2;
+    m_cyBottomBorder = (cy - m_sizeButton.cy) / 2;
+    m_cyTopBorder = cy - m_sizeButton.cy - m_cyBottomBorder;
+    if (m_cyTopBorder < 0) {
+        TRACE("Warning: VXToolBar::SetHeight(%d) is smaller than button.\n", cyHeight);
+        m_cyBottomBorder += m_cyTopBorder;
+        m_cyTopBorder = 0;
+    }
+    if (m_hWnd != nullptr) {
+        SetWindowPos(nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Invalidate();
     }
 }
 

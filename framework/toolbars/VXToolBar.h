@@ -7,6 +7,8 @@
 
 #include <commctrl.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 // Resource type of toolbar resources: version, image width, image height, count, then the command ids.
@@ -37,6 +39,11 @@ public:
     void SetButtonStyle(int nIndex, UINT nStyle);
     void GetButtonInfo(int nIndex, UINT& nID, UINT& nStyle, int& iImage) const;
     void SetButtonInfo(int nIndex, UINT nID, UINT nStyle, int iImage);
+    BOOL SetButtonText(int nIndex, LPCTSTR lpszText);
+    CString GetButtonText(int nIndex) const;
+    void GetButtonText(int nIndex, CString& rString) const { rString = GetButtonText(nIndex); }
+    // Spreads the spare height around the buttons: the bottom border gets the smaller half.
+    void SetHeight(int cyHeight);
 
     CSize CalcDynamicLayout(int nLength, DWORD nMode) override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
@@ -56,6 +63,7 @@ public:
     BOOL m_bVertDockSizeStale;
     CSize m_sizeImage;
     CSize m_sizeButton;
+    std::map<std::string, int>* m_pStringMap;  // button texts and their index in the control's string list
 
 protected:
     CSize CalcLayout(DWORD nMode, int nLength);

@@ -145,6 +145,32 @@ TEST_F(ToolBarFixture, AnUnchangedStyleLeavesTheButtonsAlone)
     EXPECT_TRUE(Checked(ID_TEST_TOOL_NEW));
 }
 
+TEST_F(ToolBarFixture, ButtonTextsAreAddedOnceAndFoundByIndex)
+{
+    EXPECT_EQ("", std::string(bar.GetButtonText(0)));
+    ASSERT_TRUE(bar.SetButtonText(0, "New"));
+    ASSERT_TRUE(bar.SetButtonText(1, "Open"));
+    ASSERT_TRUE(bar.SetButtonText(3, "New"));
+    EXPECT_EQ("New", std::string(bar.GetButtonText(0)));
+    EXPECT_EQ("Open", std::string(bar.GetButtonText(1)));
+    EXPECT_EQ("New", std::string(bar.GetButtonText(3)));
+    EXPECT_EQ("", std::string(bar.GetButtonText(4)));
+    EXPECT_EQ(2u, bar.m_pStringMap->size());
+}
+
+TEST_F(ToolBarFixture, HeightSpreadsAroundTheButtonsAndAShortfallGoesToTheBottom)
+{
+    // The bottom border line takes 2 pixels of the height.
+    bar.SetHeight(22 + 2 + 7);
+    EXPECT_EQ(4, bar.m_cyTopBorder);
+    EXPECT_EQ(3, bar.m_cyBottomBorder);
+    CTraceCapture trace;
+    bar.SetHeight(20);
+    EXPECT_EQ(0, bar.m_cyTopBorder);
+    EXPECT_EQ(-4, bar.m_cyBottomBorder);
+    EXPECT_EQ("Warning: VXToolBar::SetHeight(20) is smaller than button.\n", trace.Text());
+}
+
 TEST_F(ToolBarFixture, TooltipsTakeThePromptAfterTheLineBreak)
 {
     CRect rect;
