@@ -1,0 +1,93 @@
+// VXToolBar: a dockable toolbar on the platform's toolbar control, loaded from a toolbar resource and a
+// bitmap, wrapped into rows for the length it is given, with idle command updates and tooltips.
+#pragma once
+
+#include "docking/VXControlBar.h"
+#include "toolbars/VXToolBarLayout.h"
+
+#include <commctrl.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+// Resource type of toolbar resources: version, image width, image height, count, then the command ids.
+#define VX_RT_TOOLBAR MAKEINTRESOURCE(241)
+
+class VXToolBar : public VXControlBar {
+    DECLARE_DYNAMIC(VXToolBar)
+
+public:
+    VXToolBar();
+    ~VXToolBar() override;
+
+    BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = AFX_IDW_TOOLBAR);
+    BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect rcBorders, UINT nID);
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL LoadToolBar(LPCTSTR lpszResourceName);
+    BOOL LoadToolBar(UINT nIDResource) { return LoadToolBar(MAKEINTRESOURCE(nIDResource)); }
+    BOOL LoadBitmap(LPCTSTR lpszResourceName);
+    BOOL SetBitmap(HBITMAP hbmImageWell);
+    BOOL SetButtons(const UINT* lpIDArray, int nIDCount);
+    void SetSizes(SIZE sizeButton, SIZE sizeImage);
+
+    int CommandToIndex(UINT nIDFind) const;
+    UINT GetItemID(int nIndex) const;
+    virtual void GetItemRect(int nIndex, LPRECT lpRect);
+    UINT GetButtonStyle(int nIndex) const;
+    void SetButtonStyle(int nIndex, UINT nStyle);
+    void GetButtonInfo(int nIndex, UINT& nID, UINT& nStyle, int& iImage) const;
+    void SetButtonInfo(int nIndex, UINT nID, UINT nStyle, int iImage);
+    BOOL SetButtonText(int nIndex, LPCTSTR lpszText);
+    CString GetButtonText(int nIndex) const;
+    void GetButtonText(int nIndex, CString& rString) const { rString = GetButtonText(nIndex); }
+    // Spreads the spare height around the buttons: the bottom border gets the smaller half.
+    void SetHeight(int cyHeight);
+
+    CSize CalcDynamicLayout(int nLength, DWORD nMode) override;
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    BOOL OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+
+    // The layout's view of this toolbar: button size, separator gaps and drop-down arrows.
+    VXToolLayoutMetrics LayoutMetrics() const;
+    // Common-control library version, major in the high word (4.0 when the library reports none).
+    static DWORD GetComCtlVersion();
+
+    HRSRC m_hRsrcImageWell;
+    HINSTANCE m_hInstImageWell;
+    HBITMAP m_hbmImageWell;
+    BOOL m_bDelayedButtonLayout;
+    BOOL m_bFloatSizeStale;
+    BOOL m_bHorzDockSizeStale;
+    BOOL m_bVertDockSizeStale;
+    CSize m_sizeImage;
+    CSize m_sizeButton;
+    std::map<std::string, int>* m_pStringMap;  // button texts and their index in the control's string list
+
+protected:
+    CSize CalcLayout(DWORD nMode, int nLength);
+    // One button with the enabled bit turned into this class's disabled bit.
+    void GetButton(int nIndex, TBBUTTON* pButton) const;
+    void SetButton(int nIndex, const TBBUTTON* pButton);
+    BOOL AddReplaceBitmap(HBITMAP hbmImageWell);
+    std::vector<VXToolButtonRecord> ReadRecords() const;
+    void WriteRecords(const std::vector<VXToolButtonRecord>& records);
+
+    afx_msg LRESULT OnNcHitTest(CPoint point);
+    afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    afx_msg void OnNcPaint();
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg LRESULT OnSetButtonSize(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetBitmapSize(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+};
+
+// Command update of one toolbar button: enable and check.
+class VXToolCmdUI : public CCmdUI {
+public:
+    void Enable(BOOL bOn) override;
+    void SetCheck(int nCheck) override;
+    void SetText(LPCTSTR) override {}
+};
