@@ -53,7 +53,7 @@ private:
     int m_nThickness = 0;
     int m_nSumLength = 0;
     CSize m_rowBorder, m_maxBorder;
-    BOOL m_bNewRow = TRUE, m_bFirstRow = TRUE, m_bFirstFilled = TRUE, m_bAnyRow = FALSE;
+    BOOL m_bNewRow = TRUE, m_bFirstRow = TRUE, m_bFirstFilled = TRUE, m_bAnyRow = FALSE, m_bPrevStretched = FALSE;
     CPoint m_firstOrigin;
     int m_nEdgeExtra = 0;
 };
@@ -81,11 +81,21 @@ VXDockLayout LayoutWalk::Run()
 void LayoutWalk::MeasureBar(int nPos)
 {
     const VXDockEntry& bar = m_arr[nPos];
-    const int nStep = m_in.nBorderStep;
-    if (m_bNewRow)
-        m_ax.Along(m_pen) = -2;
-    if (m_bFirstRow)
-        m_ax.Across(m_pen) = -2;
+    const int nStep = bar.bFlatBorder ? 0 : m_in.nBorderStep;
+    if (bar.bFlatBorder) {
+        // A flat toolbar has no border: it starts one pixel in, three in a first row with stretch bars.
+        if (m_bNewRow)
+            m_ax.Along(m_pen) = -1;
+        if (m_bFirstRow)
+            m_ax.Across(m_pen) = m_counts.nStretch > 0 ? -3 : -1;
+        else if (m_bNewRow && m_bPrevStretched)
+            m_ax.Across(m_pen) += 1;
+    } else {
+        if (m_bNewRow)
+            m_ax.Along(m_pen) = -2;
+        if (m_bFirstRow)
+            m_ax.Across(m_pen) = -2;
+    }
     if (m_bFirstRow && m_bNewRow)
         m_firstOrigin = m_pen;
     m_nEdgeExtra = (m_in.side == DOCKSIDE_LEFT && nPos == m_nLastDocked && m_in.bLastBarEdgeExtra) ? 2 : 0;
@@ -130,6 +140,7 @@ void LayoutWalk::EndRow(int nPos)
     m_maxBorder.cx = std::max(m_maxBorder.cx, m_rowBorder.cx);
     m_maxBorder.cy = std::max(m_maxBorder.cy, m_rowBorder.cy);
     m_rowBorder = CSize(0, 0);
+    m_bPrevStretched = m_counts.nStretch >= 1;
 }
 
 void LayoutWalk::Place(int nPos, const CRect& rc, BOOL bFixed)
@@ -158,7 +169,7 @@ void LayoutWalk::PlaceFixedRow(int nEnd)
         LONG& start = m_ax.bHorz ? rc.left : rc.top;
         const int nCurStart = m_ax.bHorz ? bar.rect.left : bar.rect.top;
         const int nSize = m_ax.Along(bar.size);
-        const int nBorder = m_in.nBorderStep;
+        const int nBorder = bar.bFlatBorder ? 0 : m_in.nBorderStep;
         if (!m_in.bFloating && start < nCurStart)
             start = nCurStart;  // a toolbar keeps its place further along the row
         if (!m_in.bFloating && start + nSize > nAvailAlong)
@@ -273,6 +284,44 @@ void LayoutWalk::PlaceStretchRow(int nEnd)
 }
 
 }  // namespace
+
+int CalcRowThickness(const VXDockArray& arr, int nPos, BOOL bHorz)
+{
+    int nThickness = 0;
+    for (int i = nPos; i >= 0 && i < (int)arr.size() && !arr[i].IsRowBreak(); ++i)
+        if (arr[i].IsBar())
+            nThickness = std::max<int>(nThickness, bHorz ? arr[i].size.cy : arr[i].size.cx);
+    return nThickness;
+}
+
+CRect PlaceDockBarInLayout(VXDockSide side, CSize size, CRect& rcLayout, CSize& sizeTotal)
+{
+    CRect rc = rcLayout;
+    if (side == DOCKSIDE_TOP || side == DOCKSIDE_BOTTOM) {
+        size.cx = std::min<int>(size.cx, rcLayout.Width());
+        sizeTotal.cy += size.cy;
+        sizeTotal.cx = std::max<int>(sizeTotal.cx, size.cx);
+        if (side == DOCKSIDE_TOP) {
+            rcLayout.top += size.cy;
+        } else {
+            rc.top = rcLayout.bottom - size.cy;
+            rcLayout.bottom -= size.cy;
+        }
+    } else {
+        size.cy = std::min<int>(size.cy, rcLayout.Height());
+        sizeTotal.cx += size.cx;
+        sizeTotal.cy = std::max<int>(sizeTotal.cy, size.cy);
+        if (side == DOCKSIDE_LEFT) {
+            rcLayout.left += size.cx;
+        } else {
+            rc.left = rcLayout.right - size.cx;
+            rcLayout.right -= size.cx;
+        }
+    }
+    rc.right = rc.left + size.cx;
+    rc.bottom = rc.top + size.cy;
+    return rc;
+}
 
 VXDockLayout CalcDockLayout(VXDockArray& arr, const VXDockLayoutInput& in)
 {

@@ -50,3 +50,11 @@ struct VXDockLayout {
 // rect the bar's current window rectangle; stretch bars take their share (normalised here, written back
 // into the entries) of the row length less the sizers, and the last one fills the row.
 VXDockLayout CalcDockLayout(VXDockArray& arr, const VXDockLayoutInput& in);
+
+// The largest thickness across the rows (height with bHorz, else width) among the docked bars, visible or
+// not, from nPos to the end of its row; 0 for none.
+int CalcRowThickness(const VXDockArray& arr, int nPos, BOOL bHorz);
+
+// The dock bar's part of the frame's layout: its rectangle, cut to the layout's length, taken from the
+// layout rectangle's side; the layout rectangle shrinks and the layout's total size grows by it.
+CRect PlaceDockBarInLayout(VXDockSide side, CSize size, CRect& rcLayout, CSize& sizeTotal);

@@ -22,6 +22,7 @@ struct VXDockEntry {
     float fShare = 0.0f;     // the bar's m_fPctWidth
     CRect rect;              // the bar's window rectangle in the dock bar's client coordinates
     CSize size;              // the bar's own size, CalcDynamicLayout (-1, its layout mode)
+    BOOL bFlatBorder = FALSE;  // a customisable toolbar with the flat style: no border around it
     void* pBar = nullptr;    // the caller's bar object, carried unchanged
 
     static VXDockEntry RowBreak() { return VXDockEntry(); }

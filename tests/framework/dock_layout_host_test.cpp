@@ -190,4 +190,65 @@ TEST(DockLayout, ABarAlreadyInPlaceIsNotMoved)
     EXPECT_EQ(PlaceOf(second, 1)->rect, first.bars[0].rect);
 }
 
+TEST(DockLayout, AFlatToolbarStartsOnePixelInWithoutBorder)
+{
+    VXDockArray arr = DockArray("|~A|~B|");
+    arr[1].size = arr[3].size = CSize(100, 26);
+    arr[1].bFlatBorder = arr[3].bFlatBorder = TRUE;
+    arr[1].rect = arr[3].rect = CRect(-10, 0, 90, 26);  // no place to keep further along
+    VXDockLayout layout = CalcDockLayout(arr, TopDock());
+    ASSERT_EQ(layout.bars.size(), 2u);
+    EXPECT_EQ(layout.bars[0].rect, CRect(-1, -1, 99, 25));
+    EXPECT_EQ(layout.bars[1].rect, CRect(-1, 25, 99, 51));  // no border to overlap
+    EXPECT_EQ(layout.size.cy, 51 - 1 + 2);  // the first row's origin is one pixel up
+
+    // In a first row with stretch bars it starts three pixels up, above the row's separator.
+    arr = DockArray("|B~A|");
+    arr[1].size = arr[2].size = CSize(100, 26);
+    arr[2].bFlatBorder = TRUE;
+    layout = CalcDockLayout(arr, TopDock());
+    ASSERT_EQ(layout.separators.size(), 1u);
+    EXPECT_EQ(layout.separators[0].rect.top, -3);
+    EXPECT_EQ(layout.bars[1].rect.top, -1);
+}
+
+TEST(DockRowThickness, IsTheThickestDockedBarFromThePositionToTheRowEnd)
+{
+    VXDockArray arr = DockArray("|AbC|D|");
+    arr[1].size = CSize(10, 50);
+    arr[2].size = CSize(60, 40);  // hidden bars count
+    arr[3].size = CSize(30, 20);
+    arr[5].size = CSize(99, 99);
+    EXPECT_EQ(CalcRowThickness(arr, 1, TRUE), 50);
+    EXPECT_EQ(CalcRowThickness(arr, 2, TRUE), 40);
+    EXPECT_EQ(CalcRowThickness(arr, 2, FALSE), 60);
+    EXPECT_EQ(CalcRowThickness(arr, 4, TRUE), 0);
+}
+
+struct SizeParentCase {
+    VXDockSide side;
+    CSize size;
+    CRect rcDock, rcLayoutAfter;
+    CSize totalAfter;
+};
+
+class DockSizeParent : public testing::TestWithParam<SizeParentCase> {};
+
+TEST_P(DockSizeParent, TakesItsSideOfTheLayoutRectangle)
+{
+    const SizeParentCase& c = GetParam();
+    CRect rcLayout(0, 0, 400, 300);
+    CSize total(5, 7);
+    EXPECT_EQ(PlaceDockBarInLayout(c.side, c.size, rcLayout, total), c.rcDock);
+    EXPECT_EQ(rcLayout, c.rcLayoutAfter);
+    EXPECT_EQ(total.cx, c.totalAfter.cx);
+    EXPECT_EQ(total.cy, c.totalAfter.cy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DockSizeParent, testing::Values(
+    SizeParentCase{DOCKSIDE_TOP, CSize(32767, 36), CRect(0, 0, 400, 36), CRect(0, 36, 400, 300), CSize(400, 43)},
+    SizeParentCase{DOCKSIDE_BOTTOM, CSize(100, 20), CRect(0, 280, 100, 300), CRect(0, 0, 400, 280), CSize(100, 27)},
+    SizeParentCase{DOCKSIDE_LEFT, CSize(40, 900), CRect(0, 0, 40, 300), CRect(40, 0, 400, 300), CSize(45, 300)},
+    SizeParentCase{DOCKSIDE_RIGHT, CSize(50, 10), CRect(350, 0, 400, 10), CRect(0, 0, 350, 300), CSize(55, 10)}));
+
 }  // namespace
