@@ -365,6 +365,20 @@ VXDockChange InsertAtPos(VXDockArray& arr, const VXDockEntry& bar, const VXDockP
     return change;
 }
 
+int ReplacePlaceHolder(VXDockArray& arr, const VXDockEntry& bar)
+{
+    int nPos = FindPlaceHolder(arr, bar.nID);
+    if (nPos <= 0)
+        return -1;
+    arr[nPos] = bar;
+    return nPos;
+}
+
+BOOL IsDropOnOwnPlace(int nCurPos, int nInsertPos)
+{
+    return nCurPos >= 0 && (nInsertPos == nCurPos || nInsertPos == nCurPos + 1);
+}
+
 BOOL RemoveBar(VXDockArray& arr, const VXDockEntry& bar, int nExclude, VXDockChange* pChange)
 {
     VXDockChange change;

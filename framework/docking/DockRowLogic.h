@@ -88,6 +88,12 @@ VXDockChange InsertByDrop(VXDockArray& arr, BOOL bHorz, const CRect& rect, CPoin
 // Inserts by row and column. The array must start and end with a row break.
 VXDockChange InsertAtPos(VXDockArray& arr, const VXDockEntry& bar, const VXDockPos& pos);
 
+// Puts a returning bar into its place holder (the first entry after the leading row break holding its
+// id); gives its position, or -1 when the array keeps no place for it.
+int ReplacePlaceHolder(VXDockArray& arr, const VXDockEntry& bar);
+// TRUE when dropping a bar that sits at nCurPos where FindInsertPos gives nInsertPos leaves it in place.
+BOOL IsDropOnOwnPlace(int nCurPos, int nInsertPos);
+
 // Takes the bar out, leaving its place holder (only one per id); nExclude is a position to skip when
 // finding the bar (its new entry when it moves within the array). FALSE when the bar is not there.
 BOOL RemoveBar(VXDockArray& arr, const VXDockEntry& bar, int nExclude, VXDockChange* pChange);

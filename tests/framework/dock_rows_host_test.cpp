@@ -220,6 +220,26 @@ TEST(DockRemoveBar, RefusesABarThatIsNotThere)
     EXPECT_EQ(DockText(arr), "|A|");
 }
 
+TEST(DockReplacePlaceHolder, PutsAReturningBarExactlyWhereItWas)
+{
+    VXDockArray arr = DockArray("|A^BC|^D|");
+    EXPECT_EQ(ReplacePlaceHolder(arr, DockBar('D')), 5);
+    EXPECT_EQ(DockText(arr), "|A^BC|D|");
+    EXPECT_EQ(ReplacePlaceHolder(arr, DockBar('B')), 2);
+    EXPECT_EQ(DockText(arr), "|ABC|D|");
+    EXPECT_EQ(ReplacePlaceHolder(arr, DockBar('X')), -1);
+    EXPECT_EQ(DockText(arr), "|ABC|D|");
+}
+
+TEST(DockDrop, OnTheBarsOwnPlaceOrJustAfterItChangesNothing)
+{
+    EXPECT_TRUE(IsDropOnOwnPlace(3, 3));
+    EXPECT_TRUE(IsDropOnOwnPlace(3, 4));
+    EXPECT_FALSE(IsDropOnOwnPlace(3, 2));
+    EXPECT_FALSE(IsDropOnOwnPlace(3, 5));
+    EXPECT_FALSE(IsDropOnOwnPlace(-1, 0));
+}
+
 TEST(DockFindBarRowCol, CountsRowsByRowBreaksAndColumnsByBars)
 {
     VXDockArray arr = DockArray("||AB^D|C|e|");
