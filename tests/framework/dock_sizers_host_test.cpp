@@ -193,6 +193,15 @@ TEST(DockDropRect, AShareSumOfZeroGivesTheWholeLength)
     EXPECT_EQ(rc, CRect(-150, 5, 450, 35));
 }
 
+TEST(DockDropRect, ABarDraggedWithinItsRowFromTheFrontGetsTheWholeLength)
+{
+    DropFixture f;
+    f.arr = DockArray("|XA|");  // nothing before the dragged bar to share by
+    f.arr[2].size = CSize(200, 30);
+    CRect rc = CalcDropRect(f.arr, 1, TRUE, f.rcDock, f.drag, CRect(100, 0, 200, 40), CPoint(150, 20), f.track);
+    EXPECT_EQ(rc.Width(), 600);
+}
+
 TEST(DockDropRect, ADragRectangleWithoutLengthIsResizedFromItsStart)
 {
     DropFixture f;
