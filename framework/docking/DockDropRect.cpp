@@ -1,0 +1,89 @@
+// The feedback rectangle of a bar dragged over a dock bar.
+#include "docking/DockDropRect.h"
+
+#include "docking/DockShares.h"
+
+#include <algorithm>
+
+namespace {
+
+// Moves [nStart, nEnd) so that it has the new length, the point keeping its relative place.
+void ResizeSpan(LONG& nStart, LONG& nEnd, int nPoint, int nNewLength)
+{
+    int nOld = nEnd - nStart;
+    double ratio = nOld != 0 ? (double)(nPoint - nStart) / nOld : 0.0;
+    int d = nOld - nNewLength;
+    nStart += (int)(d * ratio);
+    nEnd -= (int)(d * (1.0 - ratio));
+}
+
+}  // namespace
+
+CRect ResizeAroundPoint(const CRect& rcDrag, CPoint pt, BOOL bHorz, int nLength, int nThickness)
+{
+    CRect rc = rcDrag;
+    if (bHorz) {
+        ResizeSpan(rc.left, rc.right, pt.x, nLength);
+        ResizeSpan(rc.top, rc.bottom, pt.y, nThickness);
+    } else {
+        ResizeSpan(rc.top, rc.bottom, pt.y, nLength);
+        ResizeSpan(rc.left, rc.right, pt.x, nThickness);
+    }
+    return rc;
+}
+
+CRect CalcDropRect(const VXDockArray& arr, int nRowStart, BOOL bHorz, const CRect& rcDock, const VXDragBar& drag,
+                   const CRect& rcDrag, CPoint pt, VXDropTrack& track)
+{
+    int nOthers = 0;
+    for (int i = nRowStart; i >= 0 && i < (int)arr.size() && !arr[i].IsRowBreak(); ++i)
+        if (arr[i].IsBar() && !arr[i].IsSameBar(drag.entry))
+            ++nOthers;
+
+    CRect rc;
+    if (nOthers == 0 || nRowStart != track.nLastRow) {
+        rc = rcDrag;
+        if (!drag.bKeepsRect) {
+            if (nOthers == 0) {
+                if (bHorz) {
+                    rc.left = rcDock.left;
+                    rc.right = rcDock.right;
+                } else {
+                    rc.top = rcDock.top;
+                    rc.bottom = rcDock.bottom;
+                }
+            } else {
+                const float fDragShare = ClampShare(drag.entry.fShare);
+                float fSum = 0.0f;
+                int nThickness = 0;
+                BOOL bMet = FALSE;
+                for (int i = nRowStart; i < (int)arr.size() && !arr[i].IsRowBreak(); ++i) {
+                    if (!arr[i].IsVisibleBar())
+                        continue;
+                    if (arr[i].IsSameBar(drag.entry)) {
+                        bMet = TRUE;
+                        break;
+                    }
+                    fSum += ClampShare(arr[i].fShare);
+                    nThickness = std::max<int>(nThickness, bHorz ? arr[i].size.cy : arr[i].size.cx);
+                }
+                if (!bMet && fSum > 0.0f) {
+                    fSum += fDragShare;
+                    nThickness = std::max(nThickness, drag.nThickness);
+                }
+                const int nDockLength = bHorz ? rcDock.Width() : rcDock.Height();
+                // With nothing to share by, the bar would take the whole length.
+                float fFraction = fSum > 0.0f ? ClampShare(fDragShare / fSum) : 1.0f;
+                int nLength = (int)(nDockLength * fFraction);
+                rc = ResizeAroundPoint(rcDrag, pt, bHorz, nLength, nThickness);
+            }
+        }
+    } else {
+        rc = track.rcLast;
+        rc.OffsetRect(pt.x - track.ptLast.x, pt.y - track.ptLast.y);
+    }
+    track.nLastRow = nRowStart;
+    track.rcLast = rc;
+    track.ptLast = pt;
+    return rc;
+}
