@@ -9,6 +9,10 @@
 #include <cstdlib>
 #include <memory>
 
+namespace {
+const int kRecordsInRing = 30000;
+}
+
 int main(int argc, char** argv)
 {
     const char* track = argc > 1 ? argv[1] : "res/tracks/DEFTRACKS/Monza.TK";
@@ -28,11 +32,26 @@ int main(int argc, char** argv)
         SizeRunResults(doc.get());
     const auto t1 = Clock::now();
     long steps = 0, forward = 0;
+    // The search's work: failures by status, failures within 5 records of the previous one, braking
+    // attempts and the records each attempt spans (its replay stops early at a failing record).
+    long failures[16] = {}, repeats = 0, attempts = 0, span = 0;
+    int lastFailure = -1000000;
     if (ok)
         for (;;) {
             forward += g_SearchState == SEARCH_NEXT;
             ++steps;
-            if (!SimStep())
+            const int state = g_SearchState;
+            const int more = SimStep();
+            if (state == SEARCH_RUN && g_SearchState == SEARCH_ESTIMATE) {
+                ++failures[g_RunStatus & 15];
+                repeats += (g_SearchRecord - lastFailure + kRecordsInRing) % kRecordsInRing <= 5;
+                lastFailure = g_SearchRecord;
+            }
+            if (state == SEARCH_BRAKE_POINT) {
+                ++attempts;
+                span += (g_SearchRecord - g_SearchCandidate + kRecordsInRing) % kRecordsInRing + 1;
+            }
+            if (!more)
                 break;
         }
     const auto t2 = Clock::now();
@@ -40,8 +59,12 @@ int main(int argc, char** argv)
     const double wall = std::chrono::duration<double>(t2 - t0).count();
     const double sim = static_cast<double>(forward + 1) * 2.0 * g_TimeStep;
     std::printf("track=%s car=%d lap_s=%.3f sim_s=%.2f steps=%ld line_ms=%.1f wall_s=%.3f steps_per_s=%.0f "
-                "ratio=%.1f status=%s failure=\"%s\"\n",
+                "ratio=%.1f status=%s failure=\"%s\" ",
                 track, ids.vehicle, g_AI.s.bestlap_time, sim, steps, lineMs, wall, steps / wall, sim / wall,
                 GetRunStatusText(g_RunStatus), GetRunFailureText(g_RunFailure));
+    std::printf("fail_roll=%ld fail_oversteer=%ld fail_yaw=%ld fail_understeer=%ld fail_repeats=%ld attempts=%ld "
+                "attempt_span=%ld\n",
+                failures[STATUS_EXCESSIVE_ROLL], failures[STATUS_OVERSTEER], failures[STATUS_EXCESSIVE_YAW],
+                failures[STATUS_UNDERSTEER], repeats, attempts, span);
     return g_AI.s.Done ? 0 : 2;
 }
