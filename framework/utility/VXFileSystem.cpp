@@ -66,49 +66,42 @@ void VXFileSystem::CloseSearch()
 
 BOOL VXFileSystem::GetFileStatus(LPCSTR lpszPath, CFileStatus& status) { return CFile::GetStatus(lpszPath, status); }
 
-BOOL VXFileSystem::GetFileCreateTime(LPCSTR lpszPath, CTime& time)
+namespace {
+// One field of a file's status; FALSE when the status cannot be read.
+template <class T, class Field>
+BOOL ReadStatusField(LPCSTR lpszPath, T& value, Field CFileStatus::*field)
 {
   CFileStatus status;
   if (!CFile::GetStatus(lpszPath, status))
     return FALSE;
-  time = status.m_ctime;
+  value = static_cast<T>(status.*field);
   return TRUE;
+}
+}  // namespace
+
+BOOL VXFileSystem::GetFileCreateTime(LPCSTR lpszPath, CTime& time)
+{
+  return ReadStatusField(lpszPath, time, &CFileStatus::m_ctime);
 }
 
 BOOL VXFileSystem::GetFileModifyTime(LPCSTR lpszPath, CTime& time)
 {
-  CFileStatus status;
-  if (!CFile::GetStatus(lpszPath, status))
-    return FALSE;
-  time = status.m_mtime;
-  return TRUE;
+  return ReadStatusField(lpszPath, time, &CFileStatus::m_mtime);
 }
 
 BOOL VXFileSystem::GetFileAccessTime(LPCSTR lpszPath, CTime& time)
 {
-  CFileStatus status;
-  if (!CFile::GetStatus(lpszPath, status))
-    return FALSE;
-  time = status.m_atime;
-  return TRUE;
+  return ReadStatusField(lpszPath, time, &CFileStatus::m_atime);
 }
 
 BOOL VXFileSystem::GetFileSize(LPCSTR lpszPath, LONG& lSize)
 {
-  CFileStatus status;
-  if (!CFile::GetStatus(lpszPath, status))
-    return FALSE;
-  lSize = status.m_size;
-  return TRUE;
+  return ReadStatusField(lpszPath, lSize, &CFileStatus::m_size);
 }
 
 BOOL VXFileSystem::GetFileAttribute(LPCSTR lpszPath, BYTE& nAttribute)
 {
-  CFileStatus status;
-  if (!CFile::GetStatus(lpszPath, status))
-    return FALSE;
-  nAttribute = status.m_attribute;
-  return TRUE;
+  return ReadStatusField(lpszPath, nAttribute, &CFileStatus::m_attribute);
 }
 
 // ---- tests ----
