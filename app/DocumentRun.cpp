@@ -9,7 +9,8 @@
 void FillRunDocument(const CCorvaneDoc& doc, CRunDocument& run)
 {
     run.m_Vehicle = doc.m_Vehicle;
-    run.m_Track = doc.m_Track;
+    run.m_Track = doc.m_Track;  // the file block, points, segments and divisions
+    run.m_Track.m_Length = doc.m_Track.m_Length;
     run.m_RaceLine.Invalidate();
     run.m_Suspension = doc.m_Suspension;
     run.m_Steer = doc.m_Steer;

@@ -3,6 +3,7 @@
 #include "CorvaneDoc.h"
 #include "DocumentRun.h"
 #include "MessageBoxRecorder.h"
+#include "RunDocument.h"
 #include "SimTest.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,27 @@ std::unique_ptr<CCorvaneDoc> OpenFormula1()
 const long kTransitions = 3000;
 
 }  // namespace
+
+TEST(DocumentRun, TheRunDocumentGetsTheDocumentsTrackAndValues)
+{
+    MessageBoxRecorder recorder;
+    std::unique_ptr<CCorvaneDoc> doc = OpenFormula1();
+    std::unique_ptr<CRunDocument> run(new CRunDocument);
+    FillRunDocument(*doc, *run);
+    ASSERT_GT(doc->m_Track.m_Length, 1000.0f);
+    EXPECT_EQ(doc->m_Track.m_Length, run->m_Track.m_Length);
+    EXPECT_EQ(doc->m_Track.m_NumDivisions, run->m_Track.m_NumDivisions);
+    EXPECT_EQ(doc->m_Track.m_StartDivision, run->m_Track.m_StartDivision);
+    // Values whose defaults in the run's own document differ from the Formula 1 document's.
+    EXPECT_EQ(14000.0f, run->m_RedlineRPM);
+    EXPECT_EQ(doc->m_ShiftTime.GetValue(), run->m_ShiftTime);
+    EXPECT_EQ(doc->m_SteerTime.GetValue(), run->m_SteerTime);
+    EXPECT_EQ(doc->m_ShiftError.GetValue(), run->m_ShiftError);
+    EXPECT_EQ(doc->m_YawLimit, run->m_YawLimit);
+    EXPECT_EQ(doc->m_RearSlipLimit, run->m_RearSlipLimit);
+    EXPECT_EQ(doc->m_SaveDistance, run->m_SaveDistance);
+    EXPECT_EQ(doc->m_Vehicle.m_Weight.GetValue(), run->m_Vehicle.m_Weight.GetValue());
+}
 
 TEST(DocumentRun, TheFormula1DocumentRunsFromItsOwnValuesAndTakesTheResultsBack)
 {
