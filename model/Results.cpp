@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -47,6 +48,25 @@ void CResults::Free()
     m_LapFinished = false;
     m_TimeSinceSample = 0.0f;
     m_LastDistanceStep = 0;
+}
+
+void CResults::Swap(CResults& other)
+{
+    std::swap(count, other.count);
+    std::swap(LapSummary, other.LapSummary);
+    std::swap(TimeInGear, other.TimeInGear);
+    std::swap(SegmentData, other.SegmentData);
+    std::swap(RunTime, other.RunTime);
+    m_Positions.swap(other.m_Positions);
+    m_Angles.swap(other.m_Angles);
+    m_Divisions.swap(other.m_Divisions);
+    m_ChannelData.swap(other.m_ChannelData);
+    std::swap(m_SampleIndex, other.m_SampleIndex);
+    std::swap(m_Capacity, other.m_Capacity);
+    std::swap(m_Allocated, other.m_Allocated);
+    std::swap(m_LapFinished, other.m_LapFinished);
+    std::swap(m_TimeSinceSample, other.m_TimeSinceSample);
+    std::swap(m_LastDistanceStep, other.m_LastDistanceStep);
 }
 
 void CResults::CopySummary(const CResults& other)

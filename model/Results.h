@@ -52,6 +52,8 @@ public:
     // The sample count and the time in gear of `other`. The count is taken only when this store holds
     // that many samples; otherwise this store shows no samples (count 0).
     void CopySummary(const CResults& other);
+    // Exchanges everything with `other` (samples, summary, sampling state) without copying the arrays.
+    void Swap(CResults& other);
 
     // Frees, then makes room for n samples and clears the sampling state. False (and the store empty)
     // when n is negative or the memory cannot be had.

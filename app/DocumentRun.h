@@ -1,0 +1,18 @@
+// A lap run of a vehicle document without windows: the document's values copied into the run's own
+// document, the run to its end, the results taken back.
+#pragma once
+
+#include "CorvaneDoc.h"
+#include "ErrorCode.h"
+
+struct CRunDocument;
+
+// Copies what a run reads (components, track, engine and driver values, run options) from `doc`, which
+// must be in US units. The race line is not copied: the run calculates its own.
+void FillRunDocument(const CCorvaneDoc& doc, CRunDocument& run);
+
+// Validates the document; on failure returns FALSE with the code and leaves the document as it was (its
+// last good results and its modified flag). Otherwise runs the two laps in US units (at most
+// `maxTransitions` SimStep calls when it is not negative), takes the run's results into the document,
+// sets the modified flag and returns TRUE; `status` gets the run status (g_RunStatus) at the end.
+BOOL RunDocumentHeadless(CCorvaneDoc& doc, ErrorCode* code, int* status, long maxTransitions = -1);

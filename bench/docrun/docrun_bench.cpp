@@ -1,0 +1,50 @@
+// docrun_bench [document.cvn]: opens a vehicle document, runs its two laps and prints one line of figures
+// (the lap run's own, as laprun_bench gives them).
+#include "AI.h"
+#include "CorvaneDoc.h"
+#include "DocumentRun.h"
+#include "RunDocument.h"
+#include "SimTest.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    const char* path = argc > 1 ? argv[1] : "tests/fixtures/formula1_monaco.cvn";
+    std::unique_ptr<CCorvaneDoc> doc(new CCorvaneDoc);
+    ErrorCode code = 0;
+    if (!doc->ReadFile(path) || !doc->ValidateDocument(&code)) {
+        std::fprintf(stderr, "cannot run %s (code %d)\n", path, static_cast<int>(code));
+        return 1;
+    }
+    doc->SetUnits(0);
+    std::unique_ptr<CRunDocument> run(new CRunDocument);
+    FillRunDocument(*doc, *run);
+
+    using Clock = std::chrono::steady_clock;
+    const auto t0 = Clock::now();
+    const BOOL ok = SimInit(run.get());
+    if (ok)
+        SizeRunResults(run.get());
+    const auto t1 = Clock::now();
+    long steps = 0, forward = 0;
+    if (ok)
+        for (;;) {
+            forward += g_SearchState == SEARCH_NEXT;
+            ++steps;
+            if (!SimStep())
+                break;
+        }
+    const auto t2 = Clock::now();
+    const double lineMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
+    const double wall = std::chrono::duration<double>(t2 - t0).count();
+    const double sim = static_cast<double>(forward + 1) * 2.0 * g_TimeStep;
+    std::printf("track=%s car=%s lap_s=%.3f sim_s=%.2f steps=%ld line_ms=%.1f wall_s=%.3f steps_per_s=%.0f "
+                "ratio=%.1f status=%s failure=\"%s\"\n",
+                doc->m_TrackType.GetText(), doc->m_VehicleType.GetText(),
+                g_AI.s.bestlap_time, sim, steps, lineMs, wall, steps / wall, sim / wall,
+                GetRunStatusText(g_RunStatus), GetRunFailureText(g_RunFailure));
+    return g_AI.s.Done ? 0 : 2;
+}

@@ -1,0 +1,119 @@
+// The headless lap run of a vehicle document: validation first, then the run, then the results back.
+#include "AI.h"
+#include "CorvaneDoc.h"
+#include "DocumentRun.h"
+#include "MessageBoxRecorder.h"
+#include "RunDocument.h"
+#include "SimTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string Fixture(const char* file)
+{
+    const char* source = std::getenv("CORVANE_SOURCE_DIR");
+#if defined(_WIN32)
+    const std::string root = source ? std::string("Z:") + source : std::string();
+#else
+    const std::string root = source ? source : "";
+#endif
+    return root + "/tests/fixtures/" + file;
+}
+
+std::unique_ptr<CCorvaneDoc> OpenFormula1()
+{
+    std::unique_ptr<CCorvaneDoc> doc(new CCorvaneDoc);
+    EXPECT_TRUE(doc->ReadFile(Fixture("formula1_monaco.cvn").c_str()));
+    return doc;
+}
+
+// Enough transitions to leave the start and record samples, few enough for the sanitizer build.
+const long kTransitions = 3000;
+
+}  // namespace
+
+TEST(DocumentRun, TheRunDocumentGetsTheDocumentsTrackAndValues)
+{
+    MessageBoxRecorder recorder;
+    std::unique_ptr<CCorvaneDoc> doc = OpenFormula1();
+    std::unique_ptr<CRunDocument> run(new CRunDocument);
+    FillRunDocument(*doc, *run);
+    ASSERT_GT(doc->m_Track.m_Length, 1000.0f);
+    EXPECT_EQ(doc->m_Track.m_Length, run->m_Track.m_Length);
+    EXPECT_EQ(doc->m_Track.m_NumDivisions, run->m_Track.m_NumDivisions);
+    EXPECT_EQ(doc->m_Track.m_StartDivision, run->m_Track.m_StartDivision);
+    // Values whose defaults in the run's own document differ from the Formula 1 document's.
+    EXPECT_EQ(14000.0f, run->m_RedlineRPM);
+    EXPECT_EQ(doc->m_ShiftTime.GetValue(), run->m_ShiftTime);
+    EXPECT_EQ(doc->m_SteerTime.GetValue(), run->m_SteerTime);
+    EXPECT_EQ(doc->m_ShiftError.GetValue(), run->m_ShiftError);
+    EXPECT_EQ(doc->m_YawLimit, run->m_YawLimit);
+    EXPECT_EQ(doc->m_RearSlipLimit, run->m_RearSlipLimit);
+    EXPECT_EQ(doc->m_SaveDistance, run->m_SaveDistance);
+    EXPECT_EQ(doc->m_Vehicle.m_Weight.GetValue(), run->m_Vehicle.m_Weight.GetValue());
+}
+
+TEST(DocumentRun, TheFormula1DocumentRunsFromItsOwnValuesAndTakesTheResultsBack)
+{
+    MessageBoxRecorder recorder;
+    std::unique_ptr<CCorvaneDoc> doc = OpenFormula1();
+    doc->SetModifiedFlag(FALSE);
+    ErrorCode code = 0;
+    int status = -1;
+    ASSERT_TRUE(RunDocumentHeadless(*doc, &code, &status, kTransitions));
+    EXPECT_NE(STATUS_RUN_FAILED, status) << GetRunFailureText(g_RunFailure);
+    EXPECT_GT(g_AI.s.distance, 50.0f);
+    EXPECT_TRUE(doc->m_Results.IsAllocated());
+    EXPECT_GT(doc->m_Results.GetSampleIndex(), 0);
+    EXPECT_TRUE(doc->IsModified());
+    // The document keeps its own race line and display units; the run calculated its own line.
+    EXPECT_EQ(0, doc->GetUnitSystem());
+    EXPECT_TRUE(recorder.Boxes().empty());
+}
+
+TEST(DocumentRun, AMetricDocumentRunsInUSUnitsAndStaysMetric)
+{
+    MessageBoxRecorder recorder;
+    std::unique_ptr<CCorvaneDoc> us = OpenFormula1();
+    std::unique_ptr<CCorvaneDoc> metric = OpenFormula1();
+    metric->SetUnits(1);
+    ErrorCode code = 0;
+    int status = -1;
+    ASSERT_TRUE(RunDocumentHeadless(*us, &code, &status, kTransitions));
+    const float usDistance = g_AI.s.distance;
+    const int usSamples = us->m_Results.GetSampleIndex();
+    ASSERT_TRUE(RunDocumentHeadless(*metric, &code, &status, kTransitions));
+    EXPECT_EQ(usDistance, g_AI.s.distance);
+    EXPECT_EQ(usSamples, metric->m_Results.GetSampleIndex());
+    EXPECT_EQ(1, metric->GetUnitSystem());
+}
+
+TEST(DocumentRun, AFailedValidationKeepsTheLastGoodResultsAndTheModifiedFlag)
+{
+    MessageBoxRecorder recorder;
+    std::unique_ptr<CCorvaneDoc> doc = OpenFormula1();
+    ErrorCode code = 0;
+    int status = -1;
+    ASSERT_TRUE(RunDocumentHeadless(*doc, &code, &status, kTransitions));
+    const int samples = doc->m_Results.GetSampleIndex();
+    const float* speed = doc->m_Results.GetChannel(1);
+    ASSERT_GT(samples, 0);
+
+    for (BOOL modified : {FALSE, TRUE}) {
+        SCOPED_TRACE(modified);
+        doc->m_RedlineRPM.Invalidate();
+        doc->SetModifiedFlag(modified);
+        status = -1;
+        EXPECT_FALSE(RunDocumentHeadless(*doc, &code, &status, kTransitions));
+        EXPECT_EQ(57, code);
+        EXPECT_EQ(-1, status);
+        EXPECT_EQ(modified, doc->IsModified());
+        EXPECT_EQ(samples, doc->m_Results.GetSampleIndex());
+        EXPECT_EQ(speed, doc->m_Results.GetChannel(1));
+    }
+}
