@@ -92,8 +92,8 @@ void CCorvaneDoc::ResetContents()
     m_DrivingStyle.Invalidate();
     CSimSpec* driver[] = {&m_RedlineRPM, &m_ShiftTime, &m_SteerTime, &m_ShiftAccuracy, &m_ShiftError,
                           &m_WeatherConditions};
-    for (CSimSpec* spec : driver)
-        spec->Invalidate();
+    for (CSimSpec* param : driver)
+        param->Invalidate();
     m_Weather.Clear();
     m_Notes.Invalidate();
     // A document always has a drive type: rear.
@@ -114,8 +114,8 @@ void CCorvaneDoc::SetUnits(int system)
         &m_Vehicle.m_WingLength[FRONT], &m_Vehicle.m_WingLength[REAR], &m_Vehicle.m_WingWidth[FRONT],
         &m_Vehicle.m_WingWidth[REAR],  &m_EngineDisplacement,
     };
-    for (CSimSpecFloat* spec : switched)
-        spec->SetUnits(english);
+    for (CSimSpecFloat* param : switched)
+        param->SetUnits(english);
 }
 
 BOOL CCorvaneDoc::OnNewDocument()

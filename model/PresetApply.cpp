@@ -49,9 +49,9 @@ void SetChoice(CSimSpecChoice& choice, const ComponentPreset& row)
         AssertFailed(__FILE__, __LINE__);
 }
 
-void SetEnglish(CSimSpecFloat& spec, float value)
+void SetEnglish(CSimSpecFloat& param, float value)
 {
-    spec.SetValueInUnits(value, kEnglish);
+    param.SetValueInUnits(value, kEnglish);
 }
 
 // A whole-number catalogue row stored as a float; it must lie within its table short of "Custom".

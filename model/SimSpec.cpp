@@ -73,7 +73,7 @@ BOOL ValidateInOrder(const SimSpecCheck* checks, int count, short* code)
     if (!checks || !code)
         AssertFailed(__FILE__, __LINE__);
     for (int i = 0; i < count; ++i) {
-        if (!checks[i].spec.IsValid()) {
+        if (!checks[i].param.IsValid()) {
             *code = checks[i].code;
             return FALSE;
         }

@@ -112,7 +112,7 @@ protected:
 
 // One step of a component's check: a parameter and the code reported when it is not valid.
 struct SimSpecCheck {
-    const CSimSpec& spec;
+    const CSimSpec& param;
     short code;
 };
 

@@ -62,11 +62,11 @@ void ExpectChoice(const CSimSpecChoice& choice, int index, const char* text)
     EXPECT_STREQ(text, choice.GetText());
 }
 
-void ExpectEnglish(const CSimSpecFloat& spec, float value)
+void ExpectEnglish(const CSimSpecFloat& param, float value)
 {
-    EXPECT_TRUE(spec.IsValid()) << spec.GetName();
-    EXPECT_TRUE(spec.IsEnglish()) << spec.GetName();
-    EXPECT_FLOAT_EQ(value, spec.GetValue()) << spec.GetName();
+    EXPECT_TRUE(param.IsValid()) << param.GetName();
+    EXPECT_TRUE(param.IsEnglish()) << param.GetName();
+    EXPECT_FLOAT_EQ(value, param.GetValue()) << param.GetName();
 }
 
 // ---- the table

@@ -17,24 +17,24 @@ std::string Text(const CString& text)
     return std::string(static_cast<const char*>(text));
 }
 
-std::string Formatted(const CSimSpec& spec)
+std::string Formatted(const CSimSpec& param)
 {
     CString out;
-    spec.FormatValue(out);
+    param.FormatValue(out);
     return Text(out);
 }
 
-std::string WithUnits(const CSimSpec& spec)
+std::string WithUnits(const CSimSpec& param)
 {
     CString out = "left over";
-    spec.FormatValueWithUnits(out);
+    param.FormatValueWithUnits(out);
     return Text(out);
 }
 
-std::string Prompt(const CSimSpec& spec)
+std::string Prompt(const CSimSpec& param)
 {
     CString out = "left over";
-    spec.GetPrompt(out);
+    param.GetPrompt(out);
     return Text(out);
 }
 
@@ -120,21 +120,21 @@ TEST(SimSpecFloat, TypedTextIsReadAsTheCLibraryReadsANumberButZeroMustBeTypedAsO
 
 TEST(SimSpecFloat, SetFromTextTestsTheRangeAndStoresUnlessOnlyTesting)
 {
-    CSimSpecFloat spec("Wind Direction", UNIT_DEG, 0.0f, 359.0f, UNIT_DEG, 1.0f);
-    EXPECT_FALSE(spec.SetFromText("360", FALSE));
-    EXPECT_FALSE(spec.SetFromText("-1", FALSE));
-    EXPECT_FALSE(spec.SetFromText("abc", FALSE));
-    EXPECT_FALSE(spec.IsValid());
+    CSimSpecFloat param("Wind Direction", UNIT_DEG, 0.0f, 359.0f, UNIT_DEG, 1.0f);
+    EXPECT_FALSE(param.SetFromText("360", FALSE));
+    EXPECT_FALSE(param.SetFromText("-1", FALSE));
+    EXPECT_FALSE(param.SetFromText("abc", FALSE));
+    EXPECT_FALSE(param.IsValid());
 
-    EXPECT_TRUE(spec.SetFromText("90", TRUE));
-    EXPECT_FALSE(spec.IsValid());
-    EXPECT_EQ(spec.GetValue(), 0.0f);
+    EXPECT_TRUE(param.SetFromText("90", TRUE));
+    EXPECT_FALSE(param.IsValid());
+    EXPECT_EQ(param.GetValue(), 0.0f);
 
-    EXPECT_TRUE(spec.SetFromText("90", FALSE));
-    EXPECT_TRUE(spec.IsValid());
-    EXPECT_EQ(spec.GetValue(), 90.0f);
-    EXPECT_FALSE(spec.SetFromText("400", FALSE));
-    EXPECT_EQ(spec.GetValue(), 90.0f);
+    EXPECT_TRUE(param.SetFromText("90", FALSE));
+    EXPECT_TRUE(param.IsValid());
+    EXPECT_EQ(param.GetValue(), 90.0f);
+    EXPECT_FALSE(param.SetFromText("400", FALSE));
+    EXPECT_EQ(param.GetValue(), 90.0f);
 
     // Within the tolerance above the maximum: stored as typed, not clamped, and still valid.
     CSimSpecFloat share("Converter Slippage Share", UNIT_NUMBER, 0.0f, 1.0f, UNIT_NUMBER, 1.0f);
@@ -146,20 +146,20 @@ TEST(SimSpecFloat, SetFromTextTestsTheRangeAndStoresUnlessOnlyTesting)
 
 TEST(SimSpecFloat, SetFromTextRoundedRoundsBeforeTheRangeTest)
 {
-    CSimSpecFloat spec("Zone Limit", UNIT_NUMBER, 0.0f, 10.0f, UNIT_NUMBER, 1.0f);
-    EXPECT_TRUE(spec.SetFromTextRounded("2.345", 2));
-    EXPECT_FLOAT_EQ(spec.GetValue(), 2.35f);
-    EXPECT_TRUE(spec.SetFromTextRounded("10.004", 2));  // rounds to the maximum
-    EXPECT_FLOAT_EQ(spec.GetValue(), 10.0f);
-    EXPECT_FALSE(spec.SetFromTextRounded("10.005", 2));  // rounds beyond it
-    EXPECT_FALSE(spec.SetFromTextRounded("x", 2));
-    EXPECT_FLOAT_EQ(spec.GetValue(), 10.0f);
+    CSimSpecFloat param("Zone Limit", UNIT_NUMBER, 0.0f, 10.0f, UNIT_NUMBER, 1.0f);
+    EXPECT_TRUE(param.SetFromTextRounded("2.345", 2));
+    EXPECT_FLOAT_EQ(param.GetValue(), 2.35f);
+    EXPECT_TRUE(param.SetFromTextRounded("10.004", 2));  // rounds to the maximum
+    EXPECT_FLOAT_EQ(param.GetValue(), 10.0f);
+    EXPECT_FALSE(param.SetFromTextRounded("10.005", 2));  // rounds beyond it
+    EXPECT_FALSE(param.SetFromTextRounded("x", 2));
+    EXPECT_FLOAT_EQ(param.GetValue(), 10.0f);
 }
 
 TEST(SimSpecFloat, UnitSwitchingConvertsByTheParametersFactor)
 {
     struct Case {
-        CSimSpecFloat spec;
+        CSimSpecFloat param;
         float englishValue;
         std::string english;
         std::string metric;
@@ -176,65 +176,65 @@ TEST(SimSpecFloat, UnitSwitchingConvertsByTheParametersFactor)
         {CSimSpecFloat("Engine RPM", UNIT_RPM, 1.0f, 14500.0f, UNIT_RPM, 1.0f), 6500.0f, "6500 rpm", "6500 rpm"},
     };
     for (Case& c : cases) {
-        c.spec.SetValue(c.englishValue);
-        EXPECT_EQ(WithUnits(c.spec), c.english);
-        c.spec.SetUnits(FALSE);
-        EXPECT_EQ(WithUnits(c.spec), c.metric);
-        EXPECT_TRUE(c.spec.IsValid());
-        c.spec.SetUnits(TRUE);
-        EXPECT_NEAR(c.spec.GetValue(), c.englishValue, c.englishValue * 1e-6f);
-        EXPECT_EQ(WithUnits(c.spec), c.english);
+        c.param.SetValue(c.englishValue);
+        EXPECT_EQ(WithUnits(c.param), c.english);
+        c.param.SetUnits(FALSE);
+        EXPECT_EQ(WithUnits(c.param), c.metric);
+        EXPECT_TRUE(c.param.IsValid());
+        c.param.SetUnits(TRUE);
+        EXPECT_NEAR(c.param.GetValue(), c.englishValue, c.englishValue * 1e-6f);
+        EXPECT_EQ(WithUnits(c.param), c.english);
     }
 }
 
 TEST(SimSpecFloat, ParameterWithOneUnitNeverConverts)
 {
-    CSimSpecFloat spec("Gear Ratio", UNIT_RATIO, 0.5f, 9.99f, UNIT_RATIO, 2.0f);
-    spec.SetValue(3.5f);
-    spec.SetUnits(FALSE);
-    EXPECT_EQ(spec.GetValue(), 3.5f);
-    EXPECT_EQ(spec.GetUnit(), UNIT_RATIO);
-    EXPECT_FALSE(spec.IsInRange(10.0f));  // still the English limits
+    CSimSpecFloat param("Gear Ratio", UNIT_RATIO, 0.5f, 9.99f, UNIT_RATIO, 2.0f);
+    param.SetValue(3.5f);
+    param.SetUnits(FALSE);
+    EXPECT_EQ(param.GetValue(), 3.5f);
+    EXPECT_EQ(param.GetUnit(), UNIT_RATIO);
+    EXPECT_FALSE(param.IsInRange(10.0f));  // still the English limits
 }
 
 TEST(SimSpecFloat, BackToEnglishIsClampedToTheEnglishLimits)
 {
     // Typed at the metric maximum plus the tolerance: divided back it lies above 96 in.
-    CSimSpecFloat spec = Track();
-    spec.SetUnits(FALSE);
-    ASSERT_TRUE(spec.SetFromText("2438.40001", FALSE));
-    spec.SetUnits(TRUE);
-    EXPECT_EQ(spec.GetValue(), 96.0f);
-    EXPECT_TRUE(spec.IsValid());
+    CSimSpecFloat param = Track();
+    param.SetUnits(FALSE);
+    ASSERT_TRUE(param.SetFromText("2438.40001", FALSE));
+    param.SetUnits(TRUE);
+    EXPECT_EQ(param.GetValue(), 96.0f);
+    EXPECT_TRUE(param.IsValid());
 
     // A metric value converted from English units is not clamped.
-    spec.SetValue(36.0f);
-    spec.SetUnits(FALSE);
-    EXPECT_FLOAT_EQ(spec.GetValue(), 914.4f);
+    param.SetValue(36.0f);
+    param.SetUnits(FALSE);
+    EXPECT_FLOAT_EQ(param.GetValue(), 914.4f);
 }
 
 TEST(SimSpecFloat, ValueJustAboveTheEnglishMaximumStaysValidInMetricUnits)
 {
     // 1.000009 is inside the tolerance; times 25.4 it would be 0.00023 beyond the metric maximum.
-    CSimSpecFloat spec("Bump Travel", UNIT_IN, 0.0f, 1.0f, UNIT_MM, 25.4f);
-    ASSERT_TRUE(spec.SetFromText("1.000009", FALSE));
-    spec.SetUnits(FALSE);
-    EXPECT_TRUE(spec.IsValid());
-    EXPECT_FLOAT_EQ(spec.GetValue(), 25.4f);
+    CSimSpecFloat param("Bump Travel", UNIT_IN, 0.0f, 1.0f, UNIT_MM, 25.4f);
+    ASSERT_TRUE(param.SetFromText("1.000009", FALSE));
+    param.SetUnits(FALSE);
+    EXPECT_TRUE(param.IsValid());
+    EXPECT_FLOAT_EQ(param.GetValue(), 25.4f);
     CSimSpecFloat copy;
-    copy = spec;  // checks the invariants
+    copy = param;  // checks the invariants
     EXPECT_TRUE(copy.IsValid());
 }
 
 TEST(SimSpecFloat, SetValueInUnitsSwitchesFirst)
 {
-    CSimSpecFloat spec = Weight();
-    spec.SetValueInUnits(1000.0f, FALSE);
-    EXPECT_EQ(spec.GetUnit(), UNIT_KG);
-    EXPECT_EQ(spec.GetValue(), 1000.0f);
-    spec.SetValueInUnits(2500.0f, TRUE);
-    EXPECT_EQ(spec.GetUnit(), UNIT_LBS);
-    EXPECT_EQ(spec.GetValue(), 2500.0f);
+    CSimSpecFloat param = Weight();
+    param.SetValueInUnits(1000.0f, FALSE);
+    EXPECT_EQ(param.GetUnit(), UNIT_KG);
+    EXPECT_EQ(param.GetValue(), 1000.0f);
+    param.SetValueInUnits(2500.0f, TRUE);
+    EXPECT_EQ(param.GetUnit(), UNIT_LBS);
+    EXPECT_EQ(param.GetValue(), 2500.0f);
 }
 
 TEST(SimSpecFloat, StepValueStopsAtTheLimitInTheDirectionOfTheStep)
@@ -246,11 +246,11 @@ TEST(SimSpecFloat, StepValueStopsAtTheLimitInTheDirectionOfTheStep)
     };
     const Case cases[] = {{5, 2, 7}, {9, 2, 10}, {1, -2, 0}, {10, 0.5f, 10}, {0, -0.5f, 0}, {4, -4, 0}};
     for (const Case& c : cases) {
-        CSimSpecFloat spec("View Scale", UNIT_FACTOR, 0.0f, 10.0f, UNIT_FACTOR, 1.0f);
-        spec.SetValue(c.start);
-        spec.StepValue(c.delta);
-        EXPECT_EQ(spec.GetValue(), c.expected) << c.start << " + " << c.delta;
-        EXPECT_TRUE(spec.IsValid());
+        CSimSpecFloat param("View Scale", UNIT_FACTOR, 0.0f, 10.0f, UNIT_FACTOR, 1.0f);
+        param.SetValue(c.start);
+        param.StepValue(c.delta);
+        EXPECT_EQ(param.GetValue(), c.expected) << c.start << " + " << c.delta;
+        EXPECT_TRUE(param.IsValid());
     }
     // In metric units the metric limits hold.
     CSimSpecFloat track = Track();
@@ -332,20 +332,20 @@ TEST(SimSpecInt, TypedTextUsesTheIntegerReadingOfTheCLibrary)
         {0, 100, "99999999999", false, 0},
     };
     for (const Case& c : cases) {
-        CSimSpecInt spec("Number of Transmission Gears", c.min, c.max);
-        EXPECT_EQ(spec.SetFromText(c.text, FALSE) != FALSE, c.accepted) << c.text;
-        EXPECT_EQ(spec.IsValid() != FALSE, c.accepted) << c.text;
+        CSimSpecInt param("Number of Transmission Gears", c.min, c.max);
+        EXPECT_EQ(param.SetFromText(c.text, FALSE) != FALSE, c.accepted) << c.text;
+        EXPECT_EQ(param.IsValid() != FALSE, c.accepted) << c.text;
         if (c.accepted) {
-            EXPECT_EQ(spec.GetValue(), c.value) << c.text;
+            EXPECT_EQ(param.GetValue(), c.value) << c.text;
         }
     }
-    CSimSpecInt spec("Number of Transmission Gears", 1, 6);
-    EXPECT_TRUE(spec.SetFromText("2", TRUE));
-    EXPECT_FALSE(spec.IsValid());
-    EXPECT_EQ(WithUnits(spec), "***");
-    EXPECT_EQ(Prompt(spec), "Enter Number of Transmission Gears Value Within Range: 1 to 6");
-    spec.SetValue(6);
-    EXPECT_EQ(WithUnits(spec), "6");
+    CSimSpecInt param("Number of Transmission Gears", 1, 6);
+    EXPECT_TRUE(param.SetFromText("2", TRUE));
+    EXPECT_FALSE(param.IsValid());
+    EXPECT_EQ(WithUnits(param), "***");
+    EXPECT_EQ(Prompt(param), "Enter Number of Transmission Gears Value Within Range: 1 to 6");
+    param.SetValue(6);
+    EXPECT_EQ(WithUnits(param), "6");
 }
 
 TEST(SimSpecChoice, EntriesAreSelectedByNumberAndTypedTextBecomesTheLastEntry)
@@ -418,18 +418,18 @@ TEST(SimSpecTextForm, FloatsReadBackInBothUnitSystemsAndAtTheirLimits)
         {Temperature, TRUE, 55.5f, false, "0 55.500000\n"},
     };
     for (const Case& c : cases) {
-        CSimSpecFloat spec = c.make();
-        spec.SetUnits(c.english);
-        spec.SetValue(c.value);
+        CSimSpecFloat param = c.make();
+        param.SetUnits(c.english);
+        param.SetValue(c.value);
         if (!c.valid)
-            spec.Invalidate();
+            param.Invalidate();
         CSimSpecFloat back = c.make();
         back.SetUnits(c.english);
-        std::string written = WriteThenRead([&](FILE* f) { spec.Write(f); }, [&](FILE* f) { back.Read(f); });
-        EXPECT_EQ(written, c.written) << spec.GetName();
-        EXPECT_FLOAT_EQ(back.GetValue(), c.value) << spec.GetName();
-        EXPECT_EQ(back.IsValid() != FALSE, c.valid) << spec.GetName();
-        EXPECT_EQ(WithUnits(back), WithUnits(spec));
+        std::string written = WriteThenRead([&](FILE* f) { param.Write(f); }, [&](FILE* f) { back.Read(f); });
+        EXPECT_EQ(written, c.written) << param.GetName();
+        EXPECT_FLOAT_EQ(back.GetValue(), c.value) << param.GetName();
+        EXPECT_EQ(back.IsValid() != FALSE, c.valid) << param.GetName();
+        EXPECT_EQ(WithUnits(back), WithUnits(param));
     }
 }
 
@@ -596,24 +596,24 @@ TEST(SimSpecTextForm, FileWithDosLineEndsReadsInEitherBuild)
 TEST(SimSpecTextForm, MalformedTextsGiveTheReadersCodes)
 {
     auto readFloat = [](FILE* f) {
-        CSimSpecFloat spec("Humidity", UNIT_PERCENT, 0.0f, 100.0f, UNIT_PERCENT, 1.0f);
-        spec.Read(f);
+        CSimSpecFloat param("Humidity", UNIT_PERCENT, 0.0f, 100.0f, UNIT_PERCENT, 1.0f);
+        param.Read(f);
     };
     auto readInt = [](FILE* f) {
-        CSimSpecInt spec("Number of Transmission Gears", 1, 6);
-        spec.Read(f);
+        CSimSpecInt param("Number of Transmission Gears", 1, 6);
+        param.Read(f);
     };
     auto readChoice = [](FILE* f) {
-        CSimSpecChoice spec("Drive Type", 1, 2);
-        spec.Read(f);
+        CSimSpecChoice param("Drive Type", 1, 2);
+        param.Read(f);
     };
     auto readName = [](FILE* f) {
-        CSimSpecFileName spec("Track File");
-        spec.Read(f);
+        CSimSpecFileName param("Track File");
+        param.Read(f);
     };
     auto readNotes = [](FILE* f) {
-        CSimSpecNotes spec("Notes");
-        spec.Read(f);
+        CSimSpecNotes param("Notes");
+        param.Read(f);
     };
     EXPECT_EQ(ReadErrorOf("", readFloat), kErrorFileRead);
     EXPECT_EQ(ReadErrorOf("abc\n", readFloat), kErrorFileRead);
@@ -664,14 +664,14 @@ TEST(SimSpecTextForm, FailedOutputThrowsTheWriteCode)
     CSimSpecFileName name("Track File");
     CSimSpecNotes notes("Notes");
     const CSimSpec* specs[] = {&track, &gears, &drive, &name, &notes};
-    for (const CSimSpec* spec : specs) {
+    for (const CSimSpec* param : specs) {
         TextFormFile file;
         FILE* readOnly = file.WithBytes("");
         try {
-            spec->Write(readOnly);
-            ADD_FAILURE() << spec->GetName() << " wrote to a read-only stream";
+            param->Write(readOnly);
+            ADD_FAILURE() << param->GetName() << " wrote to a read-only stream";
         } catch (ErrorCode code) {
-            EXPECT_EQ(code, kErrorFileWrite) << spec->GetName();
+            EXPECT_EQ(code, kErrorFileWrite) << param->GetName();
         }
     }
 }

@@ -57,7 +57,7 @@ TEST(Vehicle, EachMissingParameterGivesItsCode)
 {
     struct Case {
         const char* what;
-        std::function<CSimSpecFloat&(CVehicle&)> spec;
+        std::function<CSimSpecFloat&(CVehicle&)> param;
         short code;
     };
     const Case cases[] = {
@@ -78,7 +78,7 @@ TEST(Vehicle, EachMissingParameterGivesItsCode)
     for (const Case& c : cases) {
         CVehicle vehicle;
         Fill(vehicle);
-        c.spec(vehicle).Invalidate();
+        c.param(vehicle).Invalidate();
         short code = 0;
         EXPECT_FALSE(vehicle.Validate(&code)) << c.what;
         EXPECT_EQ(code, c.code) << c.what;

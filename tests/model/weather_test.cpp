@@ -93,7 +93,7 @@ TEST(Weather, ChecksInOrderWithTheWindSharingOneCode)
 {
     struct Case {
         const char* what;
-        CSimSpecFloat CWeather::*spec;
+        CSimSpecFloat CWeather::*param;
         short code;
     };
     const Case cases[] = {
@@ -106,7 +106,7 @@ TEST(Weather, ChecksInOrderWithTheWindSharingOneCode)
         Fill(weather, 29.92f, 40, 70);
         short code = 0;
         EXPECT_TRUE(weather.Validate(&code));
-        (weather.*c.spec).Invalidate();
+        (weather.*c.param).Invalidate();
         EXPECT_FALSE(weather.Validate(&code)) << c.what;
         EXPECT_EQ(code, c.code) << c.what;
     }
