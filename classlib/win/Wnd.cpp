@@ -1216,16 +1216,8 @@ CWnd* CWnd::GetTopLevelParent() const
     return FromHandle(hWnd);
 }
 
-CWnd* CWnd::GetParentOwner() const
-{
-    if (!m_hWnd)
-        return nullptr;
-    HWND hWnd = m_hWnd;
-    HWND hParent;
-    while ((::GetWindowLongPtr(hWnd, GWL_STYLE) & WS_CHILD) && (hParent = ::GetParent(hWnd)) != NULL)
-        hWnd = hParent;
-    return FromHandle(hWnd);
-}
+// The first window up the parent chain that is not a child: the same walk as GetTopLevelParent.
+CWnd* CWnd::GetParentOwner() const { return GetTopLevelParent(); }
 
 CWnd* CWnd::GetTopLevelOwner() const
 {
