@@ -78,8 +78,7 @@ void VXControlBarWorksheet::OnClose()
             pFrame->ShowControlBar(pBar, FALSE, FALSE);
         return;
     }
-    if (!m_wndDockBar.m_hWnd || (m_wndDockBar.GetStyle() & CBRS_FLOAT_MULTI))
-        CFrameWnd::OnClose();
+    CFrameWnd::OnClose();
 }
 
 void VXControlBarWorksheet::OnWindowPosChanged(WINDOWPOS* lpwndpos)
