@@ -75,3 +75,17 @@ private:
     CFrameWnd* m_pFrame;
     RedrawMode m_redrawMode;
 };
+
+// The caption of a frame class that offers CreateAppNameFont, CreateDocNameFont and DrawCaption as its own
+// virtual operations: the caption's drawing goes through the frame's overrides.
+template <class TFrame>
+class VXFrameCaptionOf : public VXFrameCaption {
+public:
+    VXFrameCaptionOf(TFrame* pFrame, RedrawMode mode) : VXFrameCaption(pFrame, mode), m_pOwner(pFrame) {}
+    void CreateAppNameFont(CFont& font) override { m_pOwner->CreateAppNameFont(font); }
+    void CreateDocNameFont(CFont& font) override { m_pOwner->CreateDocNameFont(font); }
+    void DrawCaption() override { m_pOwner->DrawCaption(); }
+
+private:
+    TFrame* m_pOwner;
+};

@@ -1,22 +1,43 @@
-// VXFrameWnd: the framework's single-document frame. So far it carries the drawn caption (posting its
-// non-client repaints) and loads from resources that need not include a menu; docking, plug-ins and the
-// menu bar come with the framework's dock bars and managers.
+// VXFrameWnd: the framework's single-document frame. It docks bars into the framework's dock bars and
+// floating frames, lets window plug-ins see its messages and commands first, can show a menu bar, shares
+// the workspace manager of a framework frame it sits in, draws its own caption on request (posting its
+// non-client repaints) and loads from resources that need not include a menu.
 #pragma once
 
 #include "frames/VXFrameCaption.h"
+#include "frames/VXFrameDockSite.h"
+#include "frames/VXFramePlugIns.h"
 
-class VXFrameWnd : public CFrameWnd {
+class VXFrameWnd : public CFrameWnd, public VXFrameDockSite, public VXFramePlugIns {
     DECLARE_DYNCREATE(VXFrameWnd)
 
 public:
     VXFrameWnd();
     ~VXFrameWnd() override;
 
+    // ---- class-library overrides ----
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Title, icon class, accelerators and (only when the resource exists) the menu of the id.
     BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                    CWnd* pParentWnd = NULL, CCreateContext* pContext = NULL) override;
-    // The menu-bar menu when the id is the frame's own, else none.
-    virtual HMENU GetMenuForResource(UINT nIDResource);
+    void RecalcLayout(BOOL bNotify = TRUE) override;
+    virtual void OnSetPreviewMode(BOOL bPreview, void* pState);
+    // The plug-in is deleted just before the window goes.
+    BOOL DestroyWindow() override;
+
+    // ---- docking ----
+    void EnableDocking(DWORD dwDockStyle);
+    void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
+    void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = NULL);
+    void DockControlBarToDockBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect = NULL);
+    void ReDockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect = NULL);
+    virtual CDockBar* CreateDockBar();
+    virtual void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP);
+    virtual void DockControlBarEx(CControlBar* pBar, UINT nDockBarID, int nCol, int nRow, float fShare, int nLength);
+    virtual VXControlBarManager* GetControlBarManager() { return m_pControlBarManager; }
+    virtual void SetControlBarManager(VXControlBarManager* pManager) { m_pControlBarManager = pManager; }
 
     // ---- drawn caption ----
     BOOL EnableCustomCaption(BOOL bEnable, BOOL bRedraw = TRUE) { return m_caption.EnableCustomCaption(bEnable, bRedraw); }
@@ -29,23 +50,27 @@ public:
     virtual void CreateDocNameFont(CFont& font) { m_caption.VXFrameCaption::CreateDocNameFont(font); }
     virtual void DrawCaption() { m_caption.VXFrameCaption::DrawCaption(); }
 
-    UINT m_nFrameMenuID;    // the resource id the frame was loaded from
-    HMENU m_hMenuBarMenu;   // the menu a menu bar shows; owned
+    // ---- menus, plug-ins and the workspace manager ----
+    // The menu-bar menu when the id is the frame's own, else none.
+    virtual HMENU GetMenuForResource(UINT nIDResource);
+    // Empty: the frame's activation is the class library's.
+    virtual void OnFrameActivate(UINT, CWnd*, BOOL) {}
+    virtual void OnEnterIdleEx(UINT nWhy, CWnd* pWho);
+    virtual HMENU GetDefaultMenu() { return HasMenuBar() ? m_hMenuBarMenu : m_hMenuDefault; }
+    virtual VXWorkspaceManagerEx* CreateWorkspaceManager(LPCTSTR lpszKey, DWORD dwSecond, CRuntimeClass* pClass,
+                                                         DWORD dwFourth);
+    HMENU GetCurrentMenu();
+    void SetDefaultMenuID(UINT nIDResource);
 
 protected:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
-private:
-    // Hands the caption's virtual operations to the frame's.
-    class Caption : public VXFrameCaption {
-    public:
-        explicit Caption(VXFrameWnd* pFrame) : VXFrameCaption(pFrame, redrawPost), m_pOwner(pFrame) {}
-        void CreateAppNameFont(CFont& font) override { m_pOwner->CreateAppNameFont(font); }
-        void CreateDocNameFont(CFont& font) override { m_pOwner->CreateDocNameFont(font); }
-        void DrawCaption() override { m_pOwner->DrawCaption(); }
+    afx_msg void OnSysColorChange();
+    afx_msg void OnEnterIdle(UINT nWhy, CWnd* pWho);
+    afx_msg int OnCreate(LPCREATESTRUCT lpcs);
+    VX_DECLARE_WORKSPACE_HANDLERS()
+    DECLARE_MESSAGE_MAP()
 
-    private:
-        VXFrameWnd* m_pOwner;
-    };
-    Caption m_caption;
+private:
+    VXFrameCaptionOf<VXFrameWnd> m_caption;
 };

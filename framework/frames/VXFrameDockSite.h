@@ -1,0 +1,66 @@
+// VXFrameDockSite: what the framework's two frames do alike for their control bars: the side dock bars,
+// docking at a side, a row and column or a rectangle, floating, showing and hiding, repainting after a
+// layout and new system colours. A frame derives from it beside its class-library frame and calls it
+// from its own operations; it never knows which of the two frames it serves.
+#pragma once
+
+#include "classlib/win/ControlBar.h"
+
+#include <functional>
+
+class VXControlBar;
+class VXControlBarManager;
+
+class VXFrameDockSite {
+public:
+    // The side dock bars in creation order (and so z-order), with their ids and styles.
+    struct SideDockBar {
+        UINT nID;
+        DWORD dwStyle;
+    };
+    static const SideDockBar s_sideDockBars[4];
+    // What EnableDocking accepts: side bits and several bars per floating frame.
+    static const DWORD kDockStyleMask = CBRS_ALIGN_ANY | CBRS_FLOAT_MULTI;
+    static const DWORD kDockBarWndStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+
+    explicit VXFrameDockSite(CFrameWnd* pFrame);
+    virtual ~VXFrameDockSite();
+    VXFrameDockSite(const VXFrameDockSite&) = delete;
+    VXFrameDockSite& operator=(const VXFrameDockSite&) = delete;
+
+    // The first framework bar of the frame with that control id, or none.
+    VXControlBar* FindControlBarByID(UINT nID) const;
+
+    CRect m_rectLastClient;                    // the client left over by the bars after the last layout
+    VXControlBarManager* m_pControlBarManager;  // bar types for saved layouts; not owned
+    CPtrList m_listDynamicBars;                // bars made while a saved layout was applied; owned
+
+protected:
+    // Creates, in table order, each asked-for side dock bar the frame lacks. A dock bar that cannot be
+    // created throws the class library's resource exception.
+    void CreateSideDockBars(DWORD dwDockStyle, const std::function<CDockBar*()>& fnCreateDockBar);
+    // The side dock bar whose side bits equal the bar style's, or none.
+    CDockBar* SideDockBarFor(DWORD dwBarStyle) const;
+    void ShowBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
+    void DockBarInto(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect);
+    void ReDockBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect);
+    // Docks at (column, row) of the dock bar with that id (the bar's side for 0), committing the length
+    // and, for a framework bar, the share first.
+    void DockBarAt(CControlBar* pBar, UINT nDockBarID, int nCol, int nRow, DWORD dwPosFlags, float fShare,
+                   int nLength);
+    // Floats a bar in a new floating frame; with bRefloat the frame's dock bar re-docks it, which keeps
+    // its place holders, and the frame is always shown.
+    void FloatBarInNewFrame(CControlBar* pBar, CPoint point, DWORD dwStyle, BOOL bRefloat);
+    // A bar floating alone in a frame whose side bits share one with the style: that frame is moved
+    // instead. TRUE when done so.
+    BOOL MoveLoneFloatingFrame(CControlBar* pBar, CPoint point, DWORD dwStyle);
+    // After the class library's layout: the dock bars repaint what they listed, or (first layout) the
+    // whole frame is redrawn; then the client left over is remembered.
+    void AfterRecalcLayout();
+    // New system colours: shared drawing colours first, the frame's default handling, then button images.
+    void OnSysColorsChanged(const std::function<void()>& fnDefault);
+    CFrameWnd* DockSiteFrame() const { return m_pSite; }
+
+private:
+    CFrameWnd* m_pSite;
+};

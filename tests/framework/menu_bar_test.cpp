@@ -1,0 +1,183 @@
+// Menu bars: switching between menus by resource id and remembering the id, and the MDI menu bar's
+// buttons for a maximised child window.
+#include "classlib/win/MDI.h"
+#include "harness/Harness.h"
+#include "menus/VXMenuBar.h"
+#include "menus/VXMenuBarFeature.h"
+#include "services_test_ids.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const UINT kMenuBarID = 3250;
+
+std::vector<std::string> Texts(const VXMenuBar& bar)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < bar.GetItemCount(); ++i)
+        texts.push_back(static_cast<LPCTSTR>(bar.GetItemText(i)));
+    return texts;
+}
+
+struct MenuBarFixture : ::testing::Test {
+    CFrameWnd* frame = nullptr;
+    VXMenuBar bar;
+
+    void SetUp() override
+    {
+        frame = new CFrameWnd;
+        ASSERT_TRUE(frame->Create(nullptr, "Menus", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 200)));
+        ASSERT_TRUE(bar.Create(frame, "Menu", WS_CHILD | WS_VISIBLE | CBRS_TOP, 0, kMenuBarID));
+    }
+    void TearDown() override
+    {
+        if (::IsWindow(frame->m_hWnd))
+            frame->DestroyWindow();
+        harness::PumpUntilIdle();
+    }
+};
+
+}  // namespace
+
+TEST_F(MenuBarFixture, SwitchingShowsTheMenusItemsAndRemembersItsId)
+{
+    EXPECT_EQ(0u, bar.GetCurrentMenuID());
+    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU));
+    EXPECT_EQ(static_cast<UINT>(IDR_SVC_MENU), bar.GetCurrentMenuID());
+    EXPECT_EQ((std::vector<std::string>{"File", "Edit", "Go"}), Texts(bar));
+    const HMENU hFirst = bar.GetCurrentMenu();
+
+    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU2));
+    EXPECT_EQ(static_cast<UINT>(IDR_SVC_MENU2), bar.GetCurrentMenuID());
+    EXPECT_EQ((std::vector<std::string>{"Chart"}), Texts(bar));
+
+    // The menu of an id is loaded once and shown again.
+    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU));
+    EXPECT_EQ(hFirst, bar.GetCurrentMenu());
+}
+
+TEST_F(MenuBarFixture, AnIdWithoutAMenuChangesNothing)
+{
+    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU2));
+    for (UINT nID : {static_cast<UINT>(IDR_SVC_NOSUCHMENU), 0u, static_cast<UINT>(-1)}) {
+        EXPECT_FALSE(bar.SwitchMenu(nID)) << nID;
+        EXPECT_EQ(static_cast<UINT>(IDR_SVC_MENU2), bar.GetCurrentMenuID());
+        EXPECT_EQ((std::vector<std::string>{"Chart"}), Texts(bar));
+    }
+}
+
+TEST_F(MenuBarFixture, ARegisteredMenuIsShownInPlaceOfTheResource)
+{
+    HMENU hMenu = ::CreateMenu();
+    ::AppendMenu(hMenu, MF_STRING, 1, "&Zeta");
+    ::AppendMenu(hMenu, MF_STRING, 2, "E&ta");
+    bar.RegisterMenu(IDR_SVC_MENU, hMenu);
+    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU));
+    EXPECT_EQ(hMenu, bar.GetCurrentMenu());
+    EXPECT_EQ((std::vector<std::string>{"Zeta", "Eta"}), Texts(bar));
+    bar.RegisterMenu(IDR_SVC_MENU, nullptr);
+    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU));
+    EXPECT_EQ((std::vector<std::string>{"File", "Edit", "Go"}), Texts(bar));
+    ::DestroyMenu(hMenu);
+}
+
+TEST_F(MenuBarFixture, ItemsSitSideBySideAndTheBarIsAsWideAsThem)
+{
+    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU));
+    const CSize sizeThree = bar.CalcFixedLayout(FALSE, TRUE);
+    EXPECT_EQ(bar.GetItemRect(0).right, bar.GetItemRect(1).left);
+    EXPECT_EQ(bar.GetItemRect(1).right, bar.GetItemRect(2).left);
+    EXPECT_GT(bar.GetItemRect(0).Width(), 0);
+    EXPECT_GE(sizeThree.cx, bar.GetItemRect(2).right - bar.GetItemRect(0).left);
+    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU2));
+    EXPECT_LT(bar.CalcFixedLayout(FALSE, TRUE).cx, sizeThree.cx);
+}
+
+TEST(MenuBarFeature, TheFeatureKeepsTheMenuBarItWasGivenBeforeJoining)
+{
+    CFrameWnd* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->Create(nullptr, "Feature", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+    VXMenuBar bar;
+    VXMenuBarFeature feature;
+    EXPECT_TRUE(feature.GetRadioDot());
+    feature.SetMenuBar(&bar);
+    EXPECT_EQ(&bar, feature.GetMenuBar());
+    EXPECT_TRUE(feature.PlugIn(frame));
+    EXPECT_TRUE(feature.IsKindOf(RUNTIME_CLASS(VXBmpMenuPlugIn)));
+    frame->DestroyWindow();
+    harness::PumpUntilIdle();
+}
+
+// ---- the MDI menu bar ----
+
+namespace {
+
+struct MDIMenuBarFixture : ::testing::Test {
+    CMDIFrameWnd* frame = nullptr;
+    VXMDIMenuBar bar;
+    CMDIChildWnd* child = nullptr;
+
+    void SetUp() override
+    {
+        frame = new CMDIFrameWnd;
+        ASSERT_TRUE(frame->LoadFrame(IDR_SVC_MENU, WS_OVERLAPPEDWINDOW));
+        ASSERT_TRUE(bar.Create(frame, "Menu", WS_CHILD | WS_VISIBLE | CBRS_TOP, 0, kMenuBarID));
+        frame->ShowWindow(SW_SHOWNORMAL);
+        child = new CMDIChildWnd;
+        ASSERT_TRUE(child->Create(nullptr, "Child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                  CFrameWnd::rectDefault, frame));
+        harness::PumpUntilIdle();
+    }
+    void TearDown() override
+    {
+        if (::IsWindow(frame->m_hWnd))
+            frame->DestroyWindow();
+        harness::PumpUntilIdle();
+    }
+};
+
+}  // namespace
+
+TEST_F(MDIMenuBarFixture, ButtonsShowOnlyForAMaximisedChildAndReportEachChange)
+{
+    EXPECT_FALSE(bar.UpdateChildButtons(FALSE));  // a child that is not maximised: still hidden
+    EXPECT_FALSE(bar.HasChildButtons());
+
+    child->MDIMaximize();
+    EXPECT_TRUE(bar.UpdateChildButtons(FALSE));
+    EXPECT_TRUE(bar.HasChildButtons());
+    EXPECT_EQ(static_cast<DWORD>(WS_MINIMIZEBOX | WS_MAXIMIZEBOX), bar.GetChildStyle());
+    EXPECT_FALSE(bar.UpdateChildButtons(FALSE));  // nothing new
+
+    EXPECT_TRUE(bar.UpdateChildButtons(TRUE));  // hidden on request
+    EXPECT_FALSE(bar.HasChildButtons());
+    EXPECT_TRUE(bar.UpdateChildButtons(FALSE));
+
+    child->MDIRestore();
+    EXPECT_TRUE(bar.UpdateChildButtons(FALSE));
+    EXPECT_FALSE(bar.HasChildButtons());
+}
+
+TEST_F(MDIMenuBarFixture, TheButtonsFollowTheChildsStylesAndAChildWithoutSystemMenuHasNone)
+{
+    child->MDIMaximize();
+    ASSERT_TRUE(bar.UpdateChildButtons(FALSE));
+    child->ModifyStyle(WS_MINIMIZEBOX, 0);
+    EXPECT_TRUE(bar.UpdateChildButtons(FALSE));
+    EXPECT_EQ(static_cast<DWORD>(WS_MAXIMIZEBOX), bar.GetChildStyle());
+
+    child->ModifyStyle(WS_SYSMENU, 0);
+    EXPECT_TRUE(bar.UpdateChildButtons(FALSE));
+    EXPECT_FALSE(bar.HasChildButtons());
+}
+
+TEST_F(MDIMenuBarFixture, TheButtonsWidenTheBar)
+{
+    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU));
+    const int cxPlain = bar.CalcFixedLayout(FALSE, TRUE).cx;
+    child->MDIMaximize();
+    ASSERT_TRUE(bar.UpdateChildButtons(FALSE));
+    EXPECT_GT(bar.CalcFixedLayout(FALSE, TRUE).cx, cxPlain + 3 * ::GetSystemMetrics(SM_CYMENUSIZE) - 1);
+    EXPECT_GT(bar.GetItemRect(0).left, 0);  // the child's icon comes first
+}

@@ -1,0 +1,18 @@
+// Resource ids of the tests of the toolbar manager, image manager, plug-ins, menu bars, workspace
+// manager and dialog bar.
+#pragma once
+
+// A toolbar resource of 16 x 15 images (two buttons around a separator) and its bitmap.
+#define IDR_SVC_TOOLBAR 3200
+#define ID_SVC_CMD_A 3201
+#define ID_SVC_CMD_B 3202
+// The same strip as a plain bitmap resource for two other commands.
+#define IDB_SVC_IMAGES 3210
+#define ID_SVC_CMD_C 3211
+#define ID_SVC_CMD_D 3212
+#define ID_SVC_NOIMAGE 3220
+#define ID_SVC_SUBITEM 3221
+// Two menus for the menu bars; the first is also a frame's resource (icon, title, menu).
+#define IDR_SVC_MENU 3230
+#define IDR_SVC_MENU2 3231
+#define IDR_SVC_NOSUCHMENU 3239
