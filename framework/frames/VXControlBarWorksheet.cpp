@@ -14,11 +14,14 @@ BEGIN_MESSAGE_MAP(VXControlBarWorksheet, VXWorksheet)
     ON_WM_SHOWWINDOW()
 END_MESSAGE_MAP()
 
-VXControlBarWorksheet::VXControlBarWorksheet() {}
+VXControlBarWorksheet::VXControlBarWorksheet() : m_wndDockBar(TRUE, TRUE)
+{
+    m_wndDockBar.m_bAutoDelete = FALSE;
+}
 
 BOOL VXControlBarWorksheet::PreCreateWindow(CREATESTRUCT& cs)
 {
-    if (!VXWorksheetFrameBase::PreCreateWindow(cs))
+    if (!VXMDIChildWnd::PreCreateWindow(cs))
         return FALSE;
     cs.dwExStyle &= ~WS_EX_CLIENTEDGE;
     return TRUE;
@@ -51,9 +54,9 @@ void VXControlBarWorksheet::RecalcLayout(BOOL bNotify)
     }
 }
 
-CControlBar* VXControlBarWorksheet::GetHostedBar() const
+CControlBar* VXControlBarWorksheet::GetHostedBar()
 {
-    if (!m_wndDockBar.m_hWnd || (m_wndDockBar.GetStyle() & CBRS_FLOAT_MULTI))
+    if (!m_wndDockBar.m_hWnd || (m_wndDockBar.m_dwStyle & CBRS_FLOAT_MULTI))
         return nullptr;
     return m_wndDockBar.GetFirstControlBar();
 }
@@ -66,7 +69,7 @@ void VXControlBarWorksheet::OnSize(UINT nType, int cx, int cy)
         pBar->CalcDynamicLayout(cx + 2 * g_AuxData.cxBorder2, LM_MRUWIDTH | LM_COMMIT);
         pBar->CalcDynamicLayout(cy + 2 * g_AuxData.cyBorder2, LM_MRUWIDTH | LM_LENGTHY | LM_COMMIT);
     }
-    VXWorksheetFrameBase::OnSize(nType, cx, cy);
+    VXMDIChildWnd::OnSize(nType, cx, cy);
 }
 
 void VXControlBarWorksheet::OnClose()
@@ -78,7 +81,7 @@ void VXControlBarWorksheet::OnClose()
             pFrame->ShowControlBar(pBar, FALSE, FALSE);
         return;
     }
-    CFrameWnd::OnClose();
+    VXMDIChildWnd::OnClose();
 }
 
 void VXControlBarWorksheet::OnWindowPosChanged(WINDOWPOS* lpwndpos)
@@ -92,13 +95,14 @@ void VXControlBarWorksheet::OnWindowPosChanged(WINDOWPOS* lpwndpos)
             pBar->m_pDockContext->m_ptMRUFloatPos = rect.TopLeft();
         }
     }
-    VXWorksheetFrameBase::OnWindowPosChanged(lpwndpos);
+    VXMDIChildWnd::OnWindowPosChanged(lpwndpos);
 }
 
 void VXControlBarWorksheet::OnShowWindow(BOOL bShow, UINT nStatus)
 {
     VXWorksheet::OnShowWindow(bShow, nStatus);
-    CMDIFrameWnd* pMain = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
-    if (pMain && pMain->m_hWndMDIClient)
-        ::PostMessage(pMain->m_hWndMDIClient, WM_MDIREFRESHMENU, 0, 0);
+    // The window menu's list of children follows the sheet's visibility.
+    CMDIFrameWnd* pFrame = GetMDIFrame();
+    if (pFrame && pFrame->m_hWndMDIClient)
+        ::PostMessage(pFrame->m_hWndMDIClient, WM_MDIREFRESHMENU, 0, 0);
 }

@@ -3,6 +3,7 @@
 // floats, and closing it hides the bar instead of destroying the sheet.
 #pragma once
 
+#include "docking/VXDockBar.h"
 #include "frames/VXWorksheet.h"
 
 class VXControlBarWorksheet : public VXWorksheet {
@@ -15,11 +16,11 @@ public:
     void RecalcLayout(BOOL bNotify = TRUE) override;
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
 
-    VXSheetDockBar m_wndDockBar;
+    VXDockBar m_wndDockBar;  // floating, inside an MDI child; never deleted by its window
 
 protected:
     // The single bar it hosts, unless the dock bar holds several.
-    CControlBar* GetHostedBar() const;
+    CControlBar* GetHostedBar();
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnClose();

@@ -7,11 +7,24 @@
 #include "frames/VXWorkbookClient.h"
 #include "frames/VXWorksheet.h"
 
+#include "docking/VXDockBarKinds.h"
+
 #include <string.h>
 
-IMPLEMENT_DYNCREATE(VXWorkbook, VXWorkbookFrameBase)
+namespace {
 
-BEGIN_MESSAGE_MAP(VXWorkbook, VXWorkbookFrameBase)
+// What the dock bars ask: a workbook in workbook mode gives its left dock bar no extra edge.
+BOOL IsFrameInWorkbookMode(CWnd* pFrame)
+{
+    const VXWorkbook* pWorkbook = dynamic_cast<const VXWorkbook*>(pFrame);
+    return pWorkbook && pWorkbook->GetWorkbookMode();
+}
+
+}  // namespace
+
+IMPLEMENT_DYNCREATE(VXWorkbook, VXMDIFrameWnd)
+
+BEGIN_MESSAGE_MAP(VXWorkbook, VXMDIFrameWnd)
     ON_WM_ERASEBKGND()
     ON_WM_PAINT()
     ON_WM_LBUTTONDOWN()
@@ -41,7 +54,8 @@ VXWorkbook::VXWorkbook()
       m_nLastActiveTab(0),
       m_pTabToolTip(nullptr)
 {
-    VXSetControlBarChildClass(this, RUNTIME_CLASS(VXControlBarWorksheet));
+    m_pControlBarMDIChildClass = RUNTIME_CLASS(VXControlBarWorksheet);
+    g_pfnVXIsWorkbookMode = &IsFrameInWorkbookMode;
 }
 
 VXWorkbook::~VXWorkbook()
@@ -335,7 +349,7 @@ void VXWorkbook::InvalidateAllTabs()
 
 void VXWorkbook::RecalcLayout(BOOL bNotify)
 {
-    VXWorkbookFrameBase::RecalcLayout(bNotify);
+    VXMDIFrameWnd::RecalcLayout(bNotify);
     if (!m_bWorkbookMode)
         return;
     const CRect rect = QueryLayoutRect();
@@ -380,7 +394,7 @@ void VXWorkbook::OnLButtonDown(UINT nFlags, CPoint point)
             }
         }
     }
-    VXWorkbookFrameBase::OnLButtonDown(nFlags, point);
+    VXMDIFrameWnd::OnLButtonDown(nFlags, point);
 }
 
 void VXWorkbook::OnLButtonUp(UINT nFlags, CPoint point)
@@ -388,7 +402,7 @@ void VXWorkbook::OnLButtonUp(UINT nFlags, CPoint point)
     if (m_bWorkbookMode)
         for (int i = 0; i < m_worksheets.GetSize(); ++i)
             m_worksheets[i]->m_bTabPressed = FALSE;
-    VXWorkbookFrameBase::OnLButtonUp(nFlags, point);
+    VXMDIFrameWnd::OnLButtonUp(nFlags, point);
 }
 
 void VXWorkbook::OnMouseMove(UINT nFlags, CPoint point)
@@ -421,7 +435,7 @@ BOOL VXWorkbook::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
 
 BOOL VXWorkbook::CreateClient(LPCREATESTRUCT lpCreateStruct, CMenu* pWindowMenu)
 {
-    const BOOL bResult = VXWorkbookFrameBase::CreateClient(lpCreateStruct, pWindowMenu);
+    const BOOL bResult = VXMDIFrameWnd::CreateClient(lpCreateStruct, pWindowMenu);
     if (!bResult)
         return bResult;
     m_pWorkbookClient = new VXWorkbookClient;
@@ -447,14 +461,14 @@ void VXWorkbook::OnDestroy()
         delete m_pWorkbookClient;
         m_pWorkbookClient = nullptr;
     }
-    VXWorkbookFrameBase::OnDestroy();
+    VXMDIFrameWnd::OnDestroy();
 }
 
 // ---- diagnostics ----
 
 void VXWorkbook::AssertValid() const
 {
-    VXWorkbookFrameBase::AssertValid();
+    VXMDIFrameWnd::AssertValid();
     ASSERT(m_nTabWidth >= 0);
     ASSERT(m_nTabHeight >= 0);
     // Positions are renumbered only while the frame lives; a closing frame just lets its sheets go.
@@ -464,7 +478,7 @@ void VXWorkbook::AssertValid() const
 
 void VXWorkbook::Dump(CDumpContext& dc) const
 {
-    VXWorkbookFrameBase::Dump(dc);
+    VXMDIFrameWnd::Dump(dc);
     dc << "m_bWorkbookMode = " << (int)m_bWorkbookMode << "\n";
     dc << "m_bShowTabIcons = " << (int)m_bShowTabIcons << "\n";
     dc << "sheets = " << (int)m_worksheets.GetSize() << "\n";

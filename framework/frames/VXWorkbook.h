@@ -5,7 +5,7 @@
 // mode it is the plain MDI frame.
 #pragma once
 
-#include "frames/WorkbookBases.h"
+#include "frames/VXMDIFrameWnd.h"
 #include "frames/WorkbookGeometry.h"
 
 #include <vector>
@@ -13,7 +13,7 @@
 class VXWorksheet;
 class VXWorkbookClient;
 
-class VXWorkbook : public VXWorkbookFrameBase {
+class VXWorkbook : public VXMDIFrameWnd {
     DECLARE_DYNCREATE(VXWorkbook)
 
 public:

@@ -4,9 +4,9 @@
 #include "frames/VXWorkbook.h"
 #include "frames/VXWorkbookClient.h"
 
-IMPLEMENT_DYNCREATE(VXWorksheet, VXWorksheetFrameBase)
+IMPLEMENT_DYNCREATE(VXWorksheet, VXMDIChildWnd)
 
-BEGIN_MESSAGE_MAP(VXWorksheet, VXWorksheetFrameBase)
+BEGIN_MESSAGE_MAP(VXWorksheet, VXMDIChildWnd)
     ON_WM_DESTROY()
     ON_WM_SHOWWINDOW()
     ON_WM_SYSCOMMAND()
@@ -23,7 +23,7 @@ VXWorkbook* VXWorksheet::GetWorkbook() const
 
 BOOL VXWorksheet::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {
-    const BOOL bResult = VXWorksheetFrameBase::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext);
+    const BOOL bResult = VXMDIChildWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext);
     if (bResult) {
         if (VXWorkbook* pWorkbook = GetWorkbook())
             pWorkbook->AddSheet(this);
@@ -35,14 +35,14 @@ BOOL VXWorksheet::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParen
 
 void VXWorksheet::OnUpdateFrameTitle(BOOL bAddToTitle)
 {
-    VXWorksheetFrameBase::OnUpdateFrameTitle(bAddToTitle);
+    VXMDIChildWnd::OnUpdateFrameTitle(bAddToTitle);
     if (VXWorkbook* pWorkbook = GetWorkbook())
         pWorkbook->InvalidateTab(this, FALSE);
 }
 
 void VXWorksheet::OnUpdateFrameMenu(BOOL bActivate, CWnd* pActivateWnd, HMENU hMenuAlt)
 {
-    VXWorksheetFrameBase::OnUpdateFrameMenu(bActivate, pActivateWnd, hMenuAlt);
+    VXMDIChildWnd::OnUpdateFrameMenu(bActivate, pActivateWnd, hMenuAlt);
     // A child without a shared menu of its own (its menu comes from a menu bar, or it has none) sets no MDI
     // menu, so the client hears of no activation change: ask it for the report.
     if (!m_hMenuShared) {
@@ -56,24 +56,24 @@ void VXWorksheet::OnDestroy()
 {
     if (VXWorkbook* pWorkbook = GetWorkbook())
         pWorkbook->RemoveSheet(this);
-    VXWorksheetFrameBase::OnDestroy();
+    VXMDIChildWnd::OnDestroy();
 }
 
 void VXWorksheet::OnShowWindow(BOOL bShow, UINT nStatus)
 {
-    VXWorksheetFrameBase::OnShowWindow(bShow, nStatus);
+    VXMDIChildWnd::OnShowWindow(bShow, nStatus);
     if (VXWorkbook* pWorkbook = GetWorkbook())
         pWorkbook->InvalidateTab(this, TRUE);
 }
 
 void VXWorksheet::AssertValid() const
 {
-    VXWorksheetFrameBase::AssertValid();
+    VXMDIChildWnd::AssertValid();
     ASSERT(m_nTabPos >= 0);
 }
 
 void VXWorksheet::Dump(CDumpContext& dc) const
 {
-    VXWorksheetFrameBase::Dump(dc);
+    VXMDIChildWnd::Dump(dc);
     dc << "Position of tab = " << m_nTabPos << "\n";
 }

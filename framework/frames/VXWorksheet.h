@@ -3,11 +3,11 @@
 // visibility and menu changes repaint its tab.
 #pragma once
 
-#include "frames/WorkbookBases.h"
+#include "frames/VXMDIChildWnd.h"
 
 class VXWorkbook;
 
-class VXWorksheet : public VXWorksheetFrameBase {
+class VXWorksheet : public VXMDIChildWnd {
     DECLARE_DYNCREATE(VXWorksheet)
 
 public:

@@ -1,6 +1,12 @@
 // The workbook frame under Wine with real MDI children: switching sheets by posted clicks on their tabs,
 // refused activation, cut labels and their tooltips, closing and hiding sheets, what adding and removing
 // sheets repaints, workbook mode on and off, the client's reports, tab icons, and a screenshot.
+#include "FramesTestSupport.h"
+#include "classlib/win/DockContext.h"
+#include "docking/VXControlBar.h"
+#include "docking/VXDockBar.h"
+#include "docking/VXDockBarSizer.h"
+#include "frames/VXControlBarWorksheet.h"
 #include "frames/VXWorkbook.h"
 #include "frames/VXWorkbookClient.h"
 #include "frames/VXWorksheet.h"
@@ -89,7 +95,8 @@ protected:
     VXWorksheet* NewSheet(const char* label, UINT nID = IDR_TEST_SHEET, bool bShow = true)
     {
         VXWorksheet* pSheet = new VXWorksheet;
-        if (!pSheet->LoadFrame(nID, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, m_frame.get())) {
+        const DWORD dwStyle = WS_CHILD | WS_OVERLAPPEDWINDOW | (bShow ? WS_VISIBLE : 0);
+        if (!pSheet->LoadFrame(nID, dwStyle, m_frame.get())) {
             ADD_FAILURE() << "sheet not loaded";
             return nullptr;
         }
@@ -409,6 +416,77 @@ TEST_F(WorkbookTest, TabIconsComeFromTheSheetsResourceAndCanBeHidden)
     EXPECT_TRUE(m_frame->SetTabIcon(without, withIcon->m_hTabIcon, FALSE));
     EXPECT_EQ(m_frame->GetTabIcon(without), withIcon->m_hTabIcon);
     without->m_hTabIcon = NULL;  // not its own to keep
+}
+
+TEST_F(WorkbookTest, ABarFloatedInTheWorkbookIsASheetThatHidesInsteadOfClosing)
+{
+    AuxCursorScope cursors;
+    MainWindowScope main(m_frame.get());
+    m_frame->EnableDocking(CBRS_ALIGN_ANY);
+    VXWorksheet* a = NewSheet("Alpha");
+    ASSERT_TRUE(a);
+    VXControlBar bar;
+    ASSERT_TRUE(bar.Create(m_frame.get(), "Data", WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_SIZE_DYNAMIC, CBRS_EX_MDIFLOAT,
+                           3620));
+    bar.EnableDocking(CBRS_ALIGN_ANY);
+    m_frame->DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
+    m_frame->FloatControlBarInMDIChild(&bar, CPoint(-1, -1), CBRS_ALIGN_TOP);
+    harness::PumpUntilIdle();
+
+    // The workbook's own class hosts it, as a sheet with the bar's title on its tab.
+    auto* pSheet = dynamic_cast<VXControlBarWorksheet*>(bar.GetParentFrame());
+    ASSERT_NE(pSheet, nullptr);
+    ASSERT_EQ(m_frame->GetSheetCount(), 2);
+    EXPECT_EQ(m_frame->GetSheet(1), pSheet);
+    EXPECT_STREQ(m_frame->GetTabLabel(pSheet), "Data");
+    EXPECT_FALSE(pSheet->GetExStyle() & WS_EX_CLIENTEDGE);
+
+    // Moved: the bar remembers where it floats.
+    pSheet->SetWindowPos(nullptr, 40, 45, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect rect;
+    pSheet->GetWindowRect(&rect);
+    ASSERT_NE(bar.m_pDockContext, nullptr);
+    EXPECT_EQ(rect.TopLeft(), bar.m_pDockContext->m_ptMRUFloatPos);
+
+    // Closed: the sheet and its bar are hidden, not destroyed; its tab leaves the row, and a click there
+    // reaches no sheet.
+    const CPoint tab = TabCentre(pSheet);
+    pSheet->SendMessage(WM_CLOSE);
+    harness::PumpUntilIdle();
+    ASSERT_TRUE(::IsWindow(pSheet->m_hWnd));
+    EXPECT_FALSE(pSheet->IsWindowVisible());
+    EXPECT_FALSE(bar.IsWindowVisible());
+    EXPECT_EQ(m_frame->GetSheetCount(), 2);
+    TOOLINFO ti = {};
+    EXPECT_EQ(m_frame->OnToolHitTest(tab, &ti), -1);
+    // Shown again: the same sheet.
+    m_frame->ShowControlBar(&bar, TRUE, FALSE);
+    harness::PumpUntilIdle();
+    EXPECT_EQ(bar.GetParentFrame(), pSheet);
+    EXPECT_TRUE(pSheet->IsWindowVisible());
+    CloseFrame();  // the sheets go with the frame; the bar is the test's
+}
+
+TEST_F(WorkbookTest, TheLeftDockBarKeepsNoEdgeForItsLastBarInWorkbookMode)
+{
+    AuxCursorScope cursors;
+    MainWindowScope main(m_frame.get());
+    m_frame->EnableDocking(CBRS_ALIGN_ANY);
+    VXControlBar bar;
+    ASSERT_TRUE(bar.Create(m_frame.get(), "Left", WS_CHILD | WS_VISIBLE | CBRS_LEFT, 0, 3621));
+    bar.EnableDocking(CBRS_ALIGN_ANY);
+    m_frame->DockControlBar(&bar, AFX_IDW_DOCKBAR_LEFT);
+    m_frame->RecalcLayout();
+    auto* pLeft = dynamic_cast<VXDockBar*>(m_frame->GetControlBar(AFX_IDW_DOCKBAR_LEFT));
+    ASSERT_NE(pLeft, nullptr);
+    // The row sizer beside the last bar lies on the row's edge in workbook mode, 2 pixels further in without.
+    ASSERT_EQ(pLeft->GetSizerCount(), 1);
+    const int inMode = pLeft->GetSizer(0)->m_rect.left;
+    m_frame->SetWorkbookMode(FALSE);
+    m_frame->RecalcLayout();
+    ASSERT_EQ(pLeft->GetSizerCount(), 1);
+    EXPECT_EQ(pLeft->GetSizer(0)->m_rect.left, inMode + 2);
+    CloseFrame();
 }
 
 TEST_F(WorkbookTest, Screenshot)
