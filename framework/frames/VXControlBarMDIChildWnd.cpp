@@ -2,9 +2,7 @@
 // child's size and position with the bar's floating size and place, and hiding instead of closing.
 #include "frames/VXControlBarMDIChildWnd.h"
 
-#include "classlib/win/DockContext.h"
-#include "docking/VXAuxData.h"
-#include "docking/VXControlBar.h"
+#include "frames/ControlBarChildHost.h"
 
 IMPLEMENT_DYNCREATE(VXControlBarMDIChildWnd, VXMDIChildWnd)
 
@@ -31,16 +29,7 @@ BOOL VXControlBarMDIChildWnd::PreCreateWindow(CREATESTRUCT& cs)
 
 BOOL VXControlBarMDIChildWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*)
 {
-    // Created as a child of the main frame, so that the main frame is the dock bar's docking frame, then
-    // moved into this child.
-    CFrameWnd* pMainFrame = GetMDIFrame();
-    ASSERT(pMainFrame != nullptr);
-    if (!pMainFrame || !m_wndDockBar.Create(pMainFrame, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, AFX_IDW_DOCKBAR_FLOAT)) {
-        TRACE("Failed to create the VXDockBar inside the MDI child.\n");
-        return FALSE;
-    }
-    m_wndDockBar.SetParent(this);
-    return TRUE;
+    return VXCreateHostDockBar(this, m_wndDockBar);
 }
 
 void VXControlBarMDIChildWnd::RecalcLayout(BOOL bNotify)
@@ -48,36 +37,20 @@ void VXControlBarMDIChildWnd::RecalcLayout(BOOL bNotify)
     if (m_bInRecalcLayout)
         return;
     VXMDIChildWnd::RecalcLayout(bNotify);
-    CString strTitle;
-    m_wndDockBar.GetWindowText(strTitle);
-    SetWindowText(strTitle);
-}
-
-CControlBar* VXControlBarMDIChildWnd::HostedBar()
-{
-    if (!m_wndDockBar.m_hWnd || (m_wndDockBar.m_dwStyle & CBRS_FLOAT_MULTI))
-        return nullptr;
-    return m_wndDockBar.GetFirstControlBar();
+    VXTitleFromDockBar(this, m_wndDockBar);
 }
 
 void VXControlBarMDIChildWnd::OnSize(UINT nType, int cx, int cy)
 {
-    // The bar takes the child's client size as its floating size.
-    CControlBar* pBar = HostedBar();
-    if (pBar && (pBar->GetStyle() & WS_VISIBLE)) {
-        pBar->CalcDynamicLayout(cx + 2 * g_AuxData.cxBorder2, LM_MRUWIDTH | LM_COMMIT);
-        pBar->CalcDynamicLayout(cy + 2 * g_AuxData.cyBorder2, LM_MRUWIDTH | LM_LENGTHY | LM_COMMIT);
-    }
+    VXCommitHostedBarSize(VXHostedBar(m_wndDockBar), cx, cy);
     VXMDIChildWnd::OnSize(nType, cx, cy);
 }
 
 void VXControlBarMDIChildWnd::OnClose()
 {
     // The child and its bar are hidden, not destroyed: the bar may float here again.
-    if (CControlBar* pBar = HostedBar()) {
-        MDIRestore();
-        if (CFrameWnd* pFrame = pBar->GetParentFrame())
-            pFrame->CFrameWnd::ShowControlBar(pBar, FALSE, FALSE);
+    if (CControlBar* pBar = VXHostedBar(m_wndDockBar)) {
+        VXHideHostedBar(this, pBar);
         return;
     }
     VXMDIChildWnd::OnClose();
@@ -85,14 +58,8 @@ void VXControlBarMDIChildWnd::OnClose()
 
 void VXControlBarMDIChildWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
 {
-    if (CControlBar* pBar = HostedBar()) {
-        ASSERT(pBar->m_pDockContext != nullptr && dynamic_cast<VXControlBar*>(pBar) != nullptr);
-        if (pBar->m_pDockContext) {
-            CRect rect;
-            GetWindowRect(&rect);
-            pBar->m_pDockContext->m_ptMRUFloatPos = rect.TopLeft();
-        }
-    }
+    if (CControlBar* pBar = VXHostedBar(m_wndDockBar))
+        VXRememberHostPlace(this, pBar);
     Default();
     (void)lpwndpos;
 }
@@ -100,9 +67,5 @@ void VXControlBarMDIChildWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
 void VXControlBarMDIChildWnd::OnShowWindow(BOOL, UINT)
 {
     Default();
-    // The window menu's list of children follows the child's visibility. The client asked is the one this
-    // child lives in, which is the main window's unless a program has a second MDI frame.
-    CMDIFrameWnd* pFrame = GetMDIFrame();
-    if (pFrame && pFrame->m_hWndMDIClient)
-        ::PostMessage(pFrame->m_hWndMDIClient, WM_MDIREFRESHMENU, 0, 0);
+    VXRefreshHostWindowMenu(this);
 }

@@ -24,8 +24,4 @@ protected:
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     DECLARE_MESSAGE_MAP()
-
-private:
-    // The hosted bar when the dock bar holds one bar only (not several floating together), else none.
-    CControlBar* HostedBar();
 };

@@ -1,9 +1,7 @@
 // A sheet hosting one floated control bar.
 #include "frames/VXControlBarWorksheet.h"
 
-#include "classlib/win/DockContext.h"
-#include "docking/VXAuxData.h"
-#include "frames/VXWorkbook.h"
+#include "frames/ControlBarChildHost.h"
 
 IMPLEMENT_DYNCREATE(VXControlBarWorksheet, VXWorksheet)
 
@@ -29,15 +27,9 @@ BOOL VXControlBarWorksheet::PreCreateWindow(CREATESTRUCT& cs)
 
 BOOL VXControlBarWorksheet::OnCreateClient(LPCREATESTRUCT, CCreateContext*)
 {
-    // The dock bar's docking frame is the main frame, while its window lives in this sheet.
+    // No layout while the dock bar comes up in the main frame and moves into this sheet.
     m_bInRecalcLayout = TRUE;
-    CWnd* pMainFrame = GetParentFrame();
-    const BOOL bCreated = pMainFrame &&
-                          m_wndDockBar.Create(pMainFrame, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, AFX_IDW_DOCKBAR_FLOAT);
-    if (bCreated)
-        m_wndDockBar.SetParent(this);
-    else
-        TRACE("Failed to create the VXDockBar inside the MDI child.\n");
+    const BOOL bCreated = VXCreateHostDockBar(this, m_wndDockBar);
     m_bInRecalcLayout = FALSE;
     return bCreated;
 }
@@ -47,38 +39,21 @@ void VXControlBarWorksheet::RecalcLayout(BOOL bNotify)
     if (m_bInRecalcLayout)
         return;
     CFrameWnd::RecalcLayout(bNotify);
-    if (m_wndDockBar.m_hWnd) {
-        CString title;
-        m_wndDockBar.GetWindowText(title);
-        SetWindowText(title);
-    }
-}
-
-CControlBar* VXControlBarWorksheet::GetHostedBar()
-{
-    if (!m_wndDockBar.m_hWnd || (m_wndDockBar.m_dwStyle & CBRS_FLOAT_MULTI))
-        return nullptr;
-    return m_wndDockBar.GetFirstControlBar();
+    if (m_wndDockBar.m_hWnd)
+        VXTitleFromDockBar(this, m_wndDockBar);
 }
 
 void VXControlBarWorksheet::OnSize(UINT nType, int cx, int cy)
 {
-    // The bar takes the sheet's client size as its most recent floating size.
-    CControlBar* pBar = GetHostedBar();
-    if (pBar && pBar->IsVisible()) {
-        pBar->CalcDynamicLayout(cx + 2 * g_AuxData.cxBorder2, LM_MRUWIDTH | LM_COMMIT);
-        pBar->CalcDynamicLayout(cy + 2 * g_AuxData.cyBorder2, LM_MRUWIDTH | LM_LENGTHY | LM_COMMIT);
-    }
+    VXCommitHostedBarSize(VXHostedBar(m_wndDockBar), cx, cy);
     VXMDIChildWnd::OnSize(nType, cx, cy);
 }
 
 void VXControlBarWorksheet::OnClose()
 {
     // Closing hides the bar; the sheet stays for the next time the bar floats in the main window.
-    if (CControlBar* pBar = GetHostedBar()) {
-        MDIRestore();
-        if (CFrameWnd* pFrame = pBar->GetParentFrame())
-            pFrame->ShowControlBar(pBar, FALSE, FALSE);
+    if (CControlBar* pBar = VXHostedBar(m_wndDockBar)) {
+        VXHideHostedBar(this, pBar);
         return;
     }
     VXMDIChildWnd::OnClose();
@@ -86,23 +61,13 @@ void VXControlBarWorksheet::OnClose()
 
 void VXControlBarWorksheet::OnWindowPosChanged(WINDOWPOS* lpwndpos)
 {
-    CControlBar* pBar = GetHostedBar();
-    if (pBar) {
-        ASSERT(pBar->m_pDockContext != nullptr);
-        if (pBar->m_pDockContext) {
-            CRect rect;
-            GetWindowRect(&rect);
-            pBar->m_pDockContext->m_ptMRUFloatPos = rect.TopLeft();
-        }
-    }
+    if (CControlBar* pBar = VXHostedBar(m_wndDockBar))
+        VXRememberHostPlace(this, pBar);
     VXMDIChildWnd::OnWindowPosChanged(lpwndpos);
 }
 
 void VXControlBarWorksheet::OnShowWindow(BOOL bShow, UINT nStatus)
 {
     VXWorksheet::OnShowWindow(bShow, nStatus);
-    // The window menu's list of children follows the sheet's visibility.
-    CMDIFrameWnd* pFrame = GetMDIFrame();
-    if (pFrame && pFrame->m_hWndMDIClient)
-        ::PostMessage(pFrame->m_hWndMDIClient, WM_MDIREFRESHMENU, 0, 0);
+    VXRefreshHostWindowMenu(this);
 }

@@ -19,9 +19,6 @@ public:
     VXDockBar m_wndDockBar;  // floating, inside an MDI child; never deleted by its window
 
 protected:
-    // The single bar it hosts, unless the dock bar holds several.
-    CControlBar* GetHostedBar();
-
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnClose();
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
