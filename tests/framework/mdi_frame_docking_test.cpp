@@ -356,8 +356,15 @@ TEST_F(MDIDockingFixture, AControlBarChildFollowsItsSizeAndPlaceAndHidesInsteadO
     ASSERT_NE(bar.m_pDockContext, nullptr);
     EXPECT_EQ(rect.TopLeft(), bar.m_pDockContext->m_ptMRUFloatPos);
 
-    // Closed: hidden with its bar, not destroyed; showing the bar shows the same child.
+    // Closed: hidden with its bar, not destroyed; showing the bar shows the same child. The window list
+    // of the client the child lives in is refreshed, whatever the application's main window is.
+    mainScope.reset();
+    MainWindowScope noMain(nullptr);
+    MSG msg;
+    while (::PeekMessage(&msg, frame->m_hWndMDIClient, WM_MDIREFRESHMENU, WM_MDIREFRESHMENU, PM_REMOVE)) {
+    }
     pChild->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(::PeekMessage(&msg, frame->m_hWndMDIClient, WM_MDIREFRESHMENU, WM_MDIREFRESHMENU, PM_NOREMOVE));
     harness::PumpUntilIdle();
     ASSERT_TRUE(::IsWindow(pChild->m_hWnd));
     EXPECT_FALSE(pChild->IsWindowVisible());

@@ -207,10 +207,16 @@ TEST_F(MDIFrameFixture, LoadsTitleFromTheFirstLineAndPutsTheWindowListInTheSecon
 
 TEST_F(MDIFrameFixture, RefusesResourceIdsOutsideTheirRange)
 {
-    CAssertHookScope hook;
     for (UINT nID : {0u, 0x8000u}) {
+        {
+            CAssertHookScope hook;
+            VXMDIFrameWnd other;
+            EXPECT_THROW(other.LoadFrame(nID), CAssertionFailure) << nID;
+        }
+        // Past the debug check the load is refused, and no window is made.
+        CAssertHookScope quiet([](LPCSTR, int, LPCSTR) {});
         VXMDIFrameWnd other;
-        EXPECT_THROW(other.LoadFrame(nID), CAssertionFailure) << nID;
+        EXPECT_FALSE(other.LoadFrame(nID)) << nID;
         EXPECT_EQ(other.m_hWnd, (HWND)NULL);
     }
 }
@@ -335,6 +341,21 @@ TEST_F(MDIFrameFixture, MenuFollowsTheActiveChildAndComesBackWhenItGoes)
     frame->OnUpdateFrameMenu(NULL);
     EXPECT_EQ(hFrameMenu, ::GetMenu(frame->m_hWnd));
     ::DestroyMenu(hAlt);
+}
+
+TEST_F(MDIFrameFixture, ChildrenShareTheirTemplatesAcceleratorsWithoutTakingThem)
+{
+    ASSERT_NE(docTemplate->m_hAccelTable, (HACCEL)NULL);
+    CRouteChild* pChild = OpenChild();
+    ASSERT_NE(pChild, nullptr);
+    EXPECT_EQ(docTemplate->m_hAccelTable, pChild->m_hAccelShared);
+    // A closed child leaves the table to the template and the next child.
+    pChild->MDIDestroy();
+    harness::PumpUntilIdle();
+    EXPECT_EQ(1, ::CopyAcceleratorTable(docTemplate->m_hAccelTable, nullptr, 0));
+    CRouteChild* pNext = OpenChild();
+    ASSERT_NE(pNext, nullptr);
+    EXPECT_EQ(docTemplate->m_hAccelTable, pNext->m_hAccelShared);
 }
 
 TEST_F(MDIFrameFixture, AnActiveControlBarChildTakesTheRouteAndGivesWayWhenAChildIsActivated)
@@ -486,6 +507,9 @@ TEST_F(MDIFrameFixture, LoadMenusReportsAMenuThatFailsToLoad)
     EXPECT_FALSE(frame->LoadMenus(2, (UINT)IDR_FRAMES_SDI, 3598u));
     EXPECT_NE(frame->GetMenuForResource(IDR_FRAMES_SDI), (HMENU)NULL);
     EXPECT_EQ(frame->GetMenuForResource(3598), (HMENU)NULL);
+    // Loading an id again (a debug assertion) keeps a working menu for it.
+    EXPECT_TRUE(frame->LoadMenus(1, (UINT)IDR_FRAMES_SDI));
+    EXPECT_TRUE(::IsMenu(frame->GetMenuForResource(IDR_FRAMES_SDI)));
 }
 
 namespace {
