@@ -242,6 +242,7 @@ TEST_F(MDIDockingFixture, ABarFloatsInAFloatingFrameMovesWithItAloneAndDocksBack
     EXPECT_TRUE(pFloat->GetStyle() & WS_THICKFRAME);  // a bar sized on both axes: the frame sizes both ways
     EXPECT_EQ(1, bar.m_nBeginFloat);
     EXPECT_EQ(1, bar.m_nEndFloat);
+    EXPECT_EQ(bar.m_hWnd, pFloat->m_hWndOwner);
     CRect rect;
     pFloat->GetWindowRect(&rect);
     EXPECT_EQ(CPoint(200, 150), rect.TopLeft());
@@ -284,6 +285,7 @@ TEST_F(MDIDockingFixture, BarsFloatedInTheMainWindowCascadeInControlBarChildren)
         ASSERT_NE(pChild, nullptr) << i;
         EXPECT_EQ(1, bar.m_nBeginMDI);
         EXPECT_EQ(1, bar.m_nEndMDI);
+        EXPECT_EQ(bar.m_hWnd, pChild->m_hWndOwner);
         EXPECT_EQ(expected[i], ClientRectOf(pChild->m_hWnd, CWnd::FromHandle(frame->m_hWndMDIClient)).TopLeft()) << i;
         // Drawn without the sunken client edge; its caption is the bar's.
         EXPECT_FALSE(pChild->GetExStyle() & WS_EX_CLIENTEDGE);
