@@ -112,6 +112,7 @@ void CControlBar::SetBarStyle(DWORD dwStyle)
         Invalidate();
     if (m_pDockSite && (dwOld & CBRS_ALIGN_ANY) != (dwStyle & CBRS_ALIGN_ANY))
         m_pDockSite->DelayRecalcLayout();
+    OnBarStyleChange(dwOld, dwStyle);
 }
 
 void CControlBar::EnableDocking(DWORD dwDockStyle)

@@ -3,6 +3,7 @@
 #include "docking/VXControlBar.h"
 
 #include "classlib/win/DockContext.h"
+#include "docking/VXDockContext.h"
 #include "classlib/win/Gdi.h"
 #include "classlib/win/MiniFrame.h"
 #include "docking/VXAuxData.h"
@@ -132,7 +133,7 @@ void VXControlBar::EnableDocking(DWORD dwDockStyle)
 
 CDockContext* VXControlBar::CreateDockContext()
 {
-    return new CDockContext(this);
+    return new VXDockContext(this);
 }
 
 void VXControlBar::SetExBarStyle(DWORD dwExStyle, BOOL bRedraw)
@@ -240,8 +241,12 @@ void VXControlBar::DrawGripper(CDC* pDC, const CRect& rect)
         pDC->Draw3dRect(&m_rcHideButton, g_AuxData.clrBtnHilite, g_AuxData.clrBtnShadow);
     }
     if (m_dwExStyle & CBRS_EX_EXPANDBUTTON) {
+        UpdateExpandButton(bHorz);
         m_rcExpandButton = VXPlaceGadget(band, bHorz, metrics);
-        pDC->Draw3dRect(&m_rcExpandButton, g_AuxData.clrBtnHilite, g_AuxData.clrBtnShadow);
+        if (m_bExpandButtonDown)
+            DrawExpandButtonPressed(pDC);
+        else
+            DrawExpandButton(pDC);
     }
     CRect first, second;
     VXGripperLines(band, bHorz, metrics, first, second);

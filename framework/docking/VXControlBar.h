@@ -6,6 +6,7 @@
 #include "docking/VXBarBorderGeometry.h"
 #include "docking/VXBarGripper.h"
 
+class VXControlBarInfo;
 class VXControlBarManager;
 
 // Extended bar styles (m_dwExStyle); the values are kept in saved layouts.
@@ -88,6 +89,27 @@ public:
     virtual BOOL CanExpand() { return TRUE; }
 
     BOOL IsHorzDocked() const;
+
+    // Where the bar sits (VXControlBarDocking.cpp).
+    // TRUE when the bar (or, for a dock bar, the dock bar itself) lives in a control-bar MDI child.
+    BOOL IsDockedInMDIChild() const;
+    // Row and column among the visible bars of its VXDockBar, with the dock bar's id, the bar's share and
+    // the row's thickness; FALSE when the bar sits in no VXDockBar or is hidden.
+    BOOL GetDockPosition(int& nRow, int& nCol, UINT& nDockBarID, float& fPctWidth);
+    BOOL GetDockPosition(int& nRow, int& nCol, UINT& nDockBarID, float& fPctWidth, int& nRowThickness);
+
+    // Saved layouts: the class library's record plus the framework's sizes, styles and names.
+    void GetBarInfo(CControlBarInfo* pInfo) override;
+    void SetBarInfo(CControlBarInfo* pInfo, CFrameWnd* pFrameWnd) override;
+    virtual void GetBarInfoEx(VXControlBarInfo* pInfo) {}
+    virtual void SetBarInfoEx(VXControlBarInfo* pInfo, CFrameWnd* pFrameWnd) {}
+
+    // The expand gadget's state from the dock bar: expandable unless expanded, enabled unless alone.
+    virtual void UpdateExpandButton(BOOL bHorz);
+    virtual void DrawExpandButton(CDC* pDC);
+    virtual void DrawExpandButtonPressed(CDC* pDC);
+    // The expand gadget released over itself: the bar takes its row, or gives it back.
+    void OnExpandBar();
 
     // Gadgets and context menu.
     BOOL OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;

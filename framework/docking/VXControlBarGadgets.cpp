@@ -62,8 +62,18 @@ void VXControlBar::OnLButtonDown(UINT nFlags, CPoint point)
         }
         return;
     }
-    if (m_bHideButtonDown) {
-        m_bHideButtonDown = FALSE;
+    if ((m_dwExStyle & CBRS_EX_EXPANDBUTTON) && m_bExpandButtonEnabled && m_rcExpandButton.PtInRect(point)) {
+        if (IsFloating()) {
+            m_bExpandButtonDown = FALSE;
+        } else if (!m_bExpandButtonDown && CanExpand()) {
+            m_bExpandButtonDown = TRUE;
+            Invalidate();
+            SetCapture();
+        }
+        return;
+    }
+    if (m_bHideButtonDown || m_bExpandButtonDown) {
+        m_bHideButtonDown = m_bExpandButtonDown = FALSE;
         Invalidate();
     }
     CFrameWnd* pFrame = GetParentFrame();
@@ -82,6 +92,13 @@ void VXControlBar::OnLButtonUp(UINT nFlags, CPoint point)
         m_bHideButtonDown = FALSE;
         Invalidate();
         OnHideBar();
+        return;
+    }
+    if ((m_dwExStyle & CBRS_EX_EXPANDBUTTON) && m_bExpandButtonEnabled && m_bExpandButtonDown &&
+        m_rcExpandButton.PtInRect(point)) {
+        m_bExpandButtonDown = FALSE;
+        Invalidate();
+        OnExpandBar();
         return;
     }
     if (m_bHideButtonDown || m_bExpandButtonDown) {

@@ -125,7 +125,7 @@ void VXDockBar::AttachDockedBar(CControlBar* pBar, int nNewPos)
     pBar->m_pDockBar = this;
     int nPlace = FindPlaceHolder(pBar);
     if (nPlace > 0)
-        m_arrBars.RemoveAt(nPlace);
+        RemoveEntry(nPlace);  // an emptied row goes with it
     if (CFrameWnd* pFrame = GetDockingFrame())
         pFrame->DelayRecalcLayout();
 }
@@ -238,7 +238,7 @@ void VXDockBar::ReDockControlBar(CControlBar* pBar, LPCRECT lpRect)
         if (!bDestroyed) {
             int nPlace = pOld->FindPlaceHolder(pBar);
             if (nPlace > 0)
-                pOld->m_arrBars.RemoveAt(nPlace);
+                pOld->RemoveEntry(nPlace);
         }
     }
     pBar->m_pDockBar = this;

@@ -243,7 +243,8 @@ void VXFrameDockSite::FloatBarInNewFrame(CControlBar* pBar, CPoint point, DWORD 
     dwStyle = VXFloatingFrameStyle(pBar->m_dwStyle, dwStyle);
     CMiniDockFrameWnd* pFrame = m_pSite->CreateFloatingFrame(dwStyle);
     ASSERT(pFrame != nullptr);
-    if (!pFrame->GetOwner())
+    // Without an owner of its own the frame's messages go to the bar.
+    if (!pFrame->m_hWndOwner)
         pFrame->SetOwner(pBar);
     CDockBar* pDockBar = FloatingDockBarOf(pFrame);
     ASSERT(pDockBar != nullptr);

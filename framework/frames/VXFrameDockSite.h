@@ -28,6 +28,8 @@ public:
     VXFrameDockSite(const VXFrameDockSite&) = delete;
     VXFrameDockSite& operator=(const VXFrameDockSite&) = delete;
 
+    virtual VXControlBarManager* GetControlBarManager() { return m_pControlBarManager; }
+    virtual void SetControlBarManager(VXControlBarManager* pManager) { m_pControlBarManager = pManager; }
     // The first framework bar of the frame with that control id, or none.
     VXControlBar* FindControlBarByID(UINT nID) const;
 

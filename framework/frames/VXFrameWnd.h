@@ -36,8 +36,6 @@ public:
     virtual CDockBar* CreateDockBar();
     virtual void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP);
     virtual void DockControlBarEx(CControlBar* pBar, UINT nDockBarID, int nCol, int nRow, float fShare, int nLength);
-    virtual VXControlBarManager* GetControlBarManager() { return m_pControlBarManager; }
-    virtual void SetControlBarManager(VXControlBarManager* pManager) { m_pControlBarManager = pManager; }
 
     // ---- drawn caption ----
     BOOL EnableCustomCaption(BOOL bEnable, BOOL bRedraw = TRUE) { return m_caption.EnableCustomCaption(bEnable, bRedraw); }

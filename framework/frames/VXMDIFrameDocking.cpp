@@ -162,7 +162,7 @@ void VXMDIFrameWnd::FloatControlBarInMDIChild(CControlBar* pBar, CPoint point, D
         pVXBar->OnBarEndMDIFloat();
         return;
     }
-    if (!pChild->GetOwner())
+    if (!pChild->m_hWndOwner)
         pChild->SetOwner(pBar);
     auto* pDockBar = dynamic_cast<VXDockBar*>(pChild->GetDlgItem(AFX_IDW_DOCKBAR_FLOAT));
     ASSERT(pDockBar != nullptr);

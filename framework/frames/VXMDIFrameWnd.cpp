@@ -266,6 +266,7 @@ void VXMDIFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
         return;
     }
     ::SendMessage(m_hWndMDIClient, WM_MDISETMENU, (WPARAM)(hMenuAlt ? hMenuAlt : m_hMenuDefault), 0);
+    DrawMenuBar();
     if (HasMenuBar())
         RefreshMDIWindowMenu();
 }

@@ -65,8 +65,6 @@ public:
     virtual CMDIChildWnd* CreateControlBarMDIChild();
     virtual void ActivateControlBarChild(CFrameWnd* pChild);
     virtual void DeactivateControlBarChild(BOOL bReactivateMDIClient);
-    virtual VXControlBarManager* GetControlBarManager() { return m_pControlBarManager; }
-    virtual void SetControlBarManager(VXControlBarManager* pManager) { m_pControlBarManager = pManager; }
 
     // ---- drawn caption ----
     BOOL EnableCustomCaption(BOOL bEnable, BOOL bRedraw = TRUE) { return m_caption.EnableCustomCaption(bEnable, bRedraw); }

@@ -18,12 +18,16 @@ BEGIN_MESSAGE_MAP(VXToolBar, VXControlBar)
     ON_WM_ERASEBKGND()
     ON_MESSAGE(TB_SETBUTTONSIZE, OnSetButtonSize)
     ON_MESSAGE(TB_SETBITMAPSIZE, OnSetBitmapSize)
+    ON_WM_NCCREATE()
+    ON_WM_SYSCOLORCHANGE()
+    ON_WM_WINDOWPOSCHANGING()
+    ON_MESSAGE(WM_SETTINGCHANGE, OnFlatStyleMessage)
+    ON_MESSAGE(WM_SETFONT, OnFlatStyleMessage)
 END_MESSAGE_MAP()
 
 namespace {
 
 const DWORD kBarControlStyles = CCS_NOPARENTALIGN | CCS_NOMOVEY | CCS_NODIVIDER | CCS_NORESIZE;
-const DWORD kVersion471 = 0x00040047;
 const int kImageToButtonX = 7;  // button = image + 7 wide, + 6 high at least (+ 7 from a resource)
 const int kImageToButtonY = 6;
 
@@ -84,23 +88,48 @@ BOOL VXToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
     return bResult;
 }
 
-BOOL VXToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect rcBorders, UINT nID)
+DWORD VXToolBar::PrepareCreate(CWnd* pParentWnd, DWORD dwStyle, UINT nID, DWORD dwCtrlStyle)
 {
     ASSERT(pParentWnd != nullptr && ::IsWindow(pParentWnd->m_hWnd));
     ASSERT(!((dwStyle & CBRS_SIZE_FIXED) && (dwStyle & CBRS_SIZE_DYNAMIC)));
-    SetBorders(rcBorders.left, rcBorders.top, rcBorders.right, rcBorders.bottom);
     m_dwStyle = dwStyle & CBRS_ALL;
     if (nID == AFX_IDW_TOOLBAR)
         m_dwStyle |= CBRS_HIDE_INPLACE;
-    const DWORD dwWindowStyle = (dwStyle & ~CBRS_ALL) | kBarControlStyles | dwCtrlStyle;
     INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_BAR_CLASSES};
     VERIFY(::InitCommonControlsEx(&icc));
     GetComCtlVersion();
+    return (dwStyle & ~CBRS_ALL) | kBarControlStyles | dwCtrlStyle;
+}
+
+BOOL VXToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect rcBorders, UINT nID)
+{
+    SetBorders(rcBorders.left, rcBorders.top, rcBorders.right, rcBorders.bottom);
+    const DWORD dwWindowStyle = PrepareCreate(pParentWnd, dwStyle, nID, dwCtrlStyle);
     if (!CWnd::Create(TOOLBARCLASSNAME, nullptr, dwWindowStyle, CRect(0, 0, 0, 0), pParentWnd, nID))
         return FALSE;
-    // The control's button records are the platform's TBBUTTON, whose reserved bytes depend on the target.
-    DefWindowProc(TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
     SetSizes(m_sizeButton, m_sizeImage);
+    m_bFloatSizeStale = m_bHorzDockSizeStale = m_bVertDockSizeStale = TRUE;
+    return TRUE;
+}
+
+BOOL VXToolBar::Create(CWnd* pParentWnd, LPCTSTR lpszWindowName, DWORD dwStyle, DWORD dwExStyle, UINT nID,
+                       CCreateContext* pContext)
+{
+    ASSERT(pParentWnd != nullptr && pParentWnd->IsFrameWnd());
+    const DWORD dwWindowStyle = PrepareCreate(pParentWnd, dwStyle, nID, 0);
+    const DWORD kCoolStyles = CBRS_EX_FLAT | CBRS_EX_GRIPPER | CBRS_EX_HIDEBUTTON | CBRS_EX_EXPANDBUTTON;
+    if (dwExStyle & kCoolStyles) {
+        TRACE("Warning: VXToolBar does not support the CBRS_EX_COOL styles, \n");
+        TRACE("         a customisable toolbar (VXCustomToolBar) has the flat look and the gripper.\n");
+        dwExStyle &= ~CBRS_EX_FLAT;
+    }
+    m_dwExStyle = dwExStyle;
+    if (!CWnd::Create(TOOLBARCLASSNAME, lpszWindowName, dwWindowStyle, CRect(0, 0, 0, 0), pParentWnd, nID, pContext))
+        return FALSE;
+    if (m_dwExStyle & CBRS_EX_RECORDCHILDREN)
+        RecordChildPositions();
+    SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    SetWindowText(lpszWindowName);
     m_bFloatSizeStale = m_bHorzDockSizeStale = m_bVertDockSizeStale = TRUE;
     return TRUE;
 }
@@ -156,6 +185,18 @@ BOOL VXToolBar::LoadBitmap(LPCTSTR lpszResourceName)
     return TRUE;
 }
 
+BOOL VXToolBar::ReloadBitmap()
+{
+    if (m_hInstImageWell == nullptr || m_hRsrcImageWell == nullptr)
+        return FALSE;
+    HBITMAP hbm = AfxLoadSysColorBitmap(m_hInstImageWell, m_hRsrcImageWell);
+    if (hbm != nullptr && AddReplaceBitmap(hbm))
+        return TRUE;
+    if (hbm)
+        ::DeleteObject(hbm);
+    return FALSE;
+}
+
 BOOL VXToolBar::SetBitmap(HBITMAP hbmImageWell)
 {
     m_hInstImageWell = nullptr;
@@ -191,7 +232,7 @@ BOOL VXToolBar::SetButtons(const UINT* lpIDArray, int nIDCount)
     ASSERT(nIDCount >= 1);
     for (int n = static_cast<int>(DefWindowProc(TB_BUTTONCOUNT, 0, 0)); n > 0; --n)
         VERIFY(DefWindowProc(TB_DELETEBUTTON, 0, 0));
-    const bool bNarrowSeparator = (GetStyle() & TBSTYLE_FLAT) || GetComCtlVersion() == kVersion471;
+    const bool bNarrowSeparator = (GetStyle() & TBSTYLE_FLAT) || GetComCtlVersion() == kComCtlVersion471;
     int iImage = 0;
     for (int i = 0; i < nIDCount; ++i) {
         TBBUTTON button;
@@ -230,7 +271,7 @@ void VXToolBar::SetSizes(SIZE sizeButton, SIZE sizeImage)
 
 LRESULT VXToolBar::OnSetButtonSize(WPARAM, LPARAM lParam)
 {
-    const LRESULT lResult = Default();
+    const LRESULT lResult = DefaultWithFlatStyle();
     if (lResult)
         m_sizeButton = CSize(LOWORD(lParam), HIWORD(lParam));
     return lResult;
@@ -238,7 +279,7 @@ LRESULT VXToolBar::OnSetButtonSize(WPARAM, LPARAM lParam)
 
 LRESULT VXToolBar::OnSetBitmapSize(WPARAM, LPARAM lParam)
 {
-    const LRESULT lResult = Default();
+    const LRESULT lResult = DefaultWithFlatStyle();
     if (lResult)
         m_sizeImage = CSize(LOWORD(lParam), HIWORD(lParam));
     return lResult;
@@ -400,7 +441,7 @@ VXToolLayoutMetrics VXToolBar::LayoutMetrics() const
     VXToolLayoutMetrics m;
     m.cxButton = m_sizeButton.cx;
     m.cyButton = m_sizeButton.cy;
-    m.bFullSeparatorGap = (GetStyle() & TBSTYLE_FLAT) || GetComCtlVersion() == kVersion471;
+    m.bFullSeparatorGap = (GetStyle() & TBSTYLE_FLAT) || GetComCtlVersion() == kComCtlVersion471;
     const DWORD dwExStyle = static_cast<DWORD>(::SendMessage(m_hWnd, TB_GETEXTENDEDSTYLE, 0, 0));
     m.cxDropDown = (dwExStyle & TBSTYLE_EX_DRAWDDARROWS) ? ::GetSystemMetrics(SM_CXMENUCHECK) : 0;
     return m;
@@ -420,11 +461,38 @@ std::vector<VXToolButtonRecord> VXToolBar::ReadRecords() const
 
 void VXToolBar::WriteRecords(const std::vector<VXToolButtonRecord>& records)
 {
+    // Controls placed on separators: their window rectangles and their separators' places before the write.
+    struct Placed {
+        HWND hWnd;
+        int nIndex;
+        CRect rcWindow;
+        CRect rcItem;
+    };
+    std::vector<Placed> placed;
+    for (int i = 0; i < static_cast<int>(records.size()); ++i) {
+        if (!(records[i].style & VXTB_SEPARATOR) || records[i].idCommand == 0)
+            continue;
+        HWND hCtl = ::GetDlgItem(m_hWnd, records[i].idCommand);
+        Placed p = {hCtl, i, CRect(), CRect()};
+        if (hCtl == nullptr || !DefWindowProc(TB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&p.rcItem)))
+            continue;
+        ::GetWindowRect(hCtl, &p.rcWindow);
+        placed.push_back(p);
+    }
     for (int i = 0; i < static_cast<int>(records.size()); ++i) {
         TBBUTTON button;
         GetButton(i, &button);
         SetStyleWord(button, records[i].style);
         SetButton(i, &button);
+    }
+    for (Placed& p : placed) {
+        CRect rcItem;
+        if (!DefWindowProc(TB_GETITEMRECT, p.nIndex, reinterpret_cast<LPARAM>(&rcItem)))
+            continue;
+        ScreenToClient(&p.rcWindow);
+        p.rcWindow.OffsetRect(rcItem.left - p.rcItem.left, rcItem.top - p.rcItem.top);
+        ::SetWindowPos(p.hWnd, nullptr, p.rcWindow.left, p.rcWindow.top, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
@@ -546,7 +614,7 @@ void VXToolBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
 {
     CRect rect(0, 0, 0, 0);
     VXControlBar::CalcInsideRect(rect, (m_dwStyle & CBRS_ORIENT_HORZ) != 0, FALSE);
-    if (GetComCtlVersion() < kVersion471) {
+    if (GetComCtlVersion() < kComCtlVersion471) {
         ASSERT(rect.top >= 2);
         rect.top -= 2;
     }

@@ -242,6 +242,7 @@ TEST_F(MDIDockingFixture, ABarFloatsInAFloatingFrameMovesWithItAloneAndDocksBack
     EXPECT_TRUE(pFloat->GetStyle() & WS_THICKFRAME);  // a bar sized on both axes: the frame sizes both ways
     EXPECT_EQ(1, bar.m_nBeginFloat);
     EXPECT_EQ(1, bar.m_nEndFloat);
+    EXPECT_EQ(bar.m_hWnd, pFloat->m_hWndOwner);
     CRect rect;
     pFloat->GetWindowRect(&rect);
     EXPECT_EQ(CPoint(200, 150), rect.TopLeft());
@@ -284,6 +285,7 @@ TEST_F(MDIDockingFixture, BarsFloatedInTheMainWindowCascadeInControlBarChildren)
         ASSERT_NE(pChild, nullptr) << i;
         EXPECT_EQ(1, bar.m_nBeginMDI);
         EXPECT_EQ(1, bar.m_nEndMDI);
+        EXPECT_EQ(bar.m_hWnd, pChild->m_hWndOwner);
         EXPECT_EQ(expected[i], ClientRectOf(pChild->m_hWnd, CWnd::FromHandle(frame->m_hWndMDIClient)).TopLeft()) << i;
         // Drawn without the sunken client edge; its caption is the bar's.
         EXPECT_FALSE(pChild->GetExStyle() & WS_EX_CLIENTEDGE);
@@ -356,8 +358,15 @@ TEST_F(MDIDockingFixture, AControlBarChildFollowsItsSizeAndPlaceAndHidesInsteadO
     ASSERT_NE(bar.m_pDockContext, nullptr);
     EXPECT_EQ(rect.TopLeft(), bar.m_pDockContext->m_ptMRUFloatPos);
 
-    // Closed: hidden with its bar, not destroyed; showing the bar shows the same child.
+    // Closed: hidden with its bar, not destroyed; showing the bar shows the same child. The window list
+    // of the client the child lives in is refreshed, whatever the application's main window is.
+    mainScope.reset();
+    MainWindowScope noMain(nullptr);
+    MSG msg;
+    while (::PeekMessage(&msg, frame->m_hWndMDIClient, WM_MDIREFRESHMENU, WM_MDIREFRESHMENU, PM_REMOVE)) {
+    }
     pChild->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(::PeekMessage(&msg, frame->m_hWndMDIClient, WM_MDIREFRESHMENU, WM_MDIREFRESHMENU, PM_NOREMOVE));
     harness::PumpUntilIdle();
     ASSERT_TRUE(::IsWindow(pChild->m_hWnd));
     EXPECT_FALSE(pChild->IsWindowVisible());

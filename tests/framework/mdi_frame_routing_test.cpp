@@ -10,6 +10,8 @@
 #include "FramesTestSupport.h"
 #include "harness/Harness.h"
 #include "menus/VXBmpMenuPlugIn.h"
+#include "menus/VXMenuBar.h"
+#include "menus/VXMenuBarFeature.h"
 #include "toolbars/VXToolBarManager.h"
 #include "workspace/VXWorkspaceManagerEx.h"
 
@@ -139,11 +141,13 @@ struct MDIFrameFixture : ::testing::Test {
     std::unique_ptr<MainWindowScope> mainScope;
     CMultiDocTemplate* docTemplate = nullptr;
     CDocManager* oldManager = nullptr;
+    VXMenuBar* menuBar = nullptr;  // set before SetUp for a frame with a menu bar
 
     void SetUp() override
     {
         g_route.clear();
         frame = new CRouteMainFrame;
+        frame->m_pMenuBar = menuBar;
         ASSERT_TRUE(frame->LoadFrame(IDR_FRAMES_MDI, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
         mainScope = std::make_unique<MainWindowScope>(frame);
         frame->SetWindowPos(nullptr, 0, 0, 800, 600, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -203,10 +207,16 @@ TEST_F(MDIFrameFixture, LoadsTitleFromTheFirstLineAndPutsTheWindowListInTheSecon
 
 TEST_F(MDIFrameFixture, RefusesResourceIdsOutsideTheirRange)
 {
-    CAssertHookScope hook;
     for (UINT nID : {0u, 0x8000u}) {
+        {
+            CAssertHookScope hook;
+            VXMDIFrameWnd other;
+            EXPECT_THROW(other.LoadFrame(nID), CAssertionFailure) << nID;
+        }
+        // Past the debug check the load is refused, and no window is made.
+        CAssertHookScope quiet([](LPCSTR, int, LPCSTR) {});
         VXMDIFrameWnd other;
-        EXPECT_THROW(other.LoadFrame(nID), CAssertionFailure) << nID;
+        EXPECT_FALSE(other.LoadFrame(nID)) << nID;
         EXPECT_EQ(other.m_hWnd, (HWND)NULL);
     }
 }
@@ -331,6 +341,21 @@ TEST_F(MDIFrameFixture, MenuFollowsTheActiveChildAndComesBackWhenItGoes)
     frame->OnUpdateFrameMenu(NULL);
     EXPECT_EQ(hFrameMenu, ::GetMenu(frame->m_hWnd));
     ::DestroyMenu(hAlt);
+}
+
+TEST_F(MDIFrameFixture, ChildrenShareTheirTemplatesAcceleratorsWithoutTakingThem)
+{
+    ASSERT_NE(docTemplate->m_hAccelTable, (HACCEL)NULL);
+    CRouteChild* pChild = OpenChild();
+    ASSERT_NE(pChild, nullptr);
+    EXPECT_EQ(docTemplate->m_hAccelTable, pChild->m_hAccelShared);
+    // A closed child leaves the table to the template and the next child.
+    pChild->MDIDestroy();
+    harness::PumpUntilIdle();
+    EXPECT_EQ(1, ::CopyAcceleratorTable(docTemplate->m_hAccelTable, nullptr, 0));
+    CRouteChild* pNext = OpenChild();
+    ASSERT_NE(pNext, nullptr);
+    EXPECT_EQ(docTemplate->m_hAccelTable, pNext->m_hAccelShared);
 }
 
 TEST_F(MDIFrameFixture, AnActiveControlBarChildTakesTheRouteAndGivesWayWhenAChildIsActivated)
@@ -482,4 +507,54 @@ TEST_F(MDIFrameFixture, LoadMenusReportsAMenuThatFailsToLoad)
     EXPECT_FALSE(frame->LoadMenus(2, (UINT)IDR_FRAMES_SDI, 3598u));
     EXPECT_NE(frame->GetMenuForResource(IDR_FRAMES_SDI), (HMENU)NULL);
     EXPECT_EQ(frame->GetMenuForResource(3598), (HMENU)NULL);
+    // Loading an id again (a debug assertion) keeps a working menu for it.
+    EXPECT_TRUE(frame->LoadMenus(1, (UINT)IDR_FRAMES_SDI));
+    EXPECT_TRUE(::IsMenu(frame->GetMenuForResource(IDR_FRAMES_SDI)));
+}
+
+namespace {
+struct MDIMenuBarFrameFixture : MDIFrameFixture {
+    VXMDIMenuBar bar;
+    void SetUp() override
+    {
+        menuBar = &bar;
+        MDIFrameFixture::SetUp();
+    }
+    UINT Shown() const { return bar.GetCurrentMenuID(); }
+};
+}  // namespace
+
+TEST_F(MDIMenuBarFrameFixture, AMenuBarReplacesTheMenuAndFollowsTheChildrenByResourceId)
+{
+    // The frame's window has no menu; its menu is loaded for the menu bar, which shows it.
+    EXPECT_EQ((HMENU)NULL, ::GetMenu(frame->m_hWnd));
+    ASSERT_NE((HMENU)NULL, frame->m_hMenuBarMenu);
+    EXPECT_EQ(frame->m_hMenuBarMenu, frame->GetDefaultMenu());
+    auto* pFeature = dynamic_cast<VXMenuBarFeature*>(frame->m_pPlugIn);
+    ASSERT_NE(pFeature, nullptr);
+    EXPECT_EQ(&bar, pFeature->GetMenuBar());
+    EXPECT_EQ((UINT)IDR_FRAMES_MDI, Shown());
+    EXPECT_EQ(frame->m_hMenuBarMenu, frame->GetCurrentMenu());
+
+    // A document child takes its template's resource id instead of a shared menu.
+    CRouteChild* pChild = OpenChild();
+    ASSERT_NE(pChild, nullptr);
+    EXPECT_TRUE(pChild->m_bMenuFromMenuBar);
+    EXPECT_EQ((UINT)IDR_FRAMES_DOC, pChild->m_nMenuBarMenuID);
+    EXPECT_EQ((HMENU)NULL, pChild->m_hMenuShared);
+    EXPECT_EQ((UINT)IDR_FRAMES_DOC, Shown());
+    EXPECT_EQ(docTemplate->m_hMenuShared, frame->GetCurrentMenu());
+
+    // A new menu id for the active child shows at once.
+    pChild->SetMenuID(IDR_FRAMES_SDI);
+    EXPECT_EQ((UINT)IDR_FRAMES_SDI, Shown());
+    pChild->SetMenuID(IDR_FRAMES_DOC);
+
+    // The last child going brings the frame's default menu back.
+    pChild->MDIDestroy();
+    harness::PumpUntilIdle();
+    EXPECT_EQ((UINT)IDR_FRAMES_MDI, Shown());
+    // A new default shows at once while no child is active.
+    frame->SetDefaultMenuID(IDR_FRAMES_SDI);
+    EXPECT_EQ((UINT)IDR_FRAMES_SDI, Shown());
 }

@@ -16,3 +16,12 @@
 #define IDR_SVC_MENU 3230
 #define IDR_SVC_MENU2 3231
 #define IDR_SVC_NOSUCHMENU 3239
+// Dialog bar templates: a hidden child dialog with three controls, a visible one and a pop-up one.
+#define IDD_SVC_DIALOGBAR 3300
+#define ID_SVC_DLG_RUN 3301
+#define ID_SVC_DLG_STOP 3302
+#define ID_SVC_DLG_NOHANDLER 3303
+#define IDC_SVC_DLG_EDIT 3304
+#define IDD_SVC_DIALOGBAR_VISIBLE 3310
+#define IDD_SVC_DIALOGBAR_POPUP 3311
+#define IDD_SVC_NOSUCHDIALOG 3319
