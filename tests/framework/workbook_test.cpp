@@ -345,9 +345,18 @@ TEST_F(WorkbookTest, ModeOffRestoresTheClientAndStopsTabs)
     m_frame->GetWorkbookClient()->GetMargins(l, r, t, bottom);
     EXPECT_EQ(CRect(l, t, r, bottom), CRect(13, 13, 13, 33));
     EXPECT_EQ(ClientInFrame(), CRect(13, 13, frame.right - 13, frame.bottom - 33));
-    // A tab's face is painted below the client.
-    const CPoint face(TabLeft(a) + 4, ClientInFrame().bottom + 6);
-    EXPECT_EQ(harness::WindowPixel(m_frame->m_hWnd, face.x, face.y), ::GetSysColor(COLOR_BTNFACE));
+    // The margins are the button face with the raised border around the client, and a tab's face is
+    // painted below the client.
+    const CRect C = ClientInFrame();
+    const CPoint face(TabLeft(a) + 4, C.bottom + 6);
+    {
+        auto canvas = harness::CaptureWindow(m_frame->m_hWnd);
+        EXPECT_EQ(canvas->Pixel(3, C.top + 20), ::GetSysColor(COLOR_BTNFACE));
+        EXPECT_EQ(canvas->Pixel(C.left - 5, C.top + 20), RGB(255, 255, 255));
+        EXPECT_EQ(canvas->Pixel(C.right + 4, C.top + 20), ::GetSysColor(COLOR_BTNSHADOW));
+        EXPECT_EQ(canvas->Pixel(C.right + 5, C.top + 20), RGB(0, 0, 0));
+        EXPECT_EQ(canvas->Pixel(face.x, face.y), ::GetSysColor(COLOR_BTNFACE));
+    }
     CheckProbe on;
     m_frame->OnUpdateToggleWorkbookMode(&on);
     EXPECT_EQ(on.m_nCheck, 1);
