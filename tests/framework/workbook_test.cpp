@@ -241,6 +241,34 @@ TEST_F(WorkbookTest, ALongLabelIsCutAndItsTooltipHoldsTheFullLabel)
     // A label that fits, and a point on no tab, give no tooltip.
     EXPECT_EQ(m_frame->OnToolHitTest(TabCentre(shortSheet), &ti), -1);
     EXPECT_EQ(m_frame->OnToolHitTest(CPoint(2, 2), &ti), -1);
+
+    // The mouse over the cut tab: the thread's tooltip holds the one tool, with the full label.
+    MSG msg = {};
+    msg.hwnd = m_frame->m_hWnd;
+    msg.message = WM_MOUSEMOVE;
+    POINT pt = centre;
+    ::ClientToScreen(m_frame->m_hWnd, &pt);
+    msg.pt = pt;
+    m_frame->FilterToolTipMessage(&msg);
+    struct Find {
+        static BOOL CALLBACK Proc(HWND h, LPARAM lp)
+        {
+            char cls[64] = {};
+            ::GetClassName(h, cls, sizeof cls);
+            if (lstrcmpi(cls, TOOLTIPS_CLASS) == 0 && ::SendMessage(h, TTM_GETTOOLCOUNT, 0, 0) == 1)
+                *reinterpret_cast<HWND*>(lp) = h;
+            return TRUE;
+        }
+    };
+    HWND hTip = NULL;
+    ::EnumThreadWindows(::GetCurrentThreadId(), Find::Proc, reinterpret_cast<LPARAM>(&hTip));
+    ASSERT_NE(hTip, (HWND)NULL);
+    char text[256] = {};
+    TOOLINFO shown = {};
+    shown.cbSize = sizeof(shown);
+    shown.lpszText = text;
+    ASSERT_TRUE(::SendMessage(hTip, TTM_ENUMTOOLS, 0, reinterpret_cast<LPARAM>(&shown)));
+    EXPECT_STREQ(text, kLongLabel);
 }
 
 TEST_F(WorkbookTest, ClosingASheetRemovesItsTab)
