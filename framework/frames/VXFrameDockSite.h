@@ -59,7 +59,7 @@ protected:
     // After the class library's layout: the dock bars repaint what they listed, or (first layout) the
     // whole frame is redrawn; then the client left over is remembered.
     void AfterRecalcLayout();
-    // New system colours: shared drawing colours first, the frame's default handling, then button images.
+    // New system colours: shared drawing colours first, the frame's default handling, then the bars' images.
     void OnSysColorsChanged(const std::function<void()>& fnDefault);
     CFrameWnd* DockSiteFrame() const { return m_pSite; }
 
