@@ -8,8 +8,7 @@
 #include "docking/VXDockBar.h"
 #include "docking/VXMiniDockFrameWnd.h"
 #include "frames/FrameDockMath.h"
-#include "toolbars/VXBmpMgr.h"
-#include "toolbars/VXCustomToolBar.h"
+#include "toolbars/VXBarColors.h"
 
 const VXFrameDockSite::SideDockBar VXFrameDockSite::s_sideDockBars[4] = {
     {AFX_IDW_DOCKBAR_TOP, CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM},
@@ -287,10 +286,5 @@ void VXFrameDockSite::OnSysColorsChanged(const std::function<void()>& fnDefault)
 {
     g_AuxData.UpdateSysColors();
     fnDefault();
-    POSITION pos = m_pSite->m_listControlBars.GetHeadPosition();
-    while (pos) {
-        auto* pBar = dynamic_cast<VXCustomToolBar*>(static_cast<CControlBar*>(m_pSite->m_listControlBars.GetNext(pos)));
-        if (pBar && pBar->GetBmpMgr())
-            pBar->GetBmpMgr()->ReloadBitmaps();
-    }
+    VXUpdateBarSysColors(m_pSite);
 }

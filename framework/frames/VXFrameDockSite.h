@@ -5,13 +5,15 @@
 #pragma once
 
 #include "classlib/win/ControlBar.h"
+#include "docking/VXDockContext.h"
 
 #include <functional>
 
 class VXControlBar;
 class VXControlBarManager;
 
-class VXFrameDockSite {
+// The frame's docking operations are what the drag context calls (VXDockingFrame).
+class VXFrameDockSite : public VXDockingFrame {
 public:
     // The side dock bars in creation order (and so z-order), with their ids and styles.
     struct SideDockBar {
@@ -24,7 +26,7 @@ public:
     static const DWORD kDockBarWndStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 
     explicit VXFrameDockSite(CFrameWnd* pFrame);
-    virtual ~VXFrameDockSite();
+    ~VXFrameDockSite() override;
     VXFrameDockSite(const VXFrameDockSite&) = delete;
     VXFrameDockSite& operator=(const VXFrameDockSite&) = delete;
 
@@ -59,7 +61,7 @@ protected:
     // After the class library's layout: the dock bars repaint what they listed, or (first layout) the
     // whole frame is redrawn; then the client left over is remembered.
     void AfterRecalcLayout();
-    // New system colours: shared drawing colours first, the frame's default handling, then button images.
+    // New system colours: shared drawing colours first, the frame's default handling, then the bars' images.
     void OnSysColorsChanged(const std::function<void()>& fnDefault);
     CFrameWnd* DockSiteFrame() const { return m_pSite; }
 

@@ -22,15 +22,6 @@ VXControlBarMDIChildWnd* MDIChildOf(CControlBar* pBar)
     return pDockBar ? dynamic_cast<VXControlBarMDIChildWnd*>(pDockBar->GetParentFrame()) : nullptr;
 }
 
-// TRUE when the bar (or the dock bar it sits in) lives in a control-bar MDI child.
-BOOL IsDockedInMDIChild(CControlBar* pBar)
-{
-    if (auto* pDockBar = dynamic_cast<VXDockBar*>(pBar))
-        return pDockBar->m_bMDIChild;
-    if (auto* pDockBar = dynamic_cast<VXDockBar*>(pBar->m_pDockBar))
-        return pDockBar->m_bMDIChild;
-    return FALSE;
-}
 }  // namespace
 
 void VXMDIFrameWnd::EnableDocking(DWORD dwDockStyle)
@@ -191,7 +182,7 @@ LRESULT VXMDIFrameWnd::OnBarContextMenu(WPARAM wParam, LPARAM lParam)
     ASSERT(pBar != nullptr && pMenu != nullptr && pMenu->m_hMenu != NULL);
     if (!pBar || !pMenu || !pMenu->m_hMenu)
         return 0;
-    const BOOL bInMDIChild = IsDockedInMDIChild(pBar);
+    const BOOL bInMDIChild = pBar->IsDockedInMDIChild();
     if (bInMDIChild)
         pMenu->EnableMenuItem(VX_ID_BAR_ALLOWDOCKING, MF_BYCOMMAND | MF_GRAYED);
     if (pBar->m_dwExStyle & CBRS_EX_MDIFLOAT) {

@@ -52,16 +52,17 @@ public:
     void EnableDocking(DWORD dwDockStyle);
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
     void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = NULL);
-    void DockControlBarToDockBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect = NULL);
-    void ReDockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect = NULL);
-    void ReFloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP);
-    void FloatControlBarInMDIChild(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP);
+    void DockControlBarToDockBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect = NULL) override;
+    void ReDockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect = NULL) override;
+    void ReFloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP) override;
+    BOOL CanFloatInMDIChild() const override { return TRUE; }
+    void FloatControlBarInMDIChild(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP) override;
     virtual CDockBar* CreateDockBar();
     // Docks at a column and row of the dock bar with that id (0: the bar's own side) with a share and length.
     virtual void DockControlBarEx(CControlBar* pBar, VXDockPos* pPos, UINT nDockBarID, VXDockSize* pSize);
     virtual void DockControlBarAt(CControlBar* pBar, UINT nDockBarID, int nCol, int nRow, float fShare,
                                   int nLength);
-    virtual void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP);
+    void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP) override;
     virtual CMDIChildWnd* CreateControlBarMDIChild();
     virtual void ActivateControlBarChild(CFrameWnd* pChild);
     virtual void DeactivateControlBarChild(BOOL bReactivateMDIClient);

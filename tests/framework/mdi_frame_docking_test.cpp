@@ -7,6 +7,7 @@
 #include "docking/VXAuxData.h"
 #include "docking/VXControlBarRes.h"
 #include "docking/VXDockBar.h"
+#include "docking/VXDockContext.h"
 #include "docking/VXMiniDockFrameWnd.h"
 #include "frames/VXControlBarMDIChildWnd.h"
 #include "frames/VXMDIFrameWnd.h"
@@ -294,6 +295,33 @@ TEST_F(MDIDockingFixture, BarsFloatedInTheMainWindowCascadeInControlBarChildren)
         EXPECT_STREQ("Data", text);
     }
     frame->DestroyWindow();  // the children go with the frame; the bars are the test's
+}
+
+TEST_F(MDIDockingFixture, TheDragContextsTogglesGoThroughTheFramesDocking)
+{
+    CHookBar bar;
+    ASSERT_TRUE(bar.Create(frame, "Data", WS_CHILD | WS_VISIBLE | CBRS_TOP, CBRS_EX_MDIFLOAT, 3452));
+    bar.EnableDocking(CBRS_ALIGN_ANY);
+    frame->DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
+    frame->RecalcLayout();
+    auto* pContext = dynamic_cast<VXDockContext*>(bar.m_pDockContext);
+    ASSERT_NE(pContext, nullptr);
+    // Into the main window and back to its dock bar.
+    pContext->ToggleMDIFloating();
+    harness::PumpUntilIdle();
+    EXPECT_NE(dynamic_cast<VXControlBarMDIChildWnd*>(bar.GetParentFrame()), nullptr);
+    EXPECT_EQ(1, bar.m_nBeginMDI);
+    pContext->ToggleMDIFloating();
+    harness::PumpUntilIdle();
+    EXPECT_EQ(DockBar(AFX_IDW_DOCKBAR_TOP), bar.m_pDockBar);
+    EXPECT_EQ(frame, bar.GetParentFrame());
+    // Floated by a double click's toggle: the frame's floating, with its hooks.
+    pContext->ToggleDocking();
+    harness::PumpUntilIdle();
+    EXPECT_TRUE(bar.IsFloating());
+    EXPECT_NE(dynamic_cast<VXMiniDockFrameWnd*>(bar.GetParentFrame()), nullptr);
+    EXPECT_EQ(1, bar.m_nBeginFloat);
+    frame->DestroyWindow();
 }
 
 TEST_F(MDIDockingFixture, TheBarContextMenuGetsTheFramesItems)
