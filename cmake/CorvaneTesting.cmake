@@ -10,6 +10,15 @@ function(corvane_add_test)
     return()
   endif()
   add_executable(${T_NAME} ${T_SOURCES} ${T_RESOURCES})
+  # windres gives no dependency list: rebuild a resource script when any script or id header it may
+  # include changes (the test's own folder, the framework's and the application's resources).
+  if(T_RESOURCES)
+    file(GLOB_RECURSE rc_inputs CONFIGURE_DEPENDS
+      ${CMAKE_CURRENT_SOURCE_DIR}/*.rc ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+      ${CMAKE_SOURCE_DIR}/framework/*.rc ${CMAKE_SOURCE_DIR}/framework/*Res.h
+      ${CMAKE_SOURCE_DIR}/app/*.rc ${CMAKE_SOURCE_DIR}/res/*.rc)
+    set_source_files_properties(${T_RESOURCES} PROPERTIES OBJECT_DEPENDS "${rc_inputs}")
+  endif()
   if(T_NO_GTEST_MAIN)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
   else()
