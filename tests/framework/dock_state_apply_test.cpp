@@ -274,3 +274,52 @@ TEST(DockStateIdLists, APlaceHolderSurvivesOnlyWhereItsBarWasLastDockedAndRepeat
         EXPECT_EQ(0, pBar->m_arrBarID.GetSize());  // an empty list stays empty
     }
 }
+
+// The profile form, in an INI file of its own.
+struct ProfileApplyFixture : ApplyFixture {
+    CWinApp* app = AfxGetApp();
+    LPCTSTR savedKey = nullptr;
+    LPCTSTR savedProfile = nullptr;
+    CString iniPath;
+
+    void SetUp() override
+    {
+        ApplyFixture::SetUp();
+        savedKey = app->m_pszRegistryKey;
+        savedProfile = app->m_pszProfileName;
+        char szTemp[MAX_PATH] = {0};
+        ::GetTempPathA(MAX_PATH, szTemp);
+        iniPath.Format("%sCorvaneBarState%lu.ini", szTemp, static_cast<unsigned long>(::GetCurrentProcessId()));
+        ::DeleteFile(iniPath);
+        app->m_pszRegistryKey = nullptr;
+        app->m_pszProfileName = iniPath;
+    }
+    void TearDown() override
+    {
+        ::DeleteFile(iniPath);
+        app->m_pszRegistryKey = savedKey;
+        app->m_pszProfileName = savedProfile;
+        ApplyFixture::TearDown();
+    }
+};
+
+TEST_F(ProfileApplyFixture, TheProfileFormSavesAndRestoresAndRefusesADamagedLayout)
+{
+    VXDockState saved;
+    ASSERT_TRUE(VXSaveBarState(frame, "Layout", saved));
+    left->DockControlBarAt(a, 0, 0);
+    frame->RecalcLayout();
+
+    VXDockState loaded;
+    ASSERT_TRUE(VXLoadBarState(frame, "Layout", loaded));
+    EXPECT_EQ(top, a->m_pDockBar);
+    EXPECT_EQ((std::vector<UINT>{kBarA, kBarB}), TopIds());
+
+    left->DockControlBarAt(a, 0, 0);
+    frame->RecalcLayout();
+    app->WriteProfileInt("Layout-Summary", "Bars", 1000000);  // no frame has that many bars
+    VXDockState damaged;
+    EXPECT_FALSE(VXLoadBarState(frame, "Layout", damaged));
+    EXPECT_EQ(left, a->m_pDockBar);
+    EXPECT_EQ(0, damaged.GetBarInfoCount());
+}
