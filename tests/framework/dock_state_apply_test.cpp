@@ -7,6 +7,9 @@
 #include "docking/VXDialogBar.h"
 #include "docking/VXDockState.h"
 #include "services_test_ids.h"
+#include "toolbars/VXCustomToolBar.h"
+#include "toolbars/VXToolBar.h"
+#include "toolbars/VXToolBarManager.h"
 
 #include <vector>
 
@@ -322,4 +325,51 @@ TEST_F(ProfileApplyFixture, TheProfileFormSavesAndRestoresAndRefusesADamagedLayo
     EXPECT_FALSE(VXLoadBarState(frame, "Layout", damaged));
     EXPECT_EQ(left, a->m_pDockBar);
     EXPECT_EQ(0, damaged.GetBarInfoCount());
+}
+
+TEST_F(ApplyFixture, TheToolbarManagerStoresTheTypeIdAndRecreatesItsToolbars)
+{
+    VXToolBarManager manager(frame);
+    auto* pCustom = new VXCustomToolBar;
+    pCustom->m_bAutoDelete = TRUE;
+    ASSERT_TRUE(pCustom->Create(frame, "Custom", WS_CHILD | WS_VISIBLE | CBRS_TOP, CBRS_EX_FLAT, kNewBar));
+    pCustom->m_pManager = &manager;
+    VXDockState captured(&manager);
+    ASSERT_TRUE(captured.GetDockState(frame));
+    DWORD dwTypeID = 0xFFFF;
+    for (int i = 0; i < captured.GetBarInfoCount(); ++i)
+        if (captured.GetBarInfo(i)->m_nBarID == kNewBar)
+            dwTypeID = captured.GetBarInfo(i)->m_dwBarTypeID;
+    EXPECT_EQ(static_cast<DWORD>(VXToolBarManager::kCustomToolBarTypeID), dwTypeID);
+
+    // A layout naming a customisable toolbar the frame lacks: the manager makes it, not the class name.
+    VXDockState state(&manager);
+    state.SetDynamicBarList(&dynamicBars);
+    VXControlBarInfo* pInfo = Record(kNewBar + 1, "NoSuchClass");
+    pInfo->m_dwBarTypeID = VXToolBarManager::kCustomToolBarTypeID;
+    state.AddBarInfo(pInfo);
+    ASSERT_TRUE(state.SetDockState(frame));
+    ASSERT_EQ(1, state.GetBarInfoCount());
+    CControlBar* pMade = frame->GetControlBar(kNewBar + 1);
+    ASSERT_TRUE(pMade != nullptr && pMade->IsKindOf(RUNTIME_CLASS(VXCustomToolBar)));
+    EXPECT_EQ(manager.GetBmpMgr(), static_cast<VXCustomToolBar*>(pMade)->GetBmpMgr());
+    EXPECT_TRUE(dynamicBars.IsEmpty());  // the manager owns what it makes
+    frame->DestroyWindow();  // before the manager deletes its bar
+    harness::PumpUntilIdle();
+}
+
+TEST_F(ApplyFixture, AStoredStyleCannotMakeADynamicToolbarFixed)
+{
+    auto* pTools = new VXToolBar;
+    pTools->m_bAutoDelete = TRUE;
+    ASSERT_TRUE(pTools->Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, kNewBar));
+    ASSERT_TRUE(pTools->LoadToolBar(IDR_SVC_TOOLBAR));
+    pTools->SetBarStyle(pTools->GetBarStyle() | CBRS_SIZE_DYNAMIC);
+    VXControlBarInfo info;
+    info.m_nBarID = kNewBar;
+    info.m_bVisible = TRUE;
+    info.m_dwStyle = CBRS_ALIGN_TOP | CBRS_SIZE_FIXED | CBRS_TOOLTIPS;
+    CAssertHookScope hook;  // any debug assertion throws and fails the test
+    pTools->SetBarInfo(&info, frame);
+    EXPECT_EQ(static_cast<DWORD>(CBRS_ALIGN_TOP | CBRS_SIZE_DYNAMIC | CBRS_TOOLTIPS), pTools->GetBarStyle());
 }
