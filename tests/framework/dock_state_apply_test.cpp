@@ -170,8 +170,7 @@ TEST_F(ApplyFixture, AFloatingBarFloatsAgainInANewFloatingFrame)
     mini->ShowWindow(SW_SHOWNA);
     ASSERT_TRUE(a->IsFloating());
     const std::vector<BYTE> layout = Store(frame);
-    top->DockControlBarAt(a, 0, 0);
-    mini->ShowWindow(SW_HIDE);
+    top->DockControlBarAt(a, 0, 0);  // the emptied floating frame goes by itself
     frame->RecalcLayout();
     ASSERT_FALSE(a->IsFloating());
 
