@@ -155,3 +155,10 @@ public:
 protected:
     DECLARE_MESSAGE_MAP()
 };
+
+// The dock-bar part of a bar record: floating, orientation, the floating frame's position and visibility,
+// and the docked bars' ids row by row (0 before each row, a place holder's id with 0x10000 added).
+void AfxGetDockBarInfo(CDockBar* pDockBar, CControlBarInfo* pInfo);
+// Docks the frame's bars that the record's id list names into the dock bar, row by row (place holders
+// and unknown ids are skipped).
+void AfxDockBarsFromInfo(CDockBar* pDockBar, const CControlBarInfo* pInfo, CFrameWnd* pFrame);

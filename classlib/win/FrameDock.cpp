@@ -146,6 +146,31 @@ void CFrameWnd::FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle)
     RecalcLayout();
 }
 
+void AfxGetDockBarInfo(CDockBar* pDockBar, CControlBarInfo* pInfo)
+{
+    ASSERT(pDockBar != nullptr && pInfo != nullptr);
+    pInfo->m_bDockBar = TRUE;
+    pInfo->m_bDocking = FALSE;
+    pInfo->m_bFloating = pDockBar->m_bFloating;
+    pInfo->m_bHorz = (pDockBar->m_dwStyle & CBRS_ORIENT_HORZ) != 0;
+    pInfo->m_pointPos = CPoint(-1, -1);
+    if (pDockBar->m_bFloating) {
+        CWnd* pFrame = pDockBar->GetParent();
+        CRect rect;
+        pFrame->GetWindowRect(&rect);
+        pInfo->m_pointPos = rect.TopLeft();
+        pInfo->m_bVisible = pFrame->IsWindowVisible();
+    }
+    // Ids in row order, 0 before each row; a place kept for a floating bar has 0x10000 added.
+    pInfo->m_arrBarID.RemoveAll();
+    for (int i = 0; i < pDockBar->m_arrBars.GetSize(); ++i) {
+        void* pEntry = pDockBar->m_arrBars[i];
+        CControlBar* pDocked = pDockBar->GetDockedControlBar(i);
+        UINT nID = pDocked ? (UINT)pDocked->GetDlgCtrlID() : (pEntry ? ((UINT)(UINT_PTR)pEntry | 0x10000) : 0u);
+        pInfo->m_arrBarID.Add((void*)(UINT_PTR)nID);
+    }
+}
+
 void CFrameWnd::GetDockState(CDockState& state) const
 {
     state.Clear();
@@ -154,28 +179,38 @@ void CFrameWnd::GetDockState(CDockState& state) const
         auto* pBar = static_cast<CControlBar*>(m_listControlBars.GetNext(pos));
         auto* pInfo = new CControlBarInfo;
         pBar->GetBarInfo(pInfo);
-        if (auto* pDockBar = dynamic_cast<CDockBar*>(pBar)) {
-            pInfo->m_bDockBar = TRUE;
-            pInfo->m_bDocking = FALSE;
-            pInfo->m_bFloating = pDockBar->m_bFloating;
-            pInfo->m_bHorz = (pDockBar->m_dwStyle & CBRS_ORIENT_HORZ) != 0;
-            pInfo->m_pointPos = CPoint(-1, -1);
-            if (pDockBar->m_bFloating) {
-                CWnd* pFrame = pDockBar->GetParent();
-                CRect rect;
-                pFrame->GetWindowRect(&rect);
-                pInfo->m_pointPos = rect.TopLeft();
-                pInfo->m_bVisible = pFrame->IsWindowVisible();
-            }
-            // Ids in row order, 0 before each row; a place kept for a floating bar has 0x10000 added.
-            for (int i = 0; i < pDockBar->m_arrBars.GetSize(); ++i) {
-                void* pEntry = pDockBar->m_arrBars[i];
-                CControlBar* pDocked = pDockBar->GetDockedControlBar(i);
-                UINT nID = pDocked ? (UINT)pDocked->GetDlgCtrlID() : (pEntry ? ((UINT)(UINT_PTR)pEntry | 0x10000) : 0u);
-                pInfo->m_arrBarID.Add((void*)(UINT_PTR)nID);
-            }
-        }
+        if (auto* pDockBar = dynamic_cast<CDockBar*>(pBar))
+            AfxGetDockBarInfo(pDockBar, pInfo);
         state.m_arrBarInfo.Add(pInfo);
+    }
+}
+
+void AfxDockBarsFromInfo(CDockBar* pDockBar, const CControlBarInfo* pInfo, CFrameWnd* pFrame)
+{
+    ASSERT(pDockBar != nullptr && pInfo != nullptr && pFrame != nullptr);
+    BOOL bNewRow = FALSE;
+    for (int j = 0; j < pInfo->m_arrBarID.GetSize(); ++j) {
+        UINT nID = (UINT)(UINT_PTR)pInfo->m_arrBarID[j];
+        if (nID == 0) {
+            bNewRow = j > 0;
+            continue;
+        }
+        if (nID & 0x10000)
+            continue;  // the place of a bar that floated: it floats again below
+        CControlBar* pBar = pFrame->GetControlBar(nID);
+        if (!pBar || pBar->IsDockBar())
+            continue;
+        if (pBar->m_pDockBar)
+            pBar->m_pDockBar->RemoveControlBar(pBar);
+        if (bNewRow && pDockBar->m_arrBars[pDockBar->m_arrBars.GetSize() - 1] != nullptr)
+            pDockBar->m_arrBars.Add(nullptr);
+        bNewRow = FALSE;
+        pDockBar->m_arrBars.Add(pBar);
+        if (pBar->GetParent() != pDockBar)
+            pBar->SetParent(pDockBar);
+        pBar->m_pDockBar = pDockBar;
+        pBar->SetBarStyle((pBar->GetBarStyle() & ~(CBRS_ALIGN_ANY | CBRS_FLOATING)) |
+                          (pDockBar->m_dwStyle & CBRS_ALIGN_ANY) | (pDockBar->m_bFloating ? CBRS_FLOATING : 0));
     }
 }
 
@@ -197,30 +232,7 @@ void CFrameWnd::SetDockState(const CDockState& state)
         }
         if (!pDockBar)
             continue;
-        BOOL bNewRow = FALSE;
-        for (int j = 0; j < pInfo->m_arrBarID.GetSize(); ++j) {
-            UINT nID = (UINT)(UINT_PTR)pInfo->m_arrBarID[j];
-            if (nID == 0) {
-                bNewRow = j > 0;
-                continue;
-            }
-            if (nID & 0x10000)
-                continue;  // the place of a bar that floated: it floats again below
-            CControlBar* pBar = GetControlBar(nID);
-            if (!pBar || pBar->IsDockBar())
-                continue;
-            if (pBar->m_pDockBar)
-                pBar->m_pDockBar->RemoveControlBar(pBar);
-            if (bNewRow && pDockBar->m_arrBars[pDockBar->m_arrBars.GetSize() - 1] != nullptr)
-                pDockBar->m_arrBars.Add(nullptr);
-            bNewRow = FALSE;
-            pDockBar->m_arrBars.Add(pBar);
-            if (pBar->GetParent() != pDockBar)
-                pBar->SetParent(pDockBar);
-            pBar->m_pDockBar = pDockBar;
-            pBar->SetBarStyle((pBar->GetBarStyle() & ~(CBRS_ALIGN_ANY | CBRS_FLOATING)) |
-                              (pDockBar->m_dwStyle & CBRS_ALIGN_ANY) | (pDockBar->m_bFloating ? CBRS_FLOATING : 0));
-        }
+        AfxDockBarsFromInfo(pDockBar, pInfo, this);
         if (pInfo->m_bFloating) {
             CFrameWnd* pFrame = pDockBar->GetParentFrame();
             pFrame->RecalcLayout();

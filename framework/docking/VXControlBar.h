@@ -75,6 +75,14 @@ public:
     void FreeChildPositions();
     const CArray<VXChildPosition, const VXChildPosition&>* GetChildPositions() const { return m_pChildPositions; }
 
+    // Saved layouts: the class library's record part, then with a VXControlBarInfo the framework's
+    // settings, the class name, the window name, the manager's type id and the bar's extra state.
+    void GetBarInfo(CControlBarInfo* pInfo) override;
+    // Takes the record back; a stored style cannot change whether the bar sizes dynamically or fixed.
+    void SetBarInfo(CControlBarInfo* pInfo, CFrameWnd* pFrameWnd) override;
+    virtual void GetBarInfoEx(VXControlBarInfo* pInfo) {}
+    virtual void SetBarInfoEx(VXControlBarInfo* pInfo, CFrameWnd* pFrameWnd) {}
+
     // Frame hooks around docking and floating.
     virtual void OnBarBeginDock() { OnBarStateChanging(); }
     virtual void OnBarStateChanging() {}

@@ -36,6 +36,29 @@ public:
     virtual BOOL LoadState(LPCTSTR lpszProfileName);
     virtual VXControlBarInfo* CreateControlBarInfo(VXControlBarManager* pManager);
 
+    // Capturing: one record per framework bar and dock bar of the frame, in the frame's list order (other
+    // bars are left out). FALSE without a frame.
+    virtual BOOL GetDockState(CFrameWnd* pFrame);
+    // Place holders survive only in the dock bar a bar was last docked in; repeated ids become row
+    // breaks; trailing breaks are cut to one.
+    void CleanBarIDLists();
+    // Applying: finds or creates each record's bar, re-docks the dock bars' bars, gives every bar its
+    // record back and puts floating frames in place. FALSE, with nothing changed, without a frame or when
+    // two of the frame's bars share an id (records find their bars by id).
+    virtual BOOL SetDockState(CFrameWnd* pFrame);
+    // Each record gets its bar: a new floating frame's dock bar for a floating record, else the frame's
+    // bar of that id, the manager's bar, or a bar made from the class name. Records without one are dropped.
+    virtual void ResolveBars(CFrameWnd* pFrame, BOOL bMDI);
+    virtual void RestoreFloatingPositions();
+    virtual void RestoreMDIChildBars(CFrameWnd* pFrame);
+    // A bar of a class derived from VXControlBar with dynamic creation, created in the frame from the
+    // record; NULL (nothing left behind) for any other class, a taken id or a failed creation.
+    virtual CControlBar* CreateDynamicBar(LPCTSTR lpszClassName, CFrameWnd* pFrame, VXControlBarInfo* pInfo);
+    virtual CRuntimeClass* FindRuntimeClass(LPCTSTR lpszClassName);
+    // The dock bar of a new MDI child that floats a bar inside an MDI frame; none here (such records are
+    // dropped): an MDI frame's state supplies it.
+    virtual CDockBar* CreateMDIChildDockBar(CFrameWnd* pFrame, DWORD dwStyle);
+
     void SetDynamicBarList(CPtrList* pList) { m_pDynamicBarList = pList; }
     void Clear();
     int GetBarInfoCount() const { return (int)m_arrBarInfo.GetSize(); }

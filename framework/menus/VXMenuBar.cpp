@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-IMPLEMENT_DYNCREATE(VXMenuBar, VXCustomToolBar)
+IMPLEMENT_DYNCREATE(VXMenuBar, VXControlBar)
 
 namespace {
 

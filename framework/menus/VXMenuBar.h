@@ -1,14 +1,15 @@
 // VXMenuBar: a bar that shows a menu's top-level items in place of the frame's own menu, switching
 // between the menus of the frame and its child windows by resource id; VXMDIMenuBar adds the icon and
-// the minimise, restore and close buttons of a maximised MDI child.
+// the minimise, restore and close buttons of a maximised MDI child. A menu bar is no customisable
+// toolbar: a saved layout never re-creates one as a toolbar.
 #pragma once
 
-#include "toolbars/VXCustomToolBar.h"
+#include "docking/VXControlBar.h"
 
 #include <map>
 #include <vector>
 
-class VXMenuBar : public VXCustomToolBar {
+class VXMenuBar : public VXControlBar {
     DECLARE_DYNCREATE(VXMenuBar)
 
 public:
