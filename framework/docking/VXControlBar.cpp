@@ -3,7 +3,6 @@
 #include "docking/VXControlBar.h"
 
 #include "classlib/win/DockContext.h"
-#include "docking/VXDockContext.h"
 #include "classlib/win/Gdi.h"
 #include "classlib/win/MiniFrame.h"
 #include "docking/VXAuxData.h"
@@ -133,7 +132,7 @@ void VXControlBar::EnableDocking(DWORD dwDockStyle)
 
 CDockContext* VXControlBar::CreateDockContext()
 {
-    return new VXDockContext(this);
+    return new CDockContext(this);
 }
 
 void VXControlBar::SetExBarStyle(DWORD dwExStyle, BOOL bRedraw)

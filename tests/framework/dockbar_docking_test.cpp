@@ -229,6 +229,19 @@ TEST_F(DockBarDocking, DropFeedbackOfAStretchBarShowsTheLengthItsShareWouldGive)
     EXPECT_RECT_EQ(feedback + CPoint(7, 0), moved);
 }
 
+TEST_F(DockBarDocking, TheValidityCheckListsAnArrayThatDoesNotEndWithARowBreak)
+{
+    CTraceCapture trace;
+    left->AssertValid();
+    EXPECT_EQ("", trace.Text());
+    left->m_arrBars.Add(reinterpret_cast<void*>(static_cast<UINT_PTR>(0x0BB9)));  // a place holder last
+    left->AssertValid();
+    EXPECT_NE(std::string::npos, trace.Text().find("Left: 1\n"));
+    EXPECT_NE(std::string::npos, trace.Text().find("m_arrBars[0] = 0\n"));
+    EXPECT_NE(std::string::npos, trace.Text().find("m_arrBars[1] = bb9\n"));
+    left->m_arrBars.RemoveAt(1);
+}
+
 TEST_F(DockBarDocking, AnMDIChildDockBarSavesItsFramePlacement)
 {
     auto* child = new CFrameWnd;

@@ -148,6 +148,9 @@ TEST_F(DockBarPaint, TheCursorOverASizerIsTheSplitCursorOfItsDirection)
     top->DockControlBarAt(a, 0, 0);
     top->DockControlBarAt(b, 1, 0);
     frame->RecalcLayout();
+    // The program's own split cursors, not the system's sizing cursors.
+    EXPECT_EQ(::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(VX_IDC_HSPLITBAR)), g_AuxData.hcurHSplitBar);
+    EXPECT_EQ(::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(VX_IDC_VSPLITBAR)), g_AuxData.hcurVSplitBar);
     ASSERT_TRUE(g_AuxData.hcurHSplitBar != nullptr && g_AuxData.hcurVSplitBar != nullptr);
     EXPECT_NE(g_AuxData.hcurHSplitBar, g_AuxData.hcurVSplitBar);
     const CPoint between = FindSizer(top, TRUE)->m_rect.CenterPoint();
