@@ -3,6 +3,7 @@
 #include "docking/VXControlBar.h"
 
 #include "classlib/win/DockContext.h"
+#include "docking/VXDockContext.h"
 #include "classlib/win/Gdi.h"
 #include "classlib/win/MiniFrame.h"
 #include "docking/VXAuxData.h"
@@ -132,7 +133,7 @@ void VXControlBar::EnableDocking(DWORD dwDockStyle)
 
 CDockContext* VXControlBar::CreateDockContext()
 {
-    return new CDockContext(this);
+    return new VXDockContext(this);
 }
 
 void VXControlBar::SetExBarStyle(DWORD dwExStyle, BOOL bRedraw)

@@ -7,6 +7,7 @@
 #include "docking/VXControlBarInfo.h"
 #include "docking/VXControlBarManager.h"
 #include "docking/VXDockBar.h"
+#include "docking/VXDockContext.h"
 
 namespace {
 
@@ -115,6 +116,8 @@ void VXControlBar::GetBarInfo(CControlBarInfo* pInfo)
     pVXInfo->m_dwExStyle = m_dwExStyle;
     if (m_pManager != nullptr)
         pVXInfo->m_dwBarTypeID = (DWORD)m_pManager->GetBarTypeID(this);
+    if (auto* pContext = dynamic_cast<VXDockContext*>(m_pDockContext))
+        pVXInfo->m_bPrevFloating = pContext->m_bPrevFloating;
     CRuntimeClass* pClass = GetRuntimeClass();
     ASSERT(pClass != nullptr);
     pVXInfo->m_strClassName = pClass ? pClass->m_lpszClassName : "";
@@ -146,6 +149,8 @@ void VXControlBar::SetBarInfo(CControlBarInfo* pInfo, CFrameWnd* pFrameWnd)
             m_pDockContext->m_rectMRUDockPos = pInfo->m_rectMRUDockPos;
             m_pDockContext->m_dwMRUFloatStyle = pInfo->m_dwMRUFloatStyle;
             m_pDockContext->m_ptMRUFloatPos = pInfo->m_ptMRUFloatPos;
+            if (auto* pContext = dynamic_cast<VXDockContext*>(m_pDockContext))
+                pContext->m_bPrevFloating = pVXInfo->m_bPrevFloating;
         }
     }
     if (pVXInfo->m_pBarInfoEx != nullptr)

@@ -3,6 +3,7 @@
 
 #include "classlib/win/DockContext.h"
 #include "docking/VXDockBarRes.h"
+#include "docking/VXDockContext.h"
 
 IMPLEMENT_DYNCREATE(VXMiniDockFrameWnd, CMiniDockFrameWnd)
 
@@ -117,6 +118,14 @@ void VXMiniDockFrameWnd::OnNcLButtonDown(UINT nHitTest, CPoint point)
         if (!(m_wndVXDockBar.m_dwStyle & CBRS_FLOAT_MULTI)) {
             if (CControlBar* pBar = FirstDragBar(m_wndVXDockBar))
                 pBar->m_pDockContext->StartDrag(point);
+            return;
+        }
+    } else if (nHitTest >= HTLEFT && nHitTest <= HTBOTTOMRIGHT) {
+        ActivateOwner(this);
+        ASSERT(!(m_wndVXDockBar.m_dwStyle & CBRS_FLOAT_MULTI));
+        CControlBar* pBar = FirstDragBar(m_wndVXDockBar);
+        if (auto* pContext = pBar ? dynamic_cast<VXDockContext*>(pBar->m_pDockContext) : nullptr) {
+            pContext->StartResize((int)nHitTest, point);
             return;
         }
     }

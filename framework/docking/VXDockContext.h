@@ -1,0 +1,62 @@
+// VXDockContext: the mouse loops with which the user drags a framework bar between dock bars and floating
+// frames (drop feedback from the VXDockBar under the mouse, Ctrl to keep it floating) and resizes a
+// floating bar, and the toggles between docked, floating and floating in the main window.
+#pragma once
+
+#include "classlib/win/DockContext.h"
+
+class VXDockBar;
+
+// What a framework frame offers the drag context: its own docking and floating of bars. A frame that
+// derives from this is called through it; other frames through the class library's operations.
+class VXDockingFrame {
+public:
+    virtual ~VXDockingFrame() = default;
+    virtual void DockControlBarToDockBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect) = 0;
+    virtual void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle) = 0;
+    virtual void ReDockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect) = 0;
+    // Floating inside the main window (only MDI frames have it).
+    virtual BOOL CanFloatInMDIChild() const { return FALSE; }
+    virtual void FloatControlBarInMDIChild(CControlBar* pBar, CPoint point, DWORD dwStyle) {}
+    virtual void ReFloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle) {}
+};
+
+// Status-bar prompt while a drag runs.
+#define VX_IDS_PREVENT_DOCKING 20535
+
+class VXDockContext : public CDockContext {
+public:
+    explicit VXDockContext(CControlBar* pBar);
+    ~VXDockContext() override;
+
+    void StartDrag(CPoint pt) override;
+    virtual void StartResize(int nHitTest, CPoint pt);
+    void ToggleDocking() override;
+    virtual void ToggleMDIFloating();
+
+    void Move(CPoint pt);
+    void EndDrag();
+    void Stretch(CPoint pt);
+    void EndResize();
+    void CancelLoop();
+    void DrawFocusRect(BOOL bRemoveRect = FALSE);
+    DWORD CanDock();
+    // The modal loop; FALSE when cancelled, when the capture was lost or taken elsewhere, or on a quit request.
+    BOOL Track();
+
+    CRect m_rectLastDrop;
+    CPoint m_ptDragStart;
+    CPoint m_ptLastDrop;
+    int m_nLastDropRow;
+    BOOL m_bPrevFloating;
+    CSize m_sizeMinFloat;
+    CSize m_sizeMaxFloat;
+
+private:
+    void SetPrompt(UINT nID);
+    void DockAt(CDockBar* pDockBar, const CRect& rect);
+    void FloatAt(CPoint point, DWORD dwStyle);
+    void ReDockAt(CDockBar* pDockBar, LPCRECT lpRect);
+    VXDockingFrame* FrameOps() const;
+    void KeyChanged(int nChar, BOOL bDown);
+};
