@@ -261,3 +261,37 @@ TEST_F(DockBarDocking, AnMDIChildDockBarSavesItsFramePlacement)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DockBarDocking, TheFloatingFramesSystemMenuOffersOnlyMoveAndHide)
+{
+    auto* mini = dynamic_cast<VXMiniDockFrameWnd*>(frame->CreateFloatingFrame(CBRS_ALIGN_TOP));
+    ASSERT_NE(nullptr, mini);
+    HMENU hMenu = ::GetSystemMenu(mini->m_hWnd, FALSE);
+    ASSERT_TRUE(hMenu != nullptr);
+    for (UINT nCmd : {SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE})
+        EXPECT_EQ(-1, (int)::GetMenuState(hMenu, nCmd, MF_BYCOMMAND)) << std::hex << nCmd;
+    EXPECT_NE(-1, (int)::GetMenuState(hMenu, SC_MOVE, MF_BYCOMMAND));
+    char text[64] = {};
+    ::GetMenuStringA(hMenu, SC_CLOSE, text, sizeof(text), MF_BYCOMMAND);
+    EXPECT_STREQ("&Hide", text);
+    mini->DestroyWindow();
+}
+
+TEST_F(DockBarDocking, ClosingTheFloatingFrameHidesItsBarsAndKeepsTheFrame)
+{
+    VXControlBar* a = MakeBar(IDC_TEST_DOCK_BAR_A, CSize(100, 40));
+    auto* mini = dynamic_cast<VXMiniDockFrameWnd*>(frame->CreateFloatingFrame(CBRS_ALIGN_TOP));
+    ASSERT_NE(nullptr, mini);
+    mini->m_wndVXDockBar.DockControlBar(a);
+    mini->RecalcLayoutAt(20, 20);
+    mini->ShowWindow(SW_SHOWNA);
+    mini->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(::IsWindow(mini->m_hWnd));
+    EXPECT_FALSE(a->IsVisible());
+    EXPECT_EQ(0, mini->m_wndVXDockBar.GetDockedVisibleCount());
+    EXPECT_EQ(&mini->m_wndVXDockBar, a->m_pDockBar);  // the bar keeps its place and can be shown again
+}
+
+}  // namespace

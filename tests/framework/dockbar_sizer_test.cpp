@@ -282,3 +282,26 @@ TEST_F(DockBarSizers, SharesOutOfRangeAreBroughtIntoZeroToOneBeforeTheRowIsShare
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DockBarSizers, NoFeedbackStaysOnTheFrameAfterADragEndsWithoutAMove)
+{
+    frame->ShowWindow(SW_SHOWNA);
+    DockTwoInTop();
+    frame->UpdateWindow();
+    VXDockBarSizer* pSizer = FindSizer(top, TRUE);
+    CRect strip = pSizer->m_rect;
+    top->MapWindowPoints(frame, &strip);
+    auto before = harness::CaptureWindow(frame->m_hWnd);
+    ::PostMessage(top->m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0);
+    top->TrackSizer(pSizer, pSizer->m_rect.CenterPoint());
+    auto after = harness::CaptureWindow(frame->m_hWnd);
+    int nDiffering = 0;
+    for (int y = strip.top; y < strip.bottom; ++y)
+        for (int x = strip.left; x < strip.right; ++x)
+            nDiffering += before->Pixel(x, y) != after->Pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(0, nDiffering);
+}
+
+}  // namespace
