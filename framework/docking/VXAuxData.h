@@ -3,10 +3,8 @@
 #pragma once
 
 #include "classlib/win/ClassLibWin.h"
+#include "docking/VXDockBarRes.h"
 
-// Cursor resources of the dock bars' sizers; the first dock bar loads them into g_AuxData.
-#define VX_IDC_HSPLITBAR 30980
-#define VX_IDC_VSPLITBAR 30981
 
 class VXAuxData {
 public:

@@ -358,6 +358,21 @@ void VXDockBar::OnDestroy()
     CControlBar::OnDestroy();
 }
 
+void VXDockBar::AssertValid() const
+{
+    const int nSize = (int)m_arrBars.GetSize();
+    if (nSize == 0 || m_arrBars[nSize - 1] != nullptr) {
+        const char* pszSide = (m_dwStyle & CBRS_ALIGN_TOP)    ? "Top: "
+                              : (m_dwStyle & CBRS_ALIGN_LEFT)  ? "Left: "
+                              : (m_dwStyle & CBRS_ALIGN_RIGHT) ? "Right: "
+                                                               : "Bottom: ";
+        TRACE("%s%d\n", pszSide, nSize - 1);
+        for (int i = 0; i < nSize; ++i)
+            TRACE("m_arrBars[%d] = %x\n", i, (unsigned)reinterpret_cast<UINT_PTR>(m_arrBars[i]));
+    }
+    CDockBar::AssertValid();
+}
+
 // ---- saved layouts ----
 
 void VXDockBar::GetBarInfo(CControlBarInfo* pInfo)

@@ -96,6 +96,9 @@ public:
     int GetSeparatorCount() const { return (int)m_arrSeparators.GetSize(); }
     VXDockBarSeparator* GetSeparator(int i) const { return static_cast<VXDockBarSeparator*>(m_arrSeparators[i]); }
 
+    // Traces the side and every entry when the array does not end with a row break, then the base check.
+    void AssertValid() const override;
+
     // ---- saved layouts ----
     void GetBarInfo(CControlBarInfo* pInfo) override;
     void SetBarInfo(CControlBarInfo* pInfo, CFrameWnd* pFrameWnd) override;

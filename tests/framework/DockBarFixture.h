@@ -6,6 +6,7 @@
 #include "docking/VXControlBar.h"
 #include "docking/VXDockBar.h"
 #include "docking/VXDockBarSizer.h"
+#include "docking/VXDockContext.h"
 #include "docking/VXMiniDockFrameWnd.h"
 #include "dockbar_test_ids.h"
 #include "harness/Harness.h"
@@ -14,6 +15,7 @@
 
 
 #include <string>
+#include <vector>
 
 // Rectangles compared as text, so that a failure shows their coordinates.
 inline std::string RectText(const CRect& rect)
@@ -23,8 +25,53 @@ inline std::string RectText(const CRect& rect)
 }
 #define EXPECT_RECT_EQ(expected, actual) EXPECT_EQ(RectText(expected), RectText(actual))
 
+// A frame that docks and floats framework bars the way the framework's frames do, and remembers the
+// status-bar prompts it was sent.
+class DockingTestFrame : public CFrameWnd, public VXDockingFrame {
+public:
+    std::vector<UINT> prompts;
+    int nFloats = 0;
+
+    void DockControlBarToDockBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect) override
+    {
+        static_cast<VXDockBar*>(pDockBar)->DockControlBar(pBar, lpRect);
+        DelayRecalcLayout();
+    }
+    void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle) override
+    {
+        ++nFloats;
+        auto* pMini = static_cast<VXMiniDockFrameWnd*>(CreateFloatingFrame(dwStyle));
+        pMini->m_wndVXDockBar.DockControlBar(pBar);
+        pMini->RecalcLayoutAt(point.x, point.y);
+        pMini->ShowWindow(SW_SHOWNA);
+        RecalcLayout();
+    }
+    void ReDockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect) override
+    {
+        if (pDockBar == nullptr) {
+            // The side dock bar that kept the bar's place.
+            for (UINT nID : {AFX_IDW_DOCKBAR_TOP, AFX_IDW_DOCKBAR_BOTTOM, AFX_IDW_DOCKBAR_LEFT, AFX_IDW_DOCKBAR_RIGHT}) {
+                auto* pSide = static_cast<CDockBar*>(GetControlBar(nID));
+                if (pSide && pSide->FindPlaceHolder(pBar) > 0)
+                    pDockBar = pSide;
+            }
+        }
+        if (pDockBar != nullptr)
+            static_cast<VXDockBar*>(pDockBar)->ReDockControlBar(pBar, lpRect);
+        DelayRecalcLayout();
+    }
+
+protected:
+    afx_msg LRESULT OnPrompt(WPARAM wParam, LPARAM)
+    {
+        prompts.push_back((UINT)wParam);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
 struct DockBarFixture : ::testing::Test {
-    CFrameWnd* frame = nullptr;
+    DockingTestFrame* frame = nullptr;
     VXDockBar* top = nullptr;
     VXDockBar* bottom = nullptr;
     VXDockBar* left = nullptr;
@@ -42,7 +89,7 @@ struct DockBarFixture : ::testing::Test {
         bSavedOptimize = VXControlBar::GetOptimizeRedraw();
         g_AuxData.bWin95 = TRUE;  // border step 2
         VXControlBar::SetOptimizeRedraw(FALSE);
-        frame = new CFrameWnd;
+        frame = new DockingTestFrame;
         ASSERT_TRUE(frame->Create(nullptr, "Docking", WS_OVERLAPPEDWINDOW, CRect(0, 0, 640, 480)));
         frame->m_pFloatingFrameClass = RUNTIME_CLASS(VXMiniDockFrameWnd);
         top = MakeDockBar(CBRS_ALIGN_TOP, AFX_IDW_DOCKBAR_TOP);

@@ -229,6 +229,19 @@ TEST_F(DockBarDocking, DropFeedbackOfAStretchBarShowsTheLengthItsShareWouldGive)
     EXPECT_RECT_EQ(feedback + CPoint(7, 0), moved);
 }
 
+TEST_F(DockBarDocking, TheValidityCheckListsAnArrayThatDoesNotEndWithARowBreak)
+{
+    CTraceCapture trace;
+    left->AssertValid();
+    EXPECT_EQ("", trace.Text());
+    left->m_arrBars.Add(reinterpret_cast<void*>(static_cast<UINT_PTR>(0x0BB9)));  // a place holder last
+    left->AssertValid();
+    EXPECT_NE(std::string::npos, trace.Text().find("Left: 1\n"));
+    EXPECT_NE(std::string::npos, trace.Text().find("m_arrBars[0] = 0\n"));
+    EXPECT_NE(std::string::npos, trace.Text().find("m_arrBars[1] = bb9\n"));
+    left->m_arrBars.RemoveAt(1);
+}
+
 TEST_F(DockBarDocking, AnMDIChildDockBarSavesItsFramePlacement)
 {
     auto* child = new CFrameWnd;
@@ -245,6 +258,40 @@ TEST_F(DockBarDocking, AnMDIChildDockBarSavesItsFramePlacement)
     top->GetBarInfo(&sideInfo);
     EXPECT_FALSE(sideInfo.m_bMDIChild);
     child->DestroyWindow();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DockBarDocking, TheFloatingFramesSystemMenuOffersOnlyMoveAndHide)
+{
+    auto* mini = dynamic_cast<VXMiniDockFrameWnd*>(frame->CreateFloatingFrame(CBRS_ALIGN_TOP));
+    ASSERT_NE(nullptr, mini);
+    HMENU hMenu = ::GetSystemMenu(mini->m_hWnd, FALSE);
+    ASSERT_TRUE(hMenu != nullptr);
+    for (UINT nCmd : {SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE})
+        EXPECT_EQ(-1, (int)::GetMenuState(hMenu, nCmd, MF_BYCOMMAND)) << std::hex << nCmd;
+    EXPECT_NE(-1, (int)::GetMenuState(hMenu, SC_MOVE, MF_BYCOMMAND));
+    char text[64] = {};
+    ::GetMenuStringA(hMenu, SC_CLOSE, text, sizeof(text), MF_BYCOMMAND);
+    EXPECT_STREQ("&Hide", text);
+    mini->DestroyWindow();
+}
+
+TEST_F(DockBarDocking, ClosingTheFloatingFrameHidesItsBarsAndKeepsTheFrame)
+{
+    VXControlBar* a = MakeBar(IDC_TEST_DOCK_BAR_A, CSize(100, 40));
+    auto* mini = dynamic_cast<VXMiniDockFrameWnd*>(frame->CreateFloatingFrame(CBRS_ALIGN_TOP));
+    ASSERT_NE(nullptr, mini);
+    mini->m_wndVXDockBar.DockControlBar(a);
+    mini->RecalcLayoutAt(20, 20);
+    mini->ShowWindow(SW_SHOWNA);
+    mini->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(::IsWindow(mini->m_hWnd));
+    EXPECT_FALSE(a->IsVisible());
+    EXPECT_EQ(0, mini->m_wndVXDockBar.GetDockedVisibleCount());
+    EXPECT_EQ(&mini->m_wndVXDockBar, a->m_pDockBar);  // the bar keeps its place and can be shown again
 }
 
 }  // namespace

@@ -252,3 +252,56 @@ TEST_F(DockBarSizers, TheDragLoopWaitsForMessagesInsteadOfSpinning)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DockBarSizers, ASizerMoveInADockBarShorterThanItsSizersChangesNothing)
+{
+    DockTwoInTop();
+    VXDockBarSizer* pSizer = FindSizer(top, TRUE);
+    const float shareA = a->m_fPctWidth, shareB = b->m_fPctWidth;
+    // The row length left for the bars is 5 - 6 < 0: no share can be computed from it.
+    top->SetWindowPos(nullptr, 0, 0, 5, 46, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    top->MoveSizer(pSizer, 30);
+    EXPECT_FLOAT_EQ(shareA, a->m_fPctWidth);
+    EXPECT_FLOAT_EQ(shareB, b->m_fPctWidth);
+    top->ResizeBarInRow(a, 30, 0);
+    EXPECT_FLOAT_EQ(shareA, a->m_fPctWidth);
+}
+
+TEST_F(DockBarSizers, SharesOutOfRangeAreBroughtIntoZeroToOneBeforeTheRowIsSharedOut)
+{
+    DockTwoInTop();
+    a->m_fPctWidth = -5.0f;  // as a damaged saved layout could leave them
+    b->m_fPctWidth = 7.0f;
+    frame->RecalcLayout();
+    EXPECT_FLOAT_EQ(top->m_fMinShare, a->m_fPctWidth);
+    EXPECT_FLOAT_EQ(1.0f - top->m_fMinShare, b->m_fPctWidth);
+    EXPECT_GE(RectInParent(a).Width(), 17);  // 18 pixels of the row, less rounding
+    EXPECT_EQ(ClientWidth(), RectInParent(b).right);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DockBarSizers, NoFeedbackStaysOnTheFrameAfterADragEndsWithoutAMove)
+{
+    frame->ShowWindow(SW_SHOWNA);
+    DockTwoInTop();
+    frame->UpdateWindow();
+    VXDockBarSizer* pSizer = FindSizer(top, TRUE);
+    CRect strip = pSizer->m_rect;
+    top->MapWindowPoints(frame, &strip);
+    auto before = harness::CaptureWindow(frame->m_hWnd);
+    ::PostMessage(top->m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0);
+    top->TrackSizer(pSizer, pSizer->m_rect.CenterPoint());
+    auto after = harness::CaptureWindow(frame->m_hWnd);
+    int nDiffering = 0;
+    for (int y = strip.top; y < strip.bottom; ++y)
+        for (int x = strip.left; x < strip.right; ++x)
+            nDiffering += before->Pixel(x, y) != after->Pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(0, nDiffering);
+}
+
+}  // namespace
