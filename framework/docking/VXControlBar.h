@@ -106,12 +106,6 @@ public:
     BOOL GetDockPosition(int& nRow, int& nCol, UINT& nDockBarID, float& fPctWidth);
     BOOL GetDockPosition(int& nRow, int& nCol, UINT& nDockBarID, float& fPctWidth, int& nRowThickness);
 
-    // Saved layouts: the class library's record plus the framework's sizes, styles and names.
-    void GetBarInfo(CControlBarInfo* pInfo) override;
-    void SetBarInfo(CControlBarInfo* pInfo, CFrameWnd* pFrameWnd) override;
-    virtual void GetBarInfoEx(VXControlBarInfo* pInfo) {}
-    virtual void SetBarInfoEx(VXControlBarInfo* pInfo, CFrameWnd* pFrameWnd) {}
-
     // The expand gadget's state from the dock bar: expandable unless expanded, enabled unless alone.
     virtual void UpdateExpandButton(BOOL bHorz);
     virtual void DrawExpandButton(CDC* pDC);

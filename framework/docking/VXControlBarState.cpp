@@ -4,6 +4,7 @@
 #include "classlib/win/DockContext.h"
 #include "docking/VXControlBarInfo.h"
 #include "docking/VXControlBarManager.h"
+#include "docking/VXDockContext.h"
 
 void VXControlBar::GetBarInfo(CControlBarInfo* pInfo)
 {
@@ -24,7 +25,10 @@ void VXControlBar::GetBarInfo(CControlBarInfo* pInfo)
     CRuntimeClass* pClass = GetRuntimeClass();
     ASSERT(pClass != nullptr);
     pInfoEx->m_strClassName = pClass ? pClass->m_lpszClassName : "";
-    GetWindowText(pInfoEx->m_strWindowName);
+    if (auto* pContext = dynamic_cast<VXDockContext*>(m_pDockContext))
+        pInfoEx->m_bPrevFloating = pContext->m_bPrevFloating;
+    if (m_hWnd != nullptr)
+        GetWindowText(pInfoEx->m_strWindowName);
     GetBarInfoEx(pInfoEx);
 }
 
@@ -47,4 +51,7 @@ void VXControlBar::SetBarInfo(CControlBarInfo* pInfo, CFrameWnd* pFrameWnd)
     }
     // The drag context's last places, then the position (in a dock bar only) and the visibility.
     CControlBar::SetBarInfo(pInfo, pFrameWnd);
+    auto* pContext = dynamic_cast<VXDockContext*>(m_pDockContext);
+    if (pInfoEx != nullptr && pInfo->m_bDocking && pContext != nullptr)
+        pContext->m_bPrevFloating = pInfoEx->m_bPrevFloating;
 }
