@@ -1,0 +1,75 @@
+// The document's run commands: validate, clear the old results, run in US units under one of the two
+// run dialogs, take the results and put the views back to their start.
+#include "CorvaneDoc.h"
+
+#include "MessageCatalogue.h"
+#include "ProgressBarDlg_win.h"
+#include "RunDocument.h"
+#include "SimRunDlg_win.h"
+#include "SimTest_win.h"
+
+namespace {
+
+// Holds the document in US units while it lives; the document's own choice comes back also when the
+// run ends early.
+class UsUnitsDuringRun {
+public:
+    explicit UsUnitsDuringRun(CCorvaneDoc& doc) : m_Doc(doc), m_Units(doc.GetUnitSystem()) { m_Doc.SetUnits(0); }
+    ~UsUnitsDuringRun() { m_Doc.SetUnits(m_Units); }
+    UsUnitsDuringRun(const UsUnitsDuringRun&) = delete;
+    UsUnitsDuringRun& operator=(const UsUnitsDuringRun&) = delete;
+
+private:
+    CCorvaneDoc& m_Doc;
+    int m_Units;
+};
+
+}  // namespace
+
+BOOL CCorvaneDoc::RunSimulation(bool showErrors)
+{
+    ErrorCode code = 0;
+    if (!ValidateDocument(&code)) {
+        if (showErrors)
+            ShowError(code);
+        m_Results.Free();
+        return FALSE;
+    }
+    m_Results.Free();
+    {
+        UsUnitsDuringRun units(*this);
+        SetRunDialogs(RunProgressDialog, RunLiveDialog);
+        RunSimulationWithProgress(PrepareRunDocument());
+        TakeRunResults();
+        SetModifiedFlag(TRUE);
+        // The chart views' cursors, scroll and zoom and the track view's replay range follow the new
+        // results once those views register with the document.
+    }
+    return TRUE;
+}
+
+void CCorvaneDoc::OnRun()
+{
+    RunSimulation(true);
+    SetModifiedFlag(TRUE);
+    UpdateAllViews(NULL);
+}
+
+void CCorvaneDoc::OnRunRealTime()
+{
+    ErrorCode code = 0;
+    if (!ValidateDocument(&code)) {
+        ShowError(code);
+        m_Results.Free();
+        return;
+    }
+    m_Results.Free();
+    {
+        UsUnitsDuringRun units(*this);
+        SetRunDialogs(RunProgressDialog, RunLiveDialog);
+        RunSimulationRealTime(PrepareRunDocument());
+        TakeRunResults();
+        SetModifiedFlag(TRUE);
+    }
+    UpdateAllViews(NULL);
+}
