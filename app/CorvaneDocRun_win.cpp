@@ -28,11 +28,11 @@ private:
 
 BOOL CCorvaneDoc::RunSimulation(bool showErrors)
 {
+    // A document that cannot run keeps the results of its last good run, and its modified flag.
     ErrorCode code = 0;
     if (!ValidateDocument(&code)) {
         if (showErrors)
             ShowError(code);
-        m_Results.Free();
         return FALSE;
     }
     m_Results.Free();
@@ -50,8 +50,8 @@ BOOL CCorvaneDoc::RunSimulation(bool showErrors)
 
 void CCorvaneDoc::OnRun()
 {
-    RunSimulation(true);
-    SetModifiedFlag(TRUE);
+    if (RunSimulation(true))
+        SetModifiedFlag(TRUE);
     UpdateAllViews(NULL);
 }
 
@@ -60,7 +60,6 @@ void CCorvaneDoc::OnRunRealTime()
     ErrorCode code = 0;
     if (!ValidateDocument(&code)) {
         ShowError(code);
-        m_Results.Free();
         return;
     }
     m_Results.Free();

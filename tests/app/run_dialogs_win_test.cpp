@@ -148,28 +148,70 @@ TEST(ProgressRun, PauseHoldsTheWorkerAndTheRunTimeLeavesThePauseOut)
     EXPECT_GE(startAfter - startBefore, 700u) << "the run's start moves on by the paused time";
 }
 
-TEST(ProgressRun, AFailedValidationShowsTheErrorRunsNothingAndKeepsNoResults)
+// A roll limit of nothing fails every record: the lap search gives up, and the lap counter never
+// reaches 2. Both dialogs must still end by themselves rather than wait for that lap.
+TEST(ProgressRun, ARunThatFailsEndsTheDialogByItself)
 {
     MessageBoxRecorder recorder;
-    std::unique_ptr<CCorvaneDoc> doc(new CCorvaneDoc);  // an empty document: no track
-    ASSERT_TRUE(doc->m_Results.Allocate(5));
-    doc->SetModifiedFlag(FALSE);
-    g_AI.s.distance = 12345.0f;
-    doc->OnRun();
-    EXPECT_EQ(114, LastErrorShown(recorder));
-    EXPECT_FALSE(doc->m_Results.IsAllocated());
-    EXPECT_TRUE(doc->IsModified()) << "the plain run marks the document whether or not it ran";
-    EXPECT_EQ(12345.0f, g_AI.s.distance) << "no run took place";
+    std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
+    doc->m_MaxBodyRoll = -1.0f;
+    ASSERT_TRUE(doc->RunSimulation(true));
+    EXPECT_EQ(STATUS_RUN_FAILED, g_RunStatus);
+    EXPECT_NE(RUN_STOPPED, g_RunFailure);
+    EXPECT_EQ(0, g_AI.s.Done);
 }
 
-TEST(ProgressRun, AFailedValidationOfTheLiveRunLeavesTheModifiedFlag)
+TEST(LiveRun, ARunThatFailsEndsTheDialogByItself)
+{
+    MessageBoxRecorder recorder;
+    std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
+    doc->m_MaxBodyRoll = -1.0f;
+    doc->OnRunRealTime();
+    EXPECT_EQ(STATUS_RUN_FAILED, g_RunStatus);
+    EXPECT_NE(RUN_STOPPED, g_RunFailure);
+}
+
+// A document that fails validation keeps the results of its last good run and its modified flag: the
+// message tells the user what to fix, and nothing of the last run is lost.
+TEST(RunCommands, AFailedValidationShowsTheErrorRunsNothingAndKeepsTheLastResults)
+{
+    MessageBoxRecorder recorder;
+    std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
+    harness::WhenModal([&](HWND dlg) {
+        WaitFor([] { return g_AI.s.distance > 500.0f; });
+        ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0);
+    }, "Sim Run");
+    doc->OnRunRealTime();
+    const int samples = doc->m_Results.GetSampleIndex();
+    ASSERT_GT(samples, 0);
+    const float* speed = doc->m_Results.GetChannel(CHANNEL_SPEED);
+
+    doc->m_RedlineRPM.Invalidate();
+    for (int live = 0; live < 2; ++live) {
+        SCOPED_TRACE(live ? "live run" : "plain run");
+        doc->SetModifiedFlag(FALSE);
+        g_AI.s.distance = 12345.0f;
+        if (live)
+            doc->OnRunRealTime();
+        else
+            doc->OnRun();
+        EXPECT_EQ(57, LastErrorShown(recorder));
+        EXPECT_EQ(12345.0f, g_AI.s.distance) << "no run took place";
+        EXPECT_EQ(samples, doc->m_Results.GetSampleIndex());
+        EXPECT_EQ(speed, doc->m_Results.GetChannel(CHANNEL_SPEED));
+        EXPECT_FALSE(doc->IsModified());
+    }
+}
+
+TEST(RunCommands, AnEmptyDocumentShowsTheTrackError)
 {
     MessageBoxRecorder recorder;
     std::unique_ptr<CCorvaneDoc> doc(new CCorvaneDoc);
-    doc->SetModifiedFlag(FALSE);
-    doc->OnRunRealTime();
+    EXPECT_FALSE(doc->RunSimulation(true));
     EXPECT_EQ(114, LastErrorShown(recorder));
-    EXPECT_FALSE(doc->IsModified());
+    const size_t shown = recorder.Boxes().size();
+    EXPECT_FALSE(doc->RunSimulation(false));
+    EXPECT_EQ(shown, recorder.Boxes().size()) << "no message when errors are not to be shown";
 }
 
 TEST(LiveRun, RunsToTheEndByItselfAndStoresTheRunTime)
