@@ -25,6 +25,10 @@ const int kMinSteps = 1;
 const int kMaxSteps = 50;
 
 const COLORREF kGaugeBack = RGB(250, 250, 250);
+// Where the gauges are drawn, in the dialog's pixels.
+const CRect kThrottleGauge(640, 110, 820, 120);
+const CRect kBrakeGauge(640, 128, 820, 138);
+const CRect kSteerGauge(640, 146, 820, 156);
 
 }  // namespace
 
@@ -208,11 +212,23 @@ void CSimRunDlg::ReadSlider()
         m_StepsPerCycle = m_pStepsSlider->GetPos();
 }
 
+void CSimRunDlg::InvalidatePanes()
+{
+    // Only what the paint draws: invalidating the whole dialog would repaint every control 20 times a
+    // second as well (the read-outs repaint themselves when their text changes).
+    InvalidateRect(&m_TrackRect, FALSE);
+    InvalidateRect(&m_AxleRects[0], FALSE);
+    InvalidateRect(&m_AxleRects[1], FALSE);
+    InvalidateRect(&m_GGRect, FALSE);
+    const CRect gauges(kThrottleGauge.left - 1, kThrottleGauge.top - 1, kSteerGauge.right + 1, kSteerGauge.bottom + 1);
+    InvalidateRect(&gauges, FALSE);
+}
+
 void CSimRunDlg::OnTimer(UINT_PTR)
 {
     ReadSlider();
     if (!m_bPaused)
-        Invalidate(FALSE);
+        InvalidatePanes();
 }
 
 void CSimRunDlg::OnHScroll(UINT, UINT, CScrollBar*)
@@ -254,20 +270,25 @@ void CSimRunDlg::WriteReadouts(int sample)
                              m_pDoc->m_Track.m_Length, g_AI.s.MaxSpeed, g_AI.s.MaxRPM};
     std::vector<DialogText> texts;
     BuildLiveReadouts(*m_pResults, sample, facts, texts);
-    for (const DialogText& t : texts)
-        SetDlgItemText(t.id, t.text);
+    m_ShownTexts.resize(texts.size());
+    for (size_t k = 0; k < texts.size(); ++k) {
+        if (m_ShownTexts[k] == texts[k].text && !m_ShownTexts[k].IsEmpty())
+            continue;
+        SetDlgItemText(texts[k].id, texts[k].text);
+        m_ShownTexts[k] = texts[k].text;
+    }
 }
 
 void CSimRunDlg::DrawGauges(CDC& screen, int sample)
 {
     const CResults& r = *m_pResults;
-    m_ThrottleGauge.SetRange(CRect(640, 110, 820, 120), 0.0f, 100.0f);
+    m_ThrottleGauge.SetRange(kThrottleGauge, 0.0f, 100.0f);
     m_ThrottleGauge.SetValues(0.0f, r.GetChannel(CHANNEL_THROTTLE)[sample]);
     m_ThrottleGauge.Draw(&screen);
-    m_BrakeGauge.SetRange(CRect(640, 128, 820, 138), 0.0f, 100.0f);
+    m_BrakeGauge.SetRange(kBrakeGauge, 0.0f, 100.0f);
     m_BrakeGauge.SetValues(0.0f, r.GetChannel(CHANNEL_BRAKE)[sample]);
     m_BrakeGauge.Draw(&screen);
-    m_SteerGauge.SetRange(CRect(640, 146, 820, 156), -45.0f, 45.0f);
+    m_SteerGauge.SetRange(kSteerGauge, -45.0f, 45.0f);
     m_SteerGauge.SetValues(0.0f, -r.GetChannel(CHANNEL_STEER)[sample]);
     m_SteerGauge.Draw(&screen);
 }
@@ -305,7 +326,7 @@ void CSimRunDlg::OnPause()
         m_pPauseButton->SetWindowText("Pause");
         m_bPaused = 0;
         g_RunStartTick += ::GetTickCount() - m_PauseTick;
-        Invalidate(FALSE);
+        InvalidatePanes();
     }
 }
 

@@ -6,9 +6,11 @@
 #pragma once
 
 #include "BarGauge_win.h"
+#include "RunDisplay.h"
 #include "classlib/win/ClassLibWin.h"
 
 #include <atomic>
+#include <vector>
 
 struct CRunDocument;
 class CResults;
@@ -51,6 +53,7 @@ private:
     void TakePane(int id, CRect& rect);
     void CreatePaneDC(CDC& dc, CBitmap& bitmap, CBitmap*& old, const CRect& rect);
     void ReadSlider();
+    void InvalidatePanes();
     void DrawTrackPane(CDC& screen, int sample);
     void DrawAxlePane(int axle, int sample);
     void DrawGGPane(int sample);
@@ -86,6 +89,9 @@ private:
     float m_TrackScale;
     CWinThread* m_pThread;
     UINT_PTR m_TimerId;
+    // The read-outs as last written: a text that has not changed is not written again, so that its
+    // static is not repainted 20 times a second for nothing.
+    std::vector<CString> m_ShownTexts;
 };
 
 // Runs the live dialog over a prepared run document (the run entry's dialog procedure).

@@ -121,8 +121,11 @@ void CSimRunDlg::DrawAxlePane(int axle, int sample)
     dc.TextOut(3, leftTop, load, load.GetLength());
     const int rx = w - text.cx - 3;
     dc.TextOut(rx, leftTop - th, "Right", 5);
+    // The right load ends where "Right" ends, however wide it is.
     load.Format("%.1f lb", loads[1]);
-    dc.TextOut(rx, rightTop, load, load.GetLength());
+    SIZE loadSize;
+    ::GetTextExtentPoint32A(dc.m_hDC, load, load.GetLength(), &loadSize);
+    dc.TextOut(w - loadSize.cx - 3, rightTop, load, load.GetLength());
     if (m_ArrowImages.m_hImageList) {
         ImageList_Draw(m_ArrowImages.m_hImageList, loads[0] > 0.0f ? 0 : 1, dc.m_hDC, 12, leftTop + th,
                        ILD_TRANSPARENT);

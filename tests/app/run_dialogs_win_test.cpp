@@ -65,6 +65,7 @@ TEST(ProgressRun, RunsTwoLapsToTheEndAndFillsTheResultsWithTheRunTime)
         WaitFor([&] { return BarPosition(dlg, IDC_PROGRESS_OVERALL) > 25; });
         overallSeen = BarPosition(dlg, IDC_PROGRESS_OVERALL);
         caption = ItemText(dlg, IDC_PROGRESS_STATUS);
+        harness::SaveScreenshot(dlg, "progress_run");
     });
     ASSERT_TRUE(doc->RunSimulation(true));
     EXPECT_TRUE(harness::ModalActionsDone());
@@ -281,6 +282,7 @@ TEST(LiveRun, PauseFreezesTheRunAndZoomFollowsTheCar)
         EXPECT_TRUE(self->IsPaused());
         EXPECT_EQ("Run", ItemText(dlg, IDC_RUN_PAUSE));
         harness::PumpFor(300);
+        harness::SaveScreenshot(dlg, "sim_run_paused");
         before = g_AI.s.distance;
         harness::PumpFor(500);
         after = g_AI.s.distance;
