@@ -87,6 +87,23 @@ TEST(ProgressRun, RunsTwoLapsToTheEndAndFillsTheResultsWithTheRunTime)
     EXPECT_EQ(nullptr, g_AI.m_pDoc) << "a closed document leaves the simulator no dangling pointer";
 }
 
+// The stepping happens on the worker: while the dialog's own thread does nothing at all, the car moves on.
+TEST(ProgressRun, TheWorkerStepsWhileTheDialogsThreadIsBusy)
+{
+    MessageBoxRecorder recorder;
+    std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
+    float before = 0.0f, after = 0.0f;
+    harness::WhenModal([&](HWND dlg) {
+        WaitFor([] { return g_AI.s.distance > 100.0f; });
+        before = g_AI.s.distance;
+        ::Sleep(300);
+        after = g_AI.s.distance;
+        ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0);
+    });
+    doc->RunSimulation(true);
+    EXPECT_GT(after, before + 1.0f);
+}
+
 TEST(ProgressRun, CancelWhileTheWorkerStepsStopsItAndFreesTheResults)
 {
     MessageBoxRecorder recorder;
@@ -238,6 +255,22 @@ TEST(LiveRun, RunsToTheEndByItselfAndStoresTheRunTime)
     EXPECT_TRUE(doc->m_Results.IsLapFinished());
     EXPECT_GT(doc->m_Results.RunTime, 0);
     EXPECT_TRUE(doc->IsModified());
+}
+
+TEST(LiveRun, TheWorkerStepsWhileTheDialogsThreadIsBusy)
+{
+    MessageBoxRecorder recorder;
+    std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
+    float before = 0.0f, after = 0.0f;
+    harness::WhenModal([&](HWND dlg) {
+        WaitFor([] { return g_AI.s.distance > 100.0f; });
+        before = g_AI.s.distance;
+        ::Sleep(300);
+        after = g_AI.s.distance;
+        ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0);
+    }, "Sim Run");
+    doc->OnRunRealTime();
+    EXPECT_GT(after, before + 1.0f);
 }
 
 TEST(LiveRun, CancelKeepsTheSamplesWithARunTimeOfZero)
