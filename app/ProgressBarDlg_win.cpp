@@ -84,6 +84,8 @@ BOOL CProgressBarDlg::OnInitDialog()
     m_bPaused = 0;
     CreatePicture();
 
+    // The elapsed time counts from here until SimInit sets the run's own start: not from the last run's.
+    g_RunStartTick = ::GetTickCount();
     m_pThreadParams->pDialog = this;
     m_pThreadParams->running = 1;
     m_pThreadParams->stop = 0;
