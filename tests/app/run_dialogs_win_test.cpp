@@ -87,7 +87,8 @@ TEST(ProgressRun, RunsTwoLapsToTheEndAndFillsTheResultsWithTheRunTime)
     EXPECT_EQ(nullptr, g_AI.m_pDoc) << "a closed document leaves the simulator no dangling pointer";
 }
 
-// The stepping happens on the worker: while the dialog's own thread does nothing at all, the car moves on.
+// The stepping happens on the worker: while the dialog's own thread does nothing at all, the car moves
+// (forwards, or back to an earlier snapshot while the lap search looks for a braking point).
 TEST(ProgressRun, TheWorkerStepsWhileTheDialogsThreadIsBusy)
 {
     MessageBoxRecorder recorder;
@@ -101,7 +102,7 @@ TEST(ProgressRun, TheWorkerStepsWhileTheDialogsThreadIsBusy)
         ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0);
     });
     doc->RunSimulation(true);
-    EXPECT_GT(after, before + 1.0f);
+    EXPECT_NE(after, before);
 }
 
 TEST(ProgressRun, CancelWhileTheWorkerStepsStopsItAndFreesTheResults)
@@ -270,7 +271,7 @@ TEST(LiveRun, TheWorkerStepsWhileTheDialogsThreadIsBusy)
         ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0);
     }, "Sim Run");
     doc->OnRunRealTime();
-    EXPECT_GT(after, before + 1.0f);
+    EXPECT_NE(after, before);
 }
 
 TEST(LiveRun, CancelKeepsTheSamplesWithARunTimeOfZero)
