@@ -2,6 +2,7 @@
 
 #include "Assert.h"
 #include "Presets.h"
+#include "RunDocument.h"
 
 int g_NextDocumentId = 0;
 CCorvaneDoc* g_LastNewDocument = nullptr;
@@ -67,6 +68,7 @@ CCorvaneDoc::CCorvaneDoc()
 
 CCorvaneDoc::~CCorvaneDoc()
 {
+    ReleaseRunDocument();
     m_Results.Free();
 }
 

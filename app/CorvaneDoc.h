@@ -20,11 +20,13 @@
 #include "Weather.h"
 
 #include <cstdio>
+#include <memory>
 
 class CChart2dView;
 class CTrackView;
 class CCorvaneSpecsFormView;
 class CResultsTableView;
+struct CRunDocument;
 
 class CCorvaneDoc : public CDocument {
 public:
@@ -88,6 +90,21 @@ public:
     // TRUE and the document modified on success; otherwise the message has been shown and the document
     // is unchanged (also its modified flag).
     BOOL ImportEngineFile(const char* path);
+
+    // ---- the lap run ----
+    // What a run reads and writes: filled from this document at every run start and kept for the
+    // document's life, so that the simulator's document pointer never outlives what it points at
+    // (CorvaneDocRunModel.cpp). Its race line is the one the last run drove.
+    CRunDocument* GetRunDocument();
+    // Fills the run document from this document (which must be in US units) and returns it.
+    CRunDocument* PrepareRunDocument();
+    // Moves the run's results into m_Results and leaves the run document without a copy of them.
+    void TakeRunResults();
+    // The run commands (window side, CorvaneDocRun_win.cpp). RunSimulation returns TRUE when a run
+    // took place.
+    BOOL RunSimulation(bool showErrors);
+    void OnRun();
+    void OnRunRealTime();
 
     CVehicle m_Vehicle;
     CSimSpecChoice m_VehicleType;
@@ -155,6 +172,9 @@ public:
 private:
     void ReadBody(FILE* file, bool oldVersion);
     void WriteBody(FILE* file);
+    void ReleaseRunDocument();
+
+    std::unique_ptr<CRunDocument> m_pRunDocument;
 
     static CString m_StartupDir;
 };

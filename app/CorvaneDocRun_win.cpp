@@ -1,0 +1,74 @@
+// The document's run commands: validate, clear the old results, run in US units under one of the two
+// run dialogs, take the results and put the views back to their start.
+#include "CorvaneDoc.h"
+
+#include "MessageCatalogue.h"
+#include "ProgressBarDlg_win.h"
+#include "RunDocument.h"
+#include "SimRunDlg_win.h"
+#include "SimTest_win.h"
+
+namespace {
+
+// Holds the document in US units while it lives; the document's own choice comes back also when the
+// run ends early.
+class UsUnitsDuringRun {
+public:
+    explicit UsUnitsDuringRun(CCorvaneDoc& doc) : m_Doc(doc), m_Units(doc.GetUnitSystem()) { m_Doc.SetUnits(0); }
+    ~UsUnitsDuringRun() { m_Doc.SetUnits(m_Units); }
+    UsUnitsDuringRun(const UsUnitsDuringRun&) = delete;
+    UsUnitsDuringRun& operator=(const UsUnitsDuringRun&) = delete;
+
+private:
+    CCorvaneDoc& m_Doc;
+    int m_Units;
+};
+
+}  // namespace
+
+BOOL CCorvaneDoc::RunSimulation(bool showErrors)
+{
+    // A document that cannot run keeps the results of its last good run, and its modified flag.
+    ErrorCode code = 0;
+    if (!ValidateDocument(&code)) {
+        if (showErrors)
+            ShowError(code);
+        return FALSE;
+    }
+    m_Results.Free();
+    {
+        UsUnitsDuringRun units(*this);
+        SetRunDialogs(RunProgressDialog, RunLiveDialog);
+        RunSimulationWithProgress(PrepareRunDocument());
+        TakeRunResults();
+        SetModifiedFlag(TRUE);
+        // The chart views' cursors, scroll and zoom and the track view's replay range follow the new
+        // results once those views register with the document.
+    }
+    return TRUE;
+}
+
+void CCorvaneDoc::OnRun()
+{
+    if (RunSimulation(true))
+        SetModifiedFlag(TRUE);
+    UpdateAllViews(NULL);
+}
+
+void CCorvaneDoc::OnRunRealTime()
+{
+    ErrorCode code = 0;
+    if (!ValidateDocument(&code)) {
+        ShowError(code);
+        return;
+    }
+    m_Results.Free();
+    {
+        UsUnitsDuringRun units(*this);
+        SetRunDialogs(RunProgressDialog, RunLiveDialog);
+        RunSimulationRealTime(PrepareRunDocument());
+        TakeRunResults();
+        SetModifiedFlag(TRUE);
+    }
+    UpdateAllViews(NULL);
+}

@@ -1,0 +1,62 @@
+// CProgressBarDlg: the plain lap run's dialog. Its worker thread prepares the run and steps it through
+// two laps while the dialog shows three progress bars, the status, a few live values and a small track
+// picture; Pause holds the worker, Cancel ends it.
+#pragma once
+
+#include "classlib/win/ClassLibWin.h"
+
+#include <atomic>
+
+struct CRunDocument;
+class CProgressBarDlg;
+
+struct ProgressThreadParams {
+    CProgressBarDlg* pDialog;
+    BYTE running;            // 1 while the worker runs
+    std::atomic<int> stop;   // set by Cancel: the worker returns at its next look
+};
+
+UINT ProgressThreadProc(LPVOID param);
+
+class CProgressBarDlg : public CDialog {
+public:
+    explicit CProgressBarDlg(CRunDocument* doc);
+    ~CProgressBarDlg() override;
+
+    BOOL OnInitDialog() override;
+    void OnCancel() override;
+
+    bool IsPaused() const { return m_bPaused != 0; }
+    CRunDocument* GetDocument() const { return m_pDoc; }
+
+protected:
+    afx_msg void OnPaint();
+    afx_msg void OnPause();
+    afx_msg LRESULT OnThreadFinished(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    friend UINT ProgressThreadProc(LPVOID param);
+    void CreatePicture();
+    void DrawPicture();
+    // From the worker: a bar's new position, posted so that the worker never waits for this thread.
+    void PostBarPosition(int id, int position) const;
+    void UpdateSearchProgress() const;
+
+    CDC m_MemDC;
+    CBitmap m_PictureBitmap;
+    CBitmap* m_pOldBitmap;
+    CRect m_PictureRect;
+    int m_PictureWidth;
+    int m_PictureHeight;
+    CRunDocument* m_pDoc;
+    CButton m_PauseButton;  // subclassed: the dialog's own object, not a temporary one
+    CWnd* m_pPauseButton;
+    std::atomic<int> m_bPaused;
+    DWORD m_PauseTick;
+    ProgressThreadParams* m_pThreadParams;
+    CWinThread* m_pThread;
+};
+
+// Runs the progress dialog over a prepared run document (the run entry's dialog procedure).
+int RunProgressDialog(CRunDocument* doc);

@@ -1,0 +1,332 @@
+// The two run dialogs driven under Wine: the progress run to its end, Cancel while the worker steps,
+// Pause, the live run to its end, and a document that fails validation.
+#include "AI.h"
+#include "CorvaneDoc.h"
+#include "DocumentFixtures.h"
+#include "MessageBoxRecorder.h"
+#include "ProgressBarDlg_win.h"
+#include "RunDialogIds.h"
+#include "RunDocument.h"
+#include "SimRunDlg_win.h"
+#include "SimTest.h"
+#include "harness/Harness.h"
+
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// Formula 1 on the one-mile oval: the shortest built-in lap.
+const DocumentRecipe kFormulaOnePhoenix = {1, "Phoenix", "Phoenix.TK", 33578, 33962, 33474, 33640,
+                                           33380, 33392, 33442, 33432, 14000.0f};
+
+std::unique_ptr<CCorvaneDoc> PhoenixDocument()
+{
+    std::unique_ptr<CCorvaneDoc> doc(new CCorvaneDoc);
+    BuildDocument(*doc, kFormulaOnePhoenix);
+    return doc;
+}
+
+std::string ItemText(HWND dlg, int id)
+{
+    char text[256] = "";
+    ::GetDlgItemTextA(dlg, id, text, sizeof text);
+    return text;
+}
+
+int BarPosition(HWND dlg, int id) { return static_cast<int>(::SendDlgItemMessage(dlg, id, PBM_GETPOS, 0, 0)); }
+
+// Clicks a button and lets the dialog handle the click.
+void Click(HWND dlg, int id)
+{
+    harness::ClickButton(dlg, id);
+    harness::PumpUntilIdle();
+}
+
+// Waits inside the dialog's own loop until the condition holds (or 60 s pass).
+bool WaitFor(const std::function<bool()>& condition) { return harness::PumpUntil(condition, 60000); }
+
+}  // namespace
+
+TEST(ProgressRun, RunsTwoLapsToTheEndAndFillsTheResultsWithTheRunTime)
+{
+    MessageBoxRecorder recorder;
+    std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
+    doc->SetUnits(1);
+    doc->SetModifiedFlag(FALSE);
+    std::string caption;
+    int overallSeen = -1;
+    harness::WhenModal([&](HWND dlg) {
+        // The overall bar moves on from where the first lap starts.
+        WaitFor([&] { return BarPosition(dlg, IDC_PROGRESS_OVERALL) > 25; });
+        overallSeen = BarPosition(dlg, IDC_PROGRESS_OVERALL);
+        caption = ItemText(dlg, IDC_PROGRESS_STATUS);
+        harness::SaveScreenshot(dlg, "progress_run");
+    });
+    ASSERT_TRUE(doc->RunSimulation(true));
+    EXPECT_TRUE(harness::ModalActionsDone());
+    EXPECT_GT(overallSeen, 25);
+    EXPECT_FALSE(caption.empty());
+    EXPECT_EQ(1, g_AI.s.Done) << GetRunFailureText(g_RunFailure);
+    EXPECT_EQ(2, g_AI.s.Laps);
+    EXPECT_GT(doc->m_Results.count, 10);
+    EXPECT_TRUE(doc->m_Results.IsLapFinished());
+    EXPECT_GT(doc->m_Results.LapSummary.lapTime, 10.0f);
+    EXPECT_GT(doc->m_Results.RunTime, 0);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(1, doc->GetUnitSystem()) << "a metric document is metric again after the run";
+    // The simulator's document is the document's own run document, alive as long as the document.
+    EXPECT_EQ(doc->GetRunDocument(), g_AI.m_pDoc);
+    EXPECT_FALSE(doc->GetRunDocument()->m_Results.IsAllocated()) << "no second copy of the results";
+    EXPECT_TRUE(recorder.Boxes().empty());
+    doc.reset();
+    EXPECT_EQ(nullptr, g_AI.m_pDoc) << "a closed document leaves the simulator no dangling pointer";
+}
+
+// The stepping happens on the worker: while the dialog's own thread does nothing at all, the car moves
+// (forwards, or back to an earlier snapshot while the lap search looks for a braking point).
+TEST(ProgressRun, TheWorkerStepsWhileTheDialogsThreadIsBusy)
+{
+    MessageBoxRecorder recorder;
+    std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
+    float before = 0.0f, after = 0.0f;
+    harness::WhenModal([&](HWND dlg) {
+        WaitFor([] { return g_AI.s.distance > 100.0f; });
+        before = g_AI.s.distance;
+        ::Sleep(300);
+        after = g_AI.s.distance;
+        ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0);
+    });
+    doc->RunSimulation(true);
+    EXPECT_NE(after, before);
+}
+
+TEST(ProgressRun, CancelWhileTheWorkerStepsStopsItAndFreesTheResults)
+{
+    MessageBoxRecorder recorder;
+    std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
+    float distanceAtCancel = -1.0f;
+    harness::WhenModal([&](HWND dlg) {
+        WaitFor([] { return g_AI.s.distance > 200.0f; });
+        ::PostMessage(dlg, WM_COMMAND, MAKEWPARAM(IDC_PROGRESS_CANCEL, BN_CLICKED),
+                      (LPARAM)::GetDlgItem(dlg, IDC_PROGRESS_CANCEL));
+    });
+    ASSERT_TRUE(doc->RunSimulation(true));
+    distanceAtCancel = g_AI.s.distance;
+    EXPECT_TRUE(harness::ModalActionsDone());
+    EXPECT_FALSE(doc->m_Results.IsAllocated());
+    EXPECT_EQ(0, doc->m_Results.count);
+    EXPECT_EQ(0, g_AI.s.Done);
+    // The worker has ended: nothing moves the car any more.
+    harness::PumpFor(200);
+    EXPECT_EQ(distanceAtCancel, g_AI.s.distance);
+}
+
+TEST(ProgressRun, EscapeDuringTheRaceLineCancelsTooAndTheWorkerEnds)
+{
+    MessageBoxRecorder recorder;
+    std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
+    harness::WhenModal([&](HWND dlg) { ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0); });
+    ASSERT_TRUE(doc->RunSimulation(true));
+    EXPECT_FALSE(doc->m_Results.IsAllocated());
+    const float distance = g_AI.s.distance;
+    harness::PumpFor(200);
+    EXPECT_EQ(distance, g_AI.s.distance);
+}
+
+TEST(ProgressRun, PauseHoldsTheWorkerAndTheRunTimeLeavesThePauseOut)
+{
+    MessageBoxRecorder recorder;
+    std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
+    float before = 0.0f, after = 0.0f;
+    std::string pausedText, resumedText;
+    unsigned startBefore = 0, startAfter = 0;
+    harness::WhenModal([&](HWND dlg) {
+        WaitFor([] { return g_AI.s.distance > 100.0f; });
+        Click(dlg, IDC_RUN_PAUSE);
+        pausedText = ItemText(dlg, IDC_RUN_PAUSE);
+        harness::PumpFor(300);  // the worker finishes the step it was in
+        before = g_AI.s.distance;
+        startBefore = g_RunStartTick;
+        harness::PumpFor(700);
+        after = g_AI.s.distance;
+        Click(dlg, IDC_RUN_PAUSE);
+        resumedText = ItemText(dlg, IDC_RUN_PAUSE);
+        startAfter = g_RunStartTick;
+        WaitFor([&] { return g_AI.s.distance > after + 50.0f; });
+        Click(dlg, IDC_PROGRESS_CANCEL);
+    });
+    doc->RunSimulation(true);
+    EXPECT_EQ("Run", pausedText);
+    EXPECT_EQ("Pause", resumedText);
+    EXPECT_EQ(before, after) << "no step while paused";
+    EXPECT_GE(startAfter - startBefore, 700u) << "the run's start moves on by the paused time";
+}
+
+// A roll limit of nothing fails every record: the lap search gives up, and the lap counter never
+// reaches 2. Both dialogs must still end by themselves rather than wait for that lap.
+TEST(ProgressRun, ARunThatFailsEndsTheDialogByItself)
+{
+    MessageBoxRecorder recorder;
+    std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
+    doc->m_MaxBodyRoll = -1.0f;
+    ASSERT_TRUE(doc->RunSimulation(true));
+    EXPECT_EQ(STATUS_RUN_FAILED, g_RunStatus);
+    EXPECT_NE(RUN_STOPPED, g_RunFailure);
+    EXPECT_EQ(0, g_AI.s.Done);
+}
+
+TEST(LiveRun, ARunThatFailsEndsTheDialogByItself)
+{
+    MessageBoxRecorder recorder;
+    std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
+    doc->m_MaxBodyRoll = -1.0f;
+    doc->OnRunRealTime();
+    EXPECT_EQ(STATUS_RUN_FAILED, g_RunStatus);
+    EXPECT_NE(RUN_STOPPED, g_RunFailure);
+}
+
+// A document that fails validation keeps the results of its last good run and its modified flag: the
+// message tells the user what to fix, and nothing of the last run is lost.
+TEST(RunCommands, AFailedValidationShowsTheErrorRunsNothingAndKeepsTheLastResults)
+{
+    MessageBoxRecorder recorder;
+    std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
+    harness::WhenModal([&](HWND dlg) {
+        WaitFor([] { return g_AI.s.distance > 500.0f; });
+        ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0);
+    }, "Sim Run");
+    doc->OnRunRealTime();
+    const int samples = doc->m_Results.GetSampleIndex();
+    ASSERT_GT(samples, 0);
+    const float* speed = doc->m_Results.GetChannel(CHANNEL_SPEED);
+
+    doc->m_RedlineRPM.Invalidate();
+    for (int live = 0; live < 2; ++live) {
+        SCOPED_TRACE(live ? "live run" : "plain run");
+        doc->SetModifiedFlag(FALSE);
+        g_AI.s.distance = 12345.0f;
+        if (live)
+            doc->OnRunRealTime();
+        else
+            doc->OnRun();
+        EXPECT_EQ(57, LastErrorShown(recorder));
+        EXPECT_EQ(12345.0f, g_AI.s.distance) << "no run took place";
+        EXPECT_EQ(samples, doc->m_Results.GetSampleIndex());
+        EXPECT_EQ(speed, doc->m_Results.GetChannel(CHANNEL_SPEED));
+        EXPECT_FALSE(doc->IsModified());
+    }
+}
+
+TEST(RunCommands, AnEmptyDocumentShowsTheTrackError)
+{
+    MessageBoxRecorder recorder;
+    std::unique_ptr<CCorvaneDoc> doc(new CCorvaneDoc);
+    EXPECT_FALSE(doc->RunSimulation(true));
+    EXPECT_EQ(114, LastErrorShown(recorder));
+    const size_t shown = recorder.Boxes().size();
+    EXPECT_FALSE(doc->RunSimulation(false));
+    EXPECT_EQ(shown, recorder.Boxes().size()) << "no message when errors are not to be shown";
+}
+
+TEST(LiveRun, RunsToTheEndByItselfAndStoresTheRunTime)
+{
+    MessageBoxRecorder recorder;
+    std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
+    std::string status;
+    int stepsBefore = 0, stepsAfter = 0;
+    harness::WhenModal([&](HWND dlg) {
+        // The fastest setting, so that the two laps do not take long.
+        stepsBefore = static_cast<int>(::SendDlgItemMessage(dlg, IDC_SIM_STEPS, TBM_GETPOS, 0, 0));
+        ::SendDlgItemMessage(dlg, IDC_SIM_STEPS, TBM_SETPOS, TRUE, 50);
+        stepsAfter = static_cast<int>(::SendDlgItemMessage(dlg, IDC_SIM_STEPS, TBM_GETPOS, 0, 0));
+        WaitFor([&] { return !ItemText(dlg, IDC_SIM_DISTANCE).empty(); });
+        status = ItemText(dlg, IDC_RUN_STATE);
+    }, "Sim Run");
+    doc->OnRunRealTime();
+    EXPECT_TRUE(harness::ModalActionsDone());
+    EXPECT_EQ(10, stepsBefore);
+    EXPECT_EQ(50, stepsAfter);
+    EXPECT_FALSE(status.empty());
+    EXPECT_EQ(1, g_AI.s.Done) << GetRunFailureText(g_RunFailure);
+    EXPECT_TRUE(doc->m_Results.IsLapFinished());
+    EXPECT_GT(doc->m_Results.RunTime, 0);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST(LiveRun, TheWorkerStepsWhileTheDialogsThreadIsBusy)
+{
+    MessageBoxRecorder recorder;
+    std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
+    float before = 0.0f, after = 0.0f;
+    harness::WhenModal([&](HWND dlg) {
+        WaitFor([] { return g_AI.s.distance > 100.0f; });
+        before = g_AI.s.distance;
+        ::Sleep(300);
+        after = g_AI.s.distance;
+        ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0);
+    }, "Sim Run");
+    doc->OnRunRealTime();
+    EXPECT_NE(after, before);
+}
+
+TEST(LiveRun, CancelKeepsTheSamplesWithARunTimeOfZero)
+{
+    MessageBoxRecorder recorder;
+    std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
+    harness::WhenModal([&](HWND dlg) {
+        ::SendDlgItemMessage(dlg, IDC_SIM_STEPS, TBM_SETPOS, TRUE, 50);
+        WaitFor([&] { return !ItemText(dlg, IDC_SIM_DISTANCE).empty(); });
+        ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0);
+    }, "Sim Run");
+    doc->OnRunRealTime();
+    EXPECT_TRUE(doc->m_Results.IsAllocated());
+    EXPECT_GT(doc->m_Results.GetSampleIndex(), 0);
+    EXPECT_EQ(0, doc->m_Results.RunTime);
+    const float distance = g_AI.s.distance;
+    harness::PumpFor(200);
+    EXPECT_EQ(distance, g_AI.s.distance);
+}
+
+TEST(LiveRun, PauseFreezesTheRunAndZoomFollowsTheCar)
+{
+    MessageBoxRecorder recorder;
+    std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
+    CRunDocument* run = nullptr;
+    float before = 0.0f, after = 0.0f;
+    harness::WhenModal([&](HWND dlg) {
+        auto* self = static_cast<CSimRunDlg*>(CWnd::FromHandlePermanent(dlg));
+        ASSERT_NE(nullptr, self);
+        ::SendDlgItemMessage(dlg, IDC_SIM_STEPS, TBM_SETPOS, TRUE, 50);
+        WaitFor([&] { return !ItemText(dlg, IDC_SIM_DISTANCE).empty(); });
+        const float fit = self->GetTrackScale();
+        EXPECT_FALSE(self->IsFollowingCar());
+        Click(dlg, IDC_SIM_ZOOM_IN);
+        EXPECT_TRUE(self->IsFollowingCar());
+        EXPECT_FLOAT_EQ(fit * 2.0f / 3.0f, self->GetTrackScale());
+        Click(dlg, IDC_SIM_FULL_VIEW);
+        EXPECT_FALSE(self->IsFollowingCar());
+        EXPECT_FLOAT_EQ(fit, self->GetTrackScale());
+
+        Click(dlg, IDC_RUN_PAUSE);
+        EXPECT_TRUE(self->IsPaused());
+        EXPECT_EQ("Run", ItemText(dlg, IDC_RUN_PAUSE));
+        harness::PumpFor(300);
+        harness::SaveScreenshot(dlg, "sim_run_paused");
+        before = g_AI.s.distance;
+        harness::PumpFor(500);
+        after = g_AI.s.distance;
+        Click(dlg, IDC_RUN_PAUSE);
+        EXPECT_EQ("Pause", ItemText(dlg, IDC_RUN_PAUSE));
+        WaitFor([&] { return g_AI.s.distance > after + 20.0f; });
+        ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0);
+    }, "Sim Run");
+    doc->OnRunRealTime();
+    (void)run;
+    EXPECT_EQ(before, after);
+    EXPECT_GT(g_AI.s.distance, after);
+}
