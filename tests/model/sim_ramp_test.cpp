@@ -5,6 +5,7 @@
 #include "RunDocument.h"
 #include "SimRamp.h"
 #include "SimTest.h"
+#include "TrackFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -232,4 +233,34 @@ TEST(ControlRamp, ARampWithoutASnapshotBeforeItHandsBackWithoutReplaying)
     ASSERT_EQ(1, SimStep());
     EXPECT_EQ(SEARCH_NEXT, g_SearchState);
     EXPECT_EQ(lapTime, g_AI.s.lap_time);
+}
+
+TEST(ControlRamp, ARightHandCurveOfSteadyCurvatureIsNoChange)
+{
+    // A clockwise circle: the race line's curvature is steady and negative all the way round.
+    using track_fixtures::MakePoint;
+    const float r = 600.0f, scale = 4.0f * std::tan(track_fixtures::kPi / 8.0f) * r;
+    std::unique_ptr<CRunDocument> doc(new CRunDocument);
+    CRunPresetIds ids;
+    ids.vehicle = 33563;
+    ASSERT_EQ(0, ApplyRunPresets(*doc, ids, nullptr));
+    CTrack& track = doc->m_Track;
+    track.m_Points[0] = MakePoint(r, 0, 0, -1, scale, scale, 40);
+    track.m_Points[1] = MakePoint(0, -r, -1, 0, scale, scale, 40);
+    track.m_Points[2] = MakePoint(-r, 0, 0, 1, scale, scale, 40);
+    track.m_Points[3] = MakePoint(0, r, 1, 0, scale, scale, 40);
+    track.m_NumPoints = 4;
+    track.m_Width = 40.0f;
+    track.m_StartX = r;
+    track.m_StartY = 0.0f;
+    track.Refresh();
+    track.FindStartDivision();
+    ASSERT_TRUE(SimInit(doc.get()));
+    RunTo(20);
+    ASSERT_LT(g_AI.s.Curvature, -0.5f / r);
+    g_AI.SaveStep(g_SearchRecord);
+    const int front = g_SearchRecord;
+    const int run = (RunUntilCurvatureChange() - front + AI_NUM_STEP_RECORDS) % AI_NUM_STEP_RECORDS;
+    // Compared by size the curvature never moves 5 %: the run goes on to the finish (or a ring's end).
+    EXPECT_GT(run, 1000);
 }
