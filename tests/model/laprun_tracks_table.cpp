@@ -1,13 +1,15 @@
-// Both laprun cars, two laps on every built-in track: each run must end, within a bounded number of
-// search transitions, either with a finished lap of finite time or with a clean failure status and its
-// reason. Finished laps must lie in the car's plausible range. Every run prints one line (car, track,
-// status, lap time, failure reason, transitions, seconds) for the log.
+// Both laprun cars, two laps on every built-in track. Each run must end: it finishes with a lap of finite
+// time in the car's plausible range, or fails cleanly with its reason, or reaches the wall of records
+// the table allows a run (forward records plus every braking attempt's replay) and is stopped there.
+// Whatever the end, the search must never stall: its front record moves on within a bounded number of
+// transitions. Every run prints one line (car, track, end, lap time, failure, work, seconds) for the log.
 //
-// A program of its own, sharded by CTest (GTEST_TOTAL_SHARDS / GTEST_SHARD_INDEX): too slow for the
-// sanitizer build, where it is not built.
+// A program of its own, sharded by CTest (GTEST_TOTAL_SHARDS / GTEST_SHARD_INDEX), built only in a host
+// build without the sanitizers.
 #include "AI.h"
 #include "RunDocument.h"
 #include "SimTest.h"
+
 
 #include <gtest/gtest.h>
 
@@ -22,9 +24,24 @@
 namespace {
 
 const float kMphPerFtPerSec = 0.6818182f;
-// The search's transitions are bounded: the longest run today takes about 240,000. A run still going
-// after this many has stopped making progress.
-const long kTransitionWall = 2000000;
+const int kRing = AI_NUM_STEP_RECORDS;
+// Records a run may take, forward and replayed (each braking attempt counted from its start to the
+// front), before the table stops it: enough for the short circuits' two laps while the whole table stays
+// within a few minutes on two cores. CORVANE_LAPRUN_RECORD_WALL sets another wall; 0 runs every run to
+// its end (about twenty minutes of work today).
+const long kDefaultRecordWall = 4000000;
+
+long RecordWall()
+{
+    const char* text = std::getenv("CORVANE_LAPRUN_RECORD_WALL");
+    if (!text || !*text)
+        return kDefaultRecordWall;
+    const long wall = std::atol(text);
+    return wall > 0 ? wall : -1;
+}
+// One failure takes at most 3000 braking attempts at the coarse step and a few to bisect: a front record
+// that has not moved on after this many transitions is a stalled search.
+const long kStallTransitions = 10000;
 
 struct TableCar {
     const char* name;
@@ -92,26 +109,44 @@ TEST_P(LapRunTable, EndsWithAFiniteLapOrACleanFailure)
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(SimInit(doc.get())) << GetRunFailureText(g_RunFailure);
     SizeRunResults(doc.get());
-    long transitions = 0;
-    bool ended = false;
-    while (transitions < kTransitionWall) {
+    const long wall = RecordWall();
+    long transitions = 0, work = 0, sinceFront = 0;
+    bool stalled = false, walled = false;
+    for (;;) {
+        const int state = g_SearchState, front = g_SearchRecord;
         ++transitions;
-        if (!SimStep()) {
-            ended = true;
+        const int more = SimStep();
+        // The forward record, or the records an attempt replays from its braking start to the front.
+        if (state == SEARCH_RUN)
+            work += 1;
+        else if (state == SEARCH_BRAKE_POINT)
+            work += (g_SearchRecord - g_SearchCandidate + kRing) % kRing + 1;
+        sinceFront = g_SearchRecord == front ? sinceFront + 1 : 0;
+        if (!more)
+            break;
+        if (sinceFront > kStallTransitions) {
+            stalled = true;
+            break;
+        }
+        if (wall > 0 && work > wall) {
+            walled = true;
+            g_StopRun = 1;
+            EXPECT_EQ(0, SimStep());
             break;
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const CSituation& s = g_AI.s;
     const float lap = s.bestlap_time;
-    std::printf("laprun table: car=%s track=%s status=%s lap_s=%.3f avg_mph=%.1f failure=\"%s\" transitions=%ld "
-                "seconds=%.1f\n",
-                run.car->name, run.track, s.Done ? "FINISHED" : GetRunStatusText(g_RunStatus), lap,
-                s.Done ? doc->m_Track.m_Length / lap * kMphPerFtPerSec : 0.0f, GetRunFailureText(g_RunFailure),
-                transitions, seconds);
+    const char* end = s.Done ? "FINISHED" : walled ? "STOPPED AT THE WALL" : GetRunStatusText(g_RunStatus);
+    std::printf("laprun table: car=%s track=%s end=%s lap_s=%.3f avg_mph=%.1f distance_ft=%.0f failure=\"%s\" "
+                "transitions=%ld records=%ld seconds=%.1f\n",
+                run.car->name, run.track, end, lap, s.Done ? doc->m_Track.m_Length / lap * kMphPerFtPerSec : 0.0f,
+                s.distance, walled ? "" : GetRunFailureText(g_RunFailure), transitions, work, seconds);
     std::fflush(stdout);
 
-    ASSERT_TRUE(ended) << "still running after " << kTransitionWall << " transitions";
+    ASSERT_FALSE(stalled) << "the front record stood at " << g_SearchRecord << " for " << kStallTransitions
+                          << " transitions";
     if (s.Done) {
         EXPECT_EQ(RUN_OK, g_RunFailure);
         EXPECT_EQ(2, s.Laps);
@@ -119,6 +154,9 @@ TEST_P(LapRunTable, EndsWithAFiniteLapOrACleanFailure)
         const float mph = doc->m_Track.m_Length / lap * kMphPerFtPerSec;
         EXPECT_GE(mph, run.car->minMph) << "lap " << lap << " s";
         EXPECT_LE(mph, run.car->maxMph) << "lap " << lap << " s";
+    } else if (walled) {
+        EXPECT_EQ(RUN_STOPPED, g_RunFailure);
+        EXPECT_LT(s.Laps, 2);
     } else {
         // A clean failure: the run says it failed, and why.
         EXPECT_EQ(STATUS_RUN_FAILED, g_RunStatus);
