@@ -115,7 +115,7 @@ void CChartSettings::Write(FILE* file) const
 {
     Print(fprintf(file, "%d\n", m_MultiDocument));
     for (int axis = 0; axis < CHART_NUM_AXES; ++axis)
-        Print(fprintf(file, "%d %d\n", m_AxisType[axis], m_AxisMode[axis]));
+        GetAxis(axis).WriteSettings(file);
     m_ZoneSet.Write(file);
 }
 
@@ -126,12 +126,17 @@ void CChartSettings::Read(FILE* file)
     CheckRange(multi, 0, 1);
     m_MultiDocument = multi;
     for (int axis = 0; axis < CHART_NUM_AXES; ++axis) {
-        int type, mode;
-        Expect(fscanf(file, "%d %d\n", &type, &mode), 2);
-        CheckRange(type, 0, CHART_MAX_DATA_TYPE);
-        CheckRange(mode, 0, CHART_MAX_RANGE_MODE);
-        m_AxisType[axis] = type;
-        m_AxisMode[axis] = mode;
+        CChartAxis read;
+        read.ReadSettings(file);
+        m_AxisType[axis] = read.m_DataType;
+        m_AxisMode[axis] = read.m_RangeMode;
     }
     m_ZoneSet.Read(file);
+}
+
+CChartAxis CChartSettings::GetAxis(int axis) const
+{
+    CChartAxis out;
+    out.Set(m_AxisType[axis], m_AxisMode[axis]);
+    return out;
 }

@@ -3,6 +3,7 @@
 // one block per chart view so that a document without windows reads and writes the same file.
 #pragma once
 
+#include "ChartAxis.h"
 #include "CString.h"
 #include "Types.h"
 
@@ -56,6 +57,8 @@ struct CChartSettings {
     explicit CChartSettings(bool firstView = true);
     void Write(FILE* file) const;
     void Read(FILE* file);
+    // Axis 0 X, 1 Y, 2 Y2, with its table values and the limits of its range mode.
+    CChartAxis GetAxis(int axis) const;
 
     int m_MultiDocument;
     int m_AxisType[CHART_NUM_AXES];

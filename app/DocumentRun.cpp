@@ -1,6 +1,7 @@
 // The headless lap run of a vehicle document.
 #include "DocumentRun.h"
 
+#include "AI.h"
 #include "RunDocument.h"
 #include "SimTest.h"
 
@@ -56,6 +57,10 @@ BOOL RunDocumentHeadless(CCorvaneDoc& doc, ErrorCode* code, int* status, long ma
             if (!SimStep())
                 break;
     }
+    // The run's document goes with this call: the simulator keeps its last state but no pointer into it.
+    g_AI.m_pDoc = nullptr;
+    g_AI.m_pTrack = nullptr;
+    g_AI.m_pModelDoc = nullptr;
     doc.m_Results.Free();
     doc.m_Results.Swap(run->m_Results);
     if (status)

@@ -15,4 +15,5 @@ void FillRunDocument(const CCorvaneDoc& doc, CRunDocument& run);
 // last good results and its modified flag). Otherwise runs the two laps in US units (at most
 // `maxTransitions` SimStep calls when it is not negative), takes the run's results into the document,
 // sets the modified flag and returns TRUE; `status` gets the run status (g_RunStatus) at the end.
+// The simulator (g_AI) keeps the run's last state but is bound to no document afterwards.
 BOOL RunDocumentHeadless(CCorvaneDoc& doc, ErrorCode* code, int* status, long maxTransitions = -1);

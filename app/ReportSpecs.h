@@ -1,11 +1,29 @@
 // CReportSpecs: what a report is made of (template and output names, title, seven header texts, logo,
-// page bottom, contents and glossary options) and its text block, stored in the document file.
+// page bottom, contents and glossary options) and its text block, stored in the document file and in the
+// user's settings file in the report folder; the report folder's paths and included texts.
 #pragma once
 
 #include "CString.h"
 #include "ErrorCode.h"
+#include "Types.h"
 
 #include <cstdio>
+
+// The report's images, in the order the document writes them.
+enum ReportImage {
+    REPORT_IMAGE_LEFT_CHART,
+    REPORT_IMAGE_RIGHT_CHART,
+    REPORT_IMAGE_LF_SUSPENSION,
+    REPORT_IMAGE_RF_SUSPENSION,
+    REPORT_IMAGE_LR_SUSPENSION,
+    REPORT_IMAGE_RR_SUSPENSION,
+    REPORT_IMAGE_TRACK,
+    REPORT_IMAGE_GG,
+    REPORT_NUM_IMAGES
+};
+
+// The report folder: the start-up directory + "\Manuals & Videos\Pagewell".
+void GetReportFolder(CString& out);
 
 class CReportSpecs {
 public:
@@ -22,6 +40,32 @@ public:
 
     // FALSE with the first failing code (138..146).
     bool Validate(ErrorCode* code) const;
+
+    // The user's standing settings (ReportFiles.cpp). Load: the defaults with `title`, then the settings
+    // file when it can be opened, keeping `title`; FALSE when there is no such file or it cannot be read.
+    // Save writes the settings file. SaveToFile / LoadFromFile show a failure (79, 80 or 81, 82) and
+    // return FALSE.
+    BOOL Load(const CString& title);
+    BOOL Save() const;
+    BOOL SaveToFile(const char* path) const;
+    BOOL LoadFromFile(const char* path);
+
+    // Paths in the report folder. The input and output names must not be empty.
+    CString GetInputPath() const;
+    CString GetOutputPath() const;
+    static CString GetTempFilePath();
+    static CString GetIniPath();
+    static CString GetImagePath(int image);
+    static const char* GetImageName(int image);
+    const CString& GetOutputFileName() const { return m_OutputFile; }
+    // m_LogoFile while the logo is on, else the empty logo's name.
+    CString GetLogoFileName() const;
+
+    // The included texts, each a whole file; an option that is off gives "" without opening anything. A
+    // file that cannot be opened or closed is shown (142/143, 149/150, 147/148) and gives "".
+    CString ReadPageBottom() const;
+    CString ReadContents() const;
+    CString ReadGlossary() const;
 
     bool m_bLoaded;
     CString m_InputFile;

@@ -46,6 +46,8 @@ int ApplyRunPresets(CRunDocument& doc, const CRunPresetIds& ids, const char* tra
     doc.m_DriveType = driveType.GetIndex();
     doc.m_CouplingType = couplingType.GetIndex();
     doc.m_EngineDisplacement = displacement.GetValue();
+    // As a document caps its redline: the engine runs up to its curve's largest speed.
+    doc.m_RedlineRPM = doc.m_PowerCurve.GetMaxRPM();
     doc.m_ShiftTime = shiftTime.GetValue();
     doc.m_SteerTime = steerTime.GetValue();
     doc.m_ShiftAccuracy = shiftAccuracy.GetValue();

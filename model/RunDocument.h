@@ -59,6 +59,7 @@ struct CRunPresetIds {
     int weather = 33430;
 };
 
-// Fills the document from the rows and reads the track file (none when the path is null); returns the track reader's code (0 on
-// success).
+// Fills the document from the rows (the redline at the engine curve's largest speed, the highest a
+// document accepts) and reads the track file (none when the path is null); returns the track reader's
+// code (0 on success).
 int ApplyRunPresets(CRunDocument& doc, const CRunPresetIds& ids, const char* trackPath);

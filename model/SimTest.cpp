@@ -8,6 +8,7 @@
 #include "MYMATH.h"
 #include "RaceLineCar.h"
 #include "RunDocument.h"
+#include "SimRamp.h"
 
 #include <chrono>
 #include <cmath>
@@ -425,6 +426,9 @@ int SimStep()
         break;
     case SEARCH_BRAKE_POINT:
         SearchBrakePoint();
+        break;
+    case SEARCH_RAMP:
+        SearchRamp();
         break;
     case SEARCH_NEXT: {
         const int q = Next(g_SearchRecord);

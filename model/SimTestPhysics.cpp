@@ -170,7 +170,8 @@ void ApplyWheelForces()
     const CSuspension& susp = ai.m_pDoc->m_Suspension;
     for (int c = 0; c < NUM_CORNERS; ++c) {
         CVector3 tire = susp.m_Tires[c].m_OForce;
-        tire.x += ai.m_Wheel[c].m_RollRes;
+        // Rolling resistance takes the sign of the wheel's spin: it acts against the way the wheel rolls.
+        tire.x -= ai.m_Wheel[c].m_RollRes;
         Body.AddForceAtPoint(tire, susp.WpBodyComp[c]);
         Body.AddForceAtPoint(ai.m_Wheel[c].m_Forces, susp.WpBodyComp[c]);
     }

@@ -1,6 +1,7 @@
 // The headless lap run of a vehicle document: validation first, then the run, then the results back.
 #include "AI.h"
 #include "CorvaneDoc.h"
+#include "DebugLog.h"
 #include "DocumentRun.h"
 #include "MessageBoxRecorder.h"
 #include "RunDocument.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -116,4 +118,24 @@ TEST(DocumentRun, AFailedValidationKeepsTheLastGoodResultsAndTheModifiedFlag)
         EXPECT_EQ(samples, doc->m_Results.GetSampleIndex());
         EXPECT_EQ(speed, doc->m_Results.GetChannel(1));
     }
+}
+
+TEST(DocumentRun, TheSimulatorKeepsNoPointerIntoTheRunsDocumentAfterwards)
+{
+    MessageBoxRecorder recorder;
+    std::unique_ptr<CCorvaneDoc> doc = OpenFormula1();
+    ErrorCode code = 0;
+    int status = -1;
+    ASSERT_TRUE(RunDocumentHeadless(*doc, &code, &status, kTransitions));
+    EXPECT_EQ(nullptr, g_AI.m_pDoc);
+    EXPECT_EQ(nullptr, g_AI.m_pTrack);
+    EXPECT_EQ(nullptr, g_AI.m_pModelDoc);
+    // The last state stays readable, and what reads the document now finds none (under the sanitizer
+    // a read of the destroyed copy would end the program here).
+    EXPECT_GT(g_AI.s.distance, 50.0f);
+    const std::string log = std::string(testing::TempDir()) + "corvane_run_dump.log";
+    ASSERT_TRUE(OpenDebugLog(log.c_str()));
+    g_AI.Dump();
+    OpenDebugLog("");
+    std::remove(log.c_str());
 }
