@@ -225,11 +225,13 @@ BOOL SetMassProperties()
     CAI& ai = g_AI;
     const CVehicle& v = ai.m_pDoc->m_Vehicle;
     const float front = v.m_FrontTrack.GetValue(), rear = v.m_RearTrack.GetValue();
-    const float a = (front > rear ? front : rear) / kInchesPerFoot * 0.5f;
-    const float b = v.m_FrontalArea.GetValue() / kInchesPerFoot * 0.5f;
-    const float c = v.m_Wheelbase.GetValue() / kInchesPerFoot * 0.5f;
+    // Half extents of the box: the wheelbase along x (forward), the wider track along y and the
+    // frontal-area value along z, so that the yaw moment about z holds the car's length and width.
+    const float width = (front > rear ? front : rear) / kInchesPerFoot * 0.5f;
+    const float height = v.m_FrontalArea.GetValue() / kInchesPerFoot * 0.5f;
+    const float length = v.m_Wheelbase.GetValue() / kInchesPerFoot * 0.5f;
     Body.Reset();
-    Body.SetBox(a, b, c, ai.m_Mass);
+    Body.SetBox(length, width, height, ai.m_Mass);
     return Body.ComputePrincipal();
 }
 

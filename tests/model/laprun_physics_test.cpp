@@ -115,3 +115,37 @@ TEST(LapRunResults, TheTimedLapFillsTheResultsStore)
         inGear += results.TimeInGear[g];
     EXPECT_NEAR(lap, inGear, 0.01f);
 }
+
+// The car's body is a box as long as its wheelbase and as wide as its wider track: the yaw moment about
+// z holds both, the roll moment about x neither. A box standing on its wheelbase turned far too easily
+// and rolled far too slowly.
+TEST(LapRunPhysics, TheCarsYawMomentOfInertiaHoldsItsLengthAndWidth)
+{
+    struct Car {
+        int vehicle;
+        const char* name;
+    };
+    const Car cars[] = {{33578, "Formula 1"}, {33563, "'84 hatchback"}};
+    for (const Car& car : cars) {
+        CRunPresetIds ids;
+        ids.vehicle = car.vehicle;
+        auto doc = std::unique_ptr<CRunDocument>(new CRunDocument);
+        ASSERT_EQ(0, ApplyRunPresets(*doc, ids, nullptr));
+        track_fixtures::MakeCircle(doc->m_Track, 600.0f, 40.0f);
+        doc->m_Track.m_Width = 40.0f;
+        doc->m_Track.m_StartX = 600.0f;
+        doc->m_Track.m_StartY = 0.0f;
+        doc->m_Track.Refresh();
+        doc->m_Track.FindStartDivision();
+        ASSERT_TRUE(SimInit(doc.get())) << car.name;
+        const CVehicle& v = doc->m_Vehicle;
+        const float m = v.m_Weight.GetValue() / kGravity;
+        const float length = v.m_Wheelbase.GetValue() / 24.0f;
+        const float width = std::fmax(v.m_FrontTrack.GetValue(), v.m_RearTrack.GetValue()) / 24.0f;
+        const float height = v.m_FrontalArea.GetValue() / 24.0f;
+        EXPECT_NEAR(Body.GetIzz(), m * (length * length + width * width) / 3.0f, 0.01f * Body.GetIzz()) << car.name;
+        EXPECT_NEAR(Body.GetIxx(), m * (width * width + height * height) / 3.0f, 0.01f * Body.GetIxx()) << car.name;
+        EXPECT_NEAR(Body.GetIyy(), m * (length * length + height * height) / 3.0f, 0.01f * Body.GetIyy()) << car.name;
+        EXPECT_GT(Body.GetIzz(), Body.GetIxx()) << car.name;
+    }
+}
