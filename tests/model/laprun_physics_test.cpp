@@ -14,11 +14,18 @@ namespace {
 
 const float kGravity = 32.17f;
 
-// The '84 hatchback on a circle, without body lift, so the tires carry the weight alone.
-std::unique_ptr<CRunDocument> CircleRun(float radius)
+// The '84 hatchback body on the Formula 1 rows.
+CRunPresetIds Hatchback()
 {
     CRunPresetIds ids;
     ids.vehicle = 33563;
+    return ids;
+}
+
+// A car (the '84 hatchback by default) on a circle, without body lift, so the tires carry the weight
+// alone.
+std::unique_ptr<CRunDocument> CircleRun(float radius, const CRunPresetIds& ids = Hatchback())
+{
     std::unique_ptr<CRunDocument> doc(new CRunDocument);
     EXPECT_EQ(0, ApplyRunPresets(*doc, ids, nullptr));
     doc->m_Vehicle.m_LiftCoeff.SetValue(0.0f);
@@ -148,4 +155,53 @@ TEST(LapRunPhysics, TheCarsYawMomentOfInertiaHoldsItsLengthAndWidth)
         EXPECT_NEAR(Body.GetIyy(), m * (length * length + height * height) / 3.0f, 0.01f * Body.GetIyy()) << car.name;
         EXPECT_GT(Body.GetIzz(), Body.GetIxx()) << car.name;
     }
+}
+
+// The search's rear slip limit (2 x yaw tolerance + 1.5 for a racing tire peaking at normalised slip
+// 3.25) grows with the rear tires' own peak: a street tire peaking at 6.2 is not called sliding at half
+// its grip.
+TEST(LapRunSearch, TheRearSlipLimitFollowsTheRearTiresPeak)
+{
+    struct Case {
+        int vehicle, suspension;
+        const char* name;
+    };
+    const Case cases[] = {
+        {33578, 33963, "Formula 1, open race tires"},
+        {33563, 33952, "'84 hatchback, street tires"},
+        {33563, 33958, "'84 hatchback, street/track tires"},
+    };
+    for (const Case& c : cases) {
+        CRunPresetIds ids;
+        ids.vehicle = c.vehicle;
+        ids.suspension = c.suspension;
+        auto doc = CircleRun(300.0f, ids);
+        ASSERT_TRUE(SimInit(doc.get())) << c.name;
+        const CSuspension& susp = doc->m_Suspension;
+        const float peak = 0.5f * (susp.m_Tires[LR].GetPeakNormSlip() + susp.m_Tires[RR].GetPeakNormSlip());
+        const float factor = 2.0f * doc->m_YawTolerance + 1.5f;
+        EXPECT_NEAR(g_MaxRearSlip, factor * peak / 3.25f, 1e-4f) << c.name;
+        // The limit lies just below the peak for every tire.
+        EXPECT_NEAR(g_MaxRearSlip / peak, 3.1f / 3.25f, 0.05f) << c.name;
+    }
+    // The racing tire keeps the limit it always had.
+    auto doc = CircleRun(300.0f, CRunPresetIds());
+    ASSERT_TRUE(SimInit(doc.get()));
+    EXPECT_NEAR(g_MaxRearSlip, 2.0f * doc->m_YawTolerance + 1.5f, 0.03f * g_MaxRearSlip);
+}
+
+// The hatchback on street tires with a racing engine used to stop with "No earlier step is left to
+// brake from.": its rear tires counted as sliding at half their grip in every corner.
+TEST(LapRunSearch, AStreetTiredCarWithARacingEngineFinishesItsLaps)
+{
+    CRunPresetIds ids;
+    ids.vehicle = 33563;
+    ids.suspension = 33952;
+    auto doc = CircleRun(300.0f, ids);
+    ASSERT_TRUE(SimInit(doc.get()));
+    long guard = 0;
+    while (SimStep() && ++guard < 3000000) {
+    }
+    EXPECT_EQ(1, g_AI.s.Done) << GetRunFailureText(g_RunFailure);
+    EXPECT_GT(g_AI.s.bestlap_time, 0.0f);
 }
