@@ -15,6 +15,7 @@ const float kLinearDamping = 0.001f;
 const float kAngularDamping = 0.01f;
 const float kInchesPerFoot = 12.0f;
 const int kSideslipUnits = 65536;  // per degree
+const float kDegreesToRadians = 3.14159265f / 180.0f;
 
 inline float Clamp01(float x) { return x > 1.0f ? 1.0f : (x < 0.0f ? 0.0f : x); }
 
@@ -169,8 +170,16 @@ void ApplyWheelForces()
     CAI& ai = g_AI;
     const CSuspension& susp = ai.m_pDoc->m_Suspension;
     for (int c = 0; c < NUM_CORNERS; ++c) {
-        CVector3 tire = susp.m_Tires[c].m_OForce;
-        tire.x += ai.m_Wheel[c].m_RollRes;
+        const CTire& t = susp.m_Tires[c];
+        // The tire's force lies in the wheel's axes: x along the wheel's heading (steer and toe), y across.
+        const float x = t.m_OForce.x + ai.m_Wheel[c].m_RollRes, y = t.m_OForce.y;
+        const float heading = (t.m_SteerAng + t.m_StaticToe) * kDegreesToRadians;
+        CVector3 tire(x, y, t.m_OForce.z);
+        if (heading != 0.0f && std::isfinite(heading)) {
+            const float cs = std::cos(heading), sn = std::sin(heading);
+            tire.x = x * cs - y * sn;
+            tire.y = x * sn + y * cs;
+        }
         Body.AddForceAtPoint(tire, susp.WpBodyComp[c]);
         Body.AddForceAtPoint(ai.m_Wheel[c].m_Forces, susp.WpBodyComp[c]);
     }

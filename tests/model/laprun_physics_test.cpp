@@ -205,3 +205,44 @@ TEST(LapRunSearch, AStreetTiredCarWithARacingEngineFinishesItsLaps)
     EXPECT_EQ(1, g_AI.s.Done) << GetRunFailureText(g_RunFailure);
     EXPECT_GT(g_AI.s.bestlap_time, 0.0f);
 }
+
+// A tire's force lies in its wheel's axes: a steered front wheel's cornering force leans back with the
+// wheel (and drags the car), its braking force turns across the car.
+TEST(PhysicsStep, ASteeredWheelsForceActsAlongAndAcrossTheWheel)
+{
+    struct Case {
+        float steerDeg, fx, fy;
+        float wantX, wantY;  // body axes, lb
+    };
+    const float s30 = 0.5f, c30 = 0.8660254f;
+    const Case cases[] = {
+        {0.0f, 0.0f, 1000.0f, 0.0f, 1000.0f},
+        {30.0f, 0.0f, 1000.0f, -1000.0f * s30, 1000.0f * c30},
+        {30.0f, -1000.0f, 0.0f, -1000.0f * c30, -1000.0f * s30},
+        {-30.0f, 0.0f, -1000.0f, -1000.0f * s30, -1000.0f * c30},
+    };
+    auto doc = CircleRun(600.0f, CRunPresetIds());
+    ASSERT_TRUE(SimInit(doc.get()));
+    CSuspension& susp = doc->m_Suspension;
+    auto bodyForce = [&](float steerDeg, float fx, float fy) {
+        for (int c = 0; c < NUM_CORNERS; ++c) {
+            susp.m_Tires[c].m_OForce = CVector3(0.0f, 0.0f, 0.0f);
+            susp.m_Tires[c].m_StaticToe = 0.0f;
+            g_AI.m_Wheel[c].m_RollRes = 0.0f;
+            g_AI.m_Wheel[c].m_Forces = CVector3(0.0f, 0.0f, 0.0f);
+        }
+        susp.m_Tires[LF].m_SteerAng = steerDeg;
+        susp.m_Tires[LF].m_OForce = CVector3(fx, fy, 0.0f);
+        Body.ClearForces();
+        ApplyWheelForces();
+        CVector3 local;
+        local.SetTransposeProduct(Body.rotPos, Body.linForce);
+        return local;
+    };
+    for (const Case& c : cases) {
+        const CVector3 without = bodyForce(c.steerDeg, 0.0f, 0.0f);
+        const CVector3 with = bodyForce(c.steerDeg, c.fx, c.fy);
+        EXPECT_NEAR(with.x - without.x, c.wantX, 1.0f) << c.steerDeg << " " << c.fx << " " << c.fy;
+        EXPECT_NEAR(with.y - without.y, c.wantY, 1.0f) << c.steerDeg << " " << c.fx << " " << c.fy;
+    }
+}
