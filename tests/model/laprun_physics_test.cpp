@@ -246,3 +246,58 @@ TEST(PhysicsStep, ASteeredWheelsForceActsAlongAndAcrossTheWheel)
         EXPECT_NEAR(with.y - without.y, c.wantY, 1.0f) << c.steerDeg << " " << c.fx << " " << c.fy;
     }
 }
+
+// The flying lap on a circle: with a run-up of half a lap the timed lap starts at speed, and the lap
+// comes within 5 % of the hand time 2 pi r / v, m v^2 / r = 0.9 x the largest lateral peak friction
+// coefficient x m g (what the race line allows the car).
+TEST(LapRunPhysics, AFlyingLapOnACircleComesWithinFivePercentOfTheHandTime)
+{
+    auto doc = CircleRun(600.0f, CRunPresetIds());
+    doc->m_SimOptimization = 1;
+    const float lap = RunToEnd(*doc);
+    float mu = 0.0f;
+    for (int c = 0; c < NUM_CORNERS; ++c)
+        mu = std::fmax(mu, doc->m_Suspension.m_Tires[c].m_LatPeak);
+    const float radius = doc->m_RaceLine.PathLength() / (2.0f * track_fixtures::kPi);
+    const float hand = 2.0f * track_fixtures::kPi * radius / std::sqrt(0.9f * mu * kGravity * radius);
+    // Measured 1.035 x the hand time on the host.
+    EXPECT_LT(lap, 1.05f * hand);
+    EXPECT_GT(lap, 0.99f * hand);
+}
+
+// Half the grip on a circle: holding the speed where m v^2 / r is half the tires' lateral grip, the car
+// turns at v / r with small slip angles on all four tires and stays on the race line.
+TEST(LapRunPhysics, AtHalfTheGripTheCarFollowsACircleWithSmallSlipAngles)
+{
+    const float r = 300.0f;
+    auto doc = CircleRun(r, CRunPresetIds());
+    ASSERT_TRUE(SimInit(doc.get()));
+    const float radius = doc->m_RaceLine.PathLength() / (2.0f * track_fixtures::kPi);
+    const float mass = doc->m_Vehicle.m_Weight.GetValue() / kGravity;
+    const float v = std::sqrt(0.5f * LateralGrip(*doc) * radius / mass);
+    const CSuspension& susp = doc->m_Suspension;
+    double yawRate = 0.0, speed = 0.0;
+    float worstSlip = 0.0f, worstOffLine = 0.0f;
+    int samples = 0;
+    for (int i = 0; i < 4000; ++i) {
+        // Hold the speed: throttle below it, a touch of brake above it.
+        const float u = g_AI.m_BodyVel.x;
+        g_AI.m_StepLog[i].throttle = u < v ? std::fmin(1.0f, 0.2f * (v - u)) : 0.0f;
+        g_AI.m_StepLog[i].brake = u > v + 2.0f ? 0.3f : 0.0f;
+        RunRecord(i);
+        ASSERT_EQ(RUN_OK, g_RunFailure);
+        if (i < 2000)
+            continue;  // settling
+        yawRate += g_AI.s.yaw_rate;
+        speed += g_AI.m_BodyVel.x;
+        ++samples;
+        for (int c = 0; c < NUM_CORNERS; ++c)
+            worstSlip = std::fmax(worstSlip, std::fabs(susp.m_Tires[c].m_SlipAng) / g_PeakSlipAngle[c]);
+        worstOffLine = std::fmax(worstOffLine, g_AI.m_StepLog[i].offLine);
+    }
+    const float meanSpeed = static_cast<float>(speed / samples);
+    EXPECT_NEAR(meanSpeed, v, 0.03f * v);
+    EXPECT_NEAR(yawRate / samples, meanSpeed / radius, 0.03f * meanSpeed / radius);
+    EXPECT_LT(worstSlip, 0.5f);  // of each tire's peak slip angle
+    EXPECT_LT(worstOffLine, 2.0f);
+}
