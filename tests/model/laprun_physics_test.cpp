@@ -1,6 +1,7 @@
 // Lap runs against hand computations: cornering on a circle at the speed where the tires' lateral grip
 // carries m v^2 / r, and less grip never giving a faster lap.
 #include "AI.h"
+#include "Driver.h"
 #include "RunDocument.h"
 #include "SimTest.h"
 #include "TrackFixtures.h"
@@ -300,4 +301,47 @@ TEST(LapRunPhysics, AtHalfTheGripTheCarFollowsACircleWithSmallSlipAngles)
     EXPECT_NEAR(yawRate / samples, meanSpeed / radius, 0.03f * meanSpeed / radius);
     EXPECT_LT(worstSlip, 0.5f);  // of each tire's peak slip angle
     EXPECT_LT(worstOffLine, 2.0f);
+}
+
+// The driver steers the front wheels no further from the front axle's direction of travel than the
+// slip angle at which the more loaded front tire's lateral force peaks: a car running 8 ft wide of the
+// line would otherwise be steered about 23 degrees, far past the peak. An unloaded front keeps the
+// command of the steering formula.
+TEST(DriverSteer, TheFrontWheelsAreSteeredNoFurtherThanTheLoadedTiresPeak)
+{
+    struct Case {
+        float outward;         // ft outside the race line
+        float loadLF, loadRF;  // lb
+        bool limited;
+    };
+    const Case cases[] = {
+        {8.0f, 200.0f, 600.0f, true},
+        {8.0f, 600.0f, 200.0f, true},
+        {8.0f, 0.0f, 0.0f, false},
+        {0.0f, 200.0f, 600.0f, false},
+    };
+    for (const Case& c : cases) {
+        auto doc = CircleRun(300.0f, CRunPresetIds());
+        ASSERT_TRUE(SimInit(doc.get()));
+        // The circle runs counter-clockwise about the origin: outward is away from it.
+        const float r = std::sqrt(Body.linPos.x * Body.linPos.x + Body.linPos.y * Body.linPos.y);
+        Body.linPos.x += c.outward * Body.linPos.x / r;
+        Body.linPos.y += c.outward * Body.linPos.y / r;
+        CTire* tires = doc->m_Suspension.m_Tires;
+        tires[LF].m_IForce.z = c.loadLF;
+        tires[RF].m_IForce.z = c.loadRF;
+        DriverSteer();
+        const float angle = g_AI.Control.Steer * g_AI.m_MaxSteer;
+        const CTire& loaded = c.loadLF > c.loadRF ? tires[LF] : tires[RF];
+        const float peak = std::asin(loaded.GetPeakNormSlip() * std::fmax(c.loadLF, c.loadRF) * loaded.m_LatPeak /
+                                     (loaded.m_LatSlope * 57.2957795f));
+        if (c.limited) {
+            EXPECT_NEAR(angle, peak, 1e-4f) << c.outward << " " << c.loadLF;
+        } else if (c.outward > 0.0f) {
+            EXPECT_GT(angle, 0.3f);  // the steering formula's own command, well past any peak
+        } else {
+            EXPECT_GT(angle, 0.0f);  // on the line: the feed-forward into the turn, within the peak
+            EXPECT_LT(angle, peak);
+        }
+    }
 }
