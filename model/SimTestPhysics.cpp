@@ -26,16 +26,8 @@ void LimitGrip(CRunDocument& doc)
     CSuspension& susp = doc.m_Suspension;
     const CTransmission& trans = doc.m_Transmission;
     float cap[NUM_CORNERS];
-    for (int c = 0; c < NUM_CORNERS; ++c) {
-        const CTire& tire = susp.m_Tires[c];
-        float k = tire.m_IForce.z * tire.m_LonPeak * kGripMargin;
-        if (k < 0.0f)
-            k = 0.0f;
-        // A tire without lateral force has no peak slip angle and gives nothing up to cornering.
-        if (g_PeakSlipAngle[c] > 0.0f)
-            k *= 1.0f - std::fabs(tire.m_SlipAng) / g_PeakSlipAngle[c];
-        cap[c] = k > 0.0f ? k : 0.0f;
-    }
+    for (int c = 0; c < NUM_CORNERS; ++c)
+        cap[c] = TireDriveCapacity(susp.m_Tires[c]);
     susp.m_BrakeSystem.ApplyPedal(ai.Control.Brake, susp.m_Brake);
     for (int c = 0; c < NUM_CORNERS; ++c)
         susp.m_Brake[c].UpdateTorque();
@@ -118,6 +110,21 @@ BOOL IsModelFinite(const CRunDocument& doc)
 }
 
 }  // namespace
+
+float TireDriveCapacity(const CTire& tire)
+{
+    const float load = tire.m_IForce.z;
+    float k = load * tire.m_LonPeak * kGripMargin;
+    if (!(k > 0.0f))
+        return 0.0f;
+    // The slip angle's share of the lateral peak at this load: the normalised slip grows with the slip
+    // angle over the load, so a loaded tire peaks at a larger slip angle than a light one. A tire
+    // without lateral force gives nothing up to cornering.
+    const float peak = tire.GetPeakNormSlip() * load * tire.m_LatPeak;
+    if (peak > 0.0f && tire.m_LatSlope > 0.0f)
+        k *= 1.0f - std::fabs(tire.m_SlipAng) * tire.m_LatSlope / peak;
+    return k > 0.0f ? k : 0.0f;
+}
 
 void ClampControls()
 {

@@ -253,7 +253,7 @@ TEST(PhysicsStep, ASteeredWheelsForceActsAlongAndAcrossTheWheel)
 // coefficient x m g (what the race line allows the car).
 TEST(LapRunPhysics, AFlyingLapOnACircleComesWithinFivePercentOfTheHandTime)
 {
-    auto doc = CircleRun(600.0f, CRunPresetIds());
+    auto doc = CircleRun(600.0f);
     doc->m_SimOptimization = 1;
     const float lap = RunToEnd(*doc);
     float mu = 0.0f;
@@ -261,7 +261,7 @@ TEST(LapRunPhysics, AFlyingLapOnACircleComesWithinFivePercentOfTheHandTime)
         mu = std::fmax(mu, doc->m_Suspension.m_Tires[c].m_LatPeak);
     const float radius = doc->m_RaceLine.PathLength() / (2.0f * track_fixtures::kPi);
     const float hand = 2.0f * track_fixtures::kPi * radius / std::sqrt(0.9f * mu * kGravity * radius);
-    // Measured 1.035 x the hand time on the host.
+    // Measured 1.037 x the hand time on the host.
     EXPECT_LT(lap, 1.05f * hand);
     EXPECT_GT(lap, 0.99f * hand);
 }
@@ -344,4 +344,43 @@ TEST(DriverSteer, TheFrontWheelsAreSteeredNoFurtherThanTheLoadedTiresPeak)
             EXPECT_LT(angle, peak);
         }
     }
+}
+
+// The grip limiter's drive and brake capacity of a tire: load x longitudinal peak x 1.2, less the share
+// of the lateral peak its slip angle uses at its own load. The lateral force peaks where the normalised
+// slip, slip angle x slope / (load x peak), reaches the curve's peak: at twice the load, twice the angle.
+TEST(PhysicsStep, ATiresDriveCapacityShrinksWithTheShareOfItsLateralPeakAtItsLoad)
+{
+    CRunPresetIds ids;
+    std::unique_ptr<CRunDocument> doc(new CRunDocument);
+    ASSERT_EQ(0, ApplyRunPresets(*doc, ids, nullptr));
+    CTire tire(doc->m_Suspension.m_Tires[LR]);
+    const float sweepPeak = tire.GetPeakSlipAngle();  // at 500 lb
+    // The slip angle (in the tire's scaled degrees) of the lateral peak at 500 lb.
+    const float peak500 = tire.GetPeakNormSlip() * 500.0f * tire.m_LatPeak / tire.m_LatSlope;
+    EXPECT_NEAR(peak500, sweepPeak, 0.2f);
+    const float full = tire.m_LonPeak * 1.2f;  // per lb of load
+    struct Case {
+        float load, slip, want;
+        const char* what;
+    };
+    const Case cases[] = {
+        {500.0f, 0.0f, 500.0f * full, "rolling straight"},
+        {500.0f, 0.5f * peak500, 250.0f * full, "half way to the peak"},
+        {500.0f, -peak500, 0.0f, "at the peak, turning right"},
+        {1000.0f, peak500, 500.0f * full, "twice the load: half way"},
+        {250.0f, 0.5f * peak500, 0.0f, "half the load: at the peak"},
+        {250.0f, peak500, 0.0f, "a light tire past its peak"},
+        {0.0f, 0.0f, 0.0f, "unloaded"},
+        {-20.0f, 0.0f, 0.0f, "off the ground"},
+    };
+    for (const Case& c : cases) {
+        tire.m_IForce.z = c.load;
+        tire.m_SlipAng = c.slip;
+        EXPECT_NEAR(TireDriveCapacity(tire), c.want, 1e-3f * std::fabs(c.load) + 0.01f) << c.what;
+    }
+    tire.m_LatSlope = 0.0f;  // no lateral force: nothing is given up to cornering
+    tire.m_IForce.z = 500.0f;
+    tire.m_SlipAng = 20.0f;
+    EXPECT_NEAR(TireDriveCapacity(tire), 500.0f * full, 0.01f);
 }
