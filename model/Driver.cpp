@@ -26,6 +26,36 @@ const float kPi = 3.14159265f;
 
 inline int Wrap(int i, int n) { return ((i % n) + n) % n; }
 
+const float kDegreesPerRadian = 57.2957795f;
+const float kHalfPi = 1.5707963f;
+const float kMinLimitSpeed = 1.0f;  // ft/s: below this the front axle has no direction of travel
+
+// Keeps the front wheels within the slip angle at which the more loaded front tire's lateral force
+// peaks, measured from the front axle's direction of travel. Steering further only lowers the front's
+// grip: a car running wide would otherwise be steered to full lock with its front tires far past their
+// peak, and run wider still.
+void LimitSteerToFrontPeak(CAI& ai)
+{
+    const float vx = ai.m_BodyVel.x;
+    if (!(vx > kMinLimitSpeed) || !(ai.m_MaxSteer > 0.0f))
+        return;
+    const CSuspension& susp = ai.m_pDoc->m_Suspension;
+    const CTire& tire = susp.m_Tires[LF].m_IForce.z >= susp.m_Tires[RF].m_IForce.z ? susp.m_Tires[LF] : susp.m_Tires[RF];
+    // The tire's normalised slip is sin(slip angle) x 57.3 x lateral slope / (load x lateral peak).
+    const float sine = tire.m_LatSlope > 0.0f
+                           ? tire.GetPeakNormSlip() * tire.m_IForce.z * tire.m_LatPeak / (tire.m_LatSlope * kDegreesPerRadian)
+                           : 0.0f;
+    if (!(sine > 0.0f) || !std::isfinite(sine))
+        return;  // an unloaded front has no peak to keep to
+    const float peak = sine < 1.0f ? std::asin(sine) : kHalfPi;
+    const float course = std::atan2(ai.m_BodyVel.y + Body.rotVel.z * susp.WpBodyDroop[LF].x, vx);
+    const float low = (course - peak) / ai.m_MaxSteer, high = (course + peak) / ai.m_MaxSteer;
+    if (ai.Control.Steer > high)
+        ai.Control.Steer = high;
+    if (ai.Control.Steer < low)
+        ai.Control.Steer = low;
+}
+
 }  // namespace
 
 void DriverInit() {}
@@ -82,6 +112,7 @@ void DriverSteer()
     if (beta < -kSideslipClamp)
         beta = -kSideslipClamp;
     ai.Control.Steer += std::asin(beta) / ai.m_MaxSteer;
+    LimitSteerToFrontPeak(ai);
 
     DriverChooseGear();
 }

@@ -45,6 +45,8 @@ const float kBrakingRecord = 0.25f;
 const float kOffLineIgnored = 40.0f;  // ft
 const float kMaxYawDegrees = 40.0f;
 const float kDegreesToRadians = 3.14159265f / 180.0f;
+// Peak normalised slip of the racing tires the rear slip limit 2 x yaw tolerance + 1.5 was set for.
+const float kReferencePeakNormSlip = 3.25f;
 
 inline int Next(int i) { return i + 1 >= kRecords ? 0 : i + 1; }
 
@@ -63,6 +65,14 @@ int Fail(int failure)
 }
 
 bool Failed() { return g_RunFailure != RUN_OK; }
+
+// The rear tires' peak normalised slip over that of a racing tire: a tire whose force peaks later may
+// slip further before the rear counts as sliding.
+float RearPeakShare(const CSuspension& susp)
+{
+    const float peak = 0.5f * (susp.m_Tires[LR].GetPeakNormSlip() + susp.m_Tires[RR].GetPeakNormSlip());
+    return peak > 0.0f ? peak / kReferencePeakNormSlip : 1.0f;
+}
 
 void SearchRun();
 void SearchEstimate();
@@ -167,8 +177,9 @@ BOOL SimInit(CRunDocument* doc)
     g_UseRK4 = doc->m_UseRK4;
     for (int c = 0; c < NUM_CORNERS; ++c)
         g_PeakSlipAngle[c] = susp.m_Tires[c].GetPeakSlipAngle();
-    g_MaxRearSlip = 2.0f * doc->m_YawTolerance + 1.5f;
-    float yawDeg = (g_PeakSlipAngle[LR] + g_PeakSlipAngle[RR]) * 0.5f * g_MaxRearSlip;
+    const float rearSlipFactor = 2.0f * doc->m_YawTolerance + 1.5f;
+    g_MaxRearSlip = rearSlipFactor * RearPeakShare(susp);
+    float yawDeg = (g_PeakSlipAngle[LR] + g_PeakSlipAngle[RR]) * 0.5f * rearSlipFactor;
     if (yawDeg > kMaxYawDegrees)
         yawDeg = kMaxYawDegrees;
     g_MaxYaw = yawDeg * kDegreesToRadians;

@@ -7,6 +7,7 @@
 
 #include <atomic>
 
+class CTire;
 struct CRunDocument;
 
 enum RunStatus {
@@ -72,6 +73,9 @@ int PhysicsStep();
 void CalcForces();
 void ApplyWheelForces();
 void ClampControls();
+// What the tire can carry for driving or braking, lb: its load x longitudinal peak x 1.2, less the share
+// of its lateral peak (at this load) that its slip angle uses.
+float TireDriveCapacity(const CTire& tire);
 BOOL SetMassProperties();
 BOOL SetBodyFromSituation();
 // The sideslip, heading minus course, in -pi..pi from whole 1/65536 degrees.

@@ -15,6 +15,7 @@ const float kLinearDamping = 0.001f;
 const float kAngularDamping = 0.01f;
 const float kInchesPerFoot = 12.0f;
 const int kSideslipUnits = 65536;  // per degree
+const float kDegreesToRadians = 3.14159265f / 180.0f;
 
 inline float Clamp01(float x) { return x > 1.0f ? 1.0f : (x < 0.0f ? 0.0f : x); }
 
@@ -25,16 +26,8 @@ void LimitGrip(CRunDocument& doc)
     CSuspension& susp = doc.m_Suspension;
     const CTransmission& trans = doc.m_Transmission;
     float cap[NUM_CORNERS];
-    for (int c = 0; c < NUM_CORNERS; ++c) {
-        const CTire& tire = susp.m_Tires[c];
-        float k = tire.m_IForce.z * tire.m_LonPeak * kGripMargin;
-        if (k < 0.0f)
-            k = 0.0f;
-        // A tire without lateral force has no peak slip angle and gives nothing up to cornering.
-        if (g_PeakSlipAngle[c] > 0.0f)
-            k *= 1.0f - std::fabs(tire.m_SlipAng) / g_PeakSlipAngle[c];
-        cap[c] = k > 0.0f ? k : 0.0f;
-    }
+    for (int c = 0; c < NUM_CORNERS; ++c)
+        cap[c] = TireDriveCapacity(susp.m_Tires[c]);
     susp.m_BrakeSystem.ApplyPedal(ai.Control.Brake, susp.m_Brake);
     for (int c = 0; c < NUM_CORNERS; ++c)
         susp.m_Brake[c].UpdateTorque();
@@ -118,6 +111,21 @@ BOOL IsModelFinite(const CRunDocument& doc)
 
 }  // namespace
 
+float TireDriveCapacity(const CTire& tire)
+{
+    const float load = tire.m_IForce.z;
+    float k = load * tire.m_LonPeak * kGripMargin;
+    if (!(k > 0.0f))
+        return 0.0f;
+    // The slip angle's share of the lateral peak at this load: the normalised slip grows with the slip
+    // angle over the load, so a loaded tire peaks at a larger slip angle than a light one. A tire
+    // without lateral force gives nothing up to cornering.
+    const float peak = tire.GetPeakNormSlip() * load * tire.m_LatPeak;
+    if (peak > 0.0f && tire.m_LatSlope > 0.0f)
+        k *= 1.0f - std::fabs(tire.m_SlipAng) * tire.m_LatSlope / peak;
+    return k > 0.0f ? k : 0.0f;
+}
+
 void ClampControls()
 {
     CControls& control = g_AI.Control;
@@ -169,9 +177,17 @@ void ApplyWheelForces()
     CAI& ai = g_AI;
     const CSuspension& susp = ai.m_pDoc->m_Suspension;
     for (int c = 0; c < NUM_CORNERS; ++c) {
-        CVector3 tire = susp.m_Tires[c].m_OForce;
+        const CTire& t = susp.m_Tires[c];
+        // The tire's force lies in the wheel's axes: x along the wheel's heading (steer and toe), y across.
         // Rolling resistance takes the sign of the wheel's spin: it acts against the way the wheel rolls.
-        tire.x -= ai.m_Wheel[c].m_RollRes;
+        const float x = t.m_OForce.x - ai.m_Wheel[c].m_RollRes, y = t.m_OForce.y;
+        const float heading = (t.m_SteerAng + t.m_StaticToe) * kDegreesToRadians;
+        CVector3 tire(x, y, t.m_OForce.z);
+        if (heading != 0.0f && std::isfinite(heading)) {
+            const float cs = std::cos(heading), sn = std::sin(heading);
+            tire.x = x * cs - y * sn;
+            tire.y = x * sn + y * cs;
+        }
         Body.AddForceAtPoint(tire, susp.WpBodyComp[c]);
         Body.AddForceAtPoint(ai.m_Wheel[c].m_Forces, susp.WpBodyComp[c]);
     }
@@ -226,11 +242,13 @@ BOOL SetMassProperties()
     CAI& ai = g_AI;
     const CVehicle& v = ai.m_pDoc->m_Vehicle;
     const float front = v.m_FrontTrack.GetValue(), rear = v.m_RearTrack.GetValue();
-    const float a = (front > rear ? front : rear) / kInchesPerFoot * 0.5f;
-    const float b = v.m_FrontalArea.GetValue() / kInchesPerFoot * 0.5f;
-    const float c = v.m_Wheelbase.GetValue() / kInchesPerFoot * 0.5f;
+    // Half extents of the box: the wheelbase along x (forward), the wider track along y and the
+    // frontal-area value along z, so that the yaw moment about z holds the car's length and width.
+    const float width = (front > rear ? front : rear) / kInchesPerFoot * 0.5f;
+    const float height = v.m_FrontalArea.GetValue() / kInchesPerFoot * 0.5f;
+    const float length = v.m_Wheelbase.GetValue() / kInchesPerFoot * 0.5f;
     Body.Reset();
-    Body.SetBox(a, b, c, ai.m_Mass);
+    Body.SetBox(length, width, height, ai.m_Mass);
     return Body.ComputePrincipal();
 }
 
