@@ -1,0 +1,206 @@
+// The drag context in the framework's MDI frame: a bar dragged by posted messages between the dock bars,
+// a floating frame and back, with Ctrl keeping it floating; the double-click toggle back into its row and
+// column; "Float In Main Window" from a docked and from a floating bar, each way and back.
+#include "DockDragScript.h"
+#include "FramesTestSupport.h"
+#include "frames_test_ids.h"
+#include "harness/Harness.h"
+
+#include "docking/VXControlBar.h"
+#include "docking/VXControlBarRes.h"
+#include "docking/VXDockBar.h"
+#include "docking/VXDockContext.h"
+#include "docking/VXMiniDockFrameWnd.h"
+#include "frames/VXControlBarMDIChildWnd.h"
+#include "frames/VXMDIFrameWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using dragtest::MoveTo;
+using dragtest::PressPoint;
+using dragtest::Release;
+
+const UINT kBarID = 3490;
+const UINT kOtherBarID = 3491;
+
+// Notes the share it has when the frame starts docking it.
+struct ShareProbeBar : VXControlBar {
+    float fShareAtDock = -1.0f;
+    void OnBarBeginDock() override
+    {
+        fShareAtDock = m_fPctWidth;
+        VXControlBar::OnBarBeginDock();
+    }
+};
+
+// The framework's MDI frame with its four dock bars and one framework bar docked on top.
+struct DockContextInMDIFrame : testing::Test {
+    AuxCursorScope cursors;
+    VXMDIFrameWnd* frame = nullptr;
+    std::unique_ptr<MainWindowScope> mainScope;
+    VXControlBar* bar = nullptr;
+
+    void SetUp() override
+    {
+        frame = new VXMDIFrameWnd;
+        ASSERT_TRUE(frame->LoadFrame(IDR_FRAMES_MDI, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
+        mainScope = std::make_unique<MainWindowScope>(frame);
+        frame->SetWindowPos(nullptr, 0, 0, 800, 600, SWP_NOZORDER | SWP_NOACTIVATE);
+        frame->ShowWindow(SW_SHOWNA);
+        frame->EnableDocking(CBRS_ALIGN_ANY);
+        bar = MakeBar(kBarID);
+        frame->DockControlBar(bar, AFX_IDW_DOCKBAR_TOP);
+        frame->RecalcLayout();
+        harness::PumpUntilIdle();
+    }
+    void TearDown() override
+    {
+        ::ReleaseCapture();
+        mainScope.reset();
+        if (frame && ::IsWindow(frame->m_hWnd))
+            frame->DestroyWindow();  // the bars go with it
+        harness::PumpUntilIdle();
+    }
+    template <class TBar = VXControlBar>
+    TBar* MakeBar(UINT nID)
+    {
+        auto* pBar = new TBar;
+        pBar->m_bAutoDelete = TRUE;
+        EXPECT_TRUE(pBar->Create(frame, "Lap", WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_SIZE_DYNAMIC, CBRS_EX_MDIFLOAT, nID));
+        pBar->m_szMRUHorzDock = CSize(200, 40);
+        pBar->m_szMRUVertDock = CSize(40, 150);
+        pBar->m_szMRUFloat = CSize(150, 60);
+        pBar->EnableDocking(CBRS_ALIGN_ANY);
+        return pBar;
+    }
+    CDockBar* DockBar(UINT nID) { return dynamic_cast<CDockBar*>(frame->GetControlBar(nID)); }
+    static VXDockContext* Context(CControlBar* pBar) { return dynamic_cast<VXDockContext*>(pBar->m_pDockContext); }
+    CPoint ClientPoint(int x, int y) const
+    {
+        CPoint pt(x, y);
+        frame->ClientToScreen(&pt);
+        return pt;
+    }
+    // Drags the bar from its press point to pt; with bCtrl, Ctrl is held from the first move on.
+    void Drag(CPoint pt, BOOL bCtrl = FALSE)
+    {
+        TimedScript script;
+        if (bCtrl)
+            script.Then(0, [&] { dragtest::Key(bar, WM_KEYDOWN, VK_CONTROL); });
+        script.Then(0, [&] { MoveTo(bar, pt + CSize(0, 10)); });
+        script.Then(10, [&] { MoveTo(bar, pt); });
+        script.Then(20, [&] { Release(bar); });
+        script.Start();
+        bar->m_pDockContext->StartDrag(PressPoint(bar));
+        EXPECT_TRUE(script.Done());
+        harness::PumpUntilIdle();
+    }
+};
+
+TEST_F(DockContextInMDIFrame, ABarGoesToTheLeftToAFloatingFrameAndBackToTheTop)
+{
+    CRect rectTop;
+    DockBar(AFX_IDW_DOCKBAR_TOP)->GetWindowRect(&rectTop);
+    Drag(CPoint(ClientPoint(0, 0).x + 5, rectTop.bottom + 80));
+    EXPECT_EQ(DockBar(AFX_IDW_DOCKBAR_LEFT), bar->m_pDockBar);
+    EXPECT_NE(nullptr, dynamic_cast<VXDockBar*>(bar->m_pDockBar));
+    EXPECT_EQ(0, DockBar(AFX_IDW_DOCKBAR_TOP)->GetDockedCount());
+
+    Drag(ClientPoint(350, 250));
+    ASSERT_TRUE(bar->IsFloating());
+    auto* pFloating = dynamic_cast<VXMiniDockFrameWnd*>(bar->GetParentFrame());
+    ASSERT_NE(nullptr, pFloating);
+    EXPECT_EQ(0, DockBar(AFX_IDW_DOCKBAR_LEFT)->GetDockedCount());
+    // Floated vertically, as it was docked: its frame where the outline was.
+    EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, Context(bar)->m_dwMRUFloatStyle);
+    CRect rectFloat;
+    pFloating->GetWindowRect(&rectFloat);
+    EXPECT_EQ(Context(bar)->m_ptMRUFloatPos, rectFloat.TopLeft());
+
+    // Over the (empty) top dock bar with Ctrl held, it only moves.
+    Drag(ClientPoint(300, 5), TRUE);
+    ASSERT_TRUE(bar->IsFloating());
+    EXPECT_EQ(pFloating, bar->GetParentFrame()) << "the lone bar's frame is moved, not made anew";
+    CRect rectMoved;
+    pFloating->GetWindowRect(&rectMoved);
+    EXPECT_NE(rectFloat.TopLeft(), rectMoved.TopLeft());
+    EXPECT_EQ(0, DockBar(AFX_IDW_DOCKBAR_TOP)->GetDockedCount());
+
+    // Without Ctrl it docks, and its floating frame goes.
+    const HWND hFloating = pFloating->m_hWnd;
+    Drag(ClientPoint(150, 5));
+    EXPECT_EQ(DockBar(AFX_IDW_DOCKBAR_TOP), bar->m_pDockBar);
+    EXPECT_FALSE(::IsWindow(hFloating));
+    EXPECT_EQ((DWORD)CBRS_ALIGN_TOP, bar->m_dwStyle & CBRS_ALIGN_ANY);
+}
+
+TEST_F(DockContextInMDIFrame, DoubleClickingTwicePutsABarBackIntoItsRowAndColumnWithItsShare)
+{
+    frame->SetWindowPos(nullptr, 100, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    auto* other = MakeBar<ShareProbeBar>(kOtherBarID);
+    frame->DockControlBarAt(bar, AFX_IDW_DOCKBAR_TOP, 0, 0, 0.6f, 200);
+    frame->DockControlBarAt(other, AFX_IDW_DOCKBAR_TOP, 1, 0, 0.4f, 200);
+    frame->RecalcLayout();
+    harness::PumpUntilIdle();
+    const float fShare = other->m_fPctWidth;
+    auto* pTop = dynamic_cast<VXDockBar*>(DockBar(AFX_IDW_DOCKBAR_TOP));
+    ASSERT_NE(nullptr, pTop);
+    int nRow = -1, nCol = -1, nRowBefore = -1, nColBefore = -1, nThickness = 0;
+    ASSERT_TRUE(pTop->FindBarRowCol(other, nRowBefore, nColBefore, nThickness));
+
+    other->m_pDockContext->ToggleDocking();
+    harness::PumpUntilIdle();
+    ASSERT_TRUE(other->IsFloating());
+    EXPECT_FLOAT_EQ(fShare, other->m_fSavedPctWidth);
+    // Never floated before: it floats at its last dock place (in the top dock bar), not at the screen's corner.
+    CRect rectFloat;
+    other->GetParentFrame()->GetWindowRect(&rectFloat);
+    CPoint dockPlace = Context(other)->m_rectMRUDockPos.TopLeft();
+    pTop->ClientToScreen(&dockPlace);
+    EXPECT_EQ(dockPlace, rectFloat.TopLeft());
+    other->m_fPctWidth = 1.0f;
+
+    other->m_pDockContext->ToggleDocking();
+    EXPECT_FLOAT_EQ(fShare, other->fShareAtDock);  // the row then shares itself out again
+    harness::PumpUntilIdle();
+    EXPECT_EQ(pTop, other->m_pDockBar);
+    ASSERT_TRUE(pTop->FindBarRowCol(other, nRow, nCol, nThickness));
+    EXPECT_EQ(nRowBefore, nRow);
+    EXPECT_EQ(nColBefore, nCol);
+}
+
+TEST_F(DockContextInMDIFrame, FloatInMainWindowTogglesBackToTheDockBarOrTheFloatingFrame)
+{
+    // Docked: the command puts it into an MDI child, and again back into the top dock bar.
+    bar->SendMessage(WM_COMMAND, VX_ID_BAR_MDIFLOAT);
+    harness::PumpUntilIdle();
+    ASSERT_NE(nullptr, dynamic_cast<VXControlBarMDIChildWnd*>(bar->GetParentFrame()));
+    EXPECT_FALSE(Context(bar)->m_bPrevFloating);
+    bar->SendMessage(WM_COMMAND, VX_ID_BAR_MDIFLOAT);
+    harness::PumpUntilIdle();
+    EXPECT_EQ(DockBar(AFX_IDW_DOCKBAR_TOP), bar->m_pDockBar);
+    EXPECT_EQ(frame, bar->GetParentFrame());
+
+    // Floating: into an MDI child, and back into a floating frame where it floated.
+    Drag(ClientPoint(350, 250));
+    ASSERT_TRUE(bar->IsFloating());
+    const CPoint floatPoint = Context(bar)->m_ptMRUFloatPos;
+    Context(bar)->ToggleMDIFloating();
+    harness::PumpUntilIdle();
+    ASSERT_NE(nullptr, dynamic_cast<VXControlBarMDIChildWnd*>(bar->GetParentFrame()));
+    EXPECT_TRUE(Context(bar)->m_bPrevFloating);
+    Context(bar)->m_ptMRUFloatPos = floatPoint;  // the child records where it sits; go back to the old place
+    Context(bar)->ToggleMDIFloating();
+    harness::PumpUntilIdle();
+    auto* pFloating = dynamic_cast<VXMiniDockFrameWnd*>(bar->GetParentFrame());
+    ASSERT_NE(nullptr, pFloating);
+    CRect rectFloat;
+    pFloating->GetWindowRect(&rectFloat);
+    EXPECT_EQ(floatPoint, rectFloat.TopLeft());
+}
+
+}  // namespace
