@@ -395,6 +395,24 @@ TEST_F(DockContextDrag, PressingAFloatingFramesCornerResizesItsBar)
     EXPECT_GT(rectAfter.Height(), rectBefore.Height());
 }
 
+// A bar that never floated has no float style of its own yet: its first double click floats it lying
+// along its dock bar, and its floating frame can be dragged back.
+TEST_F(DockContextDrag, ABarFloatedByItsFirstDoubleClickCanBeDraggedBack)
+{
+    Context(a)->ToggleDocking();
+    harness::PumpUntilIdle();
+    ASSERT_TRUE(a->IsFloating());
+    EXPECT_EQ((DWORD)CBRS_ALIGN_TOP, a->m_dwStyle & CBRS_ALIGN_ANY);
+    TimedScript script;
+    script.Then(0, [&] { MoveTo(a, OverLeftDockBar() + CSize(0, -20)); });
+    script.Then(10, [&] { MoveTo(a, OverLeftDockBar()); });
+    script.Then(20, [&] { Release(a); });
+    script.Start();
+    Context(a)->StartDrag(PressPoint(a));
+    ASSERT_TRUE(script.Done());
+    EXPECT_EQ(left, a->m_pDockBar);
+}
+
 // Two bars in rows of the top dock bar; the dock bar under the outline computes the feedback.
 struct DockContextRows : DockContextDrag {
     VXControlBar* b = nullptr;

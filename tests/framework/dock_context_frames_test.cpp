@@ -1,8 +1,10 @@
-// The drag context in the framework's MDI frame: a bar dragged by posted messages between the dock bars,
-// a floating frame and back, with Ctrl keeping it floating; the double-click toggle back into its row and
-// column; "Float In Main Window" from a docked and from a floating bar, each way and back.
+// The drag context in the framework's frames: a bar dragged by posted messages between the dock bars, a
+// floating frame and back, with Ctrl keeping it floating (MDI and single-document frames); in the MDI frame
+// the double-click toggle back into its row and column, and "Float In Main Window" from a docked and from a
+// floating bar, each way and back.
 #include "DockDragScript.h"
 #include "FramesTestSupport.h"
+#include "framework_test_ids.h"
 #include "frames_test_ids.h"
 #include "harness/Harness.h"
 
@@ -12,6 +14,7 @@
 #include "docking/VXDockContext.h"
 #include "docking/VXMiniDockFrameWnd.h"
 #include "frames/VXControlBarMDIChildWnd.h"
+#include "frames/VXFrameWnd.h"
 #include "frames/VXMDIFrameWnd.h"
 
 #include <gtest/gtest.h>
@@ -37,22 +40,26 @@ struct ShareProbeBar : VXControlBar {
     }
 };
 
-// The framework's MDI frame with its four dock bars and one framework bar docked on top.
-struct DockContextInMDIFrame : testing::Test {
+UINT FrameResource(const VXMDIFrameWnd*) { return IDR_FRAMES_MDI; }
+UINT FrameResource(const VXFrameWnd*) { return IDR_TEST_FRAME_NOMENU; }
+
+// A framework frame with its four dock bars and one framework bar docked on top.
+template <class TFrame>
+struct DockContextInFrame : testing::Test {
     AuxCursorScope cursors;
-    VXMDIFrameWnd* frame = nullptr;
+    TFrame* frame = nullptr;
     std::unique_ptr<MainWindowScope> mainScope;
     VXControlBar* bar = nullptr;
 
     void SetUp() override
     {
-        frame = new VXMDIFrameWnd;
-        ASSERT_TRUE(frame->LoadFrame(IDR_FRAMES_MDI, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
+        frame = new TFrame;
+        ASSERT_TRUE(frame->LoadFrame(FrameResource(frame), WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
         mainScope = std::make_unique<MainWindowScope>(frame);
         frame->SetWindowPos(nullptr, 0, 0, 800, 600, SWP_NOZORDER | SWP_NOACTIVATE);
         frame->ShowWindow(SW_SHOWNA);
         frame->EnableDocking(CBRS_ALIGN_ANY);
-        bar = MakeBar(kBarID);
+        bar = MakeBar<>(kBarID);
         frame->DockControlBar(bar, AFX_IDW_DOCKBAR_TOP);
         frame->RecalcLayout();
         harness::PumpUntilIdle();
@@ -101,42 +108,50 @@ struct DockContextInMDIFrame : testing::Test {
     }
 };
 
-TEST_F(DockContextInMDIFrame, ABarGoesToTheLeftToAFloatingFrameAndBackToTheTop)
-{
-    CRect rectTop;
-    DockBar(AFX_IDW_DOCKBAR_TOP)->GetWindowRect(&rectTop);
-    Drag(CPoint(ClientPoint(0, 0).x + 5, rectTop.bottom + 80));
-    EXPECT_EQ(DockBar(AFX_IDW_DOCKBAR_LEFT), bar->m_pDockBar);
-    EXPECT_NE(nullptr, dynamic_cast<VXDockBar*>(bar->m_pDockBar));
-    EXPECT_EQ(0, DockBar(AFX_IDW_DOCKBAR_TOP)->GetDockedCount());
+template <class TFrame>
+using DockContextInFrames = DockContextInFrame<TFrame>;
+using FrameTypes = testing::Types<VXMDIFrameWnd, VXFrameWnd>;
+TYPED_TEST_SUITE(DockContextInFrames, FrameTypes);
 
-    Drag(ClientPoint(350, 250));
+TYPED_TEST(DockContextInFrames, ABarGoesToTheLeftToAFloatingFrameAndBackToTheTop)
+{
+    VXControlBar* bar = this->bar;
+    CRect rectTop;
+    this->DockBar(AFX_IDW_DOCKBAR_TOP)->GetWindowRect(&rectTop);
+    this->Drag(CPoint(this->ClientPoint(0, 0).x + 5, rectTop.bottom + 80));
+    EXPECT_EQ(this->DockBar(AFX_IDW_DOCKBAR_LEFT), bar->m_pDockBar);
+    EXPECT_NE(nullptr, dynamic_cast<VXDockBar*>(bar->m_pDockBar));
+    EXPECT_EQ(0, this->DockBar(AFX_IDW_DOCKBAR_TOP)->GetDockedCount());
+
+    this->Drag(this->ClientPoint(350, 250));
     ASSERT_TRUE(bar->IsFloating());
     auto* pFloating = dynamic_cast<VXMiniDockFrameWnd*>(bar->GetParentFrame());
     ASSERT_NE(nullptr, pFloating);
-    EXPECT_EQ(0, DockBar(AFX_IDW_DOCKBAR_LEFT)->GetDockedCount());
+    EXPECT_EQ(0, this->DockBar(AFX_IDW_DOCKBAR_LEFT)->GetDockedCount());
     // Floated vertically, as it was docked: its frame where the outline was.
-    EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, Context(bar)->m_dwMRUFloatStyle);
+    EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, this->Context(bar)->m_dwMRUFloatStyle);
     CRect rectFloat;
     pFloating->GetWindowRect(&rectFloat);
-    EXPECT_EQ(Context(bar)->m_ptMRUFloatPos, rectFloat.TopLeft());
+    EXPECT_EQ(this->Context(bar)->m_ptMRUFloatPos, rectFloat.TopLeft());
 
     // Over the (empty) top dock bar with Ctrl held, it only moves.
-    Drag(ClientPoint(300, 5), TRUE);
+    this->Drag(this->ClientPoint(300, 5), TRUE);
     ASSERT_TRUE(bar->IsFloating());
     EXPECT_EQ(pFloating, bar->GetParentFrame()) << "the lone bar's frame is moved, not made anew";
     CRect rectMoved;
     pFloating->GetWindowRect(&rectMoved);
     EXPECT_NE(rectFloat.TopLeft(), rectMoved.TopLeft());
-    EXPECT_EQ(0, DockBar(AFX_IDW_DOCKBAR_TOP)->GetDockedCount());
+    EXPECT_EQ(0, this->DockBar(AFX_IDW_DOCKBAR_TOP)->GetDockedCount());
 
     // Without Ctrl it docks, and its floating frame goes.
     const HWND hFloating = pFloating->m_hWnd;
-    Drag(ClientPoint(150, 5));
-    EXPECT_EQ(DockBar(AFX_IDW_DOCKBAR_TOP), bar->m_pDockBar);
+    this->Drag(this->ClientPoint(150, 5));
+    EXPECT_EQ(this->DockBar(AFX_IDW_DOCKBAR_TOP), bar->m_pDockBar);
     EXPECT_FALSE(::IsWindow(hFloating));
     EXPECT_EQ((DWORD)CBRS_ALIGN_TOP, bar->m_dwStyle & CBRS_ALIGN_ANY);
 }
+
+using DockContextInMDIFrame = DockContextInFrame<VXMDIFrameWnd>;
 
 TEST_F(DockContextInMDIFrame, DoubleClickingTwicePutsABarBackIntoItsRowAndColumnWithItsShare)
 {
@@ -155,6 +170,7 @@ TEST_F(DockContextInMDIFrame, DoubleClickingTwicePutsABarBackIntoItsRowAndColumn
     other->m_pDockContext->ToggleDocking();
     harness::PumpUntilIdle();
     ASSERT_TRUE(other->IsFloating());
+    EXPECT_NE(0u, other->m_dwStyle & CBRS_ALIGN_ANY) << "a floating bar lies one way or the other";
     EXPECT_FLOAT_EQ(fShare, other->m_fSavedPctWidth);
     // Never floated before: it floats at its last dock place (in the top dock bar), not at the screen's corner.
     CRect rectFloat;
