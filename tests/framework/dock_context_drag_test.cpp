@@ -5,6 +5,7 @@
 #include "DockBarFixture.h"
 #include "DockDragScript.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -368,6 +369,39 @@ TEST_F(DockContextDrag, ResizingMovesTheDraggedEdgesWithinTheLimits)
     }
 }
 
+// The feedback of a resize is the frame being sized, whichever way the bar lies; a bar floating upright
+// must not show the rectangle of the frame's borders instead.
+TEST_F(DockContextDrag, TheResizeFeedbackIsTheFrameBeingSizedForAnUprightBarToo)
+{
+    for (DWORD dwAlign : {(DWORD)CBRS_ALIGN_TOP, (DWORD)CBRS_ALIGN_LEFT}) {
+        SCOPED_TRACE(dwAlign);
+        VXControlBar* bar = MakeDragBar(dwAlign == CBRS_ALIGN_TOP ? IDC_TEST_DOCK_BAR_B : IDC_TEST_DOCK_BAR_C);
+        bar->SetBarStyle(bar->m_dwStyle | CBRS_SIZE_DYNAMIC);
+        Float(bar, ClientPoint(200, 150), dwAlign | CBRS_SIZE_DYNAMIC);
+        ASSERT_EQ(dwAlign, bar->m_dwStyle & CBRS_ALIGN_ANY);
+        CRect rectMini;
+        bar->GetParentFrame()->GetWindowRect(&rectMini);
+        const CPoint corner = rectMini.BottomRight() - CSize(2, 2);
+        CRect rectShown, rectSized;
+        TimedScript script;
+        script.Then(0, [&] { MoveTo(bar, corner + CSize(20, 10)); });
+        script.Then(20, [&] {
+            rectShown = Context(bar)->m_rectLast;
+            rectSized = Context(bar)->m_rectFrameDragHorz;
+            Key(bar, WM_KEYDOWN, VK_ESCAPE);
+        });
+        script.Start();
+        Context(bar)->StartResize(HTBOTTOMRIGHT, corner);
+        ASSERT_TRUE(script.Done());
+        EXPECT_RECT_EQ(rectSized, rectShown);
+        // Held at the top-left corner of the bar's frame, grown towards the cursor.
+        EXPECT_LT(std::abs(rectShown.left - rectMini.left) + std::abs(rectShown.top - rectMini.top), 8);
+        EXPECT_GT(rectShown.right, rectMini.right);
+        bar->GetParentFrame()->DestroyWindow();
+        harness::PumpUntilIdle();
+    }
+}
+
 TEST_F(DockContextDrag, PressingAFloatingFramesCornerResizesItsBar)
 {
     VXControlBar* b = MakeDragBar(IDC_TEST_DOCK_BAR_B);
@@ -525,16 +559,20 @@ struct DockContextInPlainFrame : testing::Test {
         return sz;
     }
     CDockBar* DockBar(UINT nID) { return dynamic_cast<CDockBar*>(frame->GetControlBar(nID)); }
+    CPoint OverLeftDockBar()
+    {
+        CRect rectTop, rectClient;
+        DockBar(AFX_IDW_DOCKBAR_TOP)->GetWindowRect(&rectTop);
+        frame->GetClientRect(&rectClient);
+        frame->ClientToScreen(&rectClient);
+        return CPoint(rectClient.left + 5, rectTop.bottom + 80);
+    }
 };
 
 TEST_F(DockContextInPlainFrame, ABarDraggedFromTheTopToTheLeftDocksThereWithTheCtrlPromptMeanwhile)
 {
-    CRect rectTop, rectClient;
-    DockBar(AFX_IDW_DOCKBAR_TOP)->GetWindowRect(&rectTop);
-    frame->GetClientRect(&rectClient);
-    frame->ClientToScreen(&rectClient);
-    const CPoint overLeft(rectClient.left + 5, rectTop.bottom + 80);
     std::string during;
+    const CPoint overLeft = OverLeftDockBar();
     TimedScript script;
     script.Then(0, [&] { MoveTo(&bar, overLeft + CSize(0, -20)); });
     script.Then(20, [&] { MoveTo(&bar, overLeft); });
@@ -555,6 +593,36 @@ TEST_F(DockContextInPlainFrame, ABarDraggedFromTheTopToTheLeftDocksThereWithTheC
     EXPECT_EQ("Ready", Prompt());
     EXPECT_EQ(nullptr, ::GetCapture());
     EXPECT_EQ(nullptr, pContext->m_pDC);
+}
+
+TEST_F(DockContextInPlainFrame, DoubleClickingTwicePutsTheBarBackWithItsShare)
+{
+    // Docked on the left by a drag, so the context knows the dock bar and the place.
+    TimedScript script;
+    script.Then(0, [&] { MoveTo(&bar, OverLeftDockBar()); });
+    script.Then(20, [&] { Release(&bar); });
+    script.Start();
+    bar.m_pDockContext->StartDrag(PressPoint(&bar));
+    ASSERT_TRUE(script.Done());
+    ASSERT_EQ(DockBar(AFX_IDW_DOCKBAR_LEFT), bar.m_pDockBar);
+    bar.m_fPctWidth = 0.4f;
+
+    bar.m_pDockContext->ToggleDocking();
+    harness::PumpUntilIdle();
+    ASSERT_TRUE(bar.IsFloating());
+    EXPECT_FLOAT_EQ(0.4f, bar.m_fSavedPctWidth);
+    // Never floated before: its frame comes up where the bar was dropped.
+    CRect rectFloat;
+    bar.GetParentFrame()->GetWindowRect(&rectFloat);
+    CRect rectDropped = bar.m_pDockContext->m_rectMRUDockPos;
+    DockBar(AFX_IDW_DOCKBAR_LEFT)->ClientToScreen(&rectDropped);
+    EXPECT_EQ(rectDropped.TopLeft(), rectFloat.TopLeft());
+    bar.m_fPctWidth = 1.0f;
+
+    bar.m_pDockContext->ToggleDocking();
+    harness::PumpUntilIdle();
+    EXPECT_EQ(DockBar(AFX_IDW_DOCKBAR_LEFT), bar.m_pDockBar);
+    EXPECT_FLOAT_EQ(0.4f, bar.m_fPctWidth);
 }
 
 }  // namespace
