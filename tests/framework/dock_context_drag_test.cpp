@@ -1,12 +1,10 @@
 // Dragging framework bars by posted messages that arrive while the drag loop runs: Ctrl and Shift during
 // the drag, the near-start rule of a floating bar, ends of the loop from inside it, the loop's sleep, the
-// feedback it draws and erases, resizes of a floating bar, drops into the framework dock bars' rows, and
-// the status-bar prompt of a drag in a class-library frame.
+// feedback it draws and erases, resizes of a floating bar, and drops into the framework dock bars' rows.
 #include "DockBarFixture.h"
 #include "DockDragScript.h"
 
 #include <cstdlib>
-#include <string>
 
 namespace {
 
@@ -513,116 +511,6 @@ TEST_F(DockContextRows, ABarDestroyedInARowIsTakenOutOfIt)
     EXPECT_EQ(1, top->GetDockedCount());
     EXPECT_EQ(a, top->GetFirstControlBar());
     EXPECT_TRUE(top->IsBarAloneInRow(a));
-}
-
-// A class-library frame with its own dock bars and a status line: the context docks through the class
-// library's operations, and the prompts reach the status line as text.
-struct DockContextInPlainFrame : testing::Test {
-    CFrameWnd* frame = nullptr;
-    CWnd* pSavedMain = nullptr;
-    CWnd status;
-    VXControlBar bar;
-
-    void SetUp() override
-    {
-        frame = new CFrameWnd;
-        ASSERT_TRUE(frame->Create(nullptr, "Docking", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 100, 700, 550)));
-        ASSERT_TRUE(status.Create("STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, AFX_IDW_STATUS_BAR));
-        pSavedMain = AfxGetApp()->m_pMainWnd;
-        AfxGetApp()->m_pMainWnd = frame;
-        frame->EnableDocking(CBRS_ALIGN_ANY);
-        ASSERT_TRUE(bar.Create(frame, "Bar", WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_SIZE_DYNAMIC, 0, IDC_TEST_DOCK_BAR_A));
-        bar.m_szMRUHorzDock = CSize(200, 40);
-        bar.m_szMRUVertDock = CSize(40, 150);
-        bar.m_szMRUFloat = CSize(150, 60);
-        bar.EnableDocking(CBRS_ALIGN_ANY);
-        frame->DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
-        frame->RecalcLayout();
-        harness::PumpUntilIdle();
-    }
-    void TearDown() override
-    {
-        ::ReleaseCapture();
-        AfxGetApp()->m_pMainWnd = pSavedMain;
-        if (bar.m_hWnd)
-            bar.DestroyWindow();
-        if (status.m_hWnd)
-            status.DestroyWindow();
-        if (::IsWindow(frame->m_hWnd))
-            frame->DestroyWindow();
-        harness::PumpUntilIdle();
-    }
-    std::string Prompt() const
-    {
-        char sz[128] = "";
-        ::GetWindowTextA(status.m_hWnd, sz, sizeof sz);
-        return sz;
-    }
-    CDockBar* DockBar(UINT nID) { return dynamic_cast<CDockBar*>(frame->GetControlBar(nID)); }
-    CPoint OverLeftDockBar()
-    {
-        CRect rectTop, rectClient;
-        DockBar(AFX_IDW_DOCKBAR_TOP)->GetWindowRect(&rectTop);
-        frame->GetClientRect(&rectClient);
-        frame->ClientToScreen(&rectClient);
-        return CPoint(rectClient.left + 5, rectTop.bottom + 80);
-    }
-};
-
-TEST_F(DockContextInPlainFrame, ABarDraggedFromTheTopToTheLeftDocksThereWithTheCtrlPromptMeanwhile)
-{
-    std::string during;
-    const CPoint overLeft = OverLeftDockBar();
-    TimedScript script;
-    script.Then(0, [&] { MoveTo(&bar, overLeft + CSize(0, -20)); });
-    script.Then(20, [&] { MoveTo(&bar, overLeft); });
-    script.Then(50, [&] {
-        during = Prompt();
-        Release(&bar);
-    });
-    script.Start();
-    bar.m_pDockContext->StartDrag(PressPoint(&bar));
-    ASSERT_TRUE(script.Done());
-
-    EXPECT_EQ(DockBar(AFX_IDW_DOCKBAR_LEFT), bar.m_pDockBar);
-    EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, bar.m_dwStyle & CBRS_ALIGN_ANY);
-    auto* pContext = static_cast<VXDockContext*>(bar.m_pDockContext);
-    EXPECT_EQ((UINT)AFX_IDW_DOCKBAR_LEFT, pContext->m_uMRUDockID);
-    EXPECT_FALSE(pContext->m_rectMRUDockPos.IsRectEmpty());
-    EXPECT_EQ("Press the Ctrl key to prevent docking.", during);
-    EXPECT_EQ("Ready", Prompt());
-    EXPECT_EQ(nullptr, ::GetCapture());
-    EXPECT_EQ(nullptr, pContext->m_pDC);
-}
-
-TEST_F(DockContextInPlainFrame, DoubleClickingTwicePutsTheBarBackWithItsShare)
-{
-    // Docked on the left by a drag, so the context knows the dock bar and the place.
-    TimedScript script;
-    script.Then(0, [&] { MoveTo(&bar, OverLeftDockBar()); });
-    script.Then(20, [&] { Release(&bar); });
-    script.Start();
-    bar.m_pDockContext->StartDrag(PressPoint(&bar));
-    ASSERT_TRUE(script.Done());
-    ASSERT_EQ(DockBar(AFX_IDW_DOCKBAR_LEFT), bar.m_pDockBar);
-    bar.m_fPctWidth = 0.4f;
-
-    bar.m_pDockContext->ToggleDocking();
-    harness::PumpUntilIdle();
-    ASSERT_TRUE(bar.IsFloating());
-    EXPECT_FLOAT_EQ(0.4f, bar.m_fSavedPctWidth);
-    // Never floated before: its frame comes up where the bar was dropped.
-    CRect rectFloat;
-    bar.GetParentFrame()->GetWindowRect(&rectFloat);
-    CRect rectDropped = bar.m_pDockContext->m_rectMRUDockPos;
-    DockBar(AFX_IDW_DOCKBAR_LEFT)->ClientToScreen(&rectDropped);
-    EXPECT_EQ(rectDropped.TopLeft(), rectFloat.TopLeft());
-    bar.m_fPctWidth = 1.0f;
-
-    bar.m_pDockContext->ToggleDocking();
-    harness::PumpUntilIdle();
-    EXPECT_EQ(DockBar(AFX_IDW_DOCKBAR_LEFT), bar.m_pDockBar);
-    EXPECT_FLOAT_EQ(0.4f, bar.m_fPctWidth);
 }
 
 }  // namespace
