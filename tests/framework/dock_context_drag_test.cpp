@@ -151,6 +151,47 @@ TEST_F(DockContextDrag, ShiftTurnsTheOutlineOnlyForABarThatMayDockBothWays)
     }
 }
 
+// An upright outline docks on a side only with the cursor over that dock bar, even where the outline
+// overlaps it.
+TEST_F(DockContextDrag, AnUprightOutlineDocksOnlyWithTheCursorOverTheDockBar)
+{
+    VXControlBar* b = MakeDragBar(IDC_TEST_DOCK_BAR_B);
+    left->DockControlBar(b);
+    frame->RecalcLayout();
+    harness::PumpUntilIdle();
+    CRect rectLeft;
+    left->GetWindowRect(&rectLeft);
+    ASSERT_GT(rectLeft.Width(), 20);
+    struct Case {
+        int dx;  // of the cursor from the left dock bar's right edge
+        DWORD dwOver;
+    } cases[] = {
+        {-3, CBRS_ALIGN_LEFT},
+        {2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dx);
+        DockOnTop(a);
+        const CPoint cursor(rectLeft.right + c.dx, rectLeft.CenterPoint().y);
+        DWORD dwOver = 99;
+        CRect rectVert;
+        TimedScript script;
+        script.Then(0, [&] { Key(a, WM_KEYDOWN, VK_SHIFT); });  // upright
+        script.Then(10, [&] { MoveTo(a, cursor); });
+        script.Then(20, [&] {
+            dwOver = Context(a)->m_dwOverDockStyle;
+            rectVert = Context(a)->m_rectDragVert;
+            Key(a, WM_KEYDOWN, VK_ESCAPE);
+        });
+        script.Start();
+        Context(a)->StartDrag(PressPoint(a));
+        ASSERT_TRUE(script.Done());
+        CRect rectOverlap;
+        ASSERT_TRUE(rectOverlap.IntersectRect(&rectVert, &rectLeft)) << "the outline overlaps the left dock bar";
+        EXPECT_EQ(c.dwOver, dwOver);
+    }
+}
+
 TEST_F(DockContextDrag, AFloatingBarDocksOnlyFromFivePixelsOfTravel)
 {
     struct Case {
