@@ -26,6 +26,7 @@ BEGIN_MESSAGE_MAP(VXControlBar, CControlBar)
     ON_WM_CONTEXTMENU()
     ON_COMMAND(VX_ID_BAR_HIDE, OnHideBar)
     ON_COMMAND(VX_ID_BAR_ALLOWDOCKING, OnAllowDocking)
+    ON_COMMAND(VX_ID_BAR_MDIFLOAT, OnFloatInMainWindow)
 END_MESSAGE_MAP()
 
 BOOL VXControlBar::s_bOptimizeRedraw = TRUE;

@@ -120,6 +120,8 @@ public:
     void BuildContextMenu(CMenu& menu);
     void OnHideBar();
     void OnAllowDocking();
+    // "Float In Main Window": the drag context moves the bar into an MDI child of the main window or back.
+    void OnFloatInMainWindow();
 
     CSize m_szMRUHorzDock;
     CSize m_szMRUVertDock;

@@ -3,6 +3,7 @@
 #include "classlib/win/Menu.h"
 #include "classlib/win/MiniFrame.h"
 #include "docking/VXControlBar.h"
+#include "docking/VXDockContext.h"
 
 #include <cstring>
 
@@ -169,4 +170,12 @@ void VXControlBar::OnAllowDocking()
     } else {
         EnableDocking(m_dwMRUDockingState);
     }
+}
+
+void VXControlBar::OnFloatInMainWindow()
+{
+    auto* pContext = dynamic_cast<VXDockContext*>(m_pDockContext);
+    ASSERT((m_dwExStyle & CBRS_EX_MDIFLOAT) && pContext != nullptr);
+    if (pContext != nullptr)
+        pContext->ToggleMDIFloating();
 }

@@ -61,6 +61,9 @@ VXDockContext::VXDockContext(CControlBar* pBar)
                            ::GetSystemMetrics(SM_CYSMCAPTION) + 2 * ::GetSystemMetrics(SM_CYFRAME) +
                                2 * ::GetSystemMetrics(SM_CYBORDER));
     m_sizeMaxFloat = CSize(::GetSystemMetrics(SM_CXFULLSCREEN), ::GetSystemMetrics(SM_CYFULLSCREEN));
+    // No float place yet: a first toggle floats the bar at its dock place, a first "Float In Main Window"
+    // lets the frame place the child.
+    m_ptMRUFloatPos = CPoint(-1, -1);
 }
 
 VXDockContext::~VXDockContext()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "classlib/win/DockContext.h"
+#include "docking/VXControlBarRes.h"
 
 class VXDockBar;
 
@@ -20,9 +21,6 @@ public:
     virtual void FloatControlBarInMDIChild(CControlBar* pBar, CPoint point, DWORD dwStyle) {}
     virtual void ReFloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle) {}
 };
-
-// Status-bar prompt while a drag runs.
-#define VX_IDS_PREVENT_DOCKING 20535
 
 class VXDockContext : public CDockContext {
 public:
