@@ -30,11 +30,21 @@ const UINT kIndicators[] = {0, IDS_TEST_INDICATOR_CAP, IDS_TEST_INDICATOR_NUM};
 const char kLayout[] = "Layout";
 const char kScratchKey[] = "Software\\CorvaneBarStateTest";
 
-enum class Form { registry, iniFile, archive };
+// The stored forms, and a state the frame itself captures and applies (GetDockState, SetDockState).
+enum class Form { registry, iniFile, archive, frameState };
 
 std::string FormName(Form form)
 {
-    return form == Form::registry ? "Registry" : form == Form::iniFile ? "IniFile" : "Archive";
+    switch (form) {
+    case Form::registry:
+        return "Registry";
+    case Form::iniFile:
+        return "IniFile";
+    case Form::archive:
+        return "Archive";
+    default:
+        return "FrameState";
+    }
 }
 
 // Where a saved layout goes: the application's profile in the registry or in an INI file of its own, or
@@ -71,6 +81,10 @@ public:
     template <class Frame>
     BOOL Save(Frame& frame)
     {
+        if (m_form == Form::frameState) {
+            m_pState = frame.CreateBarState();
+            return frame.GetDockState(*m_pState);
+        }
         if (m_form != Form::archive)
             return frame.SaveBarState(kLayout);
         CMemFile file;
@@ -89,6 +103,8 @@ public:
     template <class Frame>
     BOOL Load(Frame& frame)
     {
+        if (m_form == Form::frameState)
+            return frame.SetDockState(*m_pState);
         if (m_form != Form::archive)
             return frame.LoadBarState(kLayout);
         return LoadBytes(frame, m_bytes);
@@ -109,6 +125,7 @@ private:
     LPCTSTR m_pszSavedProfile = nullptr;
     CString m_strIni;
     std::vector<BYTE> m_bytes;
+    std::unique_ptr<VXDockState> m_pState;
 };
 
 CRect RectIn(CWnd* pWnd, HWND hRelativeTo)
@@ -179,11 +196,14 @@ struct BarsInFrame {
         MakeToolBar(view, ID_FRAMES_BAR_VIEW);
         MakeToolBar(chart, ID_FRAMES_BAR_CHART);
     }
+    ~BarsInFrame() { Destroy(); }
+    // The frame deletes itself with its window; its floating frames and children go with it.
     void Destroy()
     {
         mainScope.reset();
         if (frame && ::IsWindow(frame->m_hWnd))
             frame->DestroyWindow();
+        frame = nullptr;
         harness::PumpUntilIdle();
     }
     void MakeToolBar(VXToolBar& bar, UINT nID)
@@ -274,7 +294,6 @@ template <class Bars>
 class FrameBarState : public testing::TestWithParam<RoundTrip> {
 protected:
     Bars bars;
-    void TearDown() override { bars.Destroy(); }
 
     // Saves the starting layout, moves every bar to the other layout, loads, and finds each bar back.
     void RoundTripAndCompare(UINT nIDResource)
@@ -300,7 +319,7 @@ protected:
 using MDIFrameBarState = FrameBarState<MDIBars>;
 using SDIFrameBarState = FrameBarState<SDIBars>;
 
-const auto kRoundTrips = testing::Combine(testing::Values(Form::registry, Form::iniFile, Form::archive),
+const auto kRoundTrips = testing::Combine(testing::Values(Form::registry, Form::iniFile, Form::archive, Form::frameState),
                                           testing::Values(Start::docked, Start::scattered));
 
 }  // namespace
@@ -317,3 +336,190 @@ TEST_P(SDIFrameBarState, EveryBarComesBackWhereItWasAfterTheBarsWereMoved)
 
 INSTANTIATE_TEST_SUITE_P(Forms, MDIFrameBarState, kRoundTrips, RoundTripName);
 INSTANTIATE_TEST_SUITE_P(Forms, SDIFrameBarState, kRoundTrips, RoundTripName);
+
+namespace {
+
+// A stored layout spoilt in one way.
+struct Damage {
+    const char* name;
+    Form form;
+    std::function<void(std::vector<BYTE>&)> spoilArchive;  // archive form
+    std::function<void()> spoilProfile;                    // profile forms
+};
+
+// The archive form: version DWORD, screen size 2 x LONG, record count WORD, records.
+const size_t kCountOffset = 12;
+
+const Damage kDamages[] = {
+    {"an unknown version", Form::archive, [](std::vector<BYTE>& bytes) { bytes[0] = 99; }, nullptr},
+    {"a cut stream", Form::archive, [](std::vector<BYTE>& bytes) { bytes.resize(bytes.size() / 2); }, nullptr},
+    {"an implausible record count", Form::archive,
+     [](std::vector<BYTE>& bytes) { bytes[kCountOffset] = bytes[kCountOffset + 1] = 0xFF; }, nullptr},
+    {"more records than stored", Form::archive, [](std::vector<BYTE>& bytes) { bytes[kCountOffset] += 3; }, nullptr},
+    {"an implausible bar count", Form::registry, nullptr,
+     [] { AfxGetApp()->WriteProfileInt("Layout-Summary", "Bars", 1000000); }},
+    {"a negative bar count", Form::iniFile, nullptr, [] { AfxGetApp()->WriteProfileInt("Layout-Summary", "Bars", -2); }},
+    {"a bar section with an implausible id count", Form::iniFile, nullptr,
+     [] { AfxGetApp()->WriteProfileInt("Layout-Bar0", "Bars", 900000); }},
+};
+
+class MDIFrameDamagedLayout : public testing::TestWithParam<Damage> {
+protected:
+    MDIBars bars;
+};
+
+std::string DamageName(const testing::TestParamInfo<Damage>& info)
+{
+    std::string name;
+    for (const char* p = info.param.name; *p; ++p)
+        if (isalnum(static_cast<unsigned char>(*p)))
+            name += *p;
+    return name;
+}
+
+}  // namespace
+
+TEST_P(MDIFrameDamagedLayout, IsRefusedAndTheMovedLayoutStaysExactlyAsItWas)
+{
+    const Damage& damage = GetParam();
+    bars.Create(IDR_FRAMES_MDI);
+    bars.Arrange(Start::docked);
+    LayoutStore store(damage.form);
+    ASSERT_TRUE(store.Save(*bars.frame));
+    bars.Arrange(Start::scattered);
+    const std::vector<std::string> moved = bars.Places();
+    const INT_PTR nBars = bars.frame->m_listControlBars.GetCount();
+
+    BOOL bLoaded = TRUE;
+    if (damage.form == Form::archive) {
+        std::vector<BYTE> bytes = store.Bytes();
+        damage.spoilArchive(bytes);
+        bLoaded = LayoutStore::LoadBytes(*bars.frame, bytes);
+    } else {
+        damage.spoilProfile();
+        bLoaded = store.Load(*bars.frame);
+    }
+    EXPECT_FALSE(bLoaded);
+    harness::PumpUntilIdle();
+    EXPECT_EQ(moved, bars.Places());
+    EXPECT_EQ(nBars, bars.frame->m_listControlBars.GetCount());  // no floating frame or child was made
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, MDIFrameDamagedLayout, testing::ValuesIn(kDamages), DamageName);
+
+TEST(FrameBarStateSharedIds, AFrameWhoseBarsShareAnIdIsNeverRestored)
+{
+    MDIBars bars;
+    bars.Create(IDR_FRAMES_MDI);
+    bars.Arrange(Start::docked);
+    LayoutStore store(Form::iniFile);
+    ASSERT_TRUE(store.Save(*bars.frame));
+    bars.Arrange(Start::scattered);
+    bars.view.SetDlgCtrlID(ID_FRAMES_BAR_STANDARD);  // as the application's toolbars are made
+    const std::vector<std::string> moved = bars.Places();
+    CTraceCapture trace;
+    EXPECT_FALSE(store.Load(*bars.frame));
+    harness::PumpUntilIdle();
+    EXPECT_EQ(moved, bars.Places());
+    EXPECT_NE(std::string::npos, trace.Text().find("share an id"));
+}
+
+// Loading makes the frame the thread's main window when there is none: the MDI frame before it reads the
+// layout, the single-document frame only once the layout has been read.
+TEST(FrameBarStateMainWindow, TheMDIFrameBecomesTheMainWindowBeforeReadingTheSDIFrameAfter)
+{
+    CWinThread* pThread = AfxGetThread();
+    ASSERT_NE(pThread, nullptr);
+    LayoutStore store(Form::iniFile);
+    AfxGetApp()->WriteProfileInt("Layout-Summary", "Bars", -1);  // damaged: refused on reading
+    {
+        MDIBars bars;
+        bars.Create(IDR_FRAMES_MDI);
+        MainWindowScope none(nullptr);
+        EXPECT_FALSE(bars.frame->LoadBarState(kLayout));
+        EXPECT_EQ(bars.frame, pThread->m_pMainWnd);
+    }
+    {
+        SDIBars bars;
+        bars.Create(IDR_FRAMES_SDI);
+        MainWindowScope none(nullptr);
+        EXPECT_FALSE(bars.frame->LoadBarState(kLayout));
+        EXPECT_EQ(nullptr, pThread->m_pMainWnd);
+        AfxGetApp()->WriteProfileInt("Layout-Summary", "Bars", 0);  // an empty layout reads well
+        EXPECT_TRUE(bars.frame->LoadBarState(kLayout));
+        EXPECT_EQ(bars.frame, pThread->m_pMainWnd);
+    }
+}
+
+namespace {
+
+// The frame's control-bar manager serves every state the frame makes or is handed without one.
+template <class Bars>
+void ExpectTheFramesManagerInItsStates(UINT nIDResource)
+{
+    Bars bars;
+    bars.Create(nIDResource);
+    bars.Arrange(Start::docked);
+    dockstate_test::CookieManager manager;
+    bars.frame->SetControlBarManager(&manager);
+    EXPECT_EQ(&manager, bars.frame->CreateBarState()->m_pManager);
+
+    VXDockState plain;
+    ASSERT_TRUE(bars.frame->GetDockState(plain));
+    EXPECT_EQ(&manager, plain.m_pManager);
+    ASSERT_GT(plain.GetBarInfoCount(), 0);
+    EXPECT_EQ(&manager, plain.GetBarInfo(0)->m_pManager);
+
+    LayoutStore store(Form::iniFile);
+    ASSERT_TRUE(bars.frame->SaveBarState(kLayout));
+    manager.m_nAsked = 0;
+    ASSERT_TRUE(bars.frame->LoadBarState(kLayout));
+    // Every record read asks the manager for its bar's extra state.
+    EXPECT_GT(manager.m_nAsked, 0);
+    EXPECT_EQ(AfxGetApp()->GetProfileInt("Layout-Summary", "Bars", 0), static_cast<UINT>(manager.m_nAsked));
+}
+
+}  // namespace
+
+TEST(FrameBarStateManager, TheFramesManagerIsHandedToItsStates)
+{
+    {
+        SCOPED_TRACE("MDI frame");
+        ExpectTheFramesManagerInItsStates<MDIBars>(IDR_FRAMES_MDI);
+    }
+    {
+        SCOPED_TRACE("single-document frame");
+        ExpectTheFramesManagerInItsStates<SDIBars>(IDR_FRAMES_SDI);
+    }
+}
+
+// A bar hidden while it floats inside the main window comes back hidden, and so does its child; shown again,
+// it shows in the child the layout gave it.
+TEST(FrameBarStateMDIChild, ABarHiddenInsideTheMainWindowComesBackHiddenWithItsChild)
+{
+    for (Form form : {Form::iniFile, Form::archive}) {
+        SCOPED_TRACE(FormName(form));
+        MDIBars bars;
+        bars.Create(IDR_FRAMES_MDI);
+        bars.Arrange(Start::scattered);
+        bars.frame->ShowControlBar(&bars.view, FALSE, FALSE);
+        bars.Settle();
+        auto* pChild = dynamic_cast<VXControlBarMDIChildWnd*>(bars.view.GetParentFrame());
+        ASSERT_NE(pChild, nullptr);
+        ASSERT_FALSE(pChild->IsWindowVisible());
+        LayoutStore store(form);
+        ASSERT_TRUE(store.Save(*bars.frame));
+
+        bars.Arrange(Start::docked);
+        ASSERT_TRUE(store.Load(*bars.frame));
+        harness::PumpUntilIdle();
+        pChild = dynamic_cast<VXControlBarMDIChildWnd*>(bars.view.GetParentFrame());
+        ASSERT_NE(pChild, nullptr);
+        EXPECT_FALSE(bars.view.GetStyle() & WS_VISIBLE);
+        EXPECT_FALSE(pChild->IsWindowVisible());
+
+        bars.frame->ShowControlBar(&bars.view, TRUE, FALSE);
+        EXPECT_EQ(pChild, bars.view.GetParentFrame());
+        EXPECT_TRUE(pChild->IsWindowVisible());
+    }
+}
