@@ -523,3 +523,34 @@ TEST(FrameBarStateMDIChild, ABarHiddenInsideTheMainWindowComesBackHiddenWithItsC
         EXPECT_TRUE(pChild->IsWindowVisible());
     }
 }
+
+// A bar the layout names but the frame no longer has is made again from its stored class, belongs to the
+// frame (its list of bars made while a layout was applied) and goes back to its dock bar.
+TEST(FrameBarStateDynamicBars, ABarTheFrameLacksIsMadeAgainAndBelongsToTheFrame)
+{
+    const UINT kExtraBar = 4000;
+    MDIBars bars;
+    bars.Create(IDR_FRAMES_MDI);
+    bars.Arrange(Start::docked);
+    auto* pExtra = new VXControlBar;
+    pExtra->m_bAutoDelete = TRUE;
+    ASSERT_TRUE(pExtra->Create(bars.frame, "Extra", WS_CHILD | WS_VISIBLE | CBRS_RIGHT, 0, kExtraBar));
+    pExtra->EnableDocking(CBRS_ALIGN_ANY);
+    bars.frame->DockControlBar(pExtra, AFX_IDW_DOCKBAR_RIGHT);
+    bars.Settle();
+    LayoutStore store(Form::registry);
+    ASSERT_TRUE(store.Save(*bars.frame));
+    pExtra->DestroyWindow();  // and deletes itself
+    ASSERT_EQ(nullptr, bars.frame->GetControlBar(kExtraBar));
+
+    ASSERT_TRUE(store.Load(*bars.frame));
+    harness::PumpUntilIdle();
+    CControlBar* pMade = bars.frame->GetControlBar(kExtraBar);
+    ASSERT_NE(pMade, nullptr);
+    EXPECT_TRUE(pMade->IsKindOf(RUNTIME_CLASS(VXControlBar)));
+    EXPECT_NE(nullptr, bars.frame->m_listDynamicBars.Find(pMade));
+    EXPECT_EQ(bars.frame->GetControlBar(AFX_IDW_DOCKBAR_RIGHT), pMade->m_pDockBar);
+    CString text;
+    pMade->GetWindowText(text);
+    EXPECT_STREQ("Extra", text);
+}
