@@ -222,6 +222,8 @@ struct BarsInFrame {
         std::vector<std::string> places;
         for (CControlBar* pBar : std::initializer_list<CControlBar*>{&standard, &run, &view, &chart, &status})
             places.push_back(std::to_string(pBar->GetDlgCtrlID()) + ": " + PlaceOf(*pBar, frame, bChildSize));
+        // Every dock bar, also those of floating frames and main-window children, is one of the frame's bars.
+        places.push_back("bars and dock bars: " + std::to_string(frame->m_listControlBars.GetCount()));
         return places;
     }
 };
@@ -553,4 +555,31 @@ TEST(FrameBarStateDynamicBars, ABarTheFrameLacksIsMadeAgainAndBelongsToTheFrame)
     CString text;
     pMade->GetWindowText(text);
     EXPECT_STREQ("Extra", text);
+}
+
+// Loading the layout the frame already shows changes nothing and leaves no empty floating frame or child
+// behind: the bars move to new ones and the old ones go.
+TEST(FrameBarStateRepeated, LoadingTheShownLayoutAgainChangesNothingAndLeavesNoEmptyWindows)
+{
+    MDIBars bars;
+    bars.Create(IDR_FRAMES_MDI);
+    bars.Arrange(Start::scattered);
+    auto children = [&bars] {
+        int n = 0;
+        for (HWND h = ::GetWindow(bars.frame->m_hWndMDIClient, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT))
+            ++n;
+        return n;
+    };
+    const std::vector<std::string> shown = bars.Places();
+    const INT_PTR nBars = bars.frame->m_listControlBars.GetCount();
+    const int nChildren = children();
+    LayoutStore store(Form::iniFile);
+    ASSERT_TRUE(store.Save(*bars.frame));
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(store.Load(*bars.frame));
+        harness::PumpUntilIdle();
+        EXPECT_EQ(shown, bars.Places()) << i;
+        EXPECT_EQ(nBars, bars.frame->m_listControlBars.GetCount()) << i;
+        EXPECT_EQ(nChildren, children()) << i;
+    }
 }
