@@ -1,7 +1,7 @@
 // VXFrameDockSite: what the framework's two frames do alike for their control bars: the side dock bars,
 // docking at a side, a row and column or a rectangle, floating, showing and hiding, repainting after a
-// layout, new system colours and saved bar layouts. A frame derives from it beside its class-library frame and calls it
-// from its own operations; it never knows which of the two frames it serves.
+// layout, new system colours and saved bar layouts. A frame derives from it beside its class-library
+// frame and calls it from its own operations; it never knows which of the two frames it serves.
 #pragma once
 
 #include "classlib/win/ControlBar.h"

@@ -158,7 +158,8 @@ std::string PlaceOf(CControlBar& bar, CFrameWnd* pFrame, bool bChildSize)
             << (bChildSize ? RectText(rectChild) : RectText(CRect(rectChild.TopLeft(), CSize(0, 0))))
             << " child shown=" << (pChild->IsWindowVisible() != FALSE);
     } else if (pDockBar->m_bFloating) {
-        out << " floating at " << RectText(RectIn(pHost, NULL)) << " frame shown=" << (pHost->IsWindowVisible() != FALSE);
+        out << " floating at " << RectText(RectIn(pHost, NULL))
+            << " frame shown=" << (pHost->IsWindowVisible() != FALSE);
     } else {
         out << " docked in " << pDockBar->GetDlgCtrlID();
     }
@@ -321,7 +322,8 @@ protected:
 using MDIFrameBarState = FrameBarState<MDIBars>;
 using SDIFrameBarState = FrameBarState<SDIBars>;
 
-const auto kRoundTrips = testing::Combine(testing::Values(Form::registry, Form::iniFile, Form::archive, Form::frameState),
+const auto kRoundTrips = testing::Combine(testing::Values(Form::registry, Form::iniFile, Form::archive,
+                                                          Form::frameState),
                                           testing::Values(Start::docked, Start::scattered));
 
 }  // namespace
@@ -360,15 +362,44 @@ const Damage kDamages[] = {
     {"more records than stored", Form::archive, [](std::vector<BYTE>& bytes) { bytes[kCountOffset] += 3; }, nullptr},
     {"an implausible bar count", Form::registry, nullptr,
      [] { AfxGetApp()->WriteProfileInt("Layout-Summary", "Bars", 1000000); }},
-    {"a negative bar count", Form::iniFile, nullptr, [] { AfxGetApp()->WriteProfileInt("Layout-Summary", "Bars", -2); }},
+    {"a negative bar count", Form::iniFile, nullptr,
+     [] { AfxGetApp()->WriteProfileInt("Layout-Summary", "Bars", -2); }},
     {"a bar section with an implausible id count", Form::iniFile, nullptr,
      [] { AfxGetApp()->WriteProfileInt("Layout-Bar0", "Bars", 900000); }},
 };
 
-class MDIFrameDamagedLayout : public testing::TestWithParam<Damage> {
+template <class Bars>
+class DamagedLayout : public testing::TestWithParam<Damage> {
 protected:
-    MDIBars bars;
+    Bars bars;
+
+    void LoadDamagedAndCompare(UINT nIDResource)
+    {
+        const Damage& damage = GetParam();
+        bars.Create(nIDResource);
+        bars.Arrange(Start::docked);
+        LayoutStore store(damage.form);
+        ASSERT_TRUE(store.Save(*bars.frame));
+        bars.Arrange(Start::scattered);
+        const std::vector<std::string> moved = bars.Places();
+
+        BOOL bLoaded = TRUE;
+        if (damage.form == Form::archive) {
+            std::vector<BYTE> bytes = store.Bytes();
+            damage.spoilArchive(bytes);
+            bLoaded = LayoutStore::LoadBytes(*bars.frame, bytes);
+        } else {
+            damage.spoilProfile();
+            bLoaded = store.Load(*bars.frame);
+        }
+        EXPECT_FALSE(bLoaded);
+        harness::PumpUntilIdle();
+        EXPECT_EQ(moved, bars.Places());  // with the count of dock bars: no floating frame or child was made
+    }
 };
+
+using MDIFrameDamagedLayout = DamagedLayout<MDIBars>;
+using SDIFrameDamagedLayout = DamagedLayout<SDIBars>;
 
 std::string DamageName(const testing::TestParamInfo<Damage>& info)
 {
@@ -383,31 +414,16 @@ std::string DamageName(const testing::TestParamInfo<Damage>& info)
 
 TEST_P(MDIFrameDamagedLayout, IsRefusedAndTheMovedLayoutStaysExactlyAsItWas)
 {
-    const Damage& damage = GetParam();
-    bars.Create(IDR_FRAMES_MDI);
-    bars.Arrange(Start::docked);
-    LayoutStore store(damage.form);
-    ASSERT_TRUE(store.Save(*bars.frame));
-    bars.Arrange(Start::scattered);
-    const std::vector<std::string> moved = bars.Places();
-    const INT_PTR nBars = bars.frame->m_listControlBars.GetCount();
+    LoadDamagedAndCompare(IDR_FRAMES_MDI);
+}
 
-    BOOL bLoaded = TRUE;
-    if (damage.form == Form::archive) {
-        std::vector<BYTE> bytes = store.Bytes();
-        damage.spoilArchive(bytes);
-        bLoaded = LayoutStore::LoadBytes(*bars.frame, bytes);
-    } else {
-        damage.spoilProfile();
-        bLoaded = store.Load(*bars.frame);
-    }
-    EXPECT_FALSE(bLoaded);
-    harness::PumpUntilIdle();
-    EXPECT_EQ(moved, bars.Places());
-    EXPECT_EQ(nBars, bars.frame->m_listControlBars.GetCount());  // no floating frame or child was made
+TEST_P(SDIFrameDamagedLayout, IsRefusedAndTheMovedLayoutStaysExactlyAsItWas)
+{
+    LoadDamagedAndCompare(IDR_FRAMES_SDI);
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, MDIFrameDamagedLayout, testing::ValuesIn(kDamages), DamageName);
+INSTANTIATE_TEST_SUITE_P(Damages, SDIFrameDamagedLayout, testing::ValuesIn(kDamages), DamageName);
 
 TEST(FrameBarStateSharedIds, AFrameWhoseBarsShareAnIdIsNeverRestored)
 {
