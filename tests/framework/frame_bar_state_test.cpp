@@ -599,3 +599,72 @@ TEST(FrameBarStateRepeated, LoadingTheShownLayoutAgainChangesNothingAndLeavesNoE
         EXPECT_EQ(nChildren, children()) << i;
     }
 }
+
+// A bar the layout does not know (made after the layout was saved) stays where it is docked, in a row of
+// its own; the dock bar stays sound for later docking.
+TEST(FrameBarStateUnknownBars, ABarMadeAfterSavingStaysDockedWhereItIs)
+{
+    const UINT kLateBar = 4001;
+    MDIBars bars;
+    bars.Create(IDR_FRAMES_MDI);
+    bars.Arrange(Start::docked);
+    LayoutStore store(Form::iniFile);
+    ASSERT_TRUE(store.Save(*bars.frame));
+    VXToolBar late;
+    bars.MakeToolBar(late, kLateBar);
+    bars.frame->DockControlBar(&late, AFX_IDW_DOCKBAR_TOP);
+    bars.frame->DockControlBar(&bars.standard, AFX_IDW_DOCKBAR_RIGHT);
+    bars.Settle();
+
+    ASSERT_TRUE(store.Load(*bars.frame));
+    harness::PumpUntilIdle();
+    auto* pTop = dynamic_cast<VXDockBar*>(bars.frame->GetControlBar(AFX_IDW_DOCKBAR_TOP));
+    ASSERT_NE(pTop, nullptr);
+    EXPECT_EQ(pTop, bars.standard.m_pDockBar);
+    EXPECT_EQ(pTop, late.m_pDockBar);
+    int nRow = -1, nCol = -1, nThickness = 0;
+    ASSERT_TRUE(pTop->FindBarRowCol(&late, nRow, nCol, nThickness));
+    EXPECT_EQ(1, nRow);  // after the layout's row
+    EXPECT_EQ(0, nCol);
+    EXPECT_TRUE(late.IsWindowVisible());
+    ASSERT_GT(pTop->m_arrBars.GetSize(), 0);
+    EXPECT_EQ(nullptr, pTop->m_arrBars[0]);
+    EXPECT_EQ(nullptr, pTop->m_arrBars[pTop->m_arrBars.GetSize() - 1]);
+
+    // The rows take further docking as usual.
+    bars.frame->DockControlBar(&late, AFX_IDW_DOCKBAR_BOTTOM);
+    bars.Settle();
+    EXPECT_EQ(bars.frame->GetControlBar(AFX_IDW_DOCKBAR_BOTTOM), late.m_pDockBar);
+    bars.frame->DestroyWindow();  // before the bar, which is the test's
+}
+
+// A bar that floated from its place keeps that place through a saved layout: docked again, it goes back.
+TEST(FrameBarStatePlaceHolders, AFloatingBarDocksBackToItsPlaceAfterTheLayoutIsLoaded)
+{
+    MDIBars bars;
+    bars.Create(IDR_FRAMES_MDI);
+    bars.Arrange(Start::docked);
+    const std::string docked = PlaceOf(bars.run, bars.frame, true);
+    ASSERT_NE(bars.run.m_pDockContext, nullptr);
+    // Where a drag that docked it there leaves the bar's last docked place.
+    auto* pTop = dynamic_cast<CDockBar*>(bars.frame->GetControlBar(AFX_IDW_DOCKBAR_TOP));
+    ASSERT_NE(pTop, nullptr);
+    bars.run.m_pDockContext->m_uMRUDockID = AFX_IDW_DOCKBAR_TOP;
+    bars.run.m_pDockContext->m_rectMRUDockPos = RectIn(&bars.run, pTop->m_hWnd);
+    bars.run.m_pDockContext->ToggleDocking();
+    harness::PumpUntilIdle();
+    ASSERT_TRUE(bars.run.IsFloating());
+    const std::string floating = PlaceOf(bars.run, bars.frame, true);
+    LayoutStore store(Form::registry);
+    ASSERT_TRUE(store.Save(*bars.frame));
+    bars.frame->DockControlBar(&bars.run, AFX_IDW_DOCKBAR_LEFT);
+    bars.Settle();
+
+    ASSERT_TRUE(store.Load(*bars.frame));
+    harness::PumpUntilIdle();
+    EXPECT_EQ(floating, PlaceOf(bars.run, bars.frame, true));
+    EXPECT_GT(pTop->FindPlaceHolder(&bars.run), 0);
+    bars.run.m_pDockContext->ToggleDocking();
+    harness::PumpUntilIdle();
+    EXPECT_EQ(docked, PlaceOf(bars.run, bars.frame, true));
+}
