@@ -31,9 +31,14 @@ BOOL VXSaveBarState(CFrameWnd* pFrame, CArchive& ar, VXDockState& state)
 
 BOOL VXLoadBarState(CFrameWnd* pFrame, CArchive& ar, VXDockState& state)
 {
-    ASSERT(ar.IsLoading());
-    if (pFrame == nullptr)
+    if (pFrame == nullptr || !VXReadBarState(ar, state))
         return FALSE;
+    return state.SetDockState(pFrame);
+}
+
+BOOL VXReadBarState(CArchive& ar, VXDockState& state)
+{
+    ASSERT(ar.IsLoading());
     try {
         state.Serialize(ar);
     } catch (CArchiveException* e) {
@@ -41,5 +46,5 @@ BOOL VXLoadBarState(CFrameWnd* pFrame, CArchive& ar, VXDockState& state)
         e->Delete();
         return FALSE;
     }
-    return state.SetDockState(pFrame);
+    return TRUE;
 }

@@ -15,3 +15,5 @@ BOOL VXLoadBarState(CFrameWnd* pFrame, LPCTSTR lpszProfileName, VXDockState& sta
 // The archive form; a damaged stream is caught here and refused like a damaged profile.
 BOOL VXSaveBarState(CFrameWnd* pFrame, CArchive& ar, VXDockState& state);
 BOOL VXLoadBarState(CFrameWnd* pFrame, CArchive& ar, VXDockState& state);
+// Only the reading of the archive form: FALSE, with the state as it was, for a damaged stream.
+BOOL VXReadBarState(CArchive& ar, VXDockState& state);

@@ -13,6 +13,9 @@
 #include "docking/VXDockBarKinds.h"
 #include "docking/VXDockBarSizer.h"
 
+#include <algorithm>
+#include <vector>
+
 IMPLEMENT_DYNCREATE(VXDockBar, CDockBar)
 
 BEGIN_MESSAGE_MAP(VXDockBar, CDockBar)
@@ -397,4 +400,79 @@ void VXDockBar::GetBarInfo(CControlBarInfo* pInfo)
 void VXDockBar::SetBarInfo(CControlBarInfo* pInfo, CFrameWnd* pFrameWnd)
 {
     CControlBar::SetBarInfo(pInfo, pFrameWnd);
+}
+
+void VXDockBar::DockBarsFromInfo(const CControlBarInfo* pInfo, CFrameWnd* pFrame, const std::set<UINT>& layoutDockedIDs)
+{
+    ASSERT(pInfo != nullptr && pFrame != nullptr);
+    if (pInfo == nullptr || pFrame == nullptr)
+        return;
+    std::set<UINT> named;
+    for (int j = 0; j < pInfo->m_arrBarID.GetSize(); ++j) {
+        const UINT nID = (UINT)(UINT_PTR)pInfo->m_arrBarID[j];
+        if (nID != 0 && !(nID & 0x10000))
+            named.insert(nID);
+    }
+    std::vector<CControlBar*> before;
+    for (int i = 0; i < m_arrBars.GetSize(); ++i)
+        if (CControlBar* pBar = GetDockedControlBar(i))
+            before.push_back(pBar);
+
+    // The array always starts and ends with a row break, with no two in a row.
+    std::vector<void*> rows{nullptr};
+    auto breakRow = [&rows] {
+        if (rows.back() != nullptr)
+            rows.push_back(nullptr);
+    };
+    auto listed = [&rows](void* p) { return std::find(rows.begin(), rows.end(), p) != rows.end(); };
+    for (int j = 0; j < pInfo->m_arrBarID.GetSize(); ++j) {
+        const UINT nID = (UINT)(UINT_PTR)pInfo->m_arrBarID[j];
+        if (nID == 0) {
+            breakRow();
+            continue;
+        }
+        const UINT nBarID = nID & 0xFFFF;
+        CControlBar* pBar = pFrame->GetControlBar(nBarID);
+        if (pBar == nullptr || pBar->IsDockBar())
+            continue;  // a bar the frame lacks, or a stored id that names a dock bar
+        if (nID & 0x10000) {
+            void* pHolder = reinterpret_cast<void*>(static_cast<UINT_PTR>(nBarID));
+            if (!named.count(nBarID) && !listed(pHolder))
+                rows.push_back(pHolder);
+            continue;
+        }
+        if (listed(pBar))
+            continue;
+        // Moved here first: an emptied floating frame destroys itself with the windows it still holds.
+        if (pBar->GetParent() != this)
+            pBar->SetParent(this);
+        CDockBar* pOld = pBar->m_pDockBar;
+        if (pOld != nullptr && pOld != this && pOld->FindBar(pBar) >= 0) {
+            if (auto* pVXOld = dynamic_cast<VXDockBar*>(pOld))
+                pVXOld->RemoveControlBar(pBar);
+            else
+                pOld->RemoveControlBar(pBar);
+        }
+        rows.push_back(pBar);
+    }
+    for (CControlBar* pBar : before) {
+        if (listed(pBar) || layoutDockedIDs.count((UINT)pBar->GetDlgCtrlID()))
+            continue;
+        breakRow();
+        rows.push_back(pBar);
+    }
+    breakRow();
+
+    m_arrBars.SetSize((int)rows.size());
+    for (int i = 0; i < (int)rows.size(); ++i)
+        m_arrBars[i] = rows[i];
+    for (void* p : rows) {
+        if (p == nullptr || IsPlaceHolderEntry(p))
+            continue;
+        auto* pBar = static_cast<CControlBar*>(p);
+        if (pBar->GetParent() != this)
+            pBar->SetParent(this);
+        pBar->m_pDockBar = this;
+        SetDockedStyles(pBar);
+    }
 }

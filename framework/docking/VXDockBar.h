@@ -9,6 +9,8 @@
 #include "docking/DockRowLogic.h"
 #include "docking/VXBarRepaintList.h"
 
+#include <set>
+
 class VXControlBarInfo;
 class VXDockBarSizer;
 class VXDockBarSeparator;
@@ -102,6 +104,11 @@ public:
     // ---- saved layouts ----
     void GetBarInfo(CControlBarInfo* pInfo) override;
     void SetBarInfo(CControlBarInfo* pInfo, CFrameWnd* pFrameWnd) override;
+    // The rows become those of a saved dock-bar record: the bars it names, taken from wherever they are, in
+    // its order and rows; its place holders for bars of the frame it does not dock here. Bars docked here
+    // that it does not name stay in rows of their own after its rows, unless their ids are in
+    // layoutDockedIDs (another record of the layout docks them, and takes them from here).
+    void DockBarsFromInfo(const CControlBarInfo* pInfo, CFrameWnd* pFrame, const std::set<UINT>& layoutDockedIDs);
 
     // ---- the bar array on plain records ----
     // The array as records (bars measured in their layout mode, rectangles in client coordinates).

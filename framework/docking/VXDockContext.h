@@ -6,13 +6,16 @@
 #include "classlib/win/DockContext.h"
 #include "docking/VXControlBarRes.h"
 
+class VXControlBarManager;
 class VXDockBar;
 
-// What a framework frame offers the drag context: its own docking and floating of bars. A frame that
-// derives from this is called through it; other frames through the class library's operations.
+// What a framework frame offers the drag context: its own docking and floating of bars (and saved layouts:
+// its control-bar manager). A frame that derives from this is called through it; other frames through the
+// class library's operations.
 class VXDockingFrame {
 public:
     virtual ~VXDockingFrame() = default;
+    virtual VXControlBarManager* GetControlBarManager() { return nullptr; }
     virtual void DockControlBarToDockBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect) = 0;
     virtual void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle) = 0;
     virtual void ReDockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect) = 0;

@@ -6,6 +6,8 @@
 #include "classlib/win/ClassLibWin.h"
 #include "classlib/win/DockState.h"
 
+#include <set>
+
 class CPtrList;
 class VXControlBarInfo;
 class VXControlBarManager;
@@ -37,7 +39,7 @@ public:
     virtual VXControlBarInfo* CreateControlBarInfo(VXControlBarManager* pManager);
 
     // Capturing: one record per framework bar and dock bar of the frame, in the frame's list order (other
-    // bars are left out). FALSE without a frame.
+    // bars are left out). FALSE without a frame. Without a manager of its own the state takes the frame's.
     virtual BOOL GetDockState(CFrameWnd* pFrame);
     // Place holders survive only in the dock bar a bar was last docked in; repeated ids become row
     // breaks; trailing breaks are cut to one.
@@ -68,4 +70,10 @@ public:
 
     VXControlBarManager* m_pManager;
     CPtrList* m_pDynamicBarList;  // the frame's bars created while a layout is applied; not owned
+
+protected:
+    // The ids of the bars that the layout's dock bars (those with a window) dock.
+    std::set<UINT> LayoutDockedIDs() const;
+    // A state made without a manager takes that of a framework frame it captures or is applied to.
+    void TakeFrameManager(CFrameWnd* pFrame);
 };

@@ -10,6 +10,8 @@
 #include "docking/VXDialogBar.h"
 #include "docking/VXDockBar.h"
 
+#include <set>
+
 BOOL VXDockState::SetDockState(CFrameWnd* pFrame)
 {
     if (pFrame == nullptr)
@@ -18,11 +20,15 @@ BOOL VXDockState::SetDockState(CFrameWnd* pFrame)
         TRACE("Warning: a bar layout is not applied to a frame whose bars share an id.\n");
         return FALSE;
     }
+    TakeFrameManager(pFrame);
     ResolveBars(pFrame, pFrame->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd)));
     // The dock bars take their bars first, so that each bar's position is then read in its dock bar.
+    const std::set<UINT> docked = LayoutDockedIDs();
     for (int i = 0; i < GetBarInfoCount(); ++i) {
         VXControlBarInfo* pInfo = GetBarInfo(i);
-        if (auto* pDockBar = dynamic_cast<CDockBar*>(pInfo->m_pBar))
+        if (auto* pVXDockBar = dynamic_cast<VXDockBar*>(pInfo->m_pBar))
+            pVXDockBar->DockBarsFromInfo(pInfo, pFrame, docked);
+        else if (auto* pDockBar = dynamic_cast<CDockBar*>(pInfo->m_pBar))
             AfxDockBarsFromInfo(pDockBar, pInfo, pFrame);
     }
     for (int i = 0; i < GetBarInfoCount(); ++i) {
@@ -40,6 +46,22 @@ BOOL VXDockState::SetDockState(CFrameWnd* pFrame)
         pFrame->DelayRecalcLayout();
     }
     return TRUE;
+}
+
+std::set<UINT> VXDockState::LayoutDockedIDs() const
+{
+    std::set<UINT> ids;
+    for (int i = 0; i < GetBarInfoCount(); ++i) {
+        const VXControlBarInfo* pInfo = GetBarInfo(i);
+        if (!pInfo->m_bDockBar || dynamic_cast<CDockBar*>(pInfo->m_pBar) == nullptr)
+            continue;
+        for (int j = 0; j < pInfo->m_arrBarID.GetSize(); ++j) {
+            const UINT nID = (UINT)(UINT_PTR)pInfo->m_arrBarID[j];
+            if (nID != 0 && !(nID & 0x10000))
+                ids.insert(nID);
+        }
+    }
+    return ids;
 }
 
 void VXDockState::ResolveBars(CFrameWnd* pFrame, BOOL bMDI)
@@ -141,9 +163,10 @@ void VXDockState::RestoreFloatingPositions()
         CFrameWnd* pFloat = pDockBar ? pDockBar->GetParentFrame() : nullptr;
         if (pFloat == nullptr)
             continue;
-        CRect rect(pInfo->m_pointPos, CSize(10, 10));
-        pFloat->CalcWindowRect(&rect);
-        pFloat->SetWindowPos(nullptr, rect.left, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // The record holds the floating frame's own top-left (its window, not its client area): the frame
+        // goes back exactly there, or it would creep by its border and caption with every save and load.
+        pFloat->SetWindowPos(nullptr, pInfo->m_pointPos.x, pInfo->m_pointPos.y, 0, 0,
+                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         if (pDockBar->GetDockedVisibleCount() > 0) {
             pFloat->RecalcLayout();
             pFloat->ShowWindow(SW_SHOWNA);

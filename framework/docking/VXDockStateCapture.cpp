@@ -4,12 +4,22 @@
 #include "docking/VXControlBar.h"
 #include "docking/VXControlBarInfo.h"
 #include "docking/VXDockBar.h"
+#include "docking/VXDockContext.h"
+
+void VXDockState::TakeFrameManager(CFrameWnd* pFrame)
+{
+    if (m_pManager != nullptr)
+        return;
+    if (auto* pDockingFrame = dynamic_cast<VXDockingFrame*>(pFrame))
+        m_pManager = pDockingFrame->GetControlBarManager();
+}
 
 BOOL VXDockState::GetDockState(CFrameWnd* pFrame)
 {
     if (pFrame == nullptr)
         return FALSE;
     Clear();
+    TakeFrameManager(pFrame);
     for (POSITION pos = pFrame->m_listControlBars.GetHeadPosition(); pos != nullptr;) {
         CControlBar* pBar = static_cast<CControlBar*>(pFrame->m_listControlBars.GetNext(pos));
         auto* pDockBar = dynamic_cast<VXDockBar*>(pBar);

@@ -1,16 +1,18 @@
 // VXFrameDockSite: what the framework's two frames do alike for their control bars: the side dock bars,
 // docking at a side, a row and column or a rectangle, floating, showing and hiding, repainting after a
-// layout and new system colours. A frame derives from it beside its class-library frame and calls it
-// from its own operations; it never knows which of the two frames it serves.
+// layout, new system colours and saved bar layouts. A frame derives from it beside its class-library
+// frame and calls it from its own operations; it never knows which of the two frames it serves.
 #pragma once
 
 #include "classlib/win/ControlBar.h"
 #include "docking/VXDockContext.h"
 
 #include <functional>
+#include <memory>
 
 class VXControlBar;
 class VXControlBarManager;
+class VXDockState;
 
 // The frame's docking operations are what the drag context calls (VXDockingFrame).
 class VXFrameDockSite : public VXDockingFrame {
@@ -30,10 +32,13 @@ public:
     VXFrameDockSite(const VXFrameDockSite&) = delete;
     VXFrameDockSite& operator=(const VXFrameDockSite&) = delete;
 
-    virtual VXControlBarManager* GetControlBarManager() { return m_pControlBarManager; }
+    VXControlBarManager* GetControlBarManager() override { return m_pControlBarManager; }
     virtual void SetControlBarManager(VXControlBarManager* pManager) { m_pControlBarManager = pManager; }
     // The first framework bar of the frame with that control id, or none.
     VXControlBar* FindControlBarByID(UINT nID) const;
+    // A state for this frame's layouts: bound to its control-bar manager, with its list of the bars made
+    // while a layout is applied.
+    virtual std::unique_ptr<VXDockState> CreateBarState();
 
     CRect m_rectLastClient;                    // the client left over by the bars after the last layout
     VXControlBarManager* m_pControlBarManager;  // bar types for saved layouts; not owned
@@ -63,8 +68,22 @@ protected:
     void AfterRecalcLayout();
     // New system colours: shared drawing colours first, the frame's default handling, then the bars' images.
     void OnSysColorsChanged(const std::function<void()>& fnDefault);
+
+    // Saved layouts (VXFrameBarState.cpp). Saving captures the frame and tidies the id lists first.
+    // Loading refuses, with the frame's layout as it was, a damaged layout or a frame whose bars share an
+    // id. bMainWindowFirst: the frame becomes the thread's main window (when it has none) before the layout
+    // is read; otherwise once it has been read.
+    BOOL SaveBarStateTo(LPCTSTR lpszProfileName);
+    BOOL SaveBarStateTo(CArchive& ar);
+    BOOL LoadBarStateFrom(LPCTSTR lpszProfileName, BOOL bMainWindowFirst);
+    BOOL LoadBarStateFrom(CArchive& ar, BOOL bMainWindowFirst);
+    BOOL CaptureBarState(VXDockState& state);
+    BOOL ApplyBarState(VXDockState& state);
     CFrameWnd* DockSiteFrame() const { return m_pSite; }
 
 private:
+    BOOL LoadBarStateWith(const std::function<BOOL(VXDockState&)>& fnRead, BOOL bMainWindowFirst);
+    void BecomeMainWindowIfNone();
+
     CFrameWnd* m_pSite;
 };

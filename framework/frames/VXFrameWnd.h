@@ -37,6 +37,16 @@ public:
     void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP) override;
     virtual void DockControlBarEx(CControlBar* pBar, UINT nDockBarID, int nCol, int nRow, float fShare, int nLength);
 
+    // ---- saved bar layouts ----
+    // As the MDI frame's, except that loading makes this frame the thread's main window (when it has none)
+    // only once the layout has been read. Bars never float in MDI children here: such records are dropped.
+    virtual BOOL LoadBarState(LPCTSTR lpszProfileName) { return LoadBarStateFrom(lpszProfileName, FALSE); }
+    virtual BOOL SaveBarState(LPCTSTR lpszProfileName) { return SaveBarStateTo(lpszProfileName); }
+    virtual BOOL SetDockState(VXDockState& state) { return ApplyBarState(state); }
+    virtual BOOL GetDockState(VXDockState& state) { return CaptureBarState(state); }
+    BOOL LoadBarState(CArchive& ar) { return LoadBarStateFrom(ar, FALSE); }
+    BOOL SaveBarState(CArchive& ar) { return SaveBarStateTo(ar); }
+
     // ---- drawn caption ----
     BOOL EnableCustomCaption(BOOL bEnable, BOOL bRedraw = TRUE) { return m_caption.EnableCustomCaption(bEnable, bRedraw); }
     void SetCaptionAlignment(int nAlign, BOOL bRedraw = TRUE) { m_caption.SetCaptionAlignment(nAlign, bRedraw); }

@@ -119,6 +119,22 @@ CMDIChildWnd* VXMDIFrameWnd::CreateControlBarMDIChild()
     return pChild;
 }
 
+VXDockBar* VXMDIFrameWnd::CreateMDIFloatDockBar(DWORD dwStyle)
+{
+    CMDIChildWnd* pChild = CreateControlBarMDIChild();
+    ASSERT(pChild != nullptr);
+    if (!pChild)
+        return nullptr;
+    auto* pDockBar = dynamic_cast<VXDockBar*>(pChild->GetDlgItem(AFX_IDW_DOCKBAR_FLOAT));
+    ASSERT(pDockBar != nullptr);
+    if (!pDockBar) {
+        pChild->DestroyWindow();
+        return nullptr;
+    }
+    pDockBar->m_dwStyle = (pDockBar->m_dwStyle & ~CBRS_ALIGN_ANY) | (dwStyle & CBRS_ALIGN_ANY);
+    return pDockBar;
+}
+
 void VXMDIFrameWnd::FloatControlBarInMDIChild(CControlBar* pBar, CPoint point, DWORD dwStyle)
 {
     auto* pVXBar = dynamic_cast<VXControlBar*>(pBar);
@@ -147,21 +163,16 @@ void VXMDIFrameWnd::FloatControlBarInMDIChild(CControlBar* pBar, CPoint point, D
     }
 
     dwStyle = VXFloatingFrameStyle(pBar->m_dwStyle, dwStyle);
-    CMDIChildWnd* pChild = CreateControlBarMDIChild();
-    ASSERT(pChild != nullptr);
-    if (!pChild) {
+    VXDockBar* pDockBar = CreateMDIFloatDockBar(dwStyle);
+    if (!pDockBar) {
         pVXBar->OnBarEndMDIFloat();
         return;
     }
+    CFrameWnd* pChild = pDockBar->GetParentFrame();
     if (!pChild->m_hWndOwner)
         pChild->SetOwner(pBar);
-    auto* pDockBar = dynamic_cast<VXDockBar*>(pChild->GetDlgItem(AFX_IDW_DOCKBAR_FLOAT));
-    ASSERT(pDockBar != nullptr);
     ASSERT(pBar->m_pDockSite == this);
-    if (pDockBar) {
-        pDockBar->m_dwStyle = (pDockBar->m_dwStyle & ~CBRS_ALIGN_ANY) | (dwStyle & CBRS_ALIGN_ANY);
-        pDockBar->DockControlBar(pBar, nullptr);
-    }
+    pDockBar->DockControlBar(pBar, nullptr);
     pChild->RecalcLayout();
     pChild->SetWindowPos(nullptr, point.x, point.y, 0, 0, SWP_NOSIZE);
     pChild->ShowWindow(SW_SHOWNA);

@@ -9,6 +9,7 @@
 #include "frames/VXFrameDockSite.h"
 #include "frames/VXFramePlugIns.h"
 
+class VXDockBar;
 struct VXDockPos;
 
 // The size a bar takes when it docks at a row and column: its share of the row and its length.
@@ -64,8 +65,24 @@ public:
                                   int nLength);
     void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP) override;
     virtual CMDIChildWnd* CreateControlBarMDIChild();
+    // The dock bar of a new control-bar MDI child, aligned for the style; none when the child cannot be made.
+    VXDockBar* CreateMDIFloatDockBar(DWORD dwStyle);
     virtual void ActivateControlBarChild(CFrameWnd* pChild);
     virtual void DeactivateControlBarChild(BOOL bReactivateMDIClient);
+
+    // ---- saved bar layouts ----
+    // Profile sections "<name>-Summary" and "<name>-Bar<n>". Loading makes this frame the thread's main
+    // window when it has none; a damaged layout, or bars sharing an id, give FALSE and leave the layout.
+    virtual BOOL LoadBarState(LPCTSTR lpszProfileName) { return LoadBarStateFrom(lpszProfileName, TRUE); }
+    virtual BOOL SaveBarState(LPCTSTR lpszProfileName) { return SaveBarStateTo(lpszProfileName); }
+    // Bars floated inside the main window come back only through this frame's own state (CreateBarState).
+    virtual BOOL SetDockState(VXDockState& state) { return ApplyBarState(state); }
+    virtual BOOL GetDockState(VXDockState& state) { return CaptureBarState(state); }
+    // The archive form of the same layouts.
+    BOOL LoadBarState(CArchive& ar) { return LoadBarStateFrom(ar, TRUE); }
+    BOOL SaveBarState(CArchive& ar) { return SaveBarStateTo(ar); }
+    // A VXMDIDockState, which re-creates control-bar MDI children.
+    std::unique_ptr<VXDockState> CreateBarState() override;
 
     // ---- drawn caption ----
     BOOL EnableCustomCaption(BOOL bEnable, BOOL bRedraw = TRUE) { return m_caption.EnableCustomCaption(bEnable, bRedraw); }
