@@ -124,8 +124,9 @@ inline void ExpectSameRecord(const VXControlBarInfo& want, const VXControlBarInf
 // The forms that carry them (profile, tree): placement, names, resource id.
 inline void ExpectSameRecreationFields(const VXControlBarInfo& want, const VXControlBarInfo& got)
 {
-    if (want.m_bFloating)  // the orientation is stored for floating bars only
+    if (want.m_bFloating) {  // the orientation is stored for floating bars only
         EXPECT_EQ(want.m_bHorz, got.m_bHorz);
+    }
     EXPECT_EQ(0, memcmp(&want.m_wpMDIChild, &got.m_wpMDIChild, sizeof(WINDOWPLACEMENT)));
     EXPECT_EQ(std::string(want.m_strClassName), std::string(got.m_strClassName));
     EXPECT_EQ(std::string(want.m_strWindowName), std::string(got.m_strWindowName));
