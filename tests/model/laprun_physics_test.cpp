@@ -83,7 +83,7 @@ TEST(LapRunPhysics, OnACircleTheCarReachesTheSpeedWhereLateralGripCarriesIt)
     const float v = std::sqrt(LateralGrip(*doc) * radius / mass);
     EXPECT_LT(g_AI.s.MaxSpeed, 1.02f * v);
     // v leaves out the drive force the tires must give at the same time against drag and rolling
-    // resistance. Measured 0.876 v on the host (the search takes other paths in the Windows build).
+    // resistance. Measured 0.913 v on the host and 0.915 v in the Windows build.
     EXPECT_GT(g_AI.s.MaxSpeed, 0.85f * v);
     // The timed lap starts 10 divisions after a start at 0.645 x the line's speed: still accelerating.
     EXPECT_GT(lap, 2.0f * track_fixtures::kPi * radius / v);
