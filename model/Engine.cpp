@@ -32,6 +32,14 @@ void CEngine::Update(float curveTorque, float throttle, float timeStep, float& f
     }
 }
 
+float CEngine::GetTorqueAtThrottle(float throttle, float curveTorque) const
+{
+    if (rads >= redline)
+        return 0.0f;
+    const float c = GetBrakeFraction();
+    return ((c + 1.0f) * throttle - c) * curveTorque;
+}
+
 float CEngine::GetThrottleForTorque(float x, float curveTorque) const
 {
     const float c = GetBrakeFraction();

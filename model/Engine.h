@@ -23,6 +23,10 @@ public:
     // burns fuel (clamped at 0) and holds the speed at the redline with no torque there.
     void Update(float curveTorque, float throttle, float timeStep, float& fuel);
 
+    // The torque (lb-ft) the engine gives at this throttle (0..1) and the curve's torque at GetRpm(): the
+    // curve's torque at full throttle, engine braking when closed, nothing at the redline.
+    float GetTorqueAtThrottle(float throttle, float curveTorque) const;
+
     // The throttle at which the engine gives torque x, for the curve's torque at GetRpm(). When no throttle
     // changes the torque (the curve gives none at this speed) the result is 0, a closed throttle.
     float GetThrottleForTorque(float x, float curveTorque) const;

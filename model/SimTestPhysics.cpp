@@ -58,8 +58,14 @@ void LimitGrip(CRunDocument& doc)
             capSum += cap[c];
         }
     rg /= static_cast<float>(count);
-    const float fc = capSum / trans.m_CurOverallRatio;
-    const float drive = ai.m_Engine.Tq * trans.m_CurOverallRatio * trans.m_GearEfficiency[trans.m_Gearbox.m_Gear] * diffEff;
+    // What the driven tires carry, as torque at the wheels and as engine torque through the current ratio.
+    const float wheelLimit = capSum * rg > 0.0f ? capSum * rg : 0.0f;
+    const float engineLimit = wheelLimit / trans.m_CurOverallRatio;
+    // The drive this evaluation's throttle asks for: the engine's torque of the last evaluation would let
+    // full throttle through every other step once the cut has taken the torque to nothing.
+    const float curve = doc.m_PowerCurve.GetTorqueAt(ai.m_Engine.GetRpm());
+    const float engineTorque = ai.m_Engine.GetTorqueAtThrottle(ai.Control.Throttle, curve);
+    const float drive = engineTorque * trans.m_CurOverallRatio * trans.m_GearEfficiency[trans.m_Gearbox.m_Gear] * diffEff;
     float net[NUM_CORNERS];
     float h = 0.0f;
     for (int c = 0; c < NUM_CORNERS; ++c) {
@@ -67,10 +73,10 @@ void LimitGrip(CRunDocument& doc)
         if (driven[c])
             h += net[c];
     }
-    const float limit = fc * rg > 0.0f ? fc * rg : 0.0f;
-    if (ai.Control.Throttle != 0.0f && h > limit) {
-        const float curve = doc.m_PowerCurve.GetTorqueAt(ai.m_Engine.GetRpm());
-        ai.Control.Throttle = Clamp01(ai.m_Engine.GetThrottleForTorque(limit, curve));
+    // The drive h is torque at the wheels: it is measured against the wheels' limit, and the throttle is
+    // then set for the engine torque that gives that limit.
+    if (ai.Control.Throttle != 0.0f && h > wheelLimit) {
+        ai.Control.Throttle = Clamp01(ai.m_Engine.GetThrottleForTorque(engineLimit, curve));
         ai.Control.Brake = 0.0f;
         return;
     }

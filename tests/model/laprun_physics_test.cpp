@@ -83,7 +83,7 @@ TEST(LapRunPhysics, OnACircleTheCarReachesTheSpeedWhereLateralGripCarriesIt)
     const float v = std::sqrt(LateralGrip(*doc) * radius / mass);
     EXPECT_LT(g_AI.s.MaxSpeed, 1.02f * v);
     // v leaves out the drive force the tires must give at the same time against drag and rolling
-    // resistance. Measured 0.876 v on the host (the search takes other paths in the Windows build).
+    // resistance. Measured 0.913 v on the host and 0.915 v in the Windows build.
     EXPECT_GT(g_AI.s.MaxSpeed, 0.85f * v);
     // The timed lap starts 10 divisions after a start at 0.645 x the line's speed: still accelerating.
     EXPECT_GT(lap, 2.0f * track_fixtures::kPi * radius / v);
@@ -262,10 +262,9 @@ TEST(LapRunPhysics, AFlyingLapOnACircleComesNearTheHandTime)
         mu = std::fmax(mu, doc->m_Suspension.m_Tires[c].m_LatPeak);
     const float radius = doc->m_RaceLine.PathLength() / (2.0f * track_fixtures::kPi);
     const float hand = 2.0f * track_fixtures::kPi * radius / std::sqrt(0.9f * mu * kGravity * radius);
-    // Measured 1.15 x the hand time on the host: the search's full-brake, full-throttle saw-tooth around
-    // the limit costs far more than the 5 % we aim for (1.03 while rolling resistance still pushed the car
-    // forward). The bound guards against the lap getting worse than it is now.
-    EXPECT_LT(lap, 1.18f * hand);
+    // Measured 1.036 x the hand time on the host (1.15 while the grip limiter let full throttle spin the
+    // driven wheels on every other step).
+    EXPECT_LT(lap, 1.05f * hand);
     EXPECT_GT(lap, 0.99f * hand);
 }
 

@@ -1,0 +1,153 @@
+// The grip limiter of the physics step: the throttle is trimmed, on every step, to the drive the driven
+// tires can carry after their lateral use, and left alone when they can carry it.
+#include "AI.h"
+#include "RigidBody.h"
+#include "RunDocument.h"
+#include "SimTest.h"
+#include "TrackFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const float kDegToRad = 3.14159265f / 180.0f;
+
+struct Car {
+    int vehicle;
+    const char* name;
+};
+// The front-driven hatchback body and the rear-driven Formula 1 car, both on the Formula 1 rows.
+const Car kCars[] = {{33563, "'84 hatchback, front drive"}, {33578, "Formula 1, rear drive"}};
+
+// The car at its start on a 600 ft circle, run set up.
+std::unique_ptr<CRunDocument> StartOnCircle(int vehicle)
+{
+    CRunPresetIds ids;
+    ids.vehicle = vehicle;
+    std::unique_ptr<CRunDocument> doc(new CRunDocument);
+    EXPECT_EQ(0, ApplyRunPresets(*doc, ids, nullptr));
+    track_fixtures::MakeCircle(doc->m_Track, 600.0f, 40.0f);
+    doc->m_Track.m_Width = 40.0f;
+    doc->m_Track.m_StartX = 600.0f;
+    doc->m_Track.m_StartY = 0.0f;
+    doc->m_Track.Refresh();
+    doc->m_Track.FindStartDivision();
+    EXPECT_TRUE(SimInit(doc.get()));
+    return doc;
+}
+
+bool IsDriven(const CTransmission& trans, int corner)
+{
+    const bool front = corner == LF || corner == RF;
+    return trans.m_DriveType == DRIVE_ALL || (trans.m_DriveType == DRIVE_FRONT) == front;
+}
+
+// The torque (lb-ft at the wheels) the driven tires carry as they stand before the next step.
+float WheelLimit(const CRunDocument& doc)
+{
+    float capacity = 0.0f, radius = 0.0f;
+    int driven = 0;
+    for (int c = 0; c < NUM_CORNERS; ++c)
+        if (IsDriven(doc.m_Transmission, c)) {
+            capacity += TireDriveCapacity(doc.m_Suspension.m_Tires[c]);
+            radius += g_AI.m_Wheel[c].m_Radius;
+            ++driven;
+        }
+    return capacity * radius / static_cast<float>(driven);
+}
+
+// Engine torque to wheel torque in the current gear, less the gear's and the driven differential's losses.
+float EngineToWheel(const CRunDocument& doc)
+{
+    const CTransmission& trans = doc.m_Transmission;
+    const int diff = trans.m_DriveType == DRIVE_FRONT ? TRANS_FRONT_DIFF : TRANS_REAR_DIFF;
+    return trans.m_CurOverallRatio * trans.m_GearEfficiency[trans.m_Gearbox.m_Gear] * trans.m_Diff[diff].m_Efficiency;
+}
+
+// Turns the car's body about the vertical by `degrees`, keeping its course: every tire then runs at that
+// slip angle.
+void TurnBody(float degrees)
+{
+    g_AI.s.Ang.z += degrees * kDegToRad;
+    ASSERT_TRUE(SetBodyFromSituation());
+}
+
+}  // namespace
+
+// Full throttle is asked for on every step. The engine's drive may not pass what the driven tires carry
+// on any of them: neither on a car turned 30 degrees across its course, whose tires are all past their
+// peak slip angle and carry nothing (once the cut had taken the torque to nothing, full throttle got
+// through on every other step), nor on the first open step after a closed throttle (the engine's
+// braking torque of the step before let it through uncut).
+TEST(GripLimiter, FullThrottleNeverDrivesPastWhatTheDrivenTiresCarry)
+{
+    struct Case {
+        float turnDeg;
+        int closedSteps;
+        const char* what;
+    };
+    const Case cases[] = {
+        {30.0f, 1, "turned across its course"},
+        {0.0f, 100, "after a closed throttle"},
+    };
+    for (const Car& car : kCars)
+        for (const Case& c : cases) {
+            auto doc = StartOnCircle(car.vehicle);
+            TurnBody(c.turnDeg);
+            for (int i = 0; i < c.closedSteps; ++i) {
+                g_AI.Control.Throttle = 0.0f;
+                g_AI.Control.Brake = 0.0f;
+                ASSERT_EQ(RUN_OK, PhysicsStep()) << car.name << ", " << c.what;
+            }
+            if (c.closedSteps > 1) {
+                ASSERT_LT(g_AI.m_Engine.Tq, 0.0f) << car.name << ": the closed throttle brakes the engine";
+            }
+            float smallest = 1e9f;
+            for (int i = 0; i < 20; ++i) {
+                const float limit = WheelLimit(*doc);
+                smallest = std::fmin(smallest, limit);
+                g_AI.Control.Throttle = 1.0f;
+                g_AI.Control.Brake = 0.0f;
+                ASSERT_EQ(RUN_OK, PhysicsStep()) << car.name << ", " << c.what;
+                EXPECT_LE(g_AI.m_Engine.Tq * EngineToWheel(*doc), limit + 0.5f)
+                    << car.name << ", " << c.what << ", open step " << i;
+            }
+            // The full engine would drive far past the tires: the cut was needed on every step.
+            const float full = doc->m_PowerCurve.GetTorqueAt(g_AI.m_Engine.GetRpm()) * EngineToWheel(*doc);
+            EXPECT_GT(full, 2.0f * smallest) << car.name << ", " << c.what;
+            if (c.turnDeg > 0.0f) {
+                EXPECT_EQ(0.0f, smallest) << car.name << ": a tire past its peak carries nothing";
+            }
+        }
+}
+
+// A throttle whose drive the tires can carry is not touched. The limit used to be compared as engine
+// torque against the drive at the wheels, so a throttle giving half the tires' limit at the wheels was
+// raised to the full limit.
+TEST(GripLimiter, AThrottleWhoseDriveTheTiresCarryIsLeftAsItIs)
+{
+    for (const Car& car : kCars) {
+        auto doc = StartOnCircle(car.vehicle);
+        for (int i = 0; i < 100; ++i) {
+            g_AI.Control.Throttle = 0.0f;
+            g_AI.Control.Brake = 0.0f;
+            ASSERT_EQ(RUN_OK, PhysicsStep()) << car.name;
+        }
+        for (int i = 0; i < 20; ++i) {
+            const float half = 0.5f * WheelLimit(*doc) / EngineToWheel(*doc);
+            ASSERT_GT(half, 0.0f) << car.name;
+            const float curve = doc->m_PowerCurve.GetTorqueAt(g_AI.m_Engine.GetRpm());
+            const float throttle = g_AI.m_Engine.GetThrottleForTorque(half, curve);
+            ASSERT_GT(throttle, 0.0f) << car.name;
+            ASSERT_LT(throttle, 1.0f) << car.name;
+            g_AI.Control.Throttle = throttle;
+            g_AI.Control.Brake = 0.0f;
+            ASSERT_EQ(RUN_OK, PhysicsStep()) << car.name;
+            EXPECT_FLOAT_EQ(throttle, g_AI.Control.Throttle) << car.name << ", step " << i;
+            EXPECT_NEAR(half, g_AI.m_Engine.Tq, 0.01f * half) << car.name << ", step " << i;
+        }
+    }
+}
