@@ -83,7 +83,11 @@ void LimitGrip(CRunDocument& doc)
     if (ai.Control.Brake == 0.0f)
         return;
     const float af = -(net[LF] + net[RF]), ar = -(net[LR] + net[RR]);
-    const float cf = (cap[LF] + cap[RF]) * rg, cr = (cap[LR] + cap[RR]) * rg;
+    // Each axle's tires carry torque at that axle's own wheels: the fronts can be smaller than the rears.
+    const CWheel* wheel = ai.m_Wheel;
+    const float rf = 0.5f * (wheel[LF].m_Radius + wheel[RF].m_Radius);
+    const float rr = 0.5f * (wheel[LR].m_Radius + wheel[RR].m_Radius);
+    const float cf = (cap[LF] + cap[RF]) * rf, cr = (cap[LR] + cap[RR]) * rr;
     const float kf = af > cf ? cf / af : 1.0f;
     const float kr = ar > cr ? cr / ar : 1.0f;
     const float k = Clamp01(kf < kr ? kf : kr);

@@ -22,16 +22,16 @@ struct Car {
 // The front-driven hatchback body and the rear-driven Formula 1 car, both on the Formula 1 rows.
 const Car kCars[] = {{33563, "'84 hatchback, front drive"}, {33578, "Formula 1, rear drive"}};
 
-// The car at its start on a 600 ft circle, run set up.
-std::unique_ptr<CRunDocument> StartOnCircle(int vehicle)
+// The car at its start on a circle (600 ft by default), run set up.
+std::unique_ptr<CRunDocument> StartOnCircle(int vehicle, float radius = 600.0f)
 {
     CRunPresetIds ids;
     ids.vehicle = vehicle;
     std::unique_ptr<CRunDocument> doc(new CRunDocument);
     EXPECT_EQ(0, ApplyRunPresets(*doc, ids, nullptr));
-    track_fixtures::MakeCircle(doc->m_Track, 600.0f, 40.0f);
+    track_fixtures::MakeCircle(doc->m_Track, radius, 40.0f);
     doc->m_Track.m_Width = 40.0f;
-    doc->m_Track.m_StartX = 600.0f;
+    doc->m_Track.m_StartX = radius;
     doc->m_Track.m_StartY = 0.0f;
     doc->m_Track.Refresh();
     doc->m_Track.FindStartDivision();
@@ -148,6 +148,43 @@ TEST(GripLimiter, AThrottleWhoseDriveTheTiresCarryIsLeftAsItIs)
             ASSERT_EQ(RUN_OK, PhysicsStep()) << car.name;
             EXPECT_FLOAT_EQ(throttle, g_AI.Control.Throttle) << car.name << ", step " << i;
             EXPECT_NEAR(half, g_AI.m_Engine.Tq, 0.01f * half) << car.name << ", step " << i;
+        }
+    }
+}
+
+// Full brake on the Formula 1 car, whose front wheels (23 in) are smaller than its driven rear wheels
+// (26.5 in), with most of the pressure on the fronts so that they are the axle that limits the pedal. The
+// front brakes may then give what the front tires carry at the front wheels' own radius, no more: the
+// driven wheels' radius let them pass it by 15 %.
+TEST(GripLimiter, FullBrakeIsTrimmedToWhatEachAxleCarriesAtItsOwnWheelRadius)
+{
+    const float biases[] = {0.8f, 0.9f};
+    for (float bias : biases) {
+        auto doc = StartOnCircle(33578, 5000.0f);
+        CSuspension& susp = doc->m_Suspension;
+        susp.m_BrakeSystem.m_Bias = bias;
+        ASSERT_LT(g_AI.m_Wheel[LF].m_Radius, 0.9f * g_AI.m_Wheel[LR].m_Radius);
+        for (int i = 0; i < 300; ++i) {
+            g_AI.Control.Throttle = 0.0f;
+            g_AI.Control.Brake = 0.0f;
+            ASSERT_EQ(RUN_OK, PhysicsStep()) << "bias " << bias << ": settling";
+        }
+        for (int i = 0; i < 5; ++i) {
+            // What each axle's tires carry as they stand before the step, as torque at its own wheels.
+            float carried[NUM_AXLES];
+            for (int axle = FRONT; axle <= REAR; ++axle) {
+                const int left = axle == FRONT ? LF : LR, right = axle == FRONT ? RF : RR;
+                const float radius = 0.5f * (g_AI.m_Wheel[left].m_Radius + g_AI.m_Wheel[right].m_Radius);
+                carried[axle] = (TireDriveCapacity(susp.m_Tires[left]) + TireDriveCapacity(susp.m_Tires[right])) * radius;
+            }
+            g_AI.Control.Throttle = 0.0f;
+            g_AI.Control.Brake = 1.0f;
+            ASSERT_EQ(RUN_OK, PhysicsStep()) << "bias " << bias << ", step " << i;
+            ASSERT_LT(g_AI.Control.Brake, 1.0f) << "bias " << bias << ": full brake is more than the tires carry";
+            const float used[NUM_AXLES] = {susp.m_Brake[LF].m_Tq + susp.m_Brake[RF].m_Tq,
+                                           susp.m_Brake[LR].m_Tq + susp.m_Brake[RR].m_Tq};
+            EXPECT_NEAR(carried[FRONT], used[FRONT], 0.01f * carried[FRONT]) << "bias " << bias << ", step " << i;
+            EXPECT_LE(used[REAR], carried[REAR]) << "bias " << bias << ", step " << i;
         }
     }
 }
