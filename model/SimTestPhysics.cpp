@@ -90,9 +90,10 @@ void LimitGrip(CRunDocument& doc)
     const float cf = (cap[LF] + cap[RF]) * rf, cr = (cap[LR] + cap[RR]) * rr;
     const float kf = af > cf ? cf / af : 1.0f;
     const float kr = ar > cr ? cr / ar : 1.0f;
+    // k is the share of the pedal as it stands that the tires carry: brake torque grows with the pedal, so
+    // the pedal is scaled by it (for a full pedal that is k itself).
     const float k = Clamp01(kf < kr ? kf : kr);
-    if (k < ai.Control.Brake)
-        ai.Control.Brake = k;
+    ai.Control.Brake *= k;
     if (ai.Control.Brake == 0.0f && drive < 0.0f) {
         const float c = ai.m_Engine.GetBrakeFraction();
         ai.Control.Throttle = Clamp01(0.5f * c / (c + 1.0f));

@@ -188,3 +188,32 @@ TEST(GripLimiter, FullBrakeIsTrimmedToWhatEachAxleCarriesAtItsOwnWheelRadius)
         }
     }
 }
+
+// A pedal pressed part of the way is trimmed by the same share as a full one: brake torque grows with the
+// pedal, so a pedal of p whose front demand is twice the front tires' capacity becomes p / 2, not the
+// share a full pedal would keep.
+TEST(GripLimiter, APartlyPressedBrakeIsTrimmedToWhatTheTiresCarry)
+{
+    auto doc = StartOnCircle(33578, 5000.0f);
+    CSuspension& susp = doc->m_Suspension;
+    susp.m_BrakeSystem.m_Bias = 0.9f;  // the front axle limits the pedal
+    for (int i = 0; i < 300; ++i) {
+        g_AI.Control.Throttle = 0.0f;
+        g_AI.Control.Brake = 0.0f;
+        ASSERT_EQ(RUN_OK, PhysicsStep());
+    }
+    g_AI.Control.Throttle = 0.0f;
+    g_AI.Control.Brake = 1.0f;
+    ASSERT_EQ(RUN_OK, PhysicsStep());
+    const float fullShare = g_AI.Control.Brake;
+    ASSERT_LT(fullShare, 0.9f) << "full brake must need a real trim for this case";
+    for (int i = 0; i < 5; ++i) {
+        const float radius = 0.5f * (g_AI.m_Wheel[LF].m_Radius + g_AI.m_Wheel[RF].m_Radius);
+        const float carried = (TireDriveCapacity(susp.m_Tires[LF]) + TireDriveCapacity(susp.m_Tires[RF])) * radius;
+        g_AI.Control.Throttle = 0.0f;
+        g_AI.Control.Brake = 0.5f * (1.0f + fullShare);  // more than the tires carry, less than full
+        ASSERT_EQ(RUN_OK, PhysicsStep()) << "step " << i;
+        const float used = susp.m_Brake[LF].m_Tq + susp.m_Brake[RF].m_Tq;
+        EXPECT_NEAR(carried, used, 0.01f * carried) << "step " << i;
+    }
+}
