@@ -28,6 +28,29 @@ const ErrorCode kPageBottomOpen = 142, kPageBottomClose = 143;
 const ErrorCode kGlossaryOpen = 147, kGlossaryClose = 148;
 const ErrorCode kContentsOpen = 149, kContentsClose = 150;
 
+// Opens the settings file, lets body read or write it and closes it; every failure is shown and gives FALSE.
+template <typename Body>
+BOOL WithTextFile(const char* path, const char* mode, Body body)
+{
+    FILE* file = std::fopen(path, mode);
+    if (!file) {
+        ShowError(kErrorFileOpen);
+        return FALSE;
+    }
+    try {
+        body(file);
+    } catch (ErrorCode code) {
+        std::fclose(file);
+        ShowError(code);
+        return FALSE;
+    }
+    if (std::fclose(file) == EOF) {
+        ShowError(kErrorFileClose);
+        return FALSE;
+    }
+    return TRUE;
+}
+
 CString InReportFolder(const char* name)
 {
     CString path;
@@ -80,44 +103,12 @@ BOOL CReportSpecs::Save() const
 
 BOOL CReportSpecs::SaveToFile(const char* path) const
 {
-    FILE* file = std::fopen(path, "wt");
-    if (!file) {
-        ShowError(kErrorFileOpen);
-        return FALSE;
-    }
-    try {
-        Write(file);
-    } catch (ErrorCode code) {
-        std::fclose(file);
-        ShowError(code);
-        return FALSE;
-    }
-    if (std::fclose(file) == EOF) {
-        ShowError(kErrorFileClose);
-        return FALSE;
-    }
-    return TRUE;
+    return WithTextFile(path, "wt", [this](FILE* file) { Write(file); });
 }
 
 BOOL CReportSpecs::LoadFromFile(const char* path)
 {
-    FILE* file = std::fopen(path, "rt");
-    if (!file) {
-        ShowError(kErrorFileOpen);
-        return FALSE;
-    }
-    try {
-        Read(file);
-    } catch (ErrorCode code) {
-        std::fclose(file);
-        ShowError(code);
-        return FALSE;
-    }
-    if (std::fclose(file) == EOF) {
-        ShowError(kErrorFileClose);
-        return FALSE;
-    }
-    return TRUE;
+    return WithTextFile(path, "rt", [this](FILE* file) { Read(file); });
 }
 
 CString CReportSpecs::GetInputPath() const

@@ -142,7 +142,7 @@ TEST(DocumentUnits, MetricAndBackKeepsTheDimensions)
     EXPECT_FALSE(doc.m_Vehicle.m_Wheelbase.IsEnglish());
     EXPECT_NEAR(105.4f * 2.54f, doc.m_Vehicle.m_Wheelbase.GetValue(), 0.01f);
     EXPECT_FALSE(doc.m_EngineDisplacement.IsEnglish());
-    // The specs the document does not switch keep their unit.
+    // The parameters the document does not switch keep their unit.
     EXPECT_TRUE(doc.m_Weather.m_Elevation.IsEnglish());
     doc.SetUnits(0);
     EXPECT_NEAR(105.4f, doc.m_Vehicle.m_Wheelbase.GetValue(), 0.001f);

@@ -663,8 +663,8 @@ TEST(SimSpecTextForm, FailedOutputThrowsTheWriteCode)
     CSimSpecChoice drive("Drive Type", 1, 2);
     CSimSpecFileName name("Track File");
     CSimSpecNotes notes("Notes");
-    const CSimSpec* specs[] = {&track, &gears, &drive, &name, &notes};
-    for (const CSimSpec* param : specs) {
+    const CSimSpec* params[] = {&track, &gears, &drive, &name, &notes};
+    for (const CSimSpec* param : params) {
         TextFormFile file;
         FILE* readOnly = file.WithBytes("");
         try {
