@@ -133,6 +133,9 @@ public:
     void TrackRaceLine(int hint, float* targetSpeed, float* curvature);
     void SaveStep(int i);
     void RestoreStep(int i);
+    // The same for a record outside the ring.
+    void SaveStepTo(CStepRecord& record);
+    void RestoreStepFrom(const CStepRecord& record);
     // Writes the simulator's state, the body's and the run's components' run-time values to the debug
     // log, one labelled value a line; the document's components only while a document is bound.
     void Dump() const;

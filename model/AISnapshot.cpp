@@ -79,7 +79,17 @@ void CheckRecordIndex(int i)
 void CAI::SaveStep(int i)
 {
     CheckRecordIndex(i);
-    CStepRecord& record = m_StepLog[i];
+    SaveStepTo(m_StepLog[i]);
+}
+
+void CAI::RestoreStep(int i)
+{
+    CheckRecordIndex(i);
+    RestoreStepFrom(m_StepLog[i]);
+}
+
+void CAI::SaveStepTo(CStepRecord& record)
+{
     CModelSnapshot& snap = record.snapshot;
     const CResults& results = m_pDoc->m_Results;
     snap.sampling = results.GetSamplingState();
@@ -110,10 +120,9 @@ void CAI::SaveStep(int i)
     record.valid = 1;
 }
 
-void CAI::RestoreStep(int i)
+void CAI::RestoreStepFrom(const CStepRecord& record)
 {
-    CheckRecordIndex(i);
-    const CModelSnapshot& snap = m_StepLog[i].snapshot;
+    const CModelSnapshot& snap = record.snapshot;
     CResults& results = m_pDoc->m_Results;
     results.SetSamplingState(snap.sampling);
     for (int g = 0; g < RESULTS_NUM_GEARS; ++g)
