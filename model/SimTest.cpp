@@ -8,11 +8,11 @@
 #include "MYMATH.h"
 #include "RaceLineCar.h"
 #include "RunDocument.h"
+#include "SimAttempt.h"
 #include "SimRamp.h"
 
 #include <chrono>
 #include <cmath>
-#include <cstring>
 
 int g_SearchState = SEARCH_RUN;
 int g_SearchRecord = 0;
@@ -185,6 +185,7 @@ BOOL SimInit(CRunDocument* doc)
         yawDeg = kMaxYawDegrees;
     g_MaxYaw = yawDeg * kDegreesToRadians;
     g_SearchState = SEARCH_RUN;
+    ForgetBrakingAttempts();
     doc->m_Track.UpdateCarOutline(susp);
     g_StopRun = 0;
     g_RunStartTick = TickCount();
@@ -324,72 +325,13 @@ int ReplayRange(int first, int last)
 
 namespace {
 
-// The last braking attempt of the current failure, when it failed. The next attempt starts s records
-// earlier; when those records were braking already, it drives exactly the last attempt's records from
-// the last attempt's start, so once the car stands bit for bit as it stood there, the attempt ends as
-// the last one did and that replay need not run again.
-struct CFailedAttempt {
-    bool set;
-    int start;
-    int step;
-    int status;
-};
-CFailedAttempt g_FailedAttempt = {false, 0, 0, STATUS_NO_PROBLEM};
-CStepRecord g_FailedAttemptEnd;  // the model as the failed attempt left it
-CStepRecord g_ReuseCheck;
-
-// Whether the attempt from c at step s adds only records that were braking fully before it (their
-// controls as m_SavedControls holds them).
-bool AddsOnlyBrakedRecords(int c, int s)
-{
-    if (!g_FailedAttempt.set || g_FailedAttempt.step != s)
-        return false;
-    const int added = (g_FailedAttempt.start - c + kRecords) % kRecords;
-    if (added > s)
-        return false;
-    for (int k = 0; k < added; ++k)
-        if (g_AI.m_SavedControls[k].value[0] != 0.0f || g_AI.m_SavedControls[k].value[1] != 1.0f)
-            return false;
-    return true;
-}
-
-bool StandsAsAtRecord(int i)
-{
-    g_AI.SaveStepTo(g_ReuseCheck);
-    const CModelSnapshot& here = g_ReuseCheck.snapshot;
-    const CModelSnapshot& there = g_AI.m_StepLog[i].snapshot;
-    return here.s.Laps == g_FailedAttemptEnd.snapshot.s.Laps &&
-           std::memcmp(&here, &there, sizeof(CModelSnapshot)) == 0;
-}
-
-// A replay from `first` to `last`; with `keep`, each record after the first gets a new snapshot. When the
-// attempt adds only braked records to the last failed one, it ends as that one did as soon as the car
-// reaches that attempt's start in the same state.
-int ReplayAttempt(int first, int last, bool keep, bool reuse)
-{
-    g_AI.RestoreStep(first);
-    int status = STATUS_NO_PROBLEM;
-    for (int i = first;; i = Next(i)) {
-        if (reuse && i == g_FailedAttempt.start) {
-            if (StandsAsAtRecord(i)) {
-                g_AI.RestoreStepFrom(g_FailedAttemptEnd);
-                g_AI.s = g_FailedAttemptEnd.snapshot.s;
-                return g_FailedAttempt.status;
-            }
-            reuse = false;
-        }
-        if (keep && i != first)
-            g_AI.SaveStep(i);
-        status = RunRecord(i);
-        if (status != STATUS_NO_PROBLEM || i == last)
-            break;
-    }
-    return status;
-}
+// The earliest braking start the current failure's search has tried.
+int g_SearchEarliest = -1;
 
 void SearchRun()
 {
-    g_FailedAttempt.set = false;
+    BeginFailureSearch();
+    g_SearchEarliest = -1;
     const int q = g_SearchRecord;
     g_AI.SaveStep(q);
     g_SearchCandidate = q;
@@ -463,18 +405,15 @@ void SearchBrakePoint()
         ai.m_SavedControls[k].value[0] = ai.m_StepLog[i].throttle;
         ai.m_SavedControls[k].value[1] = ai.m_StepLog[i].brake;
     }
-    const bool reuse = AddsOnlyBrakedRecords(c, s);
+    if (g_SearchEarliest < 0 || (q - c + kRecords) % kRecords > (q - g_SearchEarliest + kRecords) % kRecords)
+        g_SearchEarliest = c;
     SetControls(c, q, 0.0f, 1.0f);
     // An attempt at step 1 keeps its controls in the records whatever its outcome (it either ends the search
     // or the next attempt brakes earlier still), so each record it runs after the first gets a new snapshot:
     // every snapshot is then the state the records' current controls lead to. Without this, a later search
     // that backs into this braking zone restores the car as it was before the zone was braked (on a straight
     // at full speed where the braked car is far slower) and replays from there.
-    g_RunStatus = ReplayAttempt(c, q, s == 1, reuse);
-    const bool failedAttempt = g_RunStatus != STATUS_NO_PROBLEM && g_RunStatus != STATUS_FINISHED && !Failed();
-    if (failedAttempt)
-        g_AI.SaveStepTo(g_FailedAttemptEnd);
-    g_FailedAttempt = {failedAttempt, c, s, g_RunStatus};
+    g_RunStatus = ReplayBrakingAttempt(CBrakingAttempt{c, q, s, s == 1});
     if (Failed() || g_RunStatus == STATUS_FINISHED) {
         g_SearchState = SEARCH_NEXT;
         return;
@@ -482,6 +421,8 @@ void SearchBrakePoint()
     if (g_RunStatus != STATUS_NO_PROBLEM)
         return;
     if (s == 1) {
+        // Attempts from earlier starts were discarded, but their samples are still in the results.
+        RewriteSamples(g_SearchEarliest, c);
         g_SearchState = SEARCH_NEXT;
         return;
     }

@@ -1,7 +1,9 @@
-// The lap search's snapshots after braking zones were set, and attempts that end as the last failed one
-// did without replaying it again.
+// The lap search's snapshots after braking zones were set, attempts that take over earlier attempts'
+// outcomes instead of replaying them, and the results left after a search.
 #include "AI.h"
 #include "RunDocument.h"
+#include "ResultSample.h"
+#include "Results.h"
 #include "SimTest.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +34,6 @@ bool SameModel(const CStepRecord& a, const CStepRecord& b)
 {
     return std::memcmp(&a.snapshot, &b.snapshot, sizeof(CModelSnapshot)) == 0;
 }
-
-bool FullyBraked(int i) { return g_AI.m_StepLog[i].throttle == 0.0f && g_AI.m_StepLog[i].brake == 1.0f; }
 
 }  // namespace
 
@@ -69,32 +69,83 @@ TEST(LapSearchSnapshots, AfterASearchEachSnapshotInItsBrakingZoneIsWhereTheBrake
     }
 }
 
-TEST(LapSearchSnapshots, AnAttemptAddingOnlyBrakedRecordsEndsAsAFullReplayWould)
+TEST(LapSearchAttempts, EveryAttemptEndsAsAFullReplayOfItsRecordsWould)
 {
     auto doc = FormulaOneAtMonza();
     ASSERT_TRUE(SimInit(doc.get()));
-    static CStepRecord shortcut, replayed;
+    SizeRunResults(doc.get());
+    static CStepRecord attempt, replayed;
+    static CSavedControls controls[16];
     int compared = 0;
-    for (long guard = 0; guard < 400000 && compared < 3; ++guard) {
+    // Into the first chicane, where failures follow each other closely and attempts take over the
+    // outcomes of earlier ones.
+    while (compared < 400) {
         const int state = g_SearchState;
-        const int s = g_SearchStep;
         const int r = g_SearchCandidate;
-        // A failed attempt followed by one that steps back over records that brake already.
-        bool overBraked = state == SEARCH_BRAKE_POINT && g_RunStatus != STATUS_NO_PROBLEM && s > 0 &&
-                          StepBack(r, s) >= 0;
-        for (int k = 1; overBraked && k <= s; ++k)
-            overBraked = FullyBraked(StepBack(r, k));
+        const int s = g_SearchStep;
+        const int c = state == SEARCH_BRAKE_POINT && s > 0 && s <= 16 ? StepBack(r, s) : -1;
         if (!SimStep())
             break;
-        if (!overBraked || g_SearchState != SEARCH_BRAKE_POINT)
+        if (c < 0)
             continue;
+        const int q = g_SearchRecord;
         const int status = g_RunStatus;
-        g_AI.SaveStepTo(shortcut);
-        EXPECT_EQ(status, ReplayRange(g_SearchCandidate, g_SearchRecord));
+        g_AI.SaveStepTo(attempt);
+        // Brake from c through q as the attempt did (a passing attempt has put back its first records'
+        // controls), replay every record, and put the controls back as the search left them.
+        for (int k = 0, i = c; k < s; ++k, i = (i + 1) % kRecords)
+            controls[k] = CSavedControls{{g_AI.m_StepLog[i].throttle, g_AI.m_StepLog[i].brake, 0.0f, 0.0f}};
+        SetControls(c, q, 0.0f, 1.0f);
+        const int full = ReplayRange(c, q);
         g_AI.SaveStepTo(replayed);
-        EXPECT_TRUE(SameModel(shortcut, replayed));
-        EXPECT_EQ(0, std::memcmp(&shortcut.snapshot.s, &replayed.snapshot.s, sizeof(CSituation)));
+        for (int k = 0, i = c; k < s; ++k, i = (i + 1) % kRecords) {
+            g_AI.m_StepLog[i].throttle = controls[k].value[0];
+            g_AI.m_StepLog[i].brake = controls[k].value[1];
+        }
+        ASSERT_EQ(full, status) << "attempt " << compared << " from record " << c << " to " << q;
+        ASSERT_TRUE(SameModel(attempt, replayed)) << "attempt " << compared << " from record " << c;
+        ASSERT_EQ(0, std::memcmp(&attempt.snapshot.s, &replayed.snapshot.s, sizeof(CSituation)));
+        if (status == STATUS_NO_PROBLEM && s > 1)
+            g_AI.RestoreStepFrom(attempt);
         ++compared;
     }
-    EXPECT_EQ(3, compared);
+    EXPECT_EQ(400, compared);
+}
+
+TEST(LapSearchAttempts, AfterASearchTheResultsHoldNoSampleOfADiscardedEarlierBrakingStart)
+{
+    auto doc = FormulaOneAtMonza();
+    ASSERT_TRUE(SimInit(doc.get()));
+    SizeRunResults(doc.get());
+    int earliest = -1, q = -1, checked = 0;
+    for (long guard = 0; guard < 400000 && checked == 0; ++guard) {
+        const int state = g_SearchState;
+        const int r = g_SearchCandidate;
+        const int s = g_SearchStep;
+        if (state == SEARCH_ESTIMATE)
+            earliest = -1;
+        if (state == SEARCH_BRAKE_POINT) {
+            const int c = StepBack(r, s);
+            q = g_SearchRecord;
+            if (c >= 0 && (earliest < 0 || (q - c + kRecords) % kRecords > (q - earliest + kRecords) % kRecords))
+                earliest = c;
+        }
+        ASSERT_TRUE(SimStep());
+        if (!(state == SEARCH_BRAKE_POINT && g_SearchState == SEARCH_NEXT) || earliest < 0)
+            continue;
+        const int start = g_SearchCandidate;
+        // Only a search that tried a braking start before its final one, on records that do not brake.
+        bool coasting = earliest != start;
+        for (int i = earliest; coasting && i != start; i = (i + 1) % kRecords)
+            coasting = g_AI.m_StepLog[i].brake == 0.0f;
+        if (!coasting)
+            continue;
+        const float* brake = doc->m_Results.GetChannel(CHANNEL_BRAKE);
+        const int from = g_AI.m_StepLog[earliest].snapshot.sampling.sampleIndex;
+        const int to = g_AI.m_StepLog[start].snapshot.sampling.sampleIndex;
+        for (int k = from; k < to; ++k)
+            EXPECT_EQ(0.0f, brake[k]) << "sample " << k << " before the braking start";
+        checked += to - from;
+    }
+    EXPECT_GT(checked, 0);
 }
