@@ -207,7 +207,7 @@ void CAI::CrossStartLine()
     s.lap_time = t;
 }
 
-void CAI::UpdateLap()
+void CAI::UpdateLap(bool advanceClock)
 {
     const CTrack& track = *m_pTrack;
     UpdateDivisionPosition();
@@ -219,10 +219,12 @@ void CAI::UpdateLap()
     }
     if (s.seg_ID == track.m_StartDivision && s.last_seg == Wrap(track.m_StartDivision - 1, track.m_NumDivisions))
         CrossStartLine();
-    s.SegmentTime += g_TimeStep;
-    s.lap_time += g_TimeStep;
-    if (Control.Gear >= 0 && Control.Gear < RESULTS_NUM_GEARS)
-        m_pDoc->m_Results.TimeInGear[Control.Gear] += g_TimeStep;
+    if (advanceClock) {
+        s.SegmentTime += g_TimeStep;
+        s.lap_time += g_TimeStep;
+        if (Control.Gear >= 0 && Control.Gear < RESULTS_NUM_GEARS)
+            m_pDoc->m_Results.TimeInGear[Control.Gear] += g_TimeStep;
+    }
     float distance = track.m_Divisions[s.seg_ID].distance - track.m_Divisions[track.m_StartDivision].distance +
                      s.from_start;
     if (distance < 0.0f)

@@ -127,7 +127,9 @@ public:
     void InitConstants();
     void SetStartPosition();
     void UpdateDivisionPosition();
-    void UpdateLap();
+    // Division, distance, laps and maxima at the body's state; with `advanceClock` the lap's clocks also
+    // advance by one time step (once per step: the Runge-Kutta stages after the first do not).
+    void UpdateLap(bool advanceClock);
     // Target speed and curvature of the race line at the car, searched from point `hint`; sets
     // g_RaceLineIndex.
     void TrackRaceLine(int hint, float* targetSpeed, float* curvature);

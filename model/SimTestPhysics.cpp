@@ -100,10 +100,11 @@ void LimitGrip(CRunDocument& doc)
     }
 }
 
-// Steps 2 to 6 of a step: bookkeeping, driver, clamps, forces, forces onto the body.
-void EvaluateForces()
+// Steps 2 to 6 of a step: bookkeeping, driver, clamps, forces, forces onto the body. The lap's clocks
+// advance at the step's first evaluation only: a Runge-Kutta step is one time step, not four.
+void EvaluateForces(bool stepStart)
 {
-    g_AI.UpdateLap();
+    g_AI.UpdateLap(stepStart);
     DriverSteer();
     ClampControls();
     CalcForces();
@@ -223,16 +224,16 @@ int PhysicsStep()
 {
     CAI& ai = g_AI;
     Body.ClearForces();
-    EvaluateForces();
+    EvaluateForces(true);
     if (!g_UseRK4) {
         Body.EulerStep();
     } else {
         Body.RK4Stage1();
-        EvaluateForces();
+        EvaluateForces(false);
         Body.RK4Stage2();
-        EvaluateForces();
+        EvaluateForces(false);
         Body.RK4Stage3();
-        EvaluateForces();
+        EvaluateForces(false);
         Body.RK4Stage4();
     }
     if (!IsModelFinite(*ai.m_pDoc))

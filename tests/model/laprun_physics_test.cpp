@@ -386,3 +386,21 @@ TEST(PhysicsStep, ATiresDriveCapacityShrinksWithTheShareOfItsLateralPeakAtItsLoa
     tire.m_SlipAng = 20.0f;
     EXPECT_NEAR(TireDriveCapacity(tire), 500.0f * full, 0.01f);
 }
+
+TEST(LapRunPhysics, ARungeKuttaStepAdvancesTheLapClockByOneTimeStep)
+{
+    auto timeInGears = [](const CRunDocument& doc) {
+        float sum = 0.0f;
+        for (int g = 0; g < RESULTS_NUM_GEARS; ++g)
+            sum += doc.m_Results.TimeInGear[g];
+        return sum;
+    };
+    auto euler = CircleRun(600.0f);
+    const float eulerLap = RunToEnd(*euler);
+    auto rk4 = CircleRun(600.0f);
+    rk4->m_UseRK4 = 1;
+    const float rk4Lap = RunToEnd(*rk4);
+    // The four force evaluations of a Runge-Kutta step are one time step of driving.
+    EXPECT_NEAR(rk4Lap, eulerLap, 0.05f * eulerLap);
+    EXPECT_NEAR(timeInGears(*rk4), timeInGears(*euler), 0.05f * timeInGears(*euler));
+}
