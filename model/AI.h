@@ -138,6 +138,9 @@ public:
     // The same for a record outside the ring.
     void SaveStepTo(CStepRecord& record);
     void RestoreStepFrom(const CStepRecord& record);
+    // Everything a record holds but the body's motion and the results' sampling: the situation, the
+    // controls and every component's state.
+    void RestoreComponentsFrom(const CStepRecord& record);
     // Writes the simulator's state, the body's and the run's components' run-time values to the debug
     // log, one labelled value a line; the document's components only while a document is bound.
     void Dump() const;
@@ -165,6 +168,7 @@ public:
     std::unique_ptr<CSavedControls[]> m_SavedControls;
 
 private:
+    void RestoreParts(const CModelSnapshot& snap);
     void FindSegment();
     void CrossStartLine();
 };

@@ -130,8 +130,6 @@ void CAI::RestoreStepFrom(const CStepRecord& record)
     Body.RestoreState(snap.body);
     m_BodyVel = snap.bodyVel;
     m_BodyAcc = snap.bodyAcc;
-    g_RaceLineHint = snap.raceLineHint;
-    g_RaceLineIndex = snap.raceLineIndex;
     // The fields the step recomputes before reading them stay as they are. Fuel is restored: engine
     // braking adds to it, so it is state of its own.
     const CSituation live = s;
@@ -141,6 +139,19 @@ void CAI::RestoreStepFrom(const CStepRecord& record)
     s.Vel = live.Vel;
     s.yaw_rate = live.yaw_rate;
     s.yaw = live.yaw;
+    RestoreParts(snap);
+}
+
+void CAI::RestoreComponentsFrom(const CStepRecord& record)
+{
+    s = record.snapshot.s;
+    RestoreParts(record.snapshot);
+}
+
+void CAI::RestoreParts(const CModelSnapshot& snap)
+{
+    g_RaceLineHint = snap.raceLineHint;
+    g_RaceLineIndex = snap.raceLineIndex;
     Control = snap.control;
     g_RandomState = snap.randomState;
     m_Engine = snap.engine;

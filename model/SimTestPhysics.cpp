@@ -228,12 +228,20 @@ int PhysicsStep()
     if (!g_UseRK4) {
         Body.EulerStep();
     } else {
+        // The stages after the first evaluate the forces at the body's trial states only: the wheels,
+        // drivetrain, steering, suspension and driver advance once per step, as the first evaluation
+        // left them.
+        static CStepRecord stepStart;
+        ai.SaveStepTo(stepStart);
         Body.RK4Stage1();
         EvaluateForces(false);
+        ai.RestoreComponentsFrom(stepStart);
         Body.RK4Stage2();
         EvaluateForces(false);
+        ai.RestoreComponentsFrom(stepStart);
         Body.RK4Stage3();
         EvaluateForces(false);
+        ai.RestoreComponentsFrom(stepStart);
         Body.RK4Stage4();
     }
     if (!IsModelFinite(*ai.m_pDoc))

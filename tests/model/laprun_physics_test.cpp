@@ -404,3 +404,25 @@ TEST(LapRunPhysics, ARungeKuttaStepAdvancesTheLapClockByOneTimeStep)
     EXPECT_NEAR(rk4Lap, eulerLap, 0.05f * eulerLap);
     EXPECT_NEAR(timeInGears(*rk4), timeInGears(*euler), 0.05f * timeInGears(*euler));
 }
+
+TEST(LapRunPhysics, ARungeKuttaStepAdvancesTheWheelsAndDrivetrainOnceLikeTheBody)
+{
+    // One second of full throttle from the start: the body's integration differs, the car does not.
+    float speed[2], engine[2], spin[2];
+    for (int k = 0; k < 2; ++k) {
+        auto doc = CircleRun(1000.0f);
+        doc->m_UseRK4 = k;
+        ASSERT_TRUE(SimInit(doc.get()));
+        for (int i = 0; i < 500; ++i) {
+            g_AI.m_StepLog[i].throttle = 1.0f;
+            g_AI.m_StepLog[i].brake = 0.0f;
+            RunRecord(i);
+        }
+        speed[k] = g_AI.m_BodyVel.x;
+        engine[k] = g_AI.m_Engine.rads;
+        spin[k] = g_AI.m_Wheel[LF].m_SpinVel;
+    }
+    EXPECT_NEAR(speed[1], speed[0], 0.01f * speed[0]);
+    EXPECT_NEAR(engine[1], engine[0], 0.01f * engine[0]);
+    EXPECT_NEAR(spin[1], spin[0], 0.01f * spin[0]);
+}
