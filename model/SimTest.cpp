@@ -31,6 +31,7 @@ float g_PeakSlipAngle[NUM_CORNERS] = {};
 float g_BrakeCapacity = 0.0f;
 int g_UseRK4 = 0;
 unsigned g_RunStartTick = 0;
+long g_RunRecordCount = 0;
 std::atomic<int> g_StopRun{0};
 
 namespace {
@@ -188,6 +189,7 @@ BOOL SimInit(CRunDocument* doc)
     ForgetBrakingAttempts();
     doc->m_Track.UpdateCarOutline(susp);
     g_StopRun = 0;
+    g_RunRecordCount = 0;
     g_RunStartTick = TickCount();
     return TRUE;
 }
@@ -286,6 +288,7 @@ void SizeRunResults(CRunDocument* doc)
 
 int RunRecord(int i)
 {
+    ++g_RunRecordCount;
     CAI& ai = g_AI;
     CStepRecord& record = ai.m_StepLog[i];
     ai.Control.Brake = record.brake;

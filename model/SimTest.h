@@ -62,6 +62,7 @@ extern float g_PeakSlipAngle[NUM_CORNERS];
 extern float g_BrakeCapacity;
 extern int g_UseRK4;
 extern unsigned g_RunStartTick;
+extern long g_RunRecordCount;  // records run since SimInit, forward and replayed (two physics steps each)
 extern std::atomic<int> g_StopRun;  // set by another thread to end the run at the next SimStep
 
 // The words a run dialog shows for a status, and a sentence for a failure.

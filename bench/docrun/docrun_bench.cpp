@@ -29,11 +29,10 @@ int main(int argc, char** argv)
     if (ok)
         SizeRunResults(run.get());
     const auto t1 = Clock::now();
-    long steps = 0, forward = 0;
+    long forward = 0;
     if (ok)
         for (;;) {
             forward += g_SearchState == SEARCH_NEXT;
-            ++steps;
             if (!SimStep())
                 break;
         }
@@ -41,6 +40,8 @@ int main(int argc, char** argv)
     const double lineMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
     const double wall = std::chrono::duration<double>(t2 - t0).count();
     const double sim = static_cast<double>(forward + 1) * 2.0 * g_TimeStep;
+    // Physics steps, forward and replayed: two a record.
+    const long steps = 2 * g_RunRecordCount;
     std::printf("track=%s car=%s lap_s=%.3f sim_s=%.2f steps=%ld line_ms=%.1f wall_s=%.3f steps_per_s=%.0f "
                 "ratio=%.1f status=%s failure=\"%s\"\n",
                 doc->m_TrackType.GetText(), doc->m_VehicleType.GetText(),

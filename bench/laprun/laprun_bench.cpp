@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     if (ok)
         SizeRunResults(doc.get());
     const auto t1 = Clock::now();
-    long steps = 0, forward = 0;
+    long transitions = 0, forward = 0;
     // The search's work: failures by status, failures within 5 records of the previous one, braking
     // attempts and the records each attempt spans (its replay stops early at a failing record).
     long failures[16] = {}, repeats = 0, attempts = 0, span = 0;
@@ -39,7 +39,7 @@ int main(int argc, char** argv)
     if (ok)
         for (;;) {
             forward += g_SearchState == SEARCH_NEXT;
-            ++steps;
+            ++transitions;
             const int state = g_SearchState;
             const int more = SimStep();
             if (state == SEARCH_RUN && g_SearchState == SEARCH_ESTIMATE) {
@@ -58,13 +58,15 @@ int main(int argc, char** argv)
     const double lineMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
     const double wall = std::chrono::duration<double>(t2 - t0).count();
     const double sim = static_cast<double>(forward + 1) * 2.0 * g_TimeStep;
+    // Physics steps, forward and replayed: two a record.
+    const long steps = 2 * g_RunRecordCount;
     std::printf("track=%s car=%d lap_s=%.3f sim_s=%.2f steps=%ld line_ms=%.1f wall_s=%.3f steps_per_s=%.0f "
                 "ratio=%.1f status=%s failure=\"%s\" ",
                 track, ids.vehicle, g_AI.s.bestlap_time, sim, steps, lineMs, wall, steps / wall, sim / wall,
                 GetRunStatusText(g_RunStatus), GetRunFailureText(g_RunFailure));
     std::printf("fail_roll=%ld fail_oversteer=%ld fail_yaw=%ld fail_understeer=%ld fail_repeats=%ld attempts=%ld "
-                "attempt_span=%ld\n",
+                "attempt_span=%ld transitions=%ld\n",
                 failures[STATUS_EXCESSIVE_ROLL], failures[STATUS_OVERSTEER], failures[STATUS_EXCESSIVE_YAW],
-                failures[STATUS_UNDERSTEER], repeats, attempts, span);
+                failures[STATUS_UNDERSTEER], repeats, attempts, span, transitions);
     return g_AI.s.Done ? 0 : 2;
 }

@@ -1,6 +1,6 @@
 // Both laprun cars, two laps on every built-in track. Each run must end: it finishes with a lap of finite
 // time in the car's plausible range, or fails cleanly with its reason, or reaches the wall of records
-// the table allows a run (forward records plus every braking attempt's replay) and is stopped there.
+// the table allows a run (every record run, forward and replayed) and is stopped there.
 // Whatever the end, the search must never stall: its front record moves on within a bounded number of
 // transitions. Every run prints one line (car, track, end, lap time, failure, work, seconds) for the log.
 //
@@ -9,7 +9,6 @@
 #include "AI.h"
 #include "RunDocument.h"
 #include "SimTest.h"
-
 
 #include <gtest/gtest.h>
 
@@ -24,11 +23,9 @@
 namespace {
 
 const float kMphPerFtPerSec = 0.6818182f;
-const int kRing = AI_NUM_STEP_RECORDS;
-// Records a run may take, forward and replayed (each braking attempt counted from its start to the
-// front), before the table stops it: enough for the short circuits' two laps while the whole table stays
-// within a few minutes on two cores. CORVANE_LAPRUN_RECORD_WALL sets another wall; 0 runs every run to
-// its end (about twenty minutes of work today).
+// Records a run may take, forward and replayed, before the table stops it: enough for most circuits'
+// two laps while the whole table stays within a few minutes on two cores. CORVANE_LAPRUN_RECORD_WALL
+// sets another wall; 0 runs every run to its end.
 const long kDefaultRecordWall = 4000000;
 
 long RecordWall()
@@ -110,17 +107,12 @@ TEST_P(LapRunTable, EndsWithAFiniteLapOrACleanFailure)
     ASSERT_TRUE(SimInit(doc.get())) << GetRunFailureText(g_RunFailure);
     SizeRunResults(doc.get());
     const long wall = RecordWall();
-    long transitions = 0, work = 0, sinceFront = 0;
+    long transitions = 0, sinceFront = 0;
     bool stalled = false, walled = false;
     for (;;) {
-        const int state = g_SearchState, front = g_SearchRecord;
+        const int front = g_SearchRecord;
         ++transitions;
         const int more = SimStep();
-        // The forward record, or the records an attempt replays from its braking start to the front.
-        if (state == SEARCH_RUN)
-            work += 1;
-        else if (state == SEARCH_BRAKE_POINT)
-            work += (g_SearchRecord - g_SearchCandidate + kRing) % kRing + 1;
         sinceFront = g_SearchRecord == front ? sinceFront + 1 : 0;
         if (!more)
             break;
@@ -128,7 +120,7 @@ TEST_P(LapRunTable, EndsWithAFiniteLapOrACleanFailure)
             stalled = true;
             break;
         }
-        if (wall > 0 && work > wall) {
+        if (wall > 0 && g_RunRecordCount > wall) {
             walled = true;
             g_StopRun = 1;
             EXPECT_EQ(0, SimStep());
@@ -142,7 +134,7 @@ TEST_P(LapRunTable, EndsWithAFiniteLapOrACleanFailure)
     std::printf("laprun table: car=%s track=%s end=%s lap_s=%.3f avg_mph=%.1f distance_ft=%.0f failure=\"%s\" "
                 "transitions=%ld records=%ld seconds=%.1f\n",
                 run.car->name, run.track, end, lap, s.Done ? doc->m_Track.m_Length / lap * kMphPerFtPerSec : 0.0f,
-                s.distance, walled ? "" : GetRunFailureText(g_RunFailure), transitions, work, seconds);
+                s.distance, walled ? "" : GetRunFailureText(g_RunFailure), transitions, g_RunRecordCount, seconds);
     std::fflush(stdout);
 
     ASSERT_FALSE(stalled) << "the front record stood at " << g_SearchRecord << " for " << kStallTransitions
