@@ -96,6 +96,38 @@ TEST(LapRunSnapshot, TwoRunsOfTheSameCarAreBitIdentical)
     ExpectSameModel(states[0], states[1]);
 }
 
+// The run keeps the race line's tangents of the track it started on: a run on another track in between
+// must leave nothing of its line behind.
+TEST(LapRunSnapshot, ARunAfterARunOnAnotherTrackMatchesARunWithoutIt)
+{
+    const char* const tracks[] = {"Phoenix.TK", "Monaco.TK", "Phoenix.TK"};
+    CModelSnapshot states[3];
+    int records[3];
+    for (int k = 0; k < 3; ++k) {
+        auto doc = PresetDocument(tracks[k]);
+        ASSERT_TRUE(SimInit(doc.get()));
+        // Each point's tangent runs along this line's chord from the point before to the point after.
+        const CRaceLine& line = doc->m_RaceLine;
+        ASSERT_EQ(static_cast<size_t>(line.Divs), g_AI.m_LineTangentX.size());
+        int across = 0;
+        for (int i = 0; i < line.Divs; ++i) {
+            const int after = (i + 1) % line.Divs, before = (i + line.Divs - 1) % line.Divs;
+            const float cx = line.tx[after] - line.tx[before], cy = line.ty[after] - line.ty[before];
+            const float along = g_AI.m_LineTangentX[i] * cx + g_AI.m_LineTangentY[i] * cy;
+            across += !(std::fabs(along - std::sqrt(cx * cx + cy * cy)) < 1e-3f);
+        }
+        EXPECT_EQ(0, across) << tracks[k];
+        for (int i = 0; i < 3000 && SimStep(); ++i) {
+        }
+        records[k] = g_SearchRecord;
+        g_AI.SaveStep(29999);
+        states[k] = g_AI.m_StepLog[29999].snapshot;
+    }
+    EXPECT_EQ(records[0], records[2]);
+    ExpectSameModel(states[0], states[2]);
+    EXPECT_NE(states[0].s.Pos.x, states[1].s.Pos.x);  // the run in between went elsewhere
+}
+
 TEST(PhysicsStep, ControlsAreClampedAndNotANumberBecomesZero)
 {
     struct Case {
