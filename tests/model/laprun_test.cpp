@@ -57,6 +57,16 @@ void ExpectSameModel(const CModelSnapshot& a, const CModelSnapshot& b)
     }
 }
 
+// Lets the search run `steps` times from the run's start; returns the record it reached and the model.
+int RunSearch(int steps, CModelSnapshot& state)
+{
+    for (int i = 0; i < steps && SimStep(); ++i) {
+    }
+    g_AI.SaveStep(AI_NUM_STEP_RECORDS - 1);
+    state = g_AI.m_StepLog[AI_NUM_STEP_RECORDS - 1].snapshot;
+    return g_SearchRecord;
+}
+
 }  // namespace
 
 TEST(LapRunSnapshot, ReplayingTheSameRecordsFromASnapshotGivesTheModelBackBitForBit)
@@ -86,11 +96,7 @@ TEST(LapRunSnapshot, TwoRunsOfTheSameCarAreBitIdentical)
     for (int k = 0; k < 2; ++k) {
         auto doc = PresetDocument();
         ASSERT_TRUE(SimInit(doc.get()));
-        for (int i = 0; i < 6000 && SimStep(); ++i) {
-        }
-        records[k] = g_SearchRecord;
-        g_AI.SaveStep(29999);
-        states[k] = g_AI.m_StepLog[29999].snapshot;
+        records[k] = RunSearch(6000, states[k]);
     }
     EXPECT_EQ(records[0], records[1]);
     ExpectSameModel(states[0], states[1]);
@@ -117,11 +123,7 @@ TEST(LapRunSnapshot, ARunAfterARunOnAnotherTrackMatchesARunWithoutIt)
             across += !(std::fabs(along - std::sqrt(cx * cx + cy * cy)) < 1e-3f);
         }
         EXPECT_EQ(0, across) << tracks[k];
-        for (int i = 0; i < 3000 && SimStep(); ++i) {
-        }
-        records[k] = g_SearchRecord;
-        g_AI.SaveStep(29999);
-        states[k] = g_AI.m_StepLog[29999].snapshot;
+        records[k] = RunSearch(3000, states[k]);
     }
     EXPECT_EQ(records[0], records[2]);
     ExpectSameModel(states[0], states[2]);
