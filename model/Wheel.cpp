@@ -90,7 +90,8 @@ void CWheel::UpdateGround(int c, CSuspension& suspension, const CTrack& track, f
 void CWheel::UpdateForces(int c, CSuspension& suspension, float dt)
 {
     CTire& tire = suspension.m_Tires[c];
-    m_Forces = CVector3(0.0f, 0.0f, suspension.UpdateCorner(c, suspension.m_VertComp[c], dt, m_SpringRatio, m_DamperRatio));
+    const float corner = suspension.UpdateCorner(c, suspension.m_VertComp[c], dt, m_SpringRatio, m_DamperRatio);
+    m_Forces = CVector3(0.0f, 0.0f, corner);
     m_Forces.z += m_AxleFzBody;
     tire.m_IForce.z = m_Forces.z;
     m_RollRes = tire.GetRollingResistance();
