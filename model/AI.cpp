@@ -4,6 +4,7 @@
 
 #include "Assert.h"
 #include "MYMATH.h"
+#include "RingIndex.h"
 #include "RunDocument.h"
 
 #include <cmath>
@@ -25,7 +26,6 @@ const float kStartSpeedFactor = 0.645f;       // share of the race-line speed th
 const float kStraightCurvature = 0.001f;      // 1/ft: below it the start walk goes on back
 const int kStartLeadDivisions = 10;
 
-inline int Wrap(int i, int n) { return ((i % n) + n) % n; }
 inline float Cross(float ax, float ay, float bx, float by) { return ax * by - ay * bx; }
 inline float Dot(float ax, float ay, float bx, float by) { return ax * bx + ay * by; }
 
@@ -129,7 +129,7 @@ void CAI::UpdateDivisionPosition()
 {
     const CTrack& track = *m_pTrack;
     const CTrackDivision& d = track.m_Divisions[s.seg_ID];
-    const CTrackDivision& dn = track.m_Divisions[Wrap(s.seg_ID + 1, track.m_NumDivisions)];
+    const CTrackDivision& dn = track.m_Divisions[NextIndex(s.seg_ID, track.m_NumDivisions)];
     const float ux = d.dirX, uy = d.dirY;
     const float px = Body.linPos.x - d.x1, py = Body.linPos.y - d.y1;
     const float e = Cross(ux, uy, px, py);
@@ -217,7 +217,7 @@ void CAI::UpdateLap(bool advanceClock)
         UpdateDivisionPosition();
         FindSegment();
     }
-    if (s.seg_ID == track.m_StartDivision && s.last_seg == Wrap(track.m_StartDivision - 1, track.m_NumDivisions))
+    if (s.seg_ID == track.m_StartDivision && s.last_seg == PrevIndex(track.m_StartDivision, track.m_NumDivisions))
         CrossStartLine();
     if (advanceClock) {
         s.SegmentTime += g_TimeStep;
@@ -234,29 +234,43 @@ void CAI::UpdateLap(bool advanceClock)
     s.MaxRPM = MaxF(s.MaxRPM, m_Engine.rads * kRpmPerRadPerSec);
 }
 
-void CAI::TrackRaceLine(int hint, float* targetSpeed, float* curvature)
+void CAI::InitRaceLineTangents()
 {
     const CRaceLine& line = m_pDoc->m_RaceLine;
-    const int n = line.Divs;
-    const float px = Body.linPos.x, py = Body.linPos.y;
-    auto tangent = [&](int f, float& tx, float& ty) {
-        const int a = Wrap(f + 1, n), b = Wrap(f - 1, n);
-        tx = line.tx[a] - line.tx[b];
-        ty = line.ty[a] - line.ty[b];
+    const int n = line.Divs > 0 ? line.Divs : 0;
+    m_LineTangentX.assign(n, 0.0f);
+    m_LineTangentY.assign(n, 0.0f);
+    for (int f = 0; f < n; ++f) {
+        // Unit chord from the point before to the point after; 0 where the two coincide.
+        const int a = NextIndex(f, n), b = PrevIndex(f, n);
+        float tx = line.tx[a] - line.tx[b];
+        float ty = line.ty[a] - line.ty[b];
         const float len = std::sqrt(tx * tx + ty * ty);
         if (len > 0.0f) {
             tx /= len;
             ty /= len;
         }
-    };
+        m_LineTangentX[f] = tx;
+        m_LineTangentY[f] = ty;
+    }
+}
+
+void CAI::TrackRaceLine(int hint, float* targetSpeed, float* curvature)
+{
+    const CRaceLine& line = m_pDoc->m_RaceLine;
+    const int n = line.Divs;
+    // The tangents belong to the line the run started with.
+    if (static_cast<int>(m_LineTangentX.size()) != n)
+        AssertFailed(__FILE__, __LINE__);
+    const float* tanX = m_LineTangentX.data();
+    const float* tanY = m_LineTangentY.data();
+    const float px = Body.linPos.x, py = Body.linPos.y;
     // Bracket: move one way from the hint until the car's side of the point changes.
     int f = Wrap(hint, n);
     int moved = 0;  // +1 forwards, -1 backwards
     int a = f;
     for (int k = 0; k <= n; ++k) {
-        float tx, ty;
-        tangent(f, tx, ty);
-        const float c = Dot(px - line.tx[f], py - line.ty[f], tx, ty);
+        const float c = Dot(px - line.tx[f], py - line.ty[f], tanX[f], tanY[f]);
         if (c >= 0.0f) {
             if (moved < 0) {
                 a = f;
@@ -264,22 +278,20 @@ void CAI::TrackRaceLine(int hint, float* targetSpeed, float* curvature)
             }
             moved = 1;
             a = f;
-            f = Wrap(f + 1, n);
+            f = NextIndex(f, n);
         } else {
             if (moved > 0) {
-                a = Wrap(f - 1, n);
+                a = PrevIndex(f, n);
                 break;
             }
             moved = -1;
-            f = Wrap(f - 1, n);
+            f = PrevIndex(f, n);
             a = f;
         }
     }
     g_RaceLineIndex = a;
-    const int b = Wrap(a + 1, n);
-    float tax, tay, tbx, tby;
-    tangent(a, tax, tay);
-    tangent(b, tbx, tby);
+    const int b = NextIndex(a, n);
+    const float tax = tanX[a], tay = tanY[a], tbx = tanX[b], tby = tanY[b];
     const float g = Dot(px - line.tx[a], py - line.ty[a], tax, tay);
     const float h = Dot(line.tx[b] - px, line.ty[b] - py, tbx, tby);
     const float span = g + h;
@@ -295,7 +307,7 @@ void CAI::TrackRaceLine(int hint, float* targetSpeed, float* curvature)
     int i = a;
     for (int k = 0; v > 1.0f && k < n; ++k) {
         v -= 1.0f;
-        i = Wrap(i + 1, n);
+        i = NextIndex(i, n);
     }
-    *targetSpeed = (1.0f - v) * line.tSpeed[i] + v * line.tSpeed[Wrap(i + 1, n)];
+    *targetSpeed = (1.0f - v) * line.tSpeed[i] + v * line.tSpeed[NextIndex(i, n)];
 }

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 // The platform's property headers (pulled in with the Windows headers) already declare a type named
 // CAI; the simulator's class takes another name underneath and keeps its own in the code.
@@ -130,6 +131,9 @@ public:
     // Division, distance, laps and maxima at the body's state; with `advanceClock` the lap's clocks also
     // advance by one time step (once per step: the Runge-Kutta stages after the first do not).
     void UpdateLap(bool advanceClock);
+    // The race line's unit tangents, one per point, for TrackRaceLine: at run start, once the line is
+    // calculated.
+    void InitRaceLineTangents();
     // Target speed and curvature of the race line at the car, searched from point `hint`; sets
     // g_RaceLineIndex.
     void TrackRaceLine(int hint, float* targetSpeed, float* curvature);
@@ -166,6 +170,8 @@ public:
     float m_PeakPowerRPM = 0.0f, m_PeakTorqueRPM = 0.0f, m_PeakPower = 0.0f, m_PeakTorque = 0.0f;
     std::unique_ptr<CStepRecord[]> m_StepLog;
     std::unique_ptr<CSavedControls[]> m_SavedControls;
+    // Per race-line point, the unit chord from the point before to the point after (InitRaceLineTangents).
+    std::vector<float> m_LineTangentX, m_LineTangentY;
 
 private:
     void RestoreParts(const CModelSnapshot& snap);

@@ -4,6 +4,7 @@
 #include "AI.h"
 #include "Assert.h"
 #include "MYMATH.h"
+#include "RingIndex.h"
 #include "RunDocument.h"
 
 #include <cmath>
@@ -23,8 +24,6 @@ const float kPercentPerDraw = 0.00305185094f;    // 100 / 32767
 const float kRadPerSecPerDraw = 0.00000319589094f;  // pi / 30 / 32767
 const float kRadPerSecPerRpm = 0.104719758f;     // pi / 30
 const float kPi = 3.14159265f;
-
-inline int Wrap(int i, int n) { return ((i % n) + n) % n; }
 
 const float kDegreesPerRadian = 57.2957795f;
 const float kHalfPi = 1.5707963f;
@@ -82,7 +81,7 @@ void DriverSteer()
     const float vx = Body.linVel.x, vy = Body.linVel.y;
     const float qx = Body.linPos.x + vx * dt * kLookAheadSteps;
     const float qy = Body.linPos.y + vy * dt * kLookAheadSteps;
-    const int b = Wrap(a + 1, n), p = Wrap(a - 1, n), c = Wrap(a + 2, n);
+    const int b = NextIndex(a, n), p = PrevIndex(a, n), c = NextIndex(b, n);
     const float dx = line.tx[b] - line.tx[a], dy = line.ty[b] - line.ty[a];
     const float ahead = (line.tx[b] - qx) * dx + (line.ty[b] - qy) * dy;
     const float behind = (qx - line.tx[a]) * dx + (qy - line.ty[a]) * dy;

@@ -127,6 +127,7 @@ BOOL SimInit(CRunDocument* doc)
     ai.ResetRun();
     ai.InitConstants();
     ai.SetStartPosition();
+    ai.InitRaceLineTangents();
     DriverInit();
     if (!(doc->m_SimRate > 0.0f) || !std::isfinite(doc->m_SimRate)) {
         Fail(RUN_REFUSED);

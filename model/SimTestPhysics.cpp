@@ -19,8 +19,9 @@ const float kDegreesToRadians = 3.14159265f / 180.0f;
 
 inline float Clamp01(float x) { return x > 1.0f ? 1.0f : (x < 0.0f ? 0.0f : x); }
 
-// Trims throttle and brake to what the tires can carry after their lateral use.
-void LimitGrip(CRunDocument& doc)
+// Trims throttle and brake to what the tires can carry after their lateral use; curve is the power
+// curve's torque at the engine's speed.
+void LimitGrip(CRunDocument& doc, float curve)
 {
     CAI& ai = g_AI;
     CSuspension& susp = doc.m_Suspension;
@@ -63,7 +64,6 @@ void LimitGrip(CRunDocument& doc)
     const float engineLimit = wheelLimit / trans.m_CurOverallRatio;
     // The drive this evaluation's throttle asks for: the engine's torque of the last evaluation would let
     // full throttle through every other step once the cut has taken the torque to nothing.
-    const float curve = doc.m_PowerCurve.GetTorqueAt(ai.m_Engine.GetRpm());
     const float engineTorque = ai.m_Engine.GetTorqueAtThrottle(ai.Control.Throttle, curve);
     const float drive = engineTorque * trans.m_CurOverallRatio * trans.m_GearEfficiency[trans.m_Gearbox.m_Gear] * diffEff;
     float net[NUM_CORNERS];
@@ -166,14 +166,16 @@ void CalcForces()
         ai.m_Wheel[c].UpdateGround(c, susp, doc.m_Track, ai.s.Ang.x);
     for (int j = 0; j < NUM_AXLES; ++j)
         ai.m_Axle[j].Update(j, susp, ai.m_Wheel);
-    LimitGrip(doc);
+    // The engine's speed stays as it is until the transmission runs: one torque lookup serves both.
+    const float curve = doc.m_PowerCurve.GetTorqueAt(ai.m_Engine.GetRpm());
+    LimitGrip(doc, curve);
     susp.m_BrakeSystem.ApplyPedal(ai.Control.Brake, susp.m_Brake);
     for (int c = 0; c < NUM_CORNERS; ++c) {
         susp.m_Brake[c].UpdateTorque();
         ai.m_Wheel[c].UpdateForces(c, susp, dt);
     }
     CDrivetrainStep step;
-    step.curveTorque = doc.m_PowerCurve.GetTorqueAt(ai.m_Engine.GetRpm());
+    step.curveTorque = curve;
     step.gear = ai.Control.Gear;
     step.throttle = ai.Control.Throttle;
     step.fuel = ai.s.Fuel;

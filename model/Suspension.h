@@ -67,14 +67,20 @@ public:
     float UpdateCorner(int corner, float compression, float dt)
     {
         const CGeometry& geometry = m_Geometry[corner];
+        return UpdateCorner(corner, compression, dt, geometry.GetSpringMotionRatio(), geometry.GetDamperMotionRatio());
+    }
+    // The same with the corner's spring and damper motion ratios given: a run takes them once, at its
+    // start, instead of dividing out the mounting's lever arms every step.
+    float UpdateCorner(int corner, float compression, float dt, float springRatio, float damperRatio)
+    {
         CSpring& spring = m_Spring[corner];
         CDamper& damper = m_Damper[corner];
 
-        spring.m_SpringComp = geometry.GetSpringCompression(compression);
+        spring.m_SpringComp = compression * springRatio;
         spring.UpdateForce();
 
         damper.m_PrevCompression = damper.m_Compression;
-        damper.m_Compression = geometry.GetDamperCompression(compression);
+        damper.m_Compression = compression * damperRatio;
         damper.m_CompRate = dt > 0.0f ? (damper.m_Compression - damper.m_PrevCompression) / dt : 0.0f;
         damper.UpdateForce();
         if (spring.m_SpringComp == 0.0f)

@@ -41,6 +41,8 @@ BOOL CWheel::InitRun(int c, CSuspension& suspension, float halfShaftI, float for
     m_Mass = mass;
     m_I = inertia;
     m_InvFreeI = 1.0f / freeI;
+    m_SpringRatio = suspension.m_Geometry[c].GetSpringMotionRatio();
+    m_DamperRatio = suspension.m_Geometry[c].GetDamperMotionRatio();
     m_Forces = kZeroVector3;
     m_RollRes = m_GroundZ = m_SpinTq = m_AxleFzBody = m_AxleFzCP = m_AxleFzComp = m_CurI = 0.0f;
 
@@ -88,7 +90,8 @@ void CWheel::UpdateGround(int c, CSuspension& suspension, const CTrack& track, f
 void CWheel::UpdateForces(int c, CSuspension& suspension, float dt)
 {
     CTire& tire = suspension.m_Tires[c];
-    m_Forces = CVector3(0.0f, 0.0f, suspension.UpdateCorner(c, suspension.m_VertComp[c], dt));
+    const float corner = suspension.UpdateCorner(c, suspension.m_VertComp[c], dt, m_SpringRatio, m_DamperRatio);
+    m_Forces = CVector3(0.0f, 0.0f, corner);
     m_Forces.z += m_AxleFzBody;
     tire.m_IForce.z = m_Forces.z;
     m_RollRes = tire.GetRollingResistance();

@@ -17,9 +17,10 @@ public:
     // Per run, for corner c of the suspension: rolling radius from the tire, mass from the tire's weight,
     // inertia of the wheel (a disk) and its brake disk, the shaft handed back to the drivetrain with half
     // the axle's half-shaft inertia (halfShaftI, slug ft^2), the spin of a wheel rolling at the forward
-    // body speed (ft/s), and the tire's force curve. Returns FALSE, and the run must not start, when the
-    // radius, mass or inertia is not a positive finite number (a tire without diameter or weight) or the
-    // speed is not finite: every step divides by them.
+    // body speed (ft/s), the corner's spring and damper motion ratios, and the tire's force curve.
+    // Returns FALSE, and the run must not start, when the radius, mass or inertia is not a positive
+    // finite number (a tire without diameter or weight) or the speed is not finite: every step divides
+    // by them.
     BOOL InitRun(int c, CSuspension& suspension, float halfShaftI, float forwardSpeed);
 
     // The droop contact point in world coordinates (the suspension's WpWorld[c]) and the contact-patch
@@ -65,4 +66,6 @@ public:
 private:
     // 1 / (m_I + half the axle's half-shaft inertia): the free wheel's inverse inertia, fixed per run.
     float m_InvFreeI = 0.0f;
+    // The corner's spring and damper motion ratios in use, fixed per run.
+    float m_SpringRatio = 0.0f, m_DamperRatio = 0.0f;
 };

@@ -57,6 +57,16 @@ void ExpectSameModel(const CModelSnapshot& a, const CModelSnapshot& b)
     }
 }
 
+// Lets the search run `steps` times from the run's start; returns the record it reached and the model.
+int RunSearch(int steps, CModelSnapshot& state)
+{
+    for (int i = 0; i < steps && SimStep(); ++i) {
+    }
+    g_AI.SaveStep(AI_NUM_STEP_RECORDS - 1);
+    state = g_AI.m_StepLog[AI_NUM_STEP_RECORDS - 1].snapshot;
+    return g_SearchRecord;
+}
+
 }  // namespace
 
 TEST(LapRunSnapshot, ReplayingTheSameRecordsFromASnapshotGivesTheModelBackBitForBit)
@@ -86,14 +96,38 @@ TEST(LapRunSnapshot, TwoRunsOfTheSameCarAreBitIdentical)
     for (int k = 0; k < 2; ++k) {
         auto doc = PresetDocument();
         ASSERT_TRUE(SimInit(doc.get()));
-        for (int i = 0; i < 6000 && SimStep(); ++i) {
-        }
-        records[k] = g_SearchRecord;
-        g_AI.SaveStep(29999);
-        states[k] = g_AI.m_StepLog[29999].snapshot;
+        records[k] = RunSearch(6000, states[k]);
     }
     EXPECT_EQ(records[0], records[1]);
     ExpectSameModel(states[0], states[1]);
+}
+
+// The run keeps the race line's tangents of the track it started on: a run on another track in between
+// must leave nothing of its line behind.
+TEST(LapRunSnapshot, ARunAfterARunOnAnotherTrackMatchesARunWithoutIt)
+{
+    const char* const tracks[] = {"Phoenix.TK", "Monaco.TK", "Phoenix.TK"};
+    CModelSnapshot states[3];
+    int records[3];
+    for (int k = 0; k < 3; ++k) {
+        auto doc = PresetDocument(tracks[k]);
+        ASSERT_TRUE(SimInit(doc.get()));
+        // Each point's tangent runs along this line's chord from the point before to the point after.
+        const CRaceLine& line = doc->m_RaceLine;
+        ASSERT_EQ(static_cast<size_t>(line.Divs), g_AI.m_LineTangentX.size());
+        int across = 0;
+        for (int i = 0; i < line.Divs; ++i) {
+            const int after = (i + 1) % line.Divs, before = (i + line.Divs - 1) % line.Divs;
+            const float cx = line.tx[after] - line.tx[before], cy = line.ty[after] - line.ty[before];
+            const float along = g_AI.m_LineTangentX[i] * cx + g_AI.m_LineTangentY[i] * cy;
+            across += !(std::fabs(along - std::sqrt(cx * cx + cy * cy)) < 1e-3f);
+        }
+        EXPECT_EQ(0, across) << tracks[k];
+        records[k] = RunSearch(3000, states[k]);
+    }
+    EXPECT_EQ(records[0], records[2]);
+    ExpectSameModel(states[0], states[2]);
+    EXPECT_NE(states[0].s.Pos.x, states[1].s.Pos.x);  // the run in between went elsewhere
 }
 
 TEST(PhysicsStep, ControlsAreClampedAndNotANumberBecomesZero)

@@ -188,6 +188,33 @@ TEST(WheelForces, TheLoadIsSpringDamperAndBarAndTheSpinTorqueTheTireForceTimesTh
     EXPECT_TRUE(wheel.IsStateFinite());
 }
 
+// The run takes the corner's motion ratios at its start: the one entered where its flag is set, the
+// mounting's own (connecting point / arm x bellcrank) otherwise.
+TEST(WheelForces, TheCornerIsCompressedThroughTheMotionRatiosInUse)
+{
+    const int flags[][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};  // spring, damper: 1 = entered
+    for (const auto& custom : flags) {
+        CSuspension s = MakeSuspension();
+        CGeometry& g = s.m_Geometry[RF];
+        g.m_SpringD1 = 12.0f;
+        g.m_SpringD2 = 9.0f;
+        g.m_SpringBellcrank = 1.0f;
+        g.m_SpringMotionRatio = 0.5f;
+        g.m_SpringCustom = custom[0];
+        g.m_DamperD1 = 12.0f;
+        g.m_DamperD2 = 6.0f;
+        g.m_DamperBellcrank = 1.0f;
+        g.m_DamperMotionRatio = 0.8f;
+        g.m_DamperCustom = custom[1];
+        CWheel wheel;
+        ASSERT_TRUE(wheel.InitRun(RF, s, 0.12f, 0.0f));
+        s.m_VertComp[RF] = 4.0f;
+        wheel.UpdateForces(RF, s, 0.001f);
+        EXPECT_FLOAT_EQ(s.m_Spring[RF].m_SpringComp, 4.0f * (custom[0] ? 0.5f : 0.75f)) << custom[0];
+        EXPECT_FLOAT_EQ(s.m_Damper[RF].m_Compression, 4.0f * (custom[1] ? 0.8f : 0.5f)) << custom[1];
+    }
+}
+
 TEST(FreeAxle, TheTireSlowsTheWheelAndTheBrakeStopsItWithoutTurningItBack)
 {
     struct Case {
