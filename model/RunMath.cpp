@@ -1,0 +1,339 @@
+// The lap run's transcendental functions: argument reduction and Taylor polynomials in double, rounded once
+// to float at the end. Coefficients are exact quotients that the compiler folds to the nearest double.
+#include "RunMath.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+const double kPi = 0x1.921fb54442d18p+1;
+const double kPiOver2 = 0x1.921fb54442d18p+0;
+const double kPiOver4 = 0x1.921fb54442d18p-1;
+const double kThreePiOver4 = 0x1.2d97c7f3321d2p+1;
+const double kTwoOverPi = 0x1.45f306dc9c883p-1;
+// pi/2 in three parts: the first two have 33 significant bits, so k times either is exact for |k| < 2^20.
+const double kPiOver2Hi = 0x1.921fb544p+0;
+const double kPiOver2Mid = 0x1.0b4611a6p-34;
+const double kPiOver2Lo = 0x1.3198a2e037073p-69;
+// Adding and subtracting 1.5 x 2^52 rounds a double below 2^51 to the nearest integer.
+const double kRoundToInteger = 0x1.8p+52;
+// Below this magnitude a float reduces by the three-part pi/2; above it by the bits of 2/pi.
+const float kMediumLimit = 0x1p+20f;
+// 2/pi as a binary fraction, 32 bits a word: enough for the largest float.
+const uint32_t kTwoOverPiBits[] = {0xA2F9836E, 0x4E441529, 0xFC2757D1, 0xF534DDC0, 0xDB629599,
+                                   0x3C439041, 0xFE5163AB, 0xDEBBC561, 0xB7246E3A, 0x424DD2E0};
+// atan(k / 8), k = 0 to 8.
+const double kAtanOfEighths[9] = {
+    0.0,
+    0x1.fd5ba9aac2f6ep-4,
+    0x1.f5b75f92c80ddp-3,
+    0x1.6f61941e4def1p-2,
+    0x1.dac670561bb4fp-2,
+    0x1.1e00babdefeb4p-1,
+    0x1.4978fa3269ee1p-1,
+    0x1.700a7c5784634p-1,
+    0x1.921fb54442d18p-1,
+};
+// ln 2 in two parts: the first has 41 significant bits, so k times it is exact for |k| < 2^12.
+const double kLn2Hi = 0x1.62e42fefa2p-1;
+const double kLn2Lo = 0x1.9ef35793c7673p-41;
+const double kLog2E = 0x1.71547652b82fep+0;
+const double kSqrt2 = 0x1.6a09e667f3bcdp+0;
+// Beyond these, exp of a float overflows to inf or rounds to 0 (float's limits are about 88.7 and -103.9).
+const double kExpOverflow = 100.0;
+const double kExpUnderflow = -110.0;
+
+float FloatNaN() { return std::numeric_limits<float>::quiet_NaN(); }
+float FloatInfinity() { return std::numeric_limits<float>::infinity(); }
+
+double RoundToInteger(double t) { return (t + kRoundToInteger) - kRoundToInteger; }
+
+// 2^n for -1022 <= n <= 1023, built from its bits.
+double PowerOfTwo(int n)
+{
+    const uint64_t bits = static_cast<uint64_t>(n + 1023) << 52;
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+}
+
+// x = quadrant x pi/2 + r, |r| <= pi/4 (a hair over where x x 2/pi rounds the other way).
+struct Reduced {
+    int quadrant;
+    double r;
+};
+
+// Reduction of a large |x| (>= 2^20) by the bits of 2/pi: x = m 2^e with a 24-bit integer m; bits of 2/pi
+// worth 4 or more in m 2^e x 2/pi are dropped, the next 96 give the quadrant and the fraction exactly.
+Reduced ReduceLarge(float ax)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &ax, sizeof bits);
+    const int e = static_cast<int>((bits >> 23) & 0xff) - 127 - 23;
+    const uint64_t m = (bits & 0x7fffff) | 0x800000;
+    const int first = e - 1 > 1 ? e - 1 : 1;  // the first bit of 2/pi kept, counted from 1
+    const int word = (first - 1) / 32, offset = (first - 1) % 32;
+    unsigned __int128 window = 0;
+    for (int i = 0; i < 4; ++i)
+        window = (window << 32) | kTwoOverPiBits[word + i];
+    window = (window << offset) >> 32;  // 96 bits from the first kept one
+    const int shift = first + 95 - e;   // the product m x window is worth product x 2^-shift
+    const unsigned __int128 one = 1;
+    const unsigned __int128 product = (static_cast<unsigned __int128>(m) * window) & ((one << (shift + 2)) - 1);
+    Reduced out;
+    out.quadrant = static_cast<int>(product >> shift);
+    unsigned __int128 fraction = product & ((one << shift) - 1);
+    double sign = 1.0;
+    if (fraction >> (shift - 1)) {
+        out.quadrant += 1;
+        fraction = (one << shift) - fraction;
+        sign = -1.0;
+    }
+    out.r = sign * static_cast<double>(fraction) * PowerOfTwo(-shift) * kPiOver2;
+    return out;
+}
+
+Reduced Reduce(float x)
+{
+    const float ax = std::fabs(x);
+    Reduced out;
+    if (ax < kMediumLimit) {
+        const double k = RoundToInteger(static_cast<double>(x) * kTwoOverPi);
+        out.quadrant = static_cast<int>(k);
+        out.r = ((static_cast<double>(x) - k * kPiOver2Hi) - k * kPiOver2Mid) - k * kPiOver2Lo;
+        return out;
+    }
+    out = ReduceLarge(ax);
+    if (x < 0.0f) {
+        out.quadrant = -out.quadrant;
+        out.r = -out.r;
+    }
+    return out;
+}
+
+// sin r and cos r for |r| <= pi/4: Taylor series to r^15 and r^16 (next terms below 2^-55).
+double SinKernel(double r)
+{
+    const double z = r * r;
+    const double p = -1.0 / 6 + z * (1.0 / 120 + z * (-1.0 / 5040 + z * (1.0 / 362880 + z * (-1.0 / 39916800 +
+                     z * (1.0 / 6227020800.0 + z * (-1.0 / 1307674368000.0))))));
+    return r + r * z * p;
+}
+
+double CosKernel(double r)
+{
+    const double z = r * r;
+    return 1.0 + z * (-0.5 + z * (1.0 / 24 + z * (-1.0 / 720 + z * (1.0 / 40320 + z * (-1.0 / 3628800 +
+                 z * (1.0 / 479001600.0 + z * (-1.0 / 87178291200.0 + z * (1.0 / 20922789888000.0))))))));
+}
+
+// atan t for t >= 0 (inf included): t > 1 by pi/2 - atan(1/t), then atan t = atan c + atan((t - c)/(1 + t c))
+// with c the nearest eighth, which leaves |u| <= 1/16 for a Taylor series to u^13 (next term below 2^-63).
+double AtanPositive(double t)
+{
+    const bool inverted = t > 1.0;
+    if (inverted)
+        t = 1.0 / t;
+    const int k = static_cast<int>(t * 8.0 + 0.5);
+    const double c = k * 0.125;
+    const double u = (t - c) / (1.0 + t * c);
+    const double z = u * u;
+    const double p = -1.0 / 3 + z * (1.0 / 5 + z * (-1.0 / 7 + z * (1.0 / 9 + z * (-1.0 / 11 + z * (1.0 / 13)))));
+    const double a = kAtanOfEighths[k] + (u + u * z * p);
+    return inverted ? kPiOver2 - a : a;
+}
+
+// e^w for |w| within the float limits: w = k ln 2 + r, |r| <= ln 2 / 2, Taylor series to r^13.
+double ExpKernel(double w)
+{
+    const double k = RoundToInteger(w * kLog2E);
+    const double r = (w - k * kLn2Hi) - k * kLn2Lo;
+    const double p = 1.0 + r * (1.0 + r * (1.0 / 2 + r * (1.0 / 6 + r * (1.0 / 24 + r * (1.0 / 120 + r * (1.0 / 720 +
+                     r * (1.0 / 5040 + r * (1.0 / 40320 + r * (1.0 / 362880 + r * (1.0 / 3628800 + r * (1.0 / 39916800 +
+                     r * (1.0 / 479001600.0 + r * (1.0 / 6227020800.0)))))))))))));
+    return p * PowerOfTwo(static_cast<int>(k));
+}
+
+// ln x for a positive finite double that is not subnormal: x = 2^e m, sqrt(1/2) <= m < sqrt 2, and
+// ln m = 2 atanh s with s = (m - 1)/(m + 1), |s| <= 0.172, a series to s^19.
+double LogPositive(double x)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    int e = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+    bits = (bits & 0x000fffffffffffffull) | 0x3ff0000000000000ull;
+    double m;
+    std::memcpy(&m, &bits, sizeof m);
+    if (m > kSqrt2) {
+        m *= 0.5;
+        ++e;
+    }
+    const double s = (m - 1.0) / (m + 1.0);
+    const double z = s * s;
+    const double p = 1.0 / 3 + z * (1.0 / 5 + z * (1.0 / 7 + z * (1.0 / 9 + z * (1.0 / 11 + z * (1.0 / 13 +
+                     z * (1.0 / 15 + z * (1.0 / 17 + z * (1.0 / 19))))))));
+    return e * kLn2Hi + (e * kLn2Lo + (2.0 * s + 2.0 * s * z * p));
+}
+
+// 1 for an odd integer, 0 for an even one, -1 for a float that is not an integer (or not finite).
+int IntegerParity(float y)
+{
+    if (!(std::fabs(y) < FloatInfinity()))
+        return -1;
+    if (std::fabs(y) >= 0x1p+24f)
+        return 0;
+    const double t = y;
+    if (RoundToInteger(t) != t)
+        return -1;
+    return static_cast<int>(static_cast<int64_t>(t) & 1);
+}
+
+}  // namespace
+
+namespace RunMath {
+
+float Sin(float x)
+{
+    if (!(std::fabs(x) < FloatInfinity()))
+        return x - x;  // NaN for NaN and +-inf
+    if (x == 0.0f)
+        return x;  // keeps the sign of -0
+    const Reduced a = Reduce(x);
+    switch (a.quadrant & 3) {
+    case 0:
+        return static_cast<float>(SinKernel(a.r));
+    case 1:
+        return static_cast<float>(CosKernel(a.r));
+    case 2:
+        return static_cast<float>(-SinKernel(a.r));
+    default:
+        return static_cast<float>(-CosKernel(a.r));
+    }
+}
+
+float Cos(float x)
+{
+    if (!(std::fabs(x) < FloatInfinity()))
+        return x - x;
+    const Reduced a = Reduce(x);
+    switch (a.quadrant & 3) {
+    case 0:
+        return static_cast<float>(CosKernel(a.r));
+    case 1:
+        return static_cast<float>(-SinKernel(a.r));
+    case 2:
+        return static_cast<float>(-CosKernel(a.r));
+    default:
+        return static_cast<float>(SinKernel(a.r));
+    }
+}
+
+float Tan(float x)
+{
+    if (!(std::fabs(x) < FloatInfinity()))
+        return x - x;  // NaN for NaN and +-inf
+    if (x == 0.0f)
+        return x;  // keeps the sign of -0
+    const Reduced a = Reduce(x);
+    const double s = SinKernel(a.r), c = CosKernel(a.r);
+    return static_cast<float>((a.quadrant & 1) ? -c / s : s / c);
+}
+
+float Atan(float x)
+{
+    if (x != x)
+        return x + x;
+    const double a = AtanPositive(std::fabs(static_cast<double>(x)));
+    return static_cast<float>(std::signbit(x) ? -a : a);
+}
+
+float Atan2(float y, float x)
+{
+    if (x != x || y != y)
+        return x + y;
+    const double ay = std::fabs(static_cast<double>(y)), ax = std::fabs(static_cast<double>(x));
+    const bool xNegative = std::signbit(x);
+    const double inf = std::numeric_limits<double>::infinity();
+    double a;
+    if (ay == 0.0)
+        a = xNegative ? kPi : 0.0;
+    else if (ax == inf)
+        a = ay == inf ? (xNegative ? kThreePiOver4 : kPiOver4) : (xNegative ? kPi : 0.0);
+    else if (ay == inf || ax == 0.0)
+        a = kPiOver2;
+    else {
+        a = AtanPositive(ay / ax);
+        if (xNegative)
+            a = kPi - a;
+    }
+    return static_cast<float>(std::signbit(y) ? -a : a);
+}
+
+float Asin(float x)
+{
+    if (x != x)
+        return x + x;
+    const double ax = std::fabs(static_cast<double>(x));
+    if (ax > 1.0)
+        return FloatNaN();
+    // x^2 is exact in double, and so is 1 - x^2 for |x| >= 1/2.
+    const double c = std::sqrt(1.0 - ax * ax);
+    const double a = c > 0.0 ? AtanPositive(ax / c) : kPiOver2;
+    return static_cast<float>(std::signbit(x) ? -a : a);
+}
+
+float Exp(float x)
+{
+    if (x != x)
+        return x + x;
+    if (x > kExpOverflow)
+        return FloatInfinity();
+    if (x < kExpUnderflow)
+        return 0.0f;
+    return static_cast<float>(ExpKernel(x));
+}
+
+float Pow(float x, float y)
+{
+    if (y == 0.0f || x == 1.0f)
+        return 1.0f;
+    if (x != x || y != y)
+        return x + y;
+    const int parity = IntegerParity(y);
+    const bool negativeResult = std::signbit(x) && parity == 1;
+    const float sign = negativeResult ? -1.0f : 1.0f;
+    const float ax = std::fabs(x);
+    if (ax == 0.0f)
+        return y < 0.0f ? sign * FloatInfinity() : sign * 0.0f;
+    if (std::fabs(y) == FloatInfinity()) {
+        if (ax == 1.0f)
+            return 1.0f;  // (-1)^(+-inf)
+        return (ax > 1.0f) == (y > 0.0f) ? FloatInfinity() : 0.0f;
+    }
+    if (ax == FloatInfinity())
+        return y > 0.0f ? sign * FloatInfinity() : sign * 0.0f;
+    if (x < 0.0f && parity < 0)
+        return FloatNaN();  // a negative base to a power that is not an integer
+    const double w = y * LogPositive(ax);
+    if (w > kExpOverflow)
+        return sign * FloatInfinity();
+    if (w < kExpUnderflow)
+        return sign * 0.0f;
+    return sign * static_cast<float>(ExpKernel(w));
+}
+
+float Hypot(float x, float y)
+{
+    const float ax = std::fabs(x), ay = std::fabs(y);
+    if (ax == FloatInfinity() || ay == FloatInfinity())
+        return FloatInfinity();
+    if (x != x || y != y)
+        return x + y;
+    // Squares of floats are exact in double and their sum cannot overflow.
+    return static_cast<float>(std::sqrt(static_cast<double>(ax) * ax + static_cast<double>(ay) * ay));
+}
+
+}  // namespace RunMath
