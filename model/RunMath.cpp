@@ -1,5 +1,6 @@
-// The lap run's transcendental functions: argument reduction and Taylor polynomials in double, rounded once
-// to float at the end. Coefficients are exact quotients that the compiler folds to the nearest double.
+// The lap run's transcendental functions: argument reduction and polynomials in double, rounded once to float
+// at the end. Taylor coefficients are exact quotients that the compiler folds to the nearest double; the
+// fitted ones are written as the doubles themselves.
 #include "RunMath.h"
 
 #include <cmath>
@@ -20,28 +21,28 @@ const double kPiOver2Mid = 0x1.0b4611a6p-34;
 const double kPiOver2Lo = 0x1.3198a2e037073p-69;
 // Adding and subtracting 1.5 x 2^52 rounds a double below 2^51 to the nearest integer.
 const double kRoundToInteger = 0x1.8p+52;
-// Below this magnitude a float reduces by the three-part pi/2; above it by the bits of 2/pi.
+// Below this magnitude (the float below pi/4) a float needs no reduction; below the next, it reduces by the
+// three-part pi/2; above it by the bits of 2/pi.
+const float kSmallLimit = 0x1.921fb4p-1f;
 const float kMediumLimit = 0x1p+20f;
 // 2/pi as a binary fraction, 32 bits a word: enough for the largest float.
 const uint32_t kTwoOverPiBits[] = {0xA2F9836E, 0x4E441529, 0xFC2757D1, 0xF534DDC0, 0xDB629599,
                                    0x3C439041, 0xFE5163AB, 0xDEBBC561, 0xB7246E3A, 0x424DD2E0};
-// atan(k / 8), k = 0 to 8.
-const double kAtanOfEighths[9] = {
-    0.0,
-    0x1.fd5ba9aac2f6ep-4,
-    0x1.f5b75f92c80ddp-3,
-    0x1.6f61941e4def1p-2,
-    0x1.dac670561bb4fp-2,
-    0x1.1e00babdefeb4p-1,
-    0x1.4978fa3269ee1p-1,
-    0x1.700a7c5784634p-1,
-    0x1.921fb54442d18p-1,
+// tan(pi/8): atan of a quotient is reduced to |u| <= tan(pi/8).
+const double kTanPiOver8 = 0x1.a827999fcef32p-2;
+// atan u = u + u z P(z), z = u^2 <= tan^2(pi/8): P's coefficients, lowest first, fitted to atan over that
+// range by Chebyshev least squares (relative error below 2^-52).
+const double kAtanCoefficients[10] = {
+    -0x1.5555555555546p-2, 0x1.9999999990a62p-3, -0x1.2492491dd22d0p-3, 0x1.c71c6dd082a4ep-4,
+    -0x1.745c7f5ac5044p-4, 0x1.3b068c111827fp-4, -0x1.105e220382a7bp-4, 0x1.d5ea20bed209bp-5,
+    -0x1.6f4179ee88957p-5, 0x1.74b14fbbd7088p-6,
 };
 // ln 2 in two parts: the first has 41 significant bits, so k times it is exact for |k| < 2^12.
 const double kLn2Hi = 0x1.62e42fefa2p-1;
 const double kLn2Lo = 0x1.9ef35793c7673p-41;
 const double kLog2E = 0x1.71547652b82fep+0;
 const double kSqrt2 = 0x1.6a09e667f3bcdp+0;
+const double kInfinity = std::numeric_limits<double>::infinity();
 // Beyond these, exp of a float overflows to inf or rounds to 0 (float's limits are about 88.7 and -103.9).
 const double kExpOverflow = 100.0;
 const double kExpUnderflow = -110.0;
@@ -100,6 +101,11 @@ Reduced Reduce(float x)
 {
     const float ax = std::fabs(x);
     Reduced out;
+    if (ax < kSmallLimit) {
+        out.quadrant = 0;
+        out.r = x;
+        return out;
+    }
     if (ax < kMediumLimit) {
         const double k = RoundToInteger(static_cast<double>(x) * kTwoOverPi);
         out.quadrant = static_cast<int>(k);
@@ -114,36 +120,39 @@ Reduced Reduce(float x)
     return out;
 }
 
-// sin r and cos r for |r| <= pi/4: Taylor series to r^15 and r^16 (next terms below 2^-55).
+// sin r = r + r z S(z) and cos r = 1 + z C(z) for |r| <= pi/4, z = r^2: the coefficients, lowest first, fitted
+// over that range by Chebyshev least squares (relative errors below 2^-55 and 2^-51). The polynomials are
+// split in halves that the processor works out side by side.
 double SinKernel(double r)
 {
-    const double z = r * r;
-    const double p = -1.0 / 6 + z * (1.0 / 120 + z * (-1.0 / 5040 + z * (1.0 / 362880 + z * (-1.0 / 39916800 +
-                     z * (1.0 / 6227020800.0 + z * (-1.0 / 1307674368000.0))))));
-    return r + r * z * p;
+    const double z = r * r, z2 = z * z;
+    const double low = -0x1.5555555555555p-3 + z * 0x1.1111111110bb1p-7 + z2 * -0x1.a01a019e8357dp-13;
+    const double high = 0x1.71de37961e4c6p-19 + z * -0x1.ae600a926c89ap-26 + z2 * 0x1.5e0af186af739p-33;
+    return r + r * z * (low + z2 * z * high);
 }
 
 double CosKernel(double r)
 {
-    const double z = r * r;
-    return 1.0 + z * (-0.5 + z * (1.0 / 24 + z * (-1.0 / 720 + z * (1.0 / 40320 + z * (-1.0 / 3628800 +
-                 z * (1.0 / 479001600.0 + z * (-1.0 / 87178291200.0 + z * (1.0 / 20922789888000.0))))))));
+    const double z = r * r, z2 = z * z;
+    const double low = -0x1.ffffffffffffap-2 + z * 0x1.5555555554131p-5 + z2 * -0x1.6c16c1691cef0p-10;
+    const double high = 0x1.a019fc7a81ca5p-16 + z * -0x1.27e0f50f770a1p-22 + z2 * 0x1.1c062221cb53bp-29;
+    return 1.0 + z * (low + z2 * z * high);
 }
 
-// atan t for t >= 0 (inf included): t > 1 by pi/2 - atan(1/t), then atan t = atan c + atan((t - c)/(1 + t c))
-// with c the nearest eighth, which leaves |u| <= 1/16 for a Taylor series to u^13 (next term below 2^-63).
-double AtanPositive(double t)
+// atan(num / den) for num, den >= 0, not both 0, both finite: the quotient below tan(pi/8) directly, above
+// tan(3 pi/8) as pi/2 - atan(den/num), between as pi/4 + atan((num - den)/(num + den)); one division.
+double AtanOfQuotient(double num, double den)
 {
-    const bool inverted = t > 1.0;
-    if (inverted)
-        t = 1.0 / t;
-    const int k = static_cast<int>(t * 8.0 + 0.5);
-    const double c = k * 0.125;
-    const double u = (t - c) / (1.0 + t * c);
-    const double z = u * u;
-    const double p = -1.0 / 3 + z * (1.0 / 5 + z * (-1.0 / 7 + z * (1.0 / 9 + z * (-1.0 / 11 + z * (1.0 / 13)))));
-    const double a = kAtanOfEighths[k] + (u + u * z * p);
-    return inverted ? kPiOver2 - a : a;
+    const bool low = num <= kTanPiOver8 * den, high = den <= kTanPiOver8 * num;
+    const double n = low ? num : (high ? -den : num - den);
+    const double d = low ? den : (high ? num : num + den);
+    const double base = low ? 0.0 : (high ? kPiOver2 : kPiOver4);
+    const double u = n / d;
+    const double* a = kAtanCoefficients;
+    const double z = u * u, z2 = z * z, z4 = z2 * z2, z8 = z4 * z4;
+    const double p = (a[0] + z * a[1]) + z2 * (a[2] + z * a[3]) + z4 * ((a[4] + z * a[5]) + z2 * (a[6] + z * a[7])) +
+                     z8 * (a[8] + z * a[9]);
+    return base + (u + u * z * p);
 }
 
 // e^w for |w| within the float limits: w = k ln 2 + r, |r| <= ln 2 / 2, Taylor series to r^13.
@@ -231,6 +240,19 @@ float Cos(float x)
     }
 }
 
+void SinCos(float x, float* sine, float* cosine)
+{
+    if (!(std::fabs(x) < FloatInfinity())) {
+        *sine = *cosine = x - x;
+        return;
+    }
+    const Reduced a = Reduce(x);
+    const double s = x == 0.0f ? x : SinKernel(a.r), c = CosKernel(a.r);
+    const double sines[4] = {s, c, -s, -c};
+    *sine = static_cast<float>(sines[a.quadrant & 3]);
+    *cosine = static_cast<float>(sines[(a.quadrant + 1) & 3]);
+}
+
 float Tan(float x)
 {
     if (!(std::fabs(x) < FloatInfinity()))
@@ -246,7 +268,8 @@ float Atan(float x)
 {
     if (x != x)
         return x + x;
-    const double a = AtanPositive(std::fabs(static_cast<double>(x)));
+    const double ax = std::fabs(static_cast<double>(x));
+    const double a = ax < kInfinity ? AtanOfQuotient(ax, 1.0) : kPiOver2;
     return static_cast<float>(std::signbit(x) ? -a : a);
 }
 
@@ -256,7 +279,7 @@ float Atan2(float y, float x)
         return x + y;
     const double ay = std::fabs(static_cast<double>(y)), ax = std::fabs(static_cast<double>(x));
     const bool xNegative = std::signbit(x);
-    const double inf = std::numeric_limits<double>::infinity();
+    const double inf = kInfinity;
     double a;
     if (ay == 0.0)
         a = xNegative ? kPi : 0.0;
@@ -265,7 +288,7 @@ float Atan2(float y, float x)
     else if (ay == inf || ax == 0.0)
         a = kPiOver2;
     else {
-        a = AtanPositive(ay / ax);
+        a = AtanOfQuotient(ay, ax);
         if (xNegative)
             a = kPi - a;
     }
@@ -281,7 +304,7 @@ float Asin(float x)
         return FloatNaN();
     // x^2 is exact in double, and so is 1 - x^2 for |x| >= 1/2.
     const double c = std::sqrt(1.0 - ax * ax);
-    const double a = c > 0.0 ? AtanPositive(ax / c) : kPiOver2;
+    const double a = AtanOfQuotient(ax, c);
     return static_cast<float>(std::signbit(x) ? -a : a);
 }
 

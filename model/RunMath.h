@@ -17,6 +17,8 @@ namespace RunMath {
 
 float Sin(float x);
 float Cos(float x);
+// Both at once, the same bits as Sin and Cos.
+void SinCos(float x, float* sine, float* cosine);
 float Tan(float x);
 float Atan(float x);
 float Atan2(float y, float x);

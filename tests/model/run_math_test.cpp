@@ -28,6 +28,13 @@ double UlpError(float got, long double reference)
     return static_cast<double>(std::fabs(static_cast<long double>(got) - reference) / ulp);
 }
 
+uint32_t Bits(float f)
+{
+    uint32_t b;
+    std::memcpy(&b, &f, sizeof b);
+    return b;
+}
+
 // A repeatable stream of floats: uniform in [lo, hi], or log-uniform in magnitude over [lo, hi] with
 // either sign.
 class Sweep {
@@ -112,7 +119,7 @@ std::vector<float> TrigArguments()
     return xs;
 }
 
-TEST(RunMath, SineCosineAndTangentAreCorrectlyRoundedFromTinyToTheLargestFloat)
+TEST(RunMath, SineCosineAndTangentAreCorrectlyRoundedFromTinyToTheLargestFloatAndSinCosAgrees)
 {
     const std::vector<float> xs = TrigArguments();
     const Worst sine = Measure(xs, RunMath::Sin, SinL);
@@ -121,6 +128,12 @@ TEST(RunMath, SineCosineAndTangentAreCorrectlyRoundedFromTinyToTheLargestFloat)
     EXPECT_LE(sine.ulps, kMaxUlps) << "at " << sine.x;
     EXPECT_LE(cosine.ulps, kMaxUlps) << "at " << cosine.x;
     EXPECT_LE(tangent.ulps, kMaxUlps) << "at " << tangent.x;
+    for (float x : xs) {
+        float sine = 0.0f, cosine = 0.0f;
+        RunMath::SinCos(x, &sine, &cosine);
+        ASSERT_EQ(Bits(RunMath::Sin(x)), Bits(sine)) << x;
+        ASSERT_EQ(Bits(RunMath::Cos(x)), Bits(cosine)) << x;
+    }
 }
 
 TEST(RunMath, ArcTangentAndArcSineAreCorrectlyRoundedOverTheirWholeRange)
@@ -217,13 +230,6 @@ TEST(RunMath, PowerAndHypotenuseAreCorrectlyRounded)
     EXPECT_LE(hyp.ulps, kMaxUlps) << "at x " << hyp.x << " y " << hyp.y;
 }
 
-uint32_t Bits(float f)
-{
-    uint32_t b;
-    std::memcpy(&b, &f, sizeof b);
-    return b;
-}
-
 // Exact expectations, compared bit for bit so that -0 differs from +0 and any NaN matches a NaN.
 void ExpectSame(float expected, float got, const char* what)
 {
@@ -231,6 +237,13 @@ void ExpectSame(float expected, float got, const char* what)
         EXPECT_NE(got, got) << what << " gave " << got;
     else
         EXPECT_EQ(Bits(expected), Bits(got)) << what << " gave " << got << ", expected " << expected;
+}
+
+float SineOf(float x)
+{
+    float sine = 1.0f, cosine = 1.0f;
+    RunMath::SinCos(x, &sine, &cosine);
+    return sine;
 }
 
 TEST(RunMath, SpecialValuesFollowTheCFunctions)
@@ -243,7 +256,8 @@ TEST(RunMath, SpecialValuesFollowTheCFunctions)
         {"sin(nan)", kNaN, RunMath::Sin(kNaN)},           {"sin(inf)", kNaN, RunMath::Sin(kInf)},
         {"cos(-inf)", kNaN, RunMath::Cos(-kInf)},         {"tan(inf)", kNaN, RunMath::Tan(kInf)},
         {"sin(-0)", -0.0f, RunMath::Sin(-0.0f)},          {"tan(-0)", -0.0f, RunMath::Tan(-0.0f)},
-        {"cos(-0)", 1.0f, RunMath::Cos(-0.0f)},           {"sin(-tiny)", -kDenormMin, RunMath::Sin(-kDenormMin)},
+        {"cos(-0)", 1.0f, RunMath::Cos(-0.0f)},           {"sincos(-0)", -0.0f, SineOf(-0.0f)},
+        {"sincos(inf)", kNaN, SineOf(kInf)},           {"sin(-tiny)", -kDenormMin, RunMath::Sin(-kDenormMin)},
         {"atan(nan)", kNaN, RunMath::Atan(kNaN)},         {"atan(inf)", halfPi, RunMath::Atan(kInf)},
         {"atan(-inf)", -halfPi, RunMath::Atan(-kInf)},    {"atan(-0)", -0.0f, RunMath::Atan(-0.0f)},
         {"atan2(nan,1)", kNaN, RunMath::Atan2(kNaN, 1.0f)}, {"atan2(1,nan)", kNaN, RunMath::Atan2(1.0f, kNaN)},
