@@ -111,8 +111,12 @@ std::vector<float> TrigArguments()
         xs.push_back(s.Uniform(-10.0, 10.0));
         xs.push_back(s.Magnitude(1e-30, 0x1p20));
     }
+#ifndef _WIN32
+    // MinGW's long double sine reduces by the x87 unit's 66-bit pi and gives up beyond 2^63, so only the
+    // host's reference is trusted this far out; the exact bits below hold such arguments in both builds.
     for (int i = 0; i < 20000; ++i)
         xs.push_back(s.Magnitude(0x1p20, FLT_MAX));
+#endif
     for (float x : {0.0f, -0.0f, kDenormMin, -kDenormMin, FLT_MIN, 1e-20f, 0.7853981f, 0.7853982f, 0x1p20f,
                     std::nextafter(0x1p20f, 0.0f)})
         xs.push_back(x);
