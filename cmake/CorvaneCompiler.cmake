@@ -6,6 +6,9 @@ if(CCACHE_PROGRAM)
 endif()
 
 add_compile_options(-Wall -Wno-unknown-pragmas)
+# Floating point as written, in both builds: no fused multiply-add contraction (a * b + c rounds twice),
+# so the lap run gives the same bits on any x86-64 (whose default maths unit is SSE2, not x87).
+add_compile_options(-ffp-contract=off)
 # Keep paths in objects relative so a cache filled in one checkout hits in another.
 add_compile_options(-fdebug-prefix-map=${CMAKE_SOURCE_DIR}=. -fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
 

@@ -6,6 +6,7 @@
 #include "MYMATH.h"
 #include "RingIndex.h"
 #include "RunDocument.h"
+#include "RunMath.h"
 
 #include <cmath>
 #include <new>
@@ -118,10 +119,10 @@ void CAI::SetStartPosition()
     m_CGHeight = m_pDoc->m_Suspension.CalcStaticRide(m_pDoc->m_Vehicle);
     s.Pos = CVector3(line.tx[start], line.ty[start], m_CGHeight + track.m_Divisions[start].z1);
     const int next = Wrap(start + 1, n);
-    const float heading = std::atan2(line.ty[next] - s.Pos.y, line.tx[next] - s.Pos.x);
+    const float heading = RunMath::Atan2(line.ty[next] - s.Pos.y, line.tx[next] - s.Pos.x);
     s.Ang = CVector3(0.0f, 0.0f, heading);
     const float speed = kStartSpeedFactor * line.tSpeed[start];
-    s.Vel = CVector3(speed * std::cos(heading), speed * std::sin(heading), 0.0f);
+    s.Vel = CVector3(speed * RunMath::Cos(heading), speed * RunMath::Sin(heading), 0.0f);
     Control.Gear = 0;
 }
 

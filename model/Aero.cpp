@@ -2,6 +2,7 @@
 #include "Aero.h"
 
 #include "RigidBody.h"
+#include "RunMath.h"
 #include "Vehicle.h"
 #include "Weather.h"
 
@@ -72,7 +73,7 @@ void CAero::Update(float forwardSpeed, float heading, CWing wings[NUM_AXLES])
         b += 360.0f;
     if (b > 180.0f)
         b = 360.0f - b;
-    const float v = forwardSpeed + windSpeed * std::cos(b * kRadiansPerDegree);
+    const float v = forwardSpeed + windSpeed * RunMath::Cos(b * kRadiansPerDegree);
     drag = -(v * v * dragFactor);
     lift = v * v * liftFactor;
     wings[FRONT].Update(forwardSpeed, density);

@@ -6,6 +6,7 @@
 #include "MYMATH.h"
 #include "RingIndex.h"
 #include "RunDocument.h"
+#include "RunMath.h"
 
 #include <cmath>
 
@@ -46,8 +47,8 @@ void LimitSteerToFrontPeak(CAI& ai)
                            : 0.0f;
     if (!(sine > 0.0f) || !std::isfinite(sine))
         return;  // an unloaded front has no peak to keep to
-    const float peak = sine < 1.0f ? std::asin(sine) : kHalfPi;
-    const float course = std::atan2(ai.m_BodyVel.y + Body.rotVel.z * susp.WpBodyDroop[LF].x, vx);
+    const float peak = sine < 1.0f ? RunMath::Asin(sine) : kHalfPi;
+    const float course = RunMath::Atan2(ai.m_BodyVel.y + Body.rotVel.z * susp.WpBodyDroop[LF].x, vx);
     const float low = (course - peak) / ai.m_MaxSteer, high = (course + peak) / ai.m_MaxSteer;
     if (ai.Control.Steer > high)
         ai.Control.Steer = high;
@@ -87,7 +88,7 @@ void DriverSteer()
     const float behind = (qx - line.tx[a]) * dx + (qy - line.ty[a]) * dy;
     const float w = ahead + behind != 0.0f ? ahead / (ahead + behind) : 0.0f;
 
-    ai.Control.Steer = std::atan(ai.m_Wheelbase * k) / ai.m_MaxSteer;
+    ai.Control.Steer = RunMath::Atan(ai.m_Wheelbase * k) / ai.m_MaxSteer;
 
     const float dlen = std::sqrt(dx * dx + dy * dy);
     const float e = dlen > 0.0f ? (dx * (qy - line.ty[a]) - dy * (qx - line.tx[a])) / dlen : 0.0f;
@@ -99,18 +100,20 @@ void DriverSteer()
         ty /= tlen;
     }
     const float speed = std::sqrt(vx * vx + vy * vy);
-    float alpha = std::asin((vy * tx - vx * ty) / (speed + kPathSpeedGuard));
+    float alpha = RunMath::Asin((vy * tx - vx * ty) / (speed + kPathSpeedGuard));
     if ((vy * ty + vx * tx) / (speed + kPathSpeedGuard) < 0.0f)
         alpha = kPi - alpha;
-    ai.Control.Steer -= (alpha + std::atan(kPathGainSpeed / (kPathGainSpeed + speed) * e * kLateralGain)) / ai.m_MaxSteer;
+    ai.Control.Steer -= (alpha + RunMath::Atan(kPathGainSpeed / (kPathGainSpeed + speed) * e * kLateralGain)) / ai.m_MaxSteer;
 
     const float heading = ai.s.Ang.z;
-    float beta = (std::cos(heading) * vy - std::sin(heading) * vx) / (speed + kSideslipSpeedGuard);
+    float sine, cosine;
+    RunMath::SinCos(heading, &sine, &cosine);
+    float beta = (cosine * vy - sine * vx) / (speed + kSideslipSpeedGuard);
     if (beta > kSideslipClamp)
         beta = kSideslipClamp;
     if (beta < -kSideslipClamp)
         beta = -kSideslipClamp;
-    ai.Control.Steer += std::asin(beta) / ai.m_MaxSteer;
+    ai.Control.Steer += RunMath::Asin(beta) / ai.m_MaxSteer;
     LimitSteerToFrontPeak(ai);
 
     DriverChooseGear();

@@ -5,6 +5,7 @@
 #include "Assert.h"
 #include "Engine.h"
 #include "MYMATH.h"
+#include "RunMath.h"
 #include "Transmission.h"
 #include "Wheel.h"
 
@@ -142,7 +143,7 @@ BOOL CDifferential::SplitTorque(float tin, float& wl, float& wr, float& left, fl
     case TYPE_EXPONENTIAL:
         if (wl < wr) {
             const float f =
-                (1.0f - std::exp(-std::fabs(wl * m_ExpFactor - wr))) / m_Normaliser * m_Range + m_MinShare;
+                (1.0f - RunMath::Exp(-std::fabs(wl * m_ExpFactor - wr))) / m_Normaliser * m_Range + m_MinShare;
             left = f * tin;
             right = (1.0f - f) * tin;
         } else {

@@ -1,6 +1,7 @@
 // The larger geometry operations: Euler angles, matrix to quaternion, inverse, exponential, the Jacobi
 // eigen solver, triangle weights and the array transforms.
 #include "Matrix.h"
+#include "RunMath.h"
 
 void CVector3::SetCatmullRom(const CVector3& p0, const CVector3& p1, const CVector3& p2, const CVector3& p3,
                              float t)
@@ -104,15 +105,15 @@ void CMatrix3::GetEuler(CVector3& out) const
     float s = -m[6];
     if (s >= 1.0f || s <= -1.0f) {
         s = s > 0.0f ? 1.0f : -1.0f;
-        out.y = std::atan2(s, 0.0f);
-        out.x = std::atan2(-m[5], m[4]);
-        out.z = std::atan2(0.0f, 1.0f);
+        out.y = RunMath::Atan2(s, 0.0f);
+        out.x = RunMath::Atan2(-m[5], m[4]);
+        out.z = RunMath::Atan2(0.0f, 1.0f);
         return;
     }
     const float c = std::sqrt(1.0f - s * s);
-    out.y = std::atan2(s, c);
-    out.x = std::atan2(m[7] / c, m[8] / c);
-    out.z = std::atan2(m[3] / c, m[0] / c);
+    out.y = RunMath::Atan2(s, c);
+    out.x = RunMath::Atan2(m[7] / c, m[8] / c);
+    out.z = RunMath::Atan2(m[3] / c, m[0] / c);
 }
 
 void CMatrix3::SetAxisAngle(const CVector3& axis, float angle)

@@ -4,6 +4,8 @@
 // physics step calls them many times per step. Angles are in radians.
 #pragma once
 
+#include "RunMath.h"
+
 #include <cmath>
 
 class CMatrix3;
@@ -249,17 +251,20 @@ public:
 
     void SetRotationX(float angle)
     {
-        const float c = std::cos(angle), s = std::sin(angle);
+        float s, c;
+        RunMath::SinCos(angle, &s, &c);
         Set(1, 0, 0, 0, c, -s, 0, s, c);
     }
     void SetRotationY(float angle)
     {
-        const float c = std::cos(angle), s = std::sin(angle);
+        float s, c;
+        RunMath::SinCos(angle, &s, &c);
         Set(c, 0, s, 0, 1, 0, -s, 0, c);
     }
     void SetRotationZ(float angle)
     {
-        const float c = std::cos(angle), s = std::sin(angle);
+        float s, c;
+        RunMath::SinCos(angle, &s, &c);
         Set(c, -s, 0, s, c, 0, 0, 0, 1);
     }
     // Rz(yaw) * Ry(pitch) * Rx(roll), and back: roll, pitch and yaw into out.x, out.y, out.z.
@@ -309,8 +314,8 @@ public:
     {
         CVector3 unit;
         unit.SetNormalized(axis);
-        const float s = std::sin(0.5f * angle);
-        w = std::cos(0.5f * angle);
+        float s;
+        RunMath::SinCos(0.5f * angle, &s, &w);
         x = s * unit.x;
         y = s * unit.y;
         z = s * unit.z;

@@ -2,6 +2,7 @@
 // distance the driver makes every step, the apexes and the dump to the debug log.
 #include "RaceLine.h"
 
+#include "RunMath.h"
 #include "Track.h"
 #include "Assert.h"
 #include "DebugLog.h"
@@ -188,7 +189,7 @@ float CRaceLine::PathLength() const
     float length = 0.0f;
     for (int i = 0; i < Divs; ++i) {
         const int next = i + 1 < Divs ? i + 1 : 0;
-        length += std::hypot(tx[next] - tx[i], ty[next] - ty[i]);
+        length += RunMath::Hypot(tx[next] - tx[i], ty[next] - ty[i]);
     }
     return length;
 }

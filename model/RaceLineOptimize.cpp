@@ -2,6 +2,7 @@
 // coarse-to-fine passes over every s-th point. Works in place on the line's arrays; allocates nothing.
 #include "RaceLine.h"
 
+#include "RunMath.h"
 #include "Track.h"
 #include "Assert.h"
 
@@ -102,7 +103,7 @@ float CRaceLine::AccelerationPass(int s)
             const float dt = d / v;
             // Heading change over the step; power P = F v gives the forward push F / m = P / (m v).
             const float theta = d * (tCurvature[p] + tCurvature[i]) * 0.5f;
-            const float a = std::cos(theta) * drive / v - m_DragFactor * v * v;
+            const float a = RunMath::Cos(theta) * drive / v - m_DragFactor * v * v;
             tTime[i] = total;
             total += dt;
             tAchievedSpeed[i] = MaxF(MinF(tSpeed[i], v + a * dt), 0.0f);

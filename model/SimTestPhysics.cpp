@@ -1,5 +1,6 @@
 // One physics step: lap bookkeeping, driver, control clamps, the force assembly with its grip limiter,
 // the wheel and aerodynamic forces on the body, integration and the quantities the search checks.
+#include "RunMath.h"
 #include "SimTest.h"
 
 #include "AI.h"
@@ -198,7 +199,8 @@ void ApplyWheelForces()
         const float heading = (t.m_SteerAng + t.m_StaticToe) * kDegreesToRadians;
         CVector3 tire(x, y, t.m_OForce.z);
         if (heading != 0.0f && std::isfinite(heading)) {
-            const float cs = std::cos(heading), sn = std::sin(heading);
+            float sn, cs;
+            RunMath::SinCos(heading, &sn, &cs);
             tire.x = x * cs - y * sn;
             tire.y = x * sn + y * cs;
         }
@@ -212,7 +214,7 @@ float CalcSideslip(float heading, float velX, float velY)
 {
     const float pi = 3.14159265f;
     const float k = 180.0f / pi;
-    const float course = std::atan2(velY, velX);
+    const float course = RunMath::Atan2(velY, velX);
     const int a1 = static_cast<int>(course * k * -static_cast<float>(kSideslipUnits));
     const int a2 = static_cast<int>(heading * k * -static_cast<float>(kSideslipUnits));
     const int m = (a1 - a2 + 360 * kSideslipUnits) % (360 * kSideslipUnits);

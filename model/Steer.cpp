@@ -3,6 +3,7 @@
 
 #include "Assert.h"
 #include "ComponentText.h"
+#include "RunMath.h"
 
 #include <cmath>
 
@@ -108,7 +109,7 @@ void CSteer::GetWheelAngles(float angle, float wheelbase, float frontTrack, floa
     // less the track.
     float partner = std::fabs(angle);
     if (partner > kAckermannMinAngle)
-        partner = std::atan2(wheelbase, std::fabs(wheelbase / std::tan(angle)) - frontTrack);
+        partner = RunMath::Atan2(wheelbase, std::fabs(wheelbase / RunMath::Tan(angle)) - frontTrack);
     const float own = ClampMagnitude(angle, m_MaxLock);
     partner = ClampMagnitude(partner, m_MaxLock);
     if (angle > 0.0f) {

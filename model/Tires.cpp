@@ -6,6 +6,7 @@
 
 #include "Assert.h"
 #include "ErrorCode.h"
+#include "RunMath.h"
 
 #include <cmath>
 
@@ -71,7 +72,7 @@ const ParameterRange kRanges[kRangedCount] = {
 // Magic Formula at normalised slip x: D sin(C atan(B x (1 - E) + E atan(B x))).
 inline float MagicFormula(float x, float b, float c, float d, float e)
 {
-    return d * std::sin(c * std::atan(b * x * (1.0f - e) + e * std::atan(b * x)));
+    return d * RunMath::Sin(c * RunMath::Atan(b * x * (1.0f - e) + e * RunMath::Atan(b * x)));
 }
 
 // Brings an angle (rad) into -pi .. pi by whole turns.
@@ -182,10 +183,12 @@ void CTire::UpdateSlip()
         m_Sx = surface;
         m_Sy = 0.0f;
     } else {
-        const float slipAngle = WrapAngle(heading - std::atan2(vy, vx));
-        const float forward = vy * std::sin(heading) + vx * std::cos(heading);
+        const float slipAngle = WrapAngle(heading - RunMath::Atan2(vy, vx));
+        float sine, cosine;
+        RunMath::SinCos(heading, &sine, &cosine);
+        const float forward = vy * sine + vx * cosine;
         m_Sx = (surface - forward) / speed;
-        m_Sy = std::sin(slipAngle);
+        m_Sy = RunMath::Sin(slipAngle);
     }
     m_SlipRatio = m_Sx * 100.0f;
     // The sine of the slip angle, scaled as if it were radians.

@@ -2,6 +2,7 @@
 #include "Weather.h"
 
 #include "Assert.h"
+#include "RunMath.h"
 
 #include <cmath>
 
@@ -113,7 +114,7 @@ float CWeather::GetAirDensity() const
 float CWeather::DryAirPressure() const
 {
     float fahrenheit = m_Temperature.GetValue();
-    float vapour = kVapourPressureBase * std::pow(kE, kVapourPressureExponent * fahrenheit) *
+    float vapour = kVapourPressureBase * RunMath::Pow(kE, kVapourPressureExponent * fahrenheit) *
                    m_Humidity.GetValue() / 100.0f;
     return m_Pressure.GetValue() - vapour;
 }

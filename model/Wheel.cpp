@@ -3,6 +3,7 @@
 
 #include "Assert.h"
 #include "RigidBody.h"
+#include "RunMath.h"
 #include "Suspension.h"
 #include "Track.h"
 
@@ -79,7 +80,7 @@ void CWheel::UpdateGround(int c, CSuspension& suspension, const CTrack& track, f
     // Penetration of the droop contact point into the ground, in.
     const float penetration = std::fmax(m_GroundZ - suspension.WpWorld[c].z, 0.0f) * kInchesPerFoot;
     suspension.m_Spring[c].m_BumpStopComp = std::fmax(penetration - maxTravel, 0.0f);
-    const float rollCosine = std::fmax(std::cos(roll), kMinRollCosine);
+    const float rollCosine = std::fmax(RunMath::Cos(roll), kMinRollCosine);
     const float compression = penetration > 0.0f ? std::fmin(penetration, maxTravel) / rollCosine : 0.0f;
     suspension.m_VertComp[c] = compression;
     CVector3& point = suspension.WpBodyComp[c];
