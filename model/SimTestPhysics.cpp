@@ -163,8 +163,9 @@ void CalcForces()
     for (int c = 0; c < NUM_CORNERS; ++c)
         ai.m_Wheel[c].UpdateContact(c, susp, Body, ai.m_BodyVel);
     ai.m_Aero.Update(ai.m_BodyVel.x, ai.s.Ang.z, ai.m_Wing);
+    const float rollCosine = CWheel::RollCosine(ai.s.Ang.x);
     for (int c = 0; c < NUM_CORNERS; ++c)
-        ai.m_Wheel[c].UpdateGround(c, susp, doc.m_Track, ai.s.Ang.x);
+        ai.m_Wheel[c].UpdateGroundAtRollCosine(c, susp, doc.m_Track, rollCosine);
     for (int j = 0; j < NUM_AXLES; ++j)
         ai.m_Axle[j].Update(j, susp, ai.m_Wheel);
     // The engine's speed stays as it is until the transmission runs: one torque lookup serves both.
@@ -190,9 +191,9 @@ void CalcForces()
 void ApplyWheelForces()
 {
     CAI& ai = g_AI;
-    const CSuspension& susp = ai.m_pDoc->m_Suspension;
+    CSuspension& susp = ai.m_pDoc->m_Suspension;
     for (int c = 0; c < NUM_CORNERS; ++c) {
-        const CTire& t = susp.m_Tires[c];
+        CTire& t = susp.m_Tires[c];
         // The tire's force lies in the wheel's axes: x along the wheel's heading (steer and toe), y across.
         // Rolling resistance takes the sign of the wheel's spin: it acts against the way the wheel rolls.
         const float x = t.m_OForce.x - ai.m_Wheel[c].m_RollRes, y = t.m_OForce.y;
@@ -200,7 +201,7 @@ void ApplyWheelForces()
         CVector3 tire(x, y, t.m_OForce.z);
         if (heading != 0.0f && std::isfinite(heading)) {
             float sn, cs;
-            RunMath::SinCos(heading, &sn, &cs);
+            t.GetHeadingSinCos(heading, &sn, &cs);
             tire.x = x * cs - y * sn;
             tire.y = x * sn + y * cs;
         }

@@ -9,6 +9,7 @@
 #include "RunMath.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -120,7 +121,10 @@ CTire::CTire()
       m_PercentLat(0.0f),
       m_Sx(0.0f),
       m_Sy(0.0f),
-      m_PeakNormSlip(0.0f)
+      m_PeakNormSlip(0.0f),
+      m_HeadingKept(std::numeric_limits<float>::quiet_NaN()),
+      m_HeadingSine(0.0f),
+      m_HeadingCosine(1.0f)
 {
 }
 
@@ -185,7 +189,7 @@ void CTire::UpdateSlip()
     } else {
         const float slipAngle = WrapAngle(heading - RunMath::Atan2(vy, vx));
         float sine, cosine;
-        RunMath::SinCos(heading, &sine, &cosine);
+        GetHeadingSinCos(heading, &sine, &cosine);
         const float forward = vy * sine + vx * cosine;
         m_Sx = (surface - forward) / speed;
         m_Sy = RunMath::Sin(slipAngle);

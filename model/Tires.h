@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Matrix.h"
+#include "RunMath.h"
 #include "Types.h"
 
 #include <cstdio>
@@ -80,6 +81,19 @@ public:
     float m_Sx;          // slip ratio as a fraction
     float m_Sy;          // sine of the slip angle
 
+    // Sine and cosine of the wheel's heading (steer plus toe, rad). Kept for the last heading asked: a
+    // rear wheel's heading is its constant toe, and the tire's force is turned by the same heading after
+    // the slip was taken with it.
+    void GetHeadingSinCos(float heading, float* sine, float* cosine)
+    {
+        if (!(heading == m_HeadingKept)) {
+            RunMath::SinCos(heading, &m_HeadingSine, &m_HeadingCosine);
+            m_HeadingKept = heading;
+        }
+        *sine = m_HeadingSine;
+        *cosine = m_HeadingCosine;
+    }
+
 private:
     // Sweeps *swept over the peak-search angles at a 500 lb load with *held at 0 and returns the value
     // that gives the largest m_OForce.*component.
@@ -88,6 +102,7 @@ private:
     void ClearForce();
 
     float m_PeakNormSlip;  // normalised slip of the sampled curve's largest value
+    float m_HeadingKept, m_HeadingSine, m_HeadingCosine;
 };
 
 // Overall diameter (in) of a tire given by its metric size: section width (mm), aspect ratio (%) and

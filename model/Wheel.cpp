@@ -73,14 +73,15 @@ void CWheel::UpdateContact(int c, CSuspension& suspension, const CRigidBody& bod
     vel.AddScaled(bodyVel, 1.0f);
 }
 
-void CWheel::UpdateGround(int c, CSuspension& suspension, const CTrack& track, float roll)
+float CWheel::RollCosine(float roll) { return std::fmax(RunMath::Cos(roll), kMinRollCosine); }
+
+void CWheel::UpdateGroundAtRollCosine(int c, CSuspension& suspension, const CTrack& track, float rollCosine)
 {
     const float maxTravel = suspension.m_Geometry[c].m_MaxTravel;
     m_GroundZ = track.GetGroundHeight(suspension.WpWorld[c]);
     // Penetration of the droop contact point into the ground, in.
     const float penetration = std::fmax(m_GroundZ - suspension.WpWorld[c].z, 0.0f) * kInchesPerFoot;
     suspension.m_Spring[c].m_BumpStopComp = std::fmax(penetration - maxTravel, 0.0f);
-    const float rollCosine = std::fmax(RunMath::Cos(roll), kMinRollCosine);
     const float compression = penetration > 0.0f ? std::fmin(penetration, maxTravel) / rollCosine : 0.0f;
     suspension.m_VertComp[c] = compression;
     CVector3& point = suspension.WpBodyComp[c];

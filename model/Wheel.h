@@ -30,7 +30,13 @@ public:
 
     // Ground height under the contact point, penetration, bump-stop compression, the vertical
     // compression at the body's roll (rad) and the contact point at that compression.
-    void UpdateGround(int c, CSuspension& suspension, const CTrack& track, float roll);
+    void UpdateGround(int c, CSuspension& suspension, const CTrack& track, float roll)
+    {
+        UpdateGroundAtRollCosine(c, suspension, track, RollCosine(roll));
+    }
+    // The same with the body roll's cosine as RollCosine gives it, taken once for the four wheels.
+    void UpdateGroundAtRollCosine(int c, CSuspension& suspension, const CTrack& track, float rollCosine);
+    static float RollCosine(float roll);
 
     // Spring and damper force (dt = the physics step, s) plus the anti-roll bar load, which is also the
     // tire's load; rolling resistance, the tire's slip and forces, the spin torque, and the shaft handed

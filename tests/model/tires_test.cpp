@@ -462,3 +462,21 @@ TEST(TireDiameter, FromTheMetricSize)
     EXPECT_NEAR(CalcTireDiameter(175.0f, 70.0f, 13.0f), 22.65f, 0.005f);
     EXPECT_EQ(CalcTireDiameter(0.0f, 50.0f, 15.0f), 15.0f);
 }
+
+TEST(TireHeading, TheKeptSineAndCosineAreAlwaysThoseOfTheHeadingAsked)
+{
+    CTire tire;
+    const float headings[] = {0.01f, 0.01f, -0.2f, 0.01f, 0.0f, -0.0f, 1.5f, 1.5f, -3.1f};
+    for (float heading : headings) {
+        float sine = 2.0f, cosine = 2.0f, expectSine = 0.0f, expectCosine = 0.0f;
+        tire.GetHeadingSinCos(heading, &sine, &cosine);
+        RunMath::SinCos(heading, &expectSine, &expectCosine);
+        EXPECT_EQ(expectSine, sine) << heading;
+        EXPECT_EQ(expectCosine, cosine) << heading;
+    }
+    float sine = 0.0f, cosine = 0.0f;
+    tire.GetHeadingSinCos(std::numeric_limits<float>::quiet_NaN(), &sine, &cosine);
+    EXPECT_TRUE(std::isnan(sine) && std::isnan(cosine));
+    tire.GetHeadingSinCos(0.01f, &sine, &cosine);
+    EXPECT_FLOAT_EQ(RunMath::Sin(0.01f), sine);
+}
