@@ -2,6 +2,7 @@
 // a developer's tools read, the values of the state it was taken from, and no document values when no
 // document is bound.
 #include "AI.h"
+#include "BuiltinTracks.h"
 #include "DebugLog.h"
 #include "RunDocument.h"
 #include "SimTest.h"
@@ -22,12 +23,6 @@ const char* const kHeadings[] = {
     "-----ENGINE DATA-----",  "-----TRANSMISSION DATA-----", "-----STEERING DATA-----", "-----AXLE DATA-----",
     "-----SUSPENSION DATA-----", "-----BRAKE DATA-----",  "-----TIRE DATA-----",       "-----WHEEL DATA-----",
 };
-
-std::string TrackPath(const char* file)
-{
-    const char* dir = std::getenv("CORVANE_TRACKS_DIR");
-    return std::string(dir ? dir : "res/tracks/DEFTRACKS") + "/" + file;
-}
 
 // Dumps g_AI into a fresh log and returns its lines.
 std::vector<std::string> DumpLines()
@@ -79,7 +74,7 @@ protected:
     void SetUp() override
     {
         doc.reset(new CRunDocument);
-        ASSERT_EQ(0, ApplyRunPresets(*doc, CRunPresetIds(), TrackPath("Monza.TK").c_str()));
+        ASSERT_EQ(0, ApplyRunPresets(*doc, CRunPresetIds(), BuiltinTrackPath("Monza.TK").c_str()));
         ASSERT_TRUE(SimInit(doc.get()));
         for (int i = 0; i < 300; ++i)
             SimStep();

@@ -1,6 +1,7 @@
 // The lap run gives the same lap in the host and the Windows builds: the run's maths is our own and
 // rounds alike everywhere, so the recorded best lap holds in both.
 #include "AI.h"
+#include "BuiltinTracks.h"
 #include "RunDocument.h"
 #include "SimTest.h"
 #include "app/MessageBoxRecorder.h"
@@ -26,8 +27,7 @@ const long kStepGuard = 500000;
 TEST(LapRunBuilds, FormulaOneOnPhoenixGivesTheRecordedBestLapInEveryBuild)
 {
     MessageBoxRecorder boxes;  // a track that cannot be read reports it in a box: recorded, not shown
-    const char* dir = std::getenv("CORVANE_TRACKS_DIR");
-    const std::string track = std::string(dir ? dir : "res/tracks/DEFTRACKS") + "/Phoenix.TK";
+    const std::string track = BuiltinTrackPath("Phoenix.TK");
     std::unique_ptr<CRunDocument> doc(new CRunDocument);
     ASSERT_EQ(0, ApplyRunPresets(*doc, CRunPresetIds(), track.c_str()));
     ASSERT_TRUE(SimInit(doc.get()));

@@ -1,27 +1,21 @@
 // A handicapped car never laps a real circuit faster: less engine or less tire grip costs time.
 #include "AI.h"
+#include "BuiltinTracks.h"
 #include "RunDocument.h"
 #include "SimTest.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 namespace {
 
-std::string TrackPath(const char* file)
-{
-    const char* dir = std::getenv("CORVANE_TRACKS_DIR");
-    return std::string(dir ? dir : "res/tracks/DEFTRACKS") + "/" + file;
-}
-
 // The Formula 1 rows on the built-in oval with its infield corners.
 std::unique_ptr<CRunDocument> FormulaOneOnPhoenix()
 {
     std::unique_ptr<CRunDocument> doc(new CRunDocument);
-    EXPECT_EQ(0, ApplyRunPresets(*doc, CRunPresetIds(), TrackPath("Phoenix.TK").c_str()));
+    EXPECT_EQ(0, ApplyRunPresets(*doc, CRunPresetIds(), BuiltinTrackPath("Phoenix.TK").c_str()));
     return doc;
 }
 

@@ -1,6 +1,7 @@
 // The lap run: snapshots that restore the model bit for bit, the physics step's clamps and sideslip, the
 // search's ring arithmetic and its endings.
 #include "AI.h"
+#include "BuiltinTracks.h"
 #include "RunDocument.h"
 #include "SimTest.h"
 
@@ -15,16 +16,10 @@
 
 namespace {
 
-std::string TrackPath(const char* file)
-{
-    const char* dir = std::getenv("CORVANE_TRACKS_DIR");
-    return std::string(dir ? dir : "res/tracks/DEFTRACKS") + "/" + file;
-}
-
 std::unique_ptr<CRunDocument> PresetDocument(const char* track = "Monza.TK", CRunPresetIds ids = CRunPresetIds())
 {
     std::unique_ptr<CRunDocument> doc(new CRunDocument);
-    EXPECT_EQ(0, ApplyRunPresets(*doc, ids, TrackPath(track).c_str()));
+    EXPECT_EQ(0, ApplyRunPresets(*doc, ids, BuiltinTrackPath(track).c_str()));
     return doc;
 }
 

@@ -7,6 +7,7 @@
 // A program of its own, sharded by CTest (GTEST_TOTAL_SHARDS / GTEST_SHARD_INDEX), built only in a host
 // build without the sanitizers.
 #include "AI.h"
+#include "BuiltinTracks.h"
 #include "RunDocument.h"
 #include "SimTest.h"
 
@@ -88,12 +89,6 @@ std::vector<TableRun> AllRuns()
     return runs;
 }
 
-std::string TrackPath(const char* file)
-{
-    const char* dir = std::getenv("CORVANE_TRACKS_DIR");
-    return std::string(dir ? dir : "res/tracks/DEFTRACKS") + "/" + file;
-}
-
 class LapRunTable : public testing::TestWithParam<TableRun> {};
 
 }  // namespace
@@ -102,7 +97,7 @@ TEST_P(LapRunTable, EndsWithAFiniteLapOrACleanFailure)
 {
     const TableRun& run = GetParam();
     std::unique_ptr<CRunDocument> doc(new CRunDocument);
-    ASSERT_EQ(0, ApplyRunPresets(*doc, run.car->ids, TrackPath(run.track).c_str()));
+    ASSERT_EQ(0, ApplyRunPresets(*doc, run.car->ids, BuiltinTrackPath(run.track).c_str()));
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(SimInit(doc.get())) << GetRunFailureText(g_RunFailure);
     SizeRunResults(doc.get());

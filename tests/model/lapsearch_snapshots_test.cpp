@@ -1,6 +1,7 @@
 // The lap search's snapshots after braking zones were set, attempts that take over earlier attempts'
 // outcomes instead of replaying them, and the results left after a search.
 #include "AI.h"
+#include "BuiltinTracks.h"
 #include "RunDocument.h"
 #include "ResultSample.h"
 #include "Results.h"
@@ -8,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -17,16 +17,10 @@ namespace {
 
 const int kRecords = AI_NUM_STEP_RECORDS;
 
-std::string TrackPath(const char* file)
-{
-    const char* dir = std::getenv("CORVANE_TRACKS_DIR");
-    return std::string(dir ? dir : "res/tracks/DEFTRACKS") + "/" + file;
-}
-
 std::unique_ptr<CRunDocument> FormulaOneAtMonza()
 {
     std::unique_ptr<CRunDocument> doc(new CRunDocument);
-    EXPECT_EQ(0, ApplyRunPresets(*doc, CRunPresetIds(), TrackPath("Monza.TK").c_str()));
+    EXPECT_EQ(0, ApplyRunPresets(*doc, CRunPresetIds(), BuiltinTrackPath("Monza.TK").c_str()));
     return doc;
 }
 

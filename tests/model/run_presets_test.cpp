@@ -1,6 +1,7 @@
 // Run documents built from preset rows, as the benchmarks and the track table build them: the engine
 // runs up to its curve's largest speed, not to a default redline.
 #include "AI.h"
+#include "BuiltinTracks.h"
 #include "PowerCurve.h"
 #include "Presets.h"
 #include "RunDocument.h"
@@ -33,12 +34,6 @@ float LastPresetRpm(int engineRow)
     return -1.0f;
 }
 
-std::string TrackPath(const char* file)
-{
-    const char* dir = std::getenv("CORVANE_TRACKS_DIR");
-    return std::string(dir ? dir : "res/tracks/DEFTRACKS") + "/" + file;
-}
-
 }  // namespace
 
 TEST(RunPresets, TheRedlineIsTheEngineCurvesLargestSpeed)
@@ -56,7 +51,7 @@ TEST(RunPresets, TheRedlineIsTheEngineCurvesLargestSpeed)
         CRunPresetIds ids;
         ids.engine = c.engine;
         std::unique_ptr<CRunDocument> doc(new CRunDocument);
-        ASSERT_EQ(0, ApplyRunPresets(*doc, ids, TrackPath("Monza.TK").c_str()));
+        ASSERT_EQ(0, ApplyRunPresets(*doc, ids, BuiltinTrackPath("Monza.TK").c_str()));
         EXPECT_EQ(c.rpm, LastPresetRpm(c.engine)) << c.what;
         EXPECT_EQ(c.rpm, doc->m_RedlineRPM) << c.what;
         ASSERT_TRUE(SimInit(doc.get())) << c.what;
@@ -67,7 +62,7 @@ TEST(RunPresets, TheRedlineIsTheEngineCurvesLargestSpeed)
 TEST(RunPresets, TheFormulaOneEngineRevsPastTheOldDefaultRedline)
 {
     std::unique_ptr<CRunDocument> doc(new CRunDocument);
-    ASSERT_EQ(0, ApplyRunPresets(*doc, CRunPresetIds(), TrackPath("Monza.TK").c_str()));
+    ASSERT_EQ(0, ApplyRunPresets(*doc, CRunPresetIds(), BuiltinTrackPath("Monza.TK").c_str()));
     ASSERT_TRUE(SimInit(doc.get()));
     float highest = 0.0f;
     for (int i = 0; i < 6000 && SimStep(); ++i)

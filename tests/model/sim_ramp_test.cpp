@@ -2,6 +2,7 @@
 // and fills (across the ring's end too), full replays, the run to a change of curvature, and the ramp
 // state entered by hand.
 #include "AI.h"
+#include "BuiltinTracks.h"
 #include "RunDocument.h"
 #include "SimRamp.h"
 #include "SimTest.h"
@@ -26,16 +27,10 @@ void SetRecord(int i, float throttle, float brake)
     Record(i).brake = brake;
 }
 
-std::string TrackPath(const char* file)
-{
-    const char* dir = std::getenv("CORVANE_TRACKS_DIR");
-    return std::string(dir ? dir : "res/tracks/DEFTRACKS") + "/" + file;
-}
-
 std::unique_ptr<CRunDocument> StartedRun()
 {
     std::unique_ptr<CRunDocument> doc(new CRunDocument);
-    EXPECT_EQ(0, ApplyRunPresets(*doc, CRunPresetIds(), TrackPath("Monza.TK").c_str()));
+    EXPECT_EQ(0, ApplyRunPresets(*doc, CRunPresetIds(), BuiltinTrackPath("Monza.TK").c_str()));
     EXPECT_TRUE(SimInit(doc.get()));
     return doc;
 }
