@@ -110,7 +110,10 @@ int ReplayBrakingAttempt(const CBrakingAttempt& a)
 {
     CAI& ai = g_AI;
     const CFailedAttempt last = g_FailedAttempt;
-    bool afterFailed = last.set && last.step == a.step && last.keep == a.keep && Distance(a.start, last.start) <= a.step;
+    // As with kept outcomes, a failed attempt that completed a lap is not taken over.
+    bool afterFailed = last.set && last.step == a.step && last.keep == a.keep &&
+                       Distance(a.start, last.start) <= a.step &&
+                       g_FailedAttemptEnd.snapshot.s.Laps == ai.m_StepLog[last.start].snapshot.s.Laps;
     ai.RestoreStep(a.start);
     int status = STATUS_NO_PROBLEM;
     bool takenOver = false;
