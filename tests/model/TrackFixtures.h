@@ -35,6 +35,17 @@ inline void MakeCircle(CTrack& track, float r, float width)
     track.m_NumPoints = 4;
 }
 
+// A 40 ft wide circle course of radius r, started at (r, 0), ready to run.
+inline void MakeCircleCourse(CTrack& track, float r)
+{
+    MakeCircle(track, r, 40.0f);
+    track.m_Width = 40.0f;
+    track.m_StartX = r;
+    track.m_StartY = 0.0f;
+    track.Refresh();
+    track.FindStartDivision();
+}
+
 // A stadium: a 1000 ft straight east along y = 0, a hairpin of radius 200 to the left, a straight back
 // west along y = 400 and a second left hairpin. With mirror set, y is negated: every turn is to the right.
 inline void MakeStadium(CTrack& track, bool mirror)

@@ -29,12 +29,7 @@ std::unique_ptr<CRunDocument> StartOnCircle(int vehicle, float radius = 600.0f)
     ids.vehicle = vehicle;
     std::unique_ptr<CRunDocument> doc(new CRunDocument);
     EXPECT_EQ(0, ApplyRunPresets(*doc, ids, nullptr));
-    track_fixtures::MakeCircle(doc->m_Track, radius, 40.0f);
-    doc->m_Track.m_Width = 40.0f;
-    doc->m_Track.m_StartX = radius;
-    doc->m_Track.m_StartY = 0.0f;
-    doc->m_Track.Refresh();
-    doc->m_Track.FindStartDivision();
+    track_fixtures::MakeCircleCourse(doc->m_Track, radius);
     EXPECT_TRUE(SimInit(doc.get()));
     return doc;
 }

@@ -30,12 +30,7 @@ std::unique_ptr<CRunDocument> CircleRun(float radius, const CRunPresetIds& ids =
     std::unique_ptr<CRunDocument> doc(new CRunDocument);
     EXPECT_EQ(0, ApplyRunPresets(*doc, ids, nullptr));
     doc->m_Vehicle.m_LiftCoeff.SetValue(0.0f);
-    track_fixtures::MakeCircle(doc->m_Track, radius, 40.0f);
-    doc->m_Track.m_Width = 40.0f;
-    doc->m_Track.m_StartX = radius;
-    doc->m_Track.m_StartY = 0.0f;
-    doc->m_Track.Refresh();
-    doc->m_Track.FindStartDivision();
+    track_fixtures::MakeCircleCourse(doc->m_Track, radius);
     return doc;
 }
 

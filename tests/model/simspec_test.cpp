@@ -259,7 +259,7 @@ TEST(SimSpecFloat, StepValueStopsAtTheLimitInTheDirectionOfTheStep)
     EXPECT_FLOAT_EQ(track.GetValue(), 2438.4f);
 }
 
-TEST(SimSpecFloat, SetUpAndSetRangeRespecifyTheParameter)
+TEST(SimSpecFloat, SetUpAndSetRangeRedefineTheParameter)
 {
     CSimSpecFloat wing;
     EXPECT_STREQ(wing.GetName(), "Default");
