@@ -32,18 +32,17 @@ const int kOutcomeSlots = 512;
 std::unique_ptr<CAttemptOutcome[]> g_Outcomes;
 std::unique_ptr<bool[]> g_OutcomeSet;
 
-// The last attempt of the current failure, when it failed. The next attempt starts `step` records
+// The last attempt of the current failure, when it failed. The next attempt starts up to `step` records
 // earlier; once the car reaches the last attempt's start standing exactly as it stood there, it drives
-// the same records as that attempt did and ends as that one did.
+// the same records as that attempt did and ends as that one did. An attempt that snapshots its records
+// takes over no other outcome: the records the last one ran hold the snapshots it gave them.
 struct CFailedAttempt {
     bool set;
     int start;
     int step;
     bool keep;
-    int status;
 };
-CFailedAttempt g_FailedAttempt = {false, 0, 0, false, STATUS_NO_PROBLEM};
-CStepRecord g_FailedAttemptEnd;
+CFailedAttempt g_FailedAttempt = {false, 0, 0, false};
 CStepRecord g_Here;
 
 bool SameModel(const CStepRecord& a, const CStepRecord& b)
@@ -110,28 +109,17 @@ int ReplayBrakingAttempt(const CBrakingAttempt& a)
 {
     CAI& ai = g_AI;
     const CFailedAttempt last = g_FailedAttempt;
-    // As with kept outcomes, a failed attempt that completed a lap is not taken over.
-    bool afterFailed = last.set && last.step == a.step && last.keep == a.keep &&
-                       Distance(a.start, last.start) <= a.step &&
-                       g_FailedAttemptEnd.snapshot.s.Laps == ai.m_StepLog[last.start].snapshot.s.Laps;
+    const bool afterFailed = last.set && last.step == a.step && last.keep == a.keep &&
+                             Distance(a.start, last.start) <= a.step;
     ai.RestoreStep(a.start);
     int status = STATUS_NO_PROBLEM;
-    bool takenOver = false;
     for (int i = a.start;; i = Next(i)) {
         // Checked before the record's new snapshot is taken: that would hold the state compared.
-        if (afterFailed && i == last.start && i != a.start) {
-            afterFailed = false;
-            if (StandsAs(ai.m_StepLog[i])) {
-                TakeOver(g_FailedAttemptEnd);
-                status = last.status;
-                takenOver = true;
-                break;
-            }
-        }
-        // An attempt that snapshots its records replays all of them; any other may jump to the end of an
-        // earlier attempt that drove on from here in the same state.
-        if (!a.keep) {
+        const bool lastFailedStart = afterFailed && i == last.start && i != a.start;
+        if (!a.keep || lastFailedStart) {
             const CAttemptOutcome* o = OutcomeFrom(i, a.last);
+            if (o && a.keep && (o->status == STATUS_NO_PROBLEM || o->last != a.last))
+                o = nullptr;
             if (o && (i == a.start ? SameModel(ai.m_StepLog[i], o->from) : StandsAs(o->from))) {
                 TakeOver(o->end);
                 if (o->status != STATUS_NO_PROBLEM || o->last == a.last) {
@@ -149,9 +137,7 @@ int ReplayBrakingAttempt(const CBrakingAttempt& a)
             break;
     }
     const bool failed = status != STATUS_NO_PROBLEM && status != STATUS_FINISHED && g_RunFailure == RUN_OK;
-    if (failed && !takenOver)
-        ai.SaveStepTo(g_FailedAttemptEnd);
-    g_FailedAttempt = {failed, a.start, a.step, a.keep, status};
+    g_FailedAttempt = {failed, a.start, a.step, a.keep};
     if (g_RunFailure == RUN_OK)
         RememberOutcome(a, status);
     return status;

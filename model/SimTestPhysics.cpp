@@ -1,11 +1,11 @@
 // One physics step: lap bookkeeping, driver, control clamps, the force assembly with its grip limiter,
 // the wheel and aerodynamic forces on the body, integration and the quantities the search checks.
-#include "RunMath.h"
 #include "SimTest.h"
 
 #include "AI.h"
 #include "Driver.h"
 #include "RunDocument.h"
+#include "RunMath.h"
 
 #include <cmath>
 
