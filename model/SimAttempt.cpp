@@ -2,6 +2,7 @@
 #include "SimAttempt.h"
 
 #include "AI.h"
+#include "RunDocument.h"
 #include "SimTest.h"
 
 #include <cstring>
@@ -44,6 +45,19 @@ struct CFailedAttempt {
 };
 CFailedAttempt g_FailedAttempt = {false, 0, 0, false};
 CStepRecord g_Here;
+
+// Records start+1 .. last, whose snapshots and samples an attempt at step 1 left for later; `from` is the
+// model at `start` (its own snapshot may be renewed meanwhile). They were braked fully from `start`.
+struct CDeferredRecords {
+    bool set;
+    int start;
+    int last;
+};
+CDeferredRecords g_Deferred = {false, 0, 0};
+CStepRecord g_DeferredFrom;
+bool g_StepOneTakeOver = true;
+// Below this distance (ft) before the start line a record could cross it.
+const float kSettleBeforeLine = 20.0f;
 
 bool SameModel(const CStepRecord& a, const CStepRecord& b)
 {
@@ -103,7 +117,80 @@ bool StandsAs(const CStepRecord& record)
     return SameModel(g_Here, record);
 }
 
+// Whether records a..b (ring order, both in range) lie within start..last of the deferred records.
+bool Within(int first, int last, int a, int b)
+{
+    return Distance(first, a) <= Distance(first, last) && Distance(first, b) <= Distance(first, last) &&
+           Distance(first, a) <= Distance(first, b);
+}
+
+// Leaves records start+1 .. o.last for later: the attempt from `start` takes over the passing outcome o.
+// Records left earlier that the new ones cover are dropped (the new range writes them); others are written
+// first.
+void DeferRecords(int start, const CAttemptOutcome& o)
+{
+    if (g_Deferred.set && !Within(start, o.last, g_Deferred.start, g_Deferred.last))
+        SettleDeferredRecords();
+    g_Deferred = {true, start, o.last};
+    g_DeferredFrom = o.from;
+}
+
+// An attempt at step 1 from `start` whose state there is that of a passing outcome of an earlier attempt
+// from there braking no further than `last`: that outcome, or null.
+const CAttemptOutcome* PassingOutcomeAtStart(int start, int last)
+{
+    if (!g_StepOneTakeOver)
+        return nullptr;
+    const CAttemptOutcome* o = OutcomeFrom(start, last);
+    if (!o || o->status != STATUS_NO_PROBLEM || !SameModel(g_AI.m_StepLog[start], o->from))
+        return nullptr;
+    return o;
+}
+
 }  // namespace
+
+bool IsRecordDeferred(int i)
+{
+    return g_Deferred.set && i != g_Deferred.start && Within(g_Deferred.start, g_Deferred.last, i, i);
+}
+
+void SettleDeferredRecords()
+{
+    if (!g_Deferred.set)
+        return;
+    const CDeferredRecords d = g_Deferred;
+    g_Deferred.set = false;
+    CAI& ai = g_AI;
+    static CStepRecord now;
+    ai.SaveStepTo(now);
+    TakeOver(g_DeferredFrom);
+    for (int i = d.start;; i = Next(i)) {
+        // The records were braked fully when the attempt took its outcome over.
+        CStepRecord& record = ai.m_StepLog[i];
+        const float throttle = record.throttle, brake = record.brake;
+        record.throttle = 0.0f;
+        record.brake = 1.0f;
+        if (i != d.start)
+            ai.SaveStep(i);
+        RunRecord(i);
+        record.throttle = throttle;
+        record.brake = brake;
+        if (i == d.last)
+            break;
+    }
+    TakeOver(now);
+}
+
+void SettleBeforeCrossing()
+{
+    if (!g_Deferred.set)
+        return;
+    const CAI& ai = g_AI;
+    if (ai.m_pTrack && ai.m_pTrack->m_Length - ai.s.distance < kSettleBeforeLine)
+        SettleDeferredRecords();
+}
+
+void SetStepOneTakeOver(bool on) { g_StepOneTakeOver = on; }
 
 int ReplayBrakingAttempt(const CBrakingAttempt& a)
 {
@@ -111,9 +198,21 @@ int ReplayBrakingAttempt(const CBrakingAttempt& a)
     const CFailedAttempt last = g_FailedAttempt;
     const bool afterFailed = last.set && last.step == a.step && last.keep == a.keep &&
                              Distance(a.start, last.start) <= a.step;
+    if (IsRecordDeferred(a.start))
+        SettleDeferredRecords();
     ai.RestoreStep(a.start);
     int status = STATUS_NO_PROBLEM;
     for (int i = a.start;; i = Next(i)) {
+        if (a.keep && i == a.start) {
+            if (const CAttemptOutcome* o = PassingOutcomeAtStart(a.start, a.last)) {
+                DeferRecords(a.start, *o);
+                TakeOver(o->end);
+                if (o->last == a.last)
+                    break;
+                i = o->last;
+                continue;
+            }
+        }
         // Checked before the record's new snapshot is taken: that would hold the state compared.
         const bool lastFailedStart = afterFailed && i == last.start && i != a.start;
         if (!a.keep || lastFailedStart) {
@@ -130,6 +229,10 @@ int ReplayBrakingAttempt(const CBrakingAttempt& a)
                 continue;
             }
         }
+        // Records left for later are written before an attempt that keeps its controls drives any of them
+        // afresh: its snapshots and samples come after theirs.
+        if (a.keep && g_Deferred.set && Within(g_Deferred.start, g_Deferred.last, i, i))
+            SettleDeferredRecords();
         if (a.keep && i != a.start)
             ai.SaveStep(i);
         status = RunRecord(i);
@@ -148,6 +251,7 @@ void BeginFailureSearch() { g_FailedAttempt.set = false; }
 void ForgetBrakingAttempts()
 {
     g_FailedAttempt.set = false;
+    g_Deferred.set = false;
     if (g_OutcomeSet)
         for (int k = 0; k < kOutcomeSlots; ++k)
             g_OutcomeSet[k] = false;
@@ -160,6 +264,8 @@ void RewriteSamples(int first, int end)
     if (first == end || ai.m_StepLog[first].snapshot.s.Laps != ai.m_StepLog[end].snapshot.s.Laps)
         return;
     static CStepRecord now;
+    if (IsRecordDeferred(first))
+        SettleDeferredRecords();
     ai.SaveStepTo(now);
     ai.RestoreStep(first);
     for (int i = first; i != end; i = Next(i))

@@ -2,6 +2,7 @@
 #include "SimRamp.h"
 
 #include "AI.h"
+#include "SimAttempt.h"
 #include "SimTest.h"
 
 #include <cmath>
@@ -84,6 +85,8 @@ void FillControls(float p)
 
 int ReplayRangeFull(int first, int last)
 {
+    if (IsRecordDeferred(first))
+        SettleDeferredRecords();
     g_AI.RestoreStep(first);
     int status = STATUS_NO_PROBLEM;
     for (int i = first;; i = Next(i)) {

@@ -289,6 +289,7 @@ void SizeRunResults(CRunDocument* doc)
 
 int RunRecord(int i)
 {
+    SettleBeforeCrossing();
     ++g_RunRecordCount;
     CAI& ai = g_AI;
     CStepRecord& record = ai.m_StepLog[i];
@@ -317,6 +318,8 @@ int RunRecord(int i)
 
 int ReplayRange(int first, int last)
 {
+    if (IsRecordDeferred(first))
+        SettleDeferredRecords();
     g_AI.RestoreStep(first);
     int status = STATUS_NO_PROBLEM;
     for (int i = first;; i = Next(i)) {
@@ -337,6 +340,8 @@ void SearchRun()
     BeginFailureSearch();
     g_SearchEarliest = -1;
     const int q = g_SearchRecord;
+    if (IsRecordDeferred(q))
+        SettleDeferredRecords();  // the ring came round to records left for later
     g_AI.SaveStep(q);
     g_SearchCandidate = q;
     g_RunStatus = RunRecord(q);
@@ -446,6 +451,7 @@ int SimStep()
     if (ai.s.Done || Failed())
         return 0;
     if (g_StopRun) {
+        SettleDeferredRecords();
         return Fail(RUN_STOPPED);
     }
     switch (g_SearchState) {
@@ -472,5 +478,9 @@ int SimStep()
     default:
         AssertFailed(__FILE__, __LINE__);
     }
-    return ai.s.Done || Failed() ? 0 : 1;
+    if (ai.s.Done || Failed()) {
+        SettleDeferredRecords();
+        return 0;
+    }
+    return 1;
 }

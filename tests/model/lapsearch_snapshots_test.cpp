@@ -5,6 +5,7 @@
 #include "RunDocument.h"
 #include "ResultSample.h"
 #include "Results.h"
+#include "SimAttempt.h"
 #include "SimTest.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,7 @@ TEST(LapSearchSnapshots, AfterASearchEachSnapshotInItsBrakingZoneIsWhereTheBrake
             start = g_SearchCandidate;
     }
     ASSERT_GE(start, 0);
+    SettleDeferredRecords();
     const int length = (failing - start + kRecords) % kRecords;
     // Drive the braking zone again from its start: at every record the car must stand exactly as that
     // record's snapshot holds it. A snapshot left from the run before the zone was braked holds the car
