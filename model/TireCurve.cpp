@@ -16,8 +16,6 @@ const double kPiOver2 = 0x1.921fb54442d18p+0;
 const float kMaxShape = 2.0f;
 const float kMaxCurvature = 2.0f;
 
-const double kStep = 1.0 / CTireCurve::kStepsPerUnit;
-
 // Series coefficients, exact quotients the compiler folds to the nearest double: 1/(2k+1) for the
 // arctangent, 1/((2k)(2k+1)) and 1/((2k-1)(2k)) for the nested sine and cosine series.
 const double kAtanTerms[] = {1.0 / 1,  1.0 / 3,  1.0 / 5,  1.0 / 7,  1.0 / 9,  1.0 / 11, 1.0 / 13, 1.0 / 15,
@@ -92,15 +90,19 @@ void CTireCurve::Build(float b, float c, float d, float e)
                            std::fabs(e) <= kMaxCurvature && std::isfinite(d);
     if (!tabulable)
         return;
-    for (int i = 0; i <= kIntervals; ++i) {
-        double slope;
-        Exact(i * kStep, c, d, e, &m_Nodes[i].value, &slope);
-        m_Nodes[i].slope = slope * kStep;
-    }
+    for (int i = 0; i <= kIntervals; ++i)
+        Exact(NodeU(i), c, d, e, &m_Nodes[i].value, &m_Nodes[i].slope);
     m_B = b;
     m_C = c;
     m_D = d;
     m_E = e;
+}
+
+double CTireCurve::NodeU(int i)
+{
+    const int zone = i / kPiecesPerZone;
+    const double along = static_cast<double>(i % kPiecesPerZone) / kPiecesPerZone;
+    return zone == 0 ? along : std::ldexp(1.0 + along, zone - 1);
 }
 
 float CTireCurve::Formula(float x, float b, float c, float d, float e)

@@ -25,7 +25,7 @@ long double ExactCurve(const Curve& k, double x)
 // The largest normalised slip the table covers for stiffness b.
 double TableEnd(float b)
 {
-    return static_cast<double>(CTireCurve::kIntervals) / CTireCurve::kStepsPerUnit / b;
+    return CTireCurve::kEnd / b;
 }
 
 // Half a float ulp of the exact value (the rounding every float result carries) plus 2^-26 of |D|.
@@ -40,15 +40,19 @@ void ExpectWithinFloatRounding(const CTireCurve& table, const Curve& k, double x
         << "B " << k.b << " C " << k.c << " D " << k.d << " E " << k.e << " x " << x;
 }
 
-void SweepTable(const Curve& k, int points)
+// Points everywhere between the nodes of every zone of the table: [0, 1) and each octave of u = B x.
+void SweepTable(const Curve& k, int pointsPerZone)
 {
     CTireCurve table;
     table.Build(k.b, k.c, k.d, k.e);
-    const double end = TableEnd(k.b);
-    // An irrational fraction of the end as the step: the points fall everywhere between the nodes.
-    const double step = end / (points + 0.41421356);
-    for (double x = 0.0; x < end; x += step)
-        ExpectWithinFloatRounding(table, k, x);
+    for (double zoneEnd = 1.0; zoneEnd <= CTireCurve::kEnd; zoneEnd *= 2.0) {
+        const double start = zoneEnd == 1.0 ? 0.0 : zoneEnd / 2.0 / k.b;
+        const double end = zoneEnd / k.b;
+        // An irrational fraction of the zone as the step.
+        const double step = (end - start) / (pointsPerZone + 0.41421356);
+        for (double x = start; x < end; x += step)
+            ExpectWithinFloatRounding(table, k, x);
+    }
 }
 
 }  // namespace
@@ -60,20 +64,21 @@ TEST(TireCurveTable, MatchesTheExactCurveForTheCatalogueFamilies)
         {0.35f, 1.6f, 1.0f, -1.2f}, {0.35f, 1.6f, 0.62f, -1.2f},
     };
     for (const Curve& k : families)
-        SweepTable(k, 200000);
+        SweepTable(k, 20000);
 }
 
 TEST(TireCurveTable, MatchesTheExactCurveAtTheEdgesOfTheParameterRanges)
 {
-    // E > 1 turns the inner value negative, E = 2 and C = 2 bend the curve hardest near the origin.
+    // E > 1 turns the inner value negative, E = 2 and C = 2 bend the curve hardest near the origin, and
+    // E just above 1 turns it round far out.
     const float stiffness[] = {0.01f, 0.7f, 2.0f};
     const float shapes[] = {0.01f, 0.5f, 1.0f, 1.7f, 2.0f};
-    const float curvatures[] = {-2.0f, -0.6f, 0.0f, 1.0f, 1.3f, 2.0f};
+    const float curvatures[] = {-2.0f, -0.6f, 0.0f, 1.0f, 1.01f, 1.3f, 2.0f};
     const float peaks[] = {1.0f, 0.003f, 4500.0f};
     for (float b : stiffness)
         for (float c : shapes)
             for (float e : curvatures)
-                SweepTable({b, c, peaks[(b > 1.0f) + (c > 1.0f)], e}, 12000);
+                SweepTable({b, c, peaks[(b > 1.0f) + (c > 1.0f)], e}, 1500);
 }
 
 TEST(TireCurveTable, NegativeEndAndNonNumberSlipsTakeTheFormula)
