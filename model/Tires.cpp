@@ -16,7 +16,6 @@ namespace {
 const ErrorCode kErrorTireData = 51;
 
 const float kPi = 3.14159265f;
-const float kTwoPi = 2.0f * kPi;
 const float kDegToRad = kPi / 180.0f;
 const float kRadToDeg = 180.0f / kPi;
 
@@ -26,9 +25,6 @@ const float kMinSpeed = 0.000001f;
 const float kMinLoad = 0.01f;
 // The slide ratio of a tire that has nothing to grip with.
 const float kNoGripSlide = 1000.0f;
-// Beyond this many radians a slip angle is reduced by a remainder before whole turns are taken off
-// one by one: repeated subtraction would never end for a huge angle.
-const float kWrapLimit = 64.0f * kPi;
 
 // The sampled force curve: 400 points 0.05 apart in normalised slip.
 const int kCurvePoints = 400;
@@ -46,6 +42,9 @@ const float kRollPressureTerm = 0.018867925f;    // 1/53
 const float kRollSpeedTerm = 0.0000041666667f;   // 1/240000, per mph^2
 const float kMphPerInchPerSecond = 0.056818184f;  // 1/17.6
 const float kRollRampPerMph = 0.5f;
+
+// Tread speed, ft/s, from radius (in) x spin: 1/12.
+const double kPerInchesPerFoot = 1.0 / 12.0;
 
 // Sidewall height from section width (mm) times aspect ratio (%): 1 / 100 / 25.4.
 const float kSidewallInchesPerMmPercent = 0.0003937008f;
@@ -70,22 +69,12 @@ const ParameterRange kRanges[kRangedCount] = {
     {5.0f, 30.0f},   {0.0f, 6.0f},    {-6.0f, 6.0f},  {1.0f, 35.0f},
 };
 
-// Magic Formula at normalised slip x: D sin(C atan(B x (1 - E) + E atan(B x))).
-inline float MagicFormula(float x, float b, float c, float d, float e)
+// A float over a float rounds to the same float as the float times the double reciprocal of the divisor
+// (the quotient never lies within 2^-49 of a rounding boundary, the product's error is below 2^-52): so a
+// divisor used more than once is inverted once, and constant divisors become products.
+inline float Divide(float numerator, double reciprocal)
 {
-    return d * RunMath::Sin(c * RunMath::Atan(b * x * (1.0f - e) + e * RunMath::Atan(b * x)));
-}
-
-// Brings an angle (rad) into -pi .. pi by whole turns.
-inline float WrapAngle(float angle)
-{
-    if (std::fabs(angle) > kWrapLimit)
-        angle = std::remainder(angle, kTwoPi);
-    while (angle > kPi)
-        angle -= kTwoPi;
-    while (angle < -kPi)
-        angle += kTwoPi;
-    return angle;
+    return static_cast<float>(numerator * reciprocal);
 }
 
 }  // namespace
@@ -122,6 +111,7 @@ CTire::CTire()
       m_Sx(0.0f),
       m_Sy(0.0f),
       m_PeakNormSlip(0.0f),
+      m_PerPeakNormSlip(0.0),
       m_HeadingKept(std::numeric_limits<float>::quiet_NaN()),
       m_HeadingSine(0.0f),
       m_HeadingCosine(1.0f)
@@ -180,19 +170,22 @@ void CTire::UpdateSlip()
     if (!std::isfinite(heading))
         heading = 0.0f;  // a corrupt steer or toe angle counts as straight ahead
     // Surface speed of the tread, ft/s: radius (in) x spin / 12.
-    const float surface = m_Diameter * 0.5f * m_AngVel / 12.0f;
+    const float surface = Divide(m_Diameter * 0.5f * m_AngVel, kPerInchesPerFoot);
 
     if (speed < kMinSpeed) {
         // Standing: the "ratio" is the surface speed itself.
         m_Sx = surface;
         m_Sy = 0.0f;
     } else {
-        const float slipAngle = WrapAngle(heading - RunMath::Atan2(vy, vx));
         float sine, cosine;
         GetHeadingSinCos(heading, &sine, &cosine);
+        const double perSpeed = 1.0 / speed;
         const float forward = vy * sine + vx * cosine;
-        m_Sx = (surface - forward) / speed;
-        m_Sy = RunMath::Sin(slipAngle);
+        m_Sx = Divide(surface - forward, perSpeed);
+        // Sine of the slip angle, sin(heading - direction of travel) = (sin h vx - cos h vy) / speed; the
+        // products of floats are exact in double.
+        const double across = static_cast<double>(sine) * vx - static_cast<double>(cosine) * vy;
+        m_Sy = static_cast<float>(across * perSpeed);
     }
     m_SlipRatio = m_Sx * 100.0f;
     // The sine of the slip angle, scaled as if it were radians.
@@ -218,8 +211,9 @@ void CTire::CalcForces()
     float c = 0.0f;
     float r = 0.0f;
     if (latScale != 0.0f) {
-        a = m_SlipAng * m_LatSlope / latScale;
-        c = m_StaticCamber * m_CamberSlope / latScale;
+        const double perLatScale = 1.0 / latScale;
+        a = Divide(m_SlipAng * m_LatSlope, perLatScale);
+        c = Divide(m_StaticCamber * m_CamberSlope, perLatScale);
     }
     if (lonScale != 0.0f)
         r = m_SlipRatio * m_LonSlope / lonScale;
@@ -229,15 +223,16 @@ void CTire::CalcForces()
     // Combined slip: camber and slip-angle terms enter squared separately.
     const float g = std::sqrt(r * r + c * c + a * a);
     if (g > 0.0f) {
-        m_PercentLat = (a + c) / g;
-        m_PercentLon = r / g;
+        const double perG = 1.0 / g;
+        m_PercentLat = Divide(a + c, perG);
+        m_PercentLon = Divide(r, perG);
     } else {
         m_PercentLat = 0.0f;
         m_PercentLon = 0.0f;
     }
 
-    m_Slide = m_PeakNormSlip > 0.0f ? g / m_PeakNormSlip : kNoGripSlide;
-    const float f = MagicFormula(g, m_Stiffness, m_Shape, m_PeakFactor, m_Curvature);
+    m_Slide = m_PeakNormSlip > 0.0f ? Divide(g, m_PerPeakNormSlip) : kNoGripSlide;
+    const float f = m_Curve.Value(g, m_Stiffness, m_Shape, m_PeakFactor, m_Curvature);
     m_OForce.x = lonScale * f * m_PercentLon;
     m_OForce.y = latScale * f * m_PercentLat;
     m_OForce.z = 0.0f;
@@ -275,13 +270,15 @@ void CTire::BuildForceCurve()
     float bestSlip = 0.0f;
     for (int i = 0; i < kCurvePoints; ++i) {
         const float x = static_cast<float>(i) * kCurveStep;
-        const float value = MagicFormula(x, m_Stiffness, m_Shape, m_PeakFactor, m_Curvature);
+        const float value = CTireCurve::Formula(x, m_Stiffness, m_Shape, m_PeakFactor, m_Curvature);
         if (value > best) {
             best = value;
             bestSlip = x;
         }
     }
     m_PeakNormSlip = bestSlip;
+    m_PerPeakNormSlip = bestSlip > 0.0f ? 1.0 / bestSlip : 0.0;
+    m_Curve.Build(m_Stiffness, m_Shape, m_PeakFactor, m_Curvature);
     m_Sx = 0.0f;
     m_Sy = 0.0f;
 }

@@ -4,6 +4,7 @@
 
 #include "Matrix.h"
 #include "RunMath.h"
+#include "TireCurve.h"
 #include "Types.h"
 
 #include <cstdio>
@@ -35,8 +36,9 @@ public:
     // Rolling resistance force, lb, for the load m_IForce.z and the spin m_AngVel.
     float GetRollingResistance() const;
 
-    // Samples the normalised force curve once and keeps the normalised slip of its largest sample.
-    // The wheel model calls it at run start: it is the only parameter-dependent work the forces need.
+    // Samples the normalised force curve once and keeps the normalised slip of its largest sample, and
+    // tabulates the curve for the forces. The wheel model calls it at run start: it is the only
+    // parameter-dependent work the forces need.
     void BuildForceCurve();
     // Slip angle (deg) and slip ratio (%) of the largest lateral and longitudinal force at a 500 lb load.
     // Both build the force curve and leave load, slips, forces and slide at the sweep's last values.
@@ -102,6 +104,10 @@ private:
     void ClearForce();
 
     float m_PeakNormSlip;  // normalised slip of the sampled curve's largest value
+    double m_PerPeakNormSlip;  // its reciprocal, 0 while it is 0
+    // The force curve tabulated for the parameters it was built for: not run state, so neither the
+    // assignment nor the step records carry it (a curve built for other parameters is not used).
+    CTireCurve m_Curve;
     float m_HeadingKept, m_HeadingSine, m_HeadingCosine;
 };
 

@@ -376,6 +376,43 @@ TEST(TireSlip, FromTheContactPatchMotion)
     }
 }
 
+TEST(TireSlip, SineOfTheSlipAngleHoldsForEveryHeadingAndDirectionOfTravel)
+{
+    // sin(heading - direction of travel) worked out in double from the float heading the tire turns
+    // the steer and toe into; the tire's value must lie within a few float ulps of it in every quadrant,
+    // with the heading near +-pi and with the car travelling backwards.
+    const float steers[] = {0.0f, 0.25f, -3.0f, 45.0f, -90.0f, 90.0f, 135.0f, -135.0f,
+                            179.99f, -179.99f, 180.0f, -180.0f, 359.0f};
+    const float toes[] = {0.0f, 0.5f};
+    const float speeds[] = {0.001f, 1.0f, 250.0f};
+    const float degToRad = static_cast<float>(kPi) / 180.0f;
+    for (float steer : steers)
+        for (float toe : toes)
+            for (int d = 0; d < 72; ++d) {
+                // Directions 5 deg apart plus an odd offset, so that none is exactly along an axis...
+                double direction = (d * 5.0 + 0.7) * kPi / 180.0;
+                // ...except these: straight ahead, straight back and square across.
+                if (d % 18 == 0)
+                    direction = d * 5.0 * kPi / 180.0;
+                for (float speed : speeds) {
+                    CTire tire;
+                    tire.m_SteerAng = steer;
+                    tire.m_StaticToe = toe;
+                    tire.m_Vel.x = static_cast<float>(speed * std::cos(direction));
+                    tire.m_Vel.y = static_cast<float>(speed * std::sin(direction));
+                    tire.UpdateSlip();
+                    const double heading = (steer + toe) * degToRad;
+                    const double expected = std::sin(heading - std::atan2(double(tire.m_Vel.y), double(tire.m_Vel.x)));
+                    const double error = std::fabs(tire.m_Sy - expected);
+                    ASSERT_LE(error, 4.0 * std::ldexp(1.0, -24))
+                        << "steer " << steer << " toe " << toe << " direction " << d << " speed " << speed;
+                    if (std::fabs(expected) > 1e-5) {
+                        ASSERT_EQ(expected > 0.0, tire.m_Sy > 0.0f) << steer << " " << d;
+                    }
+                }
+            }
+}
+
 TEST(TireSlip, LateralForceOpposesTheSidewaysMotion)
 {
     CTire tire;
