@@ -73,7 +73,8 @@ void CAero::Update(float forwardSpeed, float heading, CWing wings[NUM_AXLES])
         b += 360.0f;
     if (b > 180.0f)
         b = 360.0f - b;
-    const float v = forwardSpeed + windSpeed * RunMath::Cos(b * kRadiansPerDegree);
+    // Still air adds nothing whatever the heading.
+    const float v = windSpeed == 0.0f ? forwardSpeed : forwardSpeed + windSpeed * RunMath::Cos(b * kRadiansPerDegree);
     drag = -(v * v * dragFactor);
     lift = v * v * liftFactor;
     wings[FRONT].Update(forwardSpeed, density);

@@ -110,10 +110,12 @@ void CMatrix3::GetEuler(CVector3& out) const
         out.z = RunMath::Atan2(0.0f, 1.0f);
         return;
     }
+    // Roll and yaw: m7, m8 are cos(pitch) sin(roll), cos(pitch) cos(roll), and m3, m0 the same for the yaw;
+    // cos(pitch) > 0 here, so the arc tangent of each pair needs no division by it.
     const float c = std::sqrt(1.0f - s * s);
     out.y = RunMath::Atan2(s, c);
-    out.x = RunMath::Atan2(m[7] / c, m[8] / c);
-    out.z = RunMath::Atan2(m[3] / c, m[0] / c);
+    out.x = RunMath::Atan2(m[7], m[8]);
+    out.z = RunMath::Atan2(m[3], m[0]);
 }
 
 void CMatrix3::SetAxisAngle(const CVector3& axis, float angle)

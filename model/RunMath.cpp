@@ -154,6 +154,27 @@ double AtanOfQuotient(double num, double den)
     return base + (u + u * z * p);
 }
 
+// atan2(y, x) in double for y, x not NaN, with the quadrants and signed zeros of the C function.
+double Atan2OfDoubles(double y, double x)
+{
+    const double ay = std::fabs(y), ax = std::fabs(x);
+    const bool xNegative = std::signbit(x);
+    const double inf = kInfinity;
+    double a;
+    if (ay == 0.0)
+        a = xNegative ? kPi : 0.0;
+    else if (ax == inf)
+        a = ay == inf ? (xNegative ? kThreePiOver4 : kPiOver4) : (xNegative ? kPi : 0.0);
+    else if (ay == inf || ax == 0.0)
+        a = kPiOver2;
+    else {
+        a = AtanOfQuotient(ay, ax);
+        if (xNegative)
+            a = kPi - a;
+    }
+    return std::signbit(y) ? -a : a;
+}
+
 // e^w for |w| within the float limits: w = k ln 2 + r, |r| <= ln 2 / 2, Taylor series to r^13.
 double ExpKernel(double w)
 {
@@ -283,22 +304,16 @@ float Atan2(float y, float x)
 {
     if (x != x || y != y)
         return x + y;
-    const double ay = std::fabs(static_cast<double>(y)), ax = std::fabs(static_cast<double>(x));
-    const bool xNegative = std::signbit(x);
-    const double inf = kInfinity;
-    double a;
-    if (ay == 0.0)
-        a = xNegative ? kPi : 0.0;
-    else if (ax == inf)
-        a = ay == inf ? (xNegative ? kThreePiOver4 : kPiOver4) : (xNegative ? kPi : 0.0);
-    else if (ay == inf || ax == 0.0)
-        a = kPiOver2;
-    else {
-        a = AtanOfQuotient(ay, ax);
-        if (xNegative)
-            a = kPi - a;
-    }
-    return static_cast<float>(std::signbit(y) ? -a : a);
+    return static_cast<float>(Atan2OfDoubles(y, x));
+}
+
+float AtanDifference(float a, float b)
+{
+    if (!(std::fabs(a) < FloatInfinity()) || !(std::fabs(b) < FloatInfinity()))
+        return static_cast<float>(static_cast<double>(Atan(a)) - Atan(b));
+    // a b is exact in double; 1 + a b and a - b round once each, far below a float's half ulp of the result.
+    const double da = a, db = b;
+    return static_cast<float>(Atan2OfDoubles(da - db, 1.0 + da * db));
 }
 
 float Asin(float x)

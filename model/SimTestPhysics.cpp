@@ -170,12 +170,17 @@ void CalcForces()
         ai.m_Axle[j].Update(j, susp, ai.m_Wheel);
     // The engine's speed stays as it is until the transmission runs: one torque lookup serves both.
     const float curve = doc.m_PowerCurve.GetTorqueAt(ai.m_Engine.GetRpm());
+    // The grip limiter sets the brakes for the pedal as it finds it; they are set again only if it moved
+    // the pedal (to the bit, so that even a zero's sign is as before).
+    const float pedal = ai.Control.Brake;
     LimitGrip(doc, curve);
-    susp.m_BrakeSystem.ApplyPedal(ai.Control.Brake, susp.m_Brake);
-    for (int c = 0; c < NUM_CORNERS; ++c) {
-        susp.m_Brake[c].UpdateTorque();
-        ai.m_Wheel[c].UpdateForces(c, susp, dt);
+    if (ai.Control.Brake != pedal || std::signbit(ai.Control.Brake) != std::signbit(pedal)) {
+        susp.m_BrakeSystem.ApplyPedal(ai.Control.Brake, susp.m_Brake);
+        for (int c = 0; c < NUM_CORNERS; ++c)
+            susp.m_Brake[c].UpdateTorque();
     }
+    for (int c = 0; c < NUM_CORNERS; ++c)
+        ai.m_Wheel[c].UpdateForces(c, susp, dt);
     CDrivetrainStep step;
     step.curveTorque = curve;
     step.gear = ai.Control.Gear;
