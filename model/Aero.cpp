@@ -81,9 +81,9 @@ void CAero::Update(float forwardSpeed, float heading, CWing wings[NUM_AXLES])
     wings[REAR].Update(forwardSpeed, density);
 }
 
-void CAero::Apply(CRigidBody& body, const CWing wings[NUM_AXLES]) const
+void CAero::Apply(CBodyLoad& load, const CWing wings[NUM_AXLES]) const
 {
-    body.AddForceAtPoint(CVector3(drag, 0.0f, lift), kZeroVector3);
+    load.AddForceAtPoint(CVector3(drag, 0.0f, lift), kZeroVector3);
     for (int i = 0; i < NUM_AXLES; ++i)
-        body.AddForceAtPoint(wings[i].forces, wings[i].staticPos);
+        load.AddForceAtPoint(wings[i].forces, wings[i].staticPos);
 }

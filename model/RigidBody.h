@@ -24,6 +24,21 @@ static_assert(std::is_trivially_copyable<CRigidBodyState>::value, "a saved state
 
 // "Body axes" below are the principal axes through the centre of gravity. For a body without products
 // of inertia (the car's box) they are the axes the body was built in, moved to its centre of gravity.
+// Forces in body axes gathered before they reach the body: their sum and the sum of their moments about
+// the body's origin. The same as adding each at its point, with the rotation to world axes done once.
+struct CBodyLoad {
+    CVector3 force;   // lb, body axes
+    CVector3 torque;  // lb ft, body axes
+
+    void AddForceAtPoint(const CVector3& f, const CVector3& point)
+    {
+        CVector3 moment;
+        moment.SetCross(point, f);
+        torque.AddScaled(moment, 1.0f);
+        force.AddScaled(f, 1.0f);
+    }
+};
+
 class CRigidBody : public CRigidBodyState {
 public:
     // Class-wide step constants, shared by every body. Returns FALSE, and keeps the old constants, for
@@ -88,6 +103,12 @@ public:
         torque.SetCross(point, force);
         AddTorque(torque);
         linForce.AddProduct(rotPos, force);
+    }
+    // Forces in body axes gathered with their moments (CBodyLoad): one turn into world axes for all.
+    void AddLoad(const CBodyLoad& load)
+    {
+        AddTorque(load.torque);
+        linForce.AddProduct(rotPos, load.force);
     }
     // A world force at a point in body axes.
     void AddWorldForceAtBodyPoint(const CVector3& force, const CVector3& point)

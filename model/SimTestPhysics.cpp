@@ -197,6 +197,8 @@ void ApplyWheelForces()
 {
     CAI& ai = g_AI;
     CSuspension& susp = ai.m_pDoc->m_Suspension;
+    // Every force below is in body axes: they are gathered and turned into world axes once.
+    CBodyLoad load;
     for (int c = 0; c < NUM_CORNERS; ++c) {
         CTire& t = susp.m_Tires[c];
         // The tire's force lies in the wheel's axes: x along the wheel's heading (steer and toe), y across.
@@ -210,10 +212,12 @@ void ApplyWheelForces()
             tire.x = x * cs - y * sn;
             tire.y = x * sn + y * cs;
         }
-        Body.AddForceAtPoint(tire, susp.WpBodyComp[c]);
-        Body.AddForceAtPoint(ai.m_Wheel[c].m_Forces, susp.WpBodyComp[c]);
+        // The tire's and the suspension's forces act at the same point.
+        tire.AddScaled(ai.m_Wheel[c].m_Forces, 1.0f);
+        load.AddForceAtPoint(tire, susp.WpBodyComp[c]);
     }
-    ai.m_Aero.Apply(Body, ai.m_Wing);
+    ai.m_Aero.Apply(load, ai.m_Wing);
+    Body.AddLoad(load);
 }
 
 float CalcSideslip(float heading, float velX, float velY)
