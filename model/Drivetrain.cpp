@@ -324,7 +324,7 @@ void CClutch::Update(CTransmission& trans, const CEngine& engine, float engineTo
 {
     const float T = engineTorque;
     const float redlineRpm = engine.redline * kRpmPerRadPerSec;
-    m_ClutchRPM = std::fmin(trans.GetDrivenSpeed() * trans.m_CurOverallRatio * kRpmPerRadPerSec, redlineRpm);
+    m_ClutchRPM = AtMost(trans.GetDrivenSpeed() * trans.m_CurOverallRatio * kRpmPerRadPerSec, redlineRpm);
     const float engineRpm = engine.rads * kRpmPerRadPerSec;
 
     if (m_Type == TYPE_CONVERTER) {
@@ -342,10 +342,10 @@ void CClutch::Update(CTransmission& trans, const CEngine& engine, float engineTo
             const float m = engineRpm > 0.0f ? m_Multiplier - m_MultiplierSlope * m_ClutchRPM / engineRpm
                                              : m_Multiplier;
             const float x = (T - T * m) / engine.inertia;
-            rpm = std::fmax((engine.rads + dt * x) * kRpmPerRadPerSec, m_StallRpm);
+            rpm = MaxF((engine.rads + dt * x) * kRpmPerRadPerSec, m_StallRpm);
             m_OutTq = T - x * engine.inertia * dt;
         }
-        m_EngineSpeed = std::fmin(rpm, redlineRpm) * kRadPerSecPerRpm;
+        m_EngineSpeed = AtMost(rpm, redlineRpm) * kRadPerSecPerRpm;
         return;
     }
 

@@ -2,6 +2,7 @@
 #include "Wheel.h"
 
 #include "Assert.h"
+#include "MYMATH.h"
 #include "RigidBody.h"
 #include "RunMath.h"
 #include "Suspension.h"
@@ -73,16 +74,16 @@ void CWheel::UpdateContact(int c, CSuspension& suspension, const CRigidBody& bod
     vel.AddScaled(bodyVel, 1.0f);
 }
 
-float CWheel::RollCosine(float roll) { return std::fmax(RunMath::Cos(roll), kMinRollCosine); }
+float CWheel::RollCosine(float roll) { return MaxF(RunMath::Cos(roll), kMinRollCosine); }
 
 void CWheel::UpdateGroundAtRollCosine(int c, CSuspension& suspension, const CTrack& track, float rollCosine)
 {
     const float maxTravel = suspension.m_Geometry[c].m_MaxTravel;
     m_GroundZ = track.GetGroundHeight(suspension.WpWorld[c]);
     // Penetration of the droop contact point into the ground, in.
-    const float penetration = std::fmax(m_GroundZ - suspension.WpWorld[c].z, 0.0f) * kInchesPerFoot;
-    suspension.m_Spring[c].m_BumpStopComp = std::fmax(penetration - maxTravel, 0.0f);
-    const float compression = penetration > 0.0f ? std::fmin(penetration, maxTravel) / rollCosine : 0.0f;
+    const float penetration = MaxF(m_GroundZ - suspension.WpWorld[c].z, 0.0f) * kInchesPerFoot;
+    suspension.m_Spring[c].m_BumpStopComp = MaxF(penetration - maxTravel, 0.0f);
+    const float compression = penetration > 0.0f ? AtMost(penetration, maxTravel) / rollCosine : 0.0f;
     suspension.m_VertComp[c] = compression;
     CVector3& point = suspension.WpBodyComp[c];
     point = suspension.WpBodyDroop[c];
