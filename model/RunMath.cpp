@@ -96,7 +96,7 @@ Reduced ReduceLarge(float ax)
     return out;
 }
 
-Reduced Reduce(float x)
+inline Reduced Reduce(float x)
 {
     const float ax = std::fabs(x);
     Reduced out;
@@ -141,7 +141,7 @@ double CosKernel(double r)
 
 // atan(num / den) for num, den >= 0, not both 0, both finite: the quotient below tan(pi/8) directly, above
 // tan(3 pi/8) as pi/2 - atan(den/num), between as pi/4 + atan((num - den)/(num + den)); one division.
-double AtanOfQuotient(double num, double den)
+inline double AtanOfQuotient(double num, double den)
 {
     const bool low = num <= kTanPiOver8 * den, high = den <= kTanPiOver8 * num;
     const double n = low ? num : (high ? -den : num - den);
@@ -155,7 +155,7 @@ double AtanOfQuotient(double num, double den)
 }
 
 // atan2(y, x) in double for y, x not NaN, with the quadrants and signed zeros of the C function.
-double Atan2OfDoubles(double y, double x)
+inline double Atan2OfDoubles(double y, double x)
 {
     const double ay = std::fabs(y), ax = std::fabs(x);
     const bool xNegative = std::signbit(x);
