@@ -105,10 +105,8 @@ void DriverSteer()
     const float correction = kPathGainSpeed / (kPathGainSpeed + speed) * e * kLateralGain;
     ai.Control.Steer = (RunMath::AtanDifference(ai.m_Wheelbase * k, correction) - alpha) / ai.m_MaxSteer;
 
-    const float heading = ai.s.Ang.z;
-    float sine, cosine;
-    RunMath::SinCos(heading, &sine, &cosine);
-    float beta = (cosine * vy - sine * vx) / (speed + kSideslipSpeedGuard);
+    // The body's sideslip: its velocity across its heading.
+    float beta = (ai.m_HeadingCosine * vy - ai.m_HeadingSine * vx) / (speed + kSideslipSpeedGuard);
     if (beta > kSideslipClamp)
         beta = kSideslipClamp;
     if (beta < -kSideslipClamp)

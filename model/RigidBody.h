@@ -22,8 +22,6 @@ struct CRigidBodyState {
 static_assert(sizeof(CRigidBodyState) == 25 * sizeof(float), "the saved state is one block of floats");
 static_assert(std::is_trivially_copyable<CRigidBodyState>::value, "a saved state is a plain copy");
 
-// "Body axes" below are the principal axes through the centre of gravity. For a body without products
-// of inertia (the car's box) they are the axes the body was built in, moved to its centre of gravity.
 // Forces in body axes gathered before they reach the body: their sum and the sum of their moments about
 // the body's origin. The same as adding each at its point, with the rotation to world axes done once.
 struct CBodyLoad {
@@ -39,6 +37,8 @@ struct CBodyLoad {
     }
 };
 
+// "Body axes" below are the principal axes through the centre of gravity. For a body without products
+// of inertia (the car's box) they are the axes the body was built in, moved to its centre of gravity.
 class CRigidBody : public CRigidBodyState {
 public:
     // Class-wide step constants, shared by every body. Returns FALSE, and keeps the old constants, for

@@ -163,7 +163,7 @@ void CalcForces()
     for (int c = 0; c < NUM_CORNERS; ++c)
         ai.m_Wheel[c].UpdateContact(c, susp, Body, ai.m_BodyVel);
     ai.m_Aero.Update(ai.m_BodyVel.x, ai.s.Ang.z, ai.m_Wing);
-    const float rollCosine = CWheel::RollCosine(ai.s.Ang.x);
+    const float rollCosine = CWheel::LimitRollCosine(ai.m_RollCosine);
     for (int c = 0; c < NUM_CORNERS; ++c)
         ai.m_Wheel[c].UpdateGroundAtRollCosine(c, susp, doc.m_Track, rollCosine);
     for (int j = 0; j < NUM_AXLES; ++j)
@@ -266,6 +266,7 @@ int PhysicsStep()
     if (ai.m_BodyVel.x < 0.0f)
         return RUN_STANDSTILL;
     Body.rotPos.GetEuler(ai.s.Ang);
+    ai.TakeAttitudeTrig();
     ai.s.yaw_rate = Body.rotVel.z;
     ai.s.yaw = CalcSideslip(ai.s.Ang.z, Body.linVel.x, Body.linVel.y);
     return RUN_OK;
@@ -293,6 +294,7 @@ BOOL SetBodyFromSituation()
     q.SetEuler(ai.s.Ang.x, ai.s.Ang.y, ai.s.Ang.z);
     if (!Body.SetState(ai.s.Pos, ai.s.Vel, q, kZeroVector3, kLinearDamping, kAngularDamping))
         return FALSE;
+    ai.TakeAttitudeTrig();
     ai.m_BodyVel.SetTransposeProduct(Body.rotPos, Body.linVel);
     ai.m_BodyAcc = CVector3(0.0f, 0.0f, 0.0f);
     return TRUE;

@@ -4,7 +4,6 @@
 #include "Assert.h"
 #include "MYMATH.h"
 #include "RigidBody.h"
-#include "RunMath.h"
 #include "Suspension.h"
 #include "Track.h"
 
@@ -74,7 +73,7 @@ void CWheel::UpdateContact(int c, CSuspension& suspension, const CRigidBody& bod
     vel.AddScaled(bodyVel, 1.0f);
 }
 
-float CWheel::RollCosine(float roll) { return MaxF(RunMath::Cos(roll), kMinRollCosine); }
+float CWheel::LimitRollCosine(float cosine) { return MaxF(cosine, kMinRollCosine); }
 
 void CWheel::UpdateGroundAtRollCosine(int c, CSuspension& suspension, const CTrack& track, float rollCosine)
 {

@@ -6,6 +6,7 @@
 #include "Corners.h"
 #include "Drivetrain.h"
 #include "Matrix.h"
+#include "RunMath.h"
 #include "Types.h"
 
 class CRigidBody;
@@ -36,7 +37,9 @@ public:
     }
     // The same with the body roll's cosine as RollCosine gives it, taken once for the four wheels.
     void UpdateGroundAtRollCosine(int c, CSuspension& suspension, const CTrack& track, float rollCosine);
-    static float RollCosine(float roll);
+    static float RollCosine(float roll) { return LimitRollCosine(RunMath::Cos(roll)); }
+    // The roll's cosine as the compression divides by it: no smaller than a wheel on its side allows.
+    static float LimitRollCosine(float cosine);
 
     // Spring and damper force (dt = the physics step, s) plus the anti-roll bar load, which is also the
     // tire's load; rolling resistance, the tire's slip and forces, the spin torque, and the shaft handed
