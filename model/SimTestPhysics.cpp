@@ -112,14 +112,14 @@ void EvaluateForces(bool stepStart)
     ApplyWheelForces();
 }
 
+// Every component's state at once: one comparison of the summed marks instead of a test per value.
 BOOL IsModelFinite(const CRunDocument& doc)
 {
-    if (!Body.IsStateFinite() || !g_AI.m_Engine.IsStateFinite() || !doc.m_Transmission.IsStateFinite())
-        return FALSE;
-    for (int c = 0; c < NUM_CORNERS; ++c)
-        if (!g_AI.m_Wheel[c].IsStateFinite())
-            return FALSE;
-    return TRUE;
+    const CWheel* wheel = g_AI.m_Wheel;
+    const float marks = (Body.FiniteMarks() + g_AI.m_Engine.FiniteMarks() + doc.m_Transmission.FiniteMarks()) +
+                        ((wheel[LF].FiniteMarks() + wheel[RF].FiniteMarks()) +
+                         (wheel[LR].FiniteMarks() + wheel[RR].FiniteMarks()));
+    return marks == 0.0f;
 }
 
 }  // namespace

@@ -19,11 +19,6 @@ const float kMinRollCosine = 0.001f;
 
 BOOL IsPositiveFinite(float x) { return std::isfinite(x) && x > 0.0f; }
 
-BOOL IsShaftFinite(const CShaftState& s)
-{
-    return std::isfinite(s.spinVel) && std::isfinite(s.Tq) && std::isfinite(s.brkTq) && std::isfinite(s.I);
-}
-
 }  // namespace
 
 BOOL CWheel::InitRun(int c, CSuspension& suspension, float halfShaftI, float forwardSpeed)
@@ -128,9 +123,8 @@ void CWheel::SpinFreeAxle(int axle, CWheel wheels[NUM_CORNERS], float dt)
     }
 }
 
-BOOL CWheel::IsStateFinite() const
+float CWheel::FiniteMarks() const
 {
-    return std::isfinite(m_Forces.x) && std::isfinite(m_Forces.y) && std::isfinite(m_Forces.z) &&
-           std::isfinite(m_RollRes) && std::isfinite(m_SpinTq) && std::isfinite(m_SpinVel) &&
-           std::isfinite(m_AxleFzBody) && IsShaftFinite(m_In) && IsShaftFinite(m_FeedBack);
+    return (FiniteMark(m_Forces) + FiniteMark(m_RollRes) + FiniteMark(m_SpinTq) + FiniteMark(m_SpinVel)) +
+           (FiniteMark(m_AxleFzBody) + ShaftFiniteMarks(m_In) + ShaftFiniteMarks(m_FeedBack));
 }
