@@ -137,6 +137,8 @@ public:
     // Target speed and curvature of the race line at the car, searched from point `hint`; sets
     // g_RaceLineIndex.
     void TrackRaceLine(int hint, float* targetSpeed, float* curvature);
+    // m_RollCosine, m_HeadingSine and m_HeadingCosine from the body's rotation.
+    void TakeAttitudeTrig() { Body.rotPos.GetEulerTrig(&m_RollCosine, &m_HeadingSine, &m_HeadingCosine); }
     void SaveStep(int i);
     void RestoreStep(int i);
     // The same for a record outside the ring.
@@ -162,6 +164,10 @@ public:
     float m_FrontalArea = 0.0f, m_DragCoeff = 0.0f;
     CVector3 m_BodyVel;  // ft/s, body axes
     CVector3 m_BodyAcc;  // velocity increment of the last step, body axes
+    // Cosine of the body's roll and sine and cosine of its heading, taken from the rotation that s.Ang
+    // came from (TakeAttitudeTrig) wherever the body is placed, stepped or restored: the step reads
+    // these instead of working them out of the angles.
+    float m_RollCosine = 1.0f, m_HeadingSine = 0.0f, m_HeadingCosine = 1.0f;
     CEngine m_Engine;
     CWheel m_Wheel[NUM_CORNERS];
     CAxle m_Axle[NUM_AXLES];

@@ -128,6 +128,7 @@ void CAI::RestoreStepFrom(const CStepRecord& record)
     for (int g = 0; g < RESULTS_NUM_GEARS; ++g)
         results.TimeInGear[g] = snap.timeInGear[g];
     Body.RestoreState(snap.body);
+    TakeAttitudeTrig();
     m_BodyVel = snap.bodyVel;
     m_BodyAcc = snap.bodyAcc;
     // The fields the step recomputes before reading them stay as they are. Fuel is restored: engine

@@ -73,16 +73,17 @@ void CAero::Update(float forwardSpeed, float heading, CWing wings[NUM_AXLES])
         b += 360.0f;
     if (b > 180.0f)
         b = 360.0f - b;
-    const float v = forwardSpeed + windSpeed * RunMath::Cos(b * kRadiansPerDegree);
+    // Still air adds nothing whatever the heading.
+    const float v = windSpeed == 0.0f ? forwardSpeed : forwardSpeed + windSpeed * RunMath::Cos(b * kRadiansPerDegree);
     drag = -(v * v * dragFactor);
     lift = v * v * liftFactor;
     wings[FRONT].Update(forwardSpeed, density);
     wings[REAR].Update(forwardSpeed, density);
 }
 
-void CAero::Apply(CRigidBody& body, const CWing wings[NUM_AXLES]) const
+void CAero::Apply(CBodyLoad& load, const CWing wings[NUM_AXLES]) const
 {
-    body.AddForceAtPoint(CVector3(drag, 0.0f, lift), kZeroVector3);
+    load.AddForceAtPoint(CVector3(drag, 0.0f, lift), kZeroVector3);
     for (int i = 0; i < NUM_AXLES; ++i)
-        body.AddForceAtPoint(wings[i].forces, wings[i].staticPos);
+        load.AddForceAtPoint(wings[i].forces, wings[i].staticPos);
 }

@@ -6,7 +6,7 @@
 #include "Matrix.h"
 #include "Types.h"
 
-class CRigidBody;
+struct CBodyLoad;
 class CVehicle;
 class CWeather;
 
@@ -51,8 +51,9 @@ public:
     // Body drag and lift at the forward body speed (ft/s) with the wind against the heading (rad); the
     // wings see the body speed alone.
     void Update(float forwardSpeed, float heading, CWing wings[NUM_AXLES]);
-    // The body's drag and lift at its origin, then each wing's forces at its position (body axes).
-    void Apply(CRigidBody& body, const CWing wings[NUM_AXLES]) const;
+    // The body's drag and lift at its origin, then each wing's forces at its position (body axes), into
+    // the load gathered for the body.
+    void Apply(CBodyLoad& load, const CWing wings[NUM_AXLES]) const;
 
     float density = 0.0f;     // slug/ft^3
     float dragFactor = 0.0f;  // lb per (ft/s)^2

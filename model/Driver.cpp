@@ -88,8 +88,6 @@ void DriverSteer()
     const float behind = (qx - line.tx[a]) * dx + (qy - line.ty[a]) * dy;
     const float w = ahead + behind != 0.0f ? ahead / (ahead + behind) : 0.0f;
 
-    ai.Control.Steer = RunMath::Atan(ai.m_Wheelbase * k) / ai.m_MaxSteer;
-
     const float dlen = std::sqrt(dx * dx + dy * dy);
     const float e = dlen > 0.0f ? (dx * (qy - line.ty[a]) - dy * (qx - line.tx[a])) / dlen : 0.0f;
     float tx = w * (line.tx[b] - line.tx[p]) + (1.0f - w) * (line.tx[c] - line.tx[a]);
@@ -103,12 +101,12 @@ void DriverSteer()
     float alpha = RunMath::Asin((vy * tx - vx * ty) / (speed + kPathSpeedGuard));
     if ((vy * ty + vx * tx) / (speed + kPathSpeedGuard) < 0.0f)
         alpha = kPi - alpha;
-    ai.Control.Steer -= (alpha + RunMath::Atan(kPathGainSpeed / (kPathGainSpeed + speed) * e * kLateralGain)) / ai.m_MaxSteer;
+    // The path's steering angle less the correction for the lateral error, as one difference of arc tangents.
+    const float correction = kPathGainSpeed / (kPathGainSpeed + speed) * e * kLateralGain;
+    ai.Control.Steer = (RunMath::AtanDifference(ai.m_Wheelbase * k, correction) - alpha) / ai.m_MaxSteer;
 
-    const float heading = ai.s.Ang.z;
-    float sine, cosine;
-    RunMath::SinCos(heading, &sine, &cosine);
-    float beta = (cosine * vy - sine * vx) / (speed + kSideslipSpeedGuard);
+    // The body's sideslip: its velocity across its heading.
+    float beta = (ai.m_HeadingCosine * vy - ai.m_HeadingSine * vx) / (speed + kSideslipSpeedGuard);
     if (beta > kSideslipClamp)
         beta = kSideslipClamp;
     if (beta < -kSideslipClamp)

@@ -324,7 +324,7 @@ void CClutch::Update(CTransmission& trans, const CEngine& engine, float engineTo
 {
     const float T = engineTorque;
     const float redlineRpm = engine.redline * kRpmPerRadPerSec;
-    m_ClutchRPM = std::fmin(trans.GetDrivenSpeed() * trans.m_CurOverallRatio * kRpmPerRadPerSec, redlineRpm);
+    m_ClutchRPM = AtMost(trans.GetDrivenSpeed() * trans.m_CurOverallRatio * kRpmPerRadPerSec, redlineRpm);
     const float engineRpm = engine.rads * kRpmPerRadPerSec;
 
     if (m_Type == TYPE_CONVERTER) {
@@ -342,10 +342,10 @@ void CClutch::Update(CTransmission& trans, const CEngine& engine, float engineTo
             const float m = engineRpm > 0.0f ? m_Multiplier - m_MultiplierSlope * m_ClutchRPM / engineRpm
                                              : m_Multiplier;
             const float x = (T - T * m) / engine.inertia;
-            rpm = std::fmax((engine.rads + dt * x) * kRpmPerRadPerSec, m_StallRpm);
+            rpm = MaxF((engine.rads + dt * x) * kRpmPerRadPerSec, m_StallRpm);
             m_OutTq = T - x * engine.inertia * dt;
         }
-        m_EngineSpeed = std::fmin(rpm, redlineRpm) * kRadPerSecPerRpm;
+        m_EngineSpeed = AtMost(rpm, redlineRpm) * kRadPerSecPerRpm;
         return;
     }
 
@@ -402,11 +402,6 @@ namespace {
 BOOL IsPositiveFinite(float x) { return std::isfinite(x) && x > 0.0f; }
 
 BOOL IsSetPositive(const CSimSpecFloat& p) { return p.IsValid() && IsPositiveFinite(p.GetValue()); }
-
-BOOL IsShaftFinite(const CShaftState& s)
-{
-    return std::isfinite(s.spinVel) && std::isfinite(s.Tq) && std::isfinite(s.brkTq) && std::isfinite(s.I);
-}
 
 // Left corner of an axle differential's wheels.
 int LeftCorner(int diff) { return diff == TRANS_FRONT_DIFF ? LF : LR; }
@@ -531,12 +526,12 @@ void CTransmission::Update(CEngine& engine, CWheel wheels[NUM_CORNERS], CDrivetr
     }
 }
 
-BOOL CTransmission::IsStateFinite() const
+float CTransmission::FiniteMarks() const
 {
-    BOOL finite = std::isfinite(m_CurOverallRatio) && std::isfinite(m_CurI) && std::isfinite(m_Gearbox.m_OutTq) &&
-                  std::isfinite(m_Clutch.m_TimeToRelease) && std::isfinite(m_Clutch.m_ClutchRPM) &&
-                  std::isfinite(m_Clutch.m_OutTq) && std::isfinite(m_Clutch.m_EngineSpeed);
+    float marks = (FiniteMark(m_CurOverallRatio) + FiniteMark(m_CurI) + FiniteMark(m_Gearbox.m_OutTq)) +
+                  (FiniteMark(m_Clutch.m_TimeToRelease) + FiniteMark(m_Clutch.m_ClutchRPM) +
+                   FiniteMark(m_Clutch.m_OutTq) + FiniteMark(m_Clutch.m_EngineSpeed));
     for (const CDifferential& d : m_Diff)
-        finite = finite && IsShaftFinite(d.m_In) && IsShaftFinite(d.m_FeedBack);
-    return finite;
+        marks += ShaftFiniteMarks(d.m_In) + ShaftFiniteMarks(d.m_FeedBack);
+    return marks;
 }

@@ -4,6 +4,7 @@
 // runs them every force evaluation: plain data, no allocation, no virtual functions.
 #pragma once
 
+#include "FiniteMark.h"
 #include "Types.h"
 
 class CEngine;
@@ -16,6 +17,12 @@ struct CShaftState {
     float brkTq = 0.0f;    // brake torque, lb-ft
     float I = 0.0f;        // inertia, slug ft^2
 };
+
+// 0 when the shaft's four values are finite, NaN otherwise (FiniteMark.h).
+inline float ShaftFiniteMarks(const CShaftState& s)
+{
+    return (FiniteMark(s.spinVel) + FiniteMark(s.Tq)) + (FiniteMark(s.brkTq) + FiniteMark(s.I));
+}
 
 enum DriveType { DRIVE_REAR = 0, DRIVE_FRONT = 1, DRIVE_ALL = 2 };
 enum TransDiffIndex { TRANS_FRONT_DIFF = 0, TRANS_REAR_DIFF = 1, TRANS_CENTRAL_DIFF = 2 };

@@ -47,4 +47,3 @@ float CEngine::GetThrottleForTorque(float x, float curveTorque) const
     return std::isfinite(throttle) ? throttle : 0.0f;
 }
 
-BOOL CEngine::IsStateFinite() const { return std::isfinite(rads) && std::isfinite(Tq); }

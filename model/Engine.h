@@ -2,6 +2,7 @@
 // throttle down to engine braking, fuel use and the rev limiter. The drivetrain sets the speed.
 #pragma once
 
+#include "FiniteMark.h"
 #include "Types.h"
 
 class CEngine {
@@ -31,8 +32,10 @@ public:
     // changes the torque (the curve gives none at this speed) the result is 0, a closed throttle.
     float GetThrottleForTorque(float x, float curveTorque) const;
 
-    // TRUE when speed and torque are finite numbers.
-    BOOL IsStateFinite() const;
+    // TRUE when speed and torque are finite numbers; FiniteMarks is 0 then and NaN otherwise
+    // (FiniteMark.h).
+    BOOL IsStateFinite() const { return FiniteMarks() == 0.0f; }
+    float FiniteMarks() const { return FiniteMark(rads) + FiniteMark(Tq); }
 
     static constexpr float kRadPerSecPerRpm = 0.104719758f;  // pi / 30
     static constexpr float kRpmPerRadPerSec = 9.54929638f;   // 30 / pi

@@ -110,10 +110,44 @@ void CMatrix3::GetEuler(CVector3& out) const
         out.z = RunMath::Atan2(0.0f, 1.0f);
         return;
     }
+    // Roll and yaw: m7, m8 are cos(pitch) sin(roll), cos(pitch) cos(roll), and m3, m0 the same for the yaw;
+    // cos(pitch) > 0 here, so the arc tangent of each pair needs no division by it.
     const float c = std::sqrt(1.0f - s * s);
     out.y = RunMath::Atan2(s, c);
-    out.x = RunMath::Atan2(m[7] / c, m[8] / c);
-    out.z = RunMath::Atan2(m[3] / c, m[0] / c);
+    out.x = RunMath::Atan2(m[7], m[8]);
+    out.z = RunMath::Atan2(m[3], m[0]);
+}
+
+namespace {
+
+// Cosine and sine of atan2(y, x), worked in double and rounded once; the angle 0 for (0, 0).
+void CosineAndSineOf(float y, float x, float* cosine, float* sine)
+{
+    const double length = std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y);
+    if (!(length > 0.0)) {
+        *cosine = 1.0f;
+        *sine = 0.0f;
+        return;
+    }
+    *cosine = static_cast<float>(x / length);
+    *sine = static_cast<float>(y / length);
+}
+
+}  // namespace
+
+void CMatrix3::GetEulerTrig(float* rollCosine, float* yawSine, float* yawCosine) const
+{
+    float rollSine;
+    const float s = -m[6];
+    if (s >= 1.0f || s <= -1.0f) {
+        // As GetEuler: the roll from the second row, no yaw.
+        CosineAndSineOf(-m[5], m[4], rollCosine, &rollSine);
+        *yawSine = 0.0f;
+        *yawCosine = 1.0f;
+        return;
+    }
+    CosineAndSineOf(m[7], m[8], rollCosine, &rollSine);
+    CosineAndSineOf(m[3], m[0], yawCosine, yawSine);
 }
 
 void CMatrix3::SetAxisAngle(const CVector3& axis, float angle)

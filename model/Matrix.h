@@ -270,6 +270,9 @@ public:
     // Rz(yaw) * Ry(pitch) * Rx(roll), and back: roll, pitch and yaw into out.x, out.y, out.z.
     void SetEuler(float roll, float pitch, float yaw);
     void GetEuler(CVector3& out) const;
+    // The cosine of GetEuler's roll and the sine and cosine of its yaw, taken from the matrix without the
+    // angles: each is a matrix entry over the length of its pair.
+    void GetEulerTrig(float* rollCosine, float* yawSine, float* yawCosine) const;
     void SetAxisAngle(const CVector3& axis, float angle);
     // The matrix whose product with u is v x u.
     void SetCrossMatrix(const CVector3& v) { Set(0, -v.z, v.y, v.z, 0, -v.x, -v.y, v.x, 0); }

@@ -1,6 +1,8 @@
 // The rigid body: mass set-up, principal axes, placement, queries and the two integrators.
 #include "RigidBody.h"
 
+#include "FiniteMark.h"
+
 #include <cmath>
 
 CRigidBody Body;
@@ -22,8 +24,6 @@ const float kSphereShellFactor = 0.6666667f;  // I = 2/3 m r^2
 const float kQuaternionSlack = 0.0001f;
 
 bool IsPositiveFinite(float value) { return std::isfinite(value) && value > 0.0f; }
-
-bool IsFiniteVector(const CVector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 }  // namespace
 
@@ -206,6 +206,10 @@ BOOL CRigidBody::SetState(const CVector3& position, const CVector3& velocity, co
     swing.SetCross(spin, CVector3(-offset.x, -offset.y, -offset.z));
     linVel.SetAddScaled(velocity, swing, 1.0f);
     linAcc = kZeroVector3;
+    // A placed body carries no force from before: a run that ended with non-finite forces would
+    // otherwise refuse the next placement.
+    linForce = kZeroVector3;
+    rotForce = kZeroVector3;
 
     m_LinDamping = -(cl * m_Mass);
     m_AngDamping1 = -(ca * m_I1);
@@ -237,16 +241,16 @@ void CRigidBody::GetAngularMomentum(CVector3& out) const
     out.SetProduct(rotPos, local);
 }
 
-BOOL CRigidBody::IsStateFinite() const
+float CRigidBody::FiniteMarks() const
 {
-    for (float value : rotPos.m) {
-        if (!std::isfinite(value))
-            return FALSE;
-    }
-    return IsFiniteVector(linAcc) && IsFiniteVector(linPos) && IsFiniteVector(linVel) &&
-           std::isfinite(qRotPos.x) && std::isfinite(qRotPos.y) && std::isfinite(qRotPos.z) &&
-           std::isfinite(qRotPos.w) && IsFiniteVector(rotVel) && IsFiniteVector(linForce) &&
-           IsFiniteVector(rotForce);
+    const float* m = rotPos.m;
+    const float rotation = (FiniteMark(m[0]) + FiniteMark(m[1]) + FiniteMark(m[2])) +
+                           (FiniteMark(m[3]) + FiniteMark(m[4]) + FiniteMark(m[5])) +
+                           (FiniteMark(m[6]) + FiniteMark(m[7]) + FiniteMark(m[8]));
+    const float quaternion =
+        (FiniteMark(qRotPos.x) + FiniteMark(qRotPos.y)) + (FiniteMark(qRotPos.z) + FiniteMark(qRotPos.w));
+    return (rotation + quaternion) + (FiniteMark(linAcc) + FiniteMark(linPos) + FiniteMark(linVel)) +
+           (FiniteMark(rotVel) + FiniteMark(linForce) + FiniteMark(rotForce));
 }
 
 // Q(q, w): the quaternion rate q (0, w) with w in body axes, so that dq/dt = Q / 2.

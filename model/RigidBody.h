@@ -22,6 +22,21 @@ struct CRigidBodyState {
 static_assert(sizeof(CRigidBodyState) == 25 * sizeof(float), "the saved state is one block of floats");
 static_assert(std::is_trivially_copyable<CRigidBodyState>::value, "a saved state is a plain copy");
 
+// Forces in body axes gathered before they reach the body: their sum and the sum of their moments about
+// the body's origin. The same as adding each at its point, with the rotation to world axes done once.
+struct CBodyLoad {
+    CVector3 force;   // lb, body axes
+    CVector3 torque;  // lb ft, body axes
+
+    void AddForceAtPoint(const CVector3& f, const CVector3& point)
+    {
+        CVector3 moment;
+        moment.SetCross(point, f);
+        torque.AddScaled(moment, 1.0f);
+        force.AddScaled(f, 1.0f);
+    }
+};
+
 // "Body axes" below are the principal axes through the centre of gravity. For a body without products
 // of inertia (the car's box) they are the axes the body was built in, moved to its centre of gravity.
 class CRigidBody : public CRigidBodyState {
@@ -89,6 +104,12 @@ public:
         AddTorque(torque);
         linForce.AddProduct(rotPos, force);
     }
+    // Forces in body axes gathered with their moments (CBodyLoad): one turn into world axes for all.
+    void AddLoad(const CBodyLoad& load)
+    {
+        AddTorque(load.torque);
+        linForce.AddProduct(rotPos, load.force);
+    }
     // A world force at a point in body axes.
     void AddWorldForceAtBodyPoint(const CVector3& force, const CVector3& point)
     {
@@ -139,7 +160,9 @@ public:
 
     // TRUE when the motion state and the accumulators hold only finite numbers. The run calls it after
     // each step: a step fed a non-finite force, or a body set up without checks, shows up here at once.
-    BOOL IsStateFinite() const;
+    // FiniteMarks is 0 when it is TRUE and NaN otherwise (FiniteMark.h).
+    BOOL IsStateFinite() const { return FiniteMarks() == 0.0f; }
+    float FiniteMarks() const;
 
     // Integrators. Euler: one step from the forces accumulated since ClearForces. Runge-Kutta: the
     // caller accumulates the forces of the current state before each of the four stages; stages 1 to 3

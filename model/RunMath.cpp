@@ -31,11 +31,10 @@ const uint32_t kTwoOverPiBits[] = {0xA2F9836E, 0x4E441529, 0xFC2757D1, 0xF534DDC
 // tan(pi/8): atan of a quotient is reduced to |u| <= tan(pi/8).
 const double kTanPiOver8 = 0x1.a827999fcef32p-2;
 // atan u = u + u z P(z), z = u^2 <= tan^2(pi/8): P's coefficients, lowest first, fitted to atan over that
-// range by Chebyshev least squares (relative error below 2^-52).
-const double kAtanCoefficients[10] = {
-    -0x1.5555555555546p-2, 0x1.9999999990a62p-3, -0x1.2492491dd22d0p-3, 0x1.c71c6dd082a4ep-4,
-    -0x1.745c7f5ac5044p-4, 0x1.3b068c111827fp-4, -0x1.105e220382a7bp-4, 0x1.d5ea20bed209bp-5,
-    -0x1.6f4179ee88957p-5, 0x1.74b14fbbd7088p-6,
+// range by weighted least squares on the relative error (below 2^-45, far under a float's half ulp).
+const double kAtanCoefficients[8] = {
+    -0x1.555555550be65p-2, 0x1.9999992bde33fp-3, -0x1.24922d0990a7ep-3, 0x1.c715730dc6937p-4,
+    -0x1.73e0dc5bf547ep-4, 0x1.35fc50c56645dp-4, -0x1.e26ffd92e7c3ep-5, 0x1.f9b6f2887cb17p-6,
 };
 // ln 2 in two parts: the first has 41 significant bits, so k times it is exact for |k| < 2^12.
 const double kLn2Hi = 0x1.62e42fefa2p-1;
@@ -97,7 +96,7 @@ Reduced ReduceLarge(float ax)
     return out;
 }
 
-Reduced Reduce(float x)
+inline Reduced Reduce(float x)
 {
     const float ax = std::fabs(x);
     Reduced out;
@@ -121,27 +120,28 @@ Reduced Reduce(float x)
 }
 
 // sin r = r + r z S(z) and cos r = 1 + z C(z) for |r| <= pi/4, z = r^2: the coefficients, lowest first, fitted
-// over that range by Chebyshev least squares (relative errors below 2^-55 and 2^-51). The polynomials are
-// split in halves that the processor works out side by side.
+// over that range by weighted least squares on the relative error (below 2^-47 and 2^-43: the float rounding
+// at the end is the only one that shows). The polynomials are split so that the processor works out the
+// halves side by side.
 double SinKernel(double r)
 {
     const double z = r * r, z2 = z * z;
-    const double low = -0x1.5555555555555p-3 + z * 0x1.1111111110bb1p-7 + z2 * -0x1.a01a019e8357dp-13;
-    const double high = 0x1.71de37961e4c6p-19 + z * -0x1.ae600a926c89ap-26 + z2 * 0x1.5e0af186af739p-33;
-    return r + r * z * (low + z2 * z * high);
+    const double low = -0x1.5555555552239p-3 + z * 0x1.1111110c872dfp-7;
+    const double high = -0x1.a019f93962b69p-13 + z * 0x1.71d76d139f414p-19 + z2 * -0x1.a961a08f86057p-26;
+    return r + r * z * (low + z2 * high);
 }
 
 double CosKernel(double r)
 {
     const double z = r * r, z2 = z * z;
-    const double low = -0x1.ffffffffffffap-2 + z * 0x1.5555555554131p-5 + z2 * -0x1.6c16c1691cef0p-10;
-    const double high = 0x1.a019fc7a81ca5p-16 + z * -0x1.27e0f50f770a1p-22 + z2 * 0x1.1c062221cb53bp-29;
-    return 1.0 + z * (low + z2 * z * high);
+    const double low = -0x1.ffffffffe98acp-2 + z * 0x1.55555545c502fp-5;
+    const double high = -0x1.6c16b348b20d9p-10 + z * 0x1.a00eb9aa92f06p-16 + z2 * -0x1.23c97da034980p-22;
+    return 1.0 + z * (low + z2 * high);
 }
 
 // atan(num / den) for num, den >= 0, not both 0, both finite: the quotient below tan(pi/8) directly, above
 // tan(3 pi/8) as pi/2 - atan(den/num), between as pi/4 + atan((num - den)/(num + den)); one division.
-double AtanOfQuotient(double num, double den)
+inline double AtanOfQuotient(double num, double den)
 {
     const bool low = num <= kTanPiOver8 * den, high = den <= kTanPiOver8 * num;
     const double n = low ? num : (high ? -den : num - den);
@@ -149,10 +149,30 @@ double AtanOfQuotient(double num, double den)
     const double base = low ? 0.0 : (high ? kPiOver2 : kPiOver4);
     const double u = n / d;
     const double* a = kAtanCoefficients;
-    const double z = u * u, z2 = z * z, z4 = z2 * z2, z8 = z4 * z4;
-    const double p = (a[0] + z * a[1]) + z2 * (a[2] + z * a[3]) + z4 * ((a[4] + z * a[5]) + z2 * (a[6] + z * a[7])) +
-                     z8 * (a[8] + z * a[9]);
+    const double z = u * u, z2 = z * z, z4 = z2 * z2;
+    const double p = (a[0] + z * a[1]) + z2 * (a[2] + z * a[3]) + z4 * ((a[4] + z * a[5]) + z2 * (a[6] + z * a[7]));
     return base + (u + u * z * p);
+}
+
+// atan2(y, x) in double for y, x not NaN, with the quadrants and signed zeros of the C function.
+inline double Atan2OfDoubles(double y, double x)
+{
+    const double ay = std::fabs(y), ax = std::fabs(x);
+    const bool xNegative = std::signbit(x);
+    const double inf = kInfinity;
+    double a;
+    if (ay == 0.0)
+        a = xNegative ? kPi : 0.0;
+    else if (ax == inf)
+        a = ay == inf ? (xNegative ? kThreePiOver4 : kPiOver4) : (xNegative ? kPi : 0.0);
+    else if (ay == inf || ax == 0.0)
+        a = kPiOver2;
+    else {
+        a = AtanOfQuotient(ay, ax);
+        if (xNegative)
+            a = kPi - a;
+    }
+    return std::signbit(y) ? -a : a;
 }
 
 // e^w for |w| within the float limits: w = k ln 2 + r, |r| <= ln 2 / 2, Taylor series to r^13.
@@ -206,10 +226,10 @@ namespace RunMath {
 
 float Sin(float x)
 {
+    if (std::fabs(x) < kSmallLimit)
+        return x == 0.0f ? x : static_cast<float>(SinKernel(x));  // keeps the sign of -0
     if (!(std::fabs(x) < FloatInfinity()))
         return x - x;  // NaN for NaN and +-inf
-    if (x == 0.0f)
-        return x;  // keeps the sign of -0
     const Reduced a = Reduce(x);
     switch (a.quadrant & 3) {
     case 0:
@@ -225,6 +245,8 @@ float Sin(float x)
 
 float Cos(float x)
 {
+    if (std::fabs(x) < kSmallLimit)
+        return static_cast<float>(CosKernel(x));
     if (!(std::fabs(x) < FloatInfinity()))
         return x - x;
     const Reduced a = Reduce(x);
@@ -242,6 +264,11 @@ float Cos(float x)
 
 void SinCos(float x, float* sine, float* cosine)
 {
+    if (std::fabs(x) < kSmallLimit) {
+        *sine = x == 0.0f ? x : static_cast<float>(SinKernel(x));
+        *cosine = static_cast<float>(CosKernel(x));
+        return;
+    }
     if (!(std::fabs(x) < FloatInfinity())) {
         *sine = *cosine = x - x;
         return;
@@ -277,22 +304,16 @@ float Atan2(float y, float x)
 {
     if (x != x || y != y)
         return x + y;
-    const double ay = std::fabs(static_cast<double>(y)), ax = std::fabs(static_cast<double>(x));
-    const bool xNegative = std::signbit(x);
-    const double inf = kInfinity;
-    double a;
-    if (ay == 0.0)
-        a = xNegative ? kPi : 0.0;
-    else if (ax == inf)
-        a = ay == inf ? (xNegative ? kThreePiOver4 : kPiOver4) : (xNegative ? kPi : 0.0);
-    else if (ay == inf || ax == 0.0)
-        a = kPiOver2;
-    else {
-        a = AtanOfQuotient(ay, ax);
-        if (xNegative)
-            a = kPi - a;
-    }
-    return static_cast<float>(std::signbit(y) ? -a : a);
+    return static_cast<float>(Atan2OfDoubles(y, x));
+}
+
+float AtanDifference(float a, float b)
+{
+    if (!(std::fabs(a) < FloatInfinity()) || !(std::fabs(b) < FloatInfinity()))
+        return static_cast<float>(static_cast<double>(Atan(a)) - Atan(b));
+    // a b is exact in double; 1 + a b and a - b round once each, far below a float's half ulp of the result.
+    const double da = a, db = b;
+    return static_cast<float>(Atan2OfDoubles(da - db, 1.0 + da * db));
 }
 
 float Asin(float x)

@@ -22,6 +22,8 @@ void SinCos(float x, float* sine, float* cosine);
 float Tan(float x);
 float Atan(float x);
 float Atan2(float y, float x);
+// atan(a) - atan(b) with one arc tangent: the argument of (1 + i a)(1 - i b), which lies within (-pi, pi).
+float AtanDifference(float a, float b);
 float Asin(float x);
 float Exp(float x);
 float Pow(float x, float y);

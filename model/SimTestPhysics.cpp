@@ -112,14 +112,14 @@ void EvaluateForces(bool stepStart)
     ApplyWheelForces();
 }
 
+// Every component's state at once: one comparison of the summed marks instead of a test per value.
 BOOL IsModelFinite(const CRunDocument& doc)
 {
-    if (!Body.IsStateFinite() || !g_AI.m_Engine.IsStateFinite() || !doc.m_Transmission.IsStateFinite())
-        return FALSE;
-    for (int c = 0; c < NUM_CORNERS; ++c)
-        if (!g_AI.m_Wheel[c].IsStateFinite())
-            return FALSE;
-    return TRUE;
+    const CWheel* wheel = g_AI.m_Wheel;
+    const float marks = (Body.FiniteMarks() + g_AI.m_Engine.FiniteMarks() + doc.m_Transmission.FiniteMarks()) +
+                        ((wheel[LF].FiniteMarks() + wheel[RF].FiniteMarks()) +
+                         (wheel[LR].FiniteMarks() + wheel[RR].FiniteMarks()));
+    return marks == 0.0f;
 }
 
 }  // namespace
@@ -163,19 +163,24 @@ void CalcForces()
     for (int c = 0; c < NUM_CORNERS; ++c)
         ai.m_Wheel[c].UpdateContact(c, susp, Body, ai.m_BodyVel);
     ai.m_Aero.Update(ai.m_BodyVel.x, ai.s.Ang.z, ai.m_Wing);
-    const float rollCosine = CWheel::RollCosine(ai.s.Ang.x);
+    const float rollCosine = CWheel::LimitRollCosine(ai.m_RollCosine);
     for (int c = 0; c < NUM_CORNERS; ++c)
         ai.m_Wheel[c].UpdateGroundAtRollCosine(c, susp, doc.m_Track, rollCosine);
     for (int j = 0; j < NUM_AXLES; ++j)
         ai.m_Axle[j].Update(j, susp, ai.m_Wheel);
     // The engine's speed stays as it is until the transmission runs: one torque lookup serves both.
     const float curve = doc.m_PowerCurve.GetTorqueAt(ai.m_Engine.GetRpm());
+    // The grip limiter sets the brakes for the pedal as it finds it; they are set again only if it moved
+    // the pedal (to the bit, so that even a zero's sign is as before).
+    const float pedal = ai.Control.Brake;
     LimitGrip(doc, curve);
-    susp.m_BrakeSystem.ApplyPedal(ai.Control.Brake, susp.m_Brake);
-    for (int c = 0; c < NUM_CORNERS; ++c) {
-        susp.m_Brake[c].UpdateTorque();
-        ai.m_Wheel[c].UpdateForces(c, susp, dt);
+    if (ai.Control.Brake != pedal || std::signbit(ai.Control.Brake) != std::signbit(pedal)) {
+        susp.m_BrakeSystem.ApplyPedal(ai.Control.Brake, susp.m_Brake);
+        for (int c = 0; c < NUM_CORNERS; ++c)
+            susp.m_Brake[c].UpdateTorque();
     }
+    for (int c = 0; c < NUM_CORNERS; ++c)
+        ai.m_Wheel[c].UpdateForces(c, susp, dt);
     CDrivetrainStep step;
     step.curveTorque = curve;
     step.gear = ai.Control.Gear;
@@ -192,6 +197,8 @@ void ApplyWheelForces()
 {
     CAI& ai = g_AI;
     CSuspension& susp = ai.m_pDoc->m_Suspension;
+    // Every force below is in body axes: they are gathered and turned into world axes once.
+    CBodyLoad load;
     for (int c = 0; c < NUM_CORNERS; ++c) {
         CTire& t = susp.m_Tires[c];
         // The tire's force lies in the wheel's axes: x along the wheel's heading (steer and toe), y across.
@@ -205,10 +212,12 @@ void ApplyWheelForces()
             tire.x = x * cs - y * sn;
             tire.y = x * sn + y * cs;
         }
-        Body.AddForceAtPoint(tire, susp.WpBodyComp[c]);
-        Body.AddForceAtPoint(ai.m_Wheel[c].m_Forces, susp.WpBodyComp[c]);
+        // The tire's and the suspension's forces act at the same point.
+        tire.AddScaled(ai.m_Wheel[c].m_Forces, 1.0f);
+        load.AddForceAtPoint(tire, susp.WpBodyComp[c]);
     }
-    ai.m_Aero.Apply(Body, ai.m_Wing);
+    ai.m_Aero.Apply(load, ai.m_Wing);
+    Body.AddLoad(load);
 }
 
 float CalcSideslip(float heading, float velX, float velY)
@@ -257,6 +266,7 @@ int PhysicsStep()
     if (ai.m_BodyVel.x < 0.0f)
         return RUN_STANDSTILL;
     Body.rotPos.GetEuler(ai.s.Ang);
+    ai.TakeAttitudeTrig();
     ai.s.yaw_rate = Body.rotVel.z;
     ai.s.yaw = CalcSideslip(ai.s.Ang.z, Body.linVel.x, Body.linVel.y);
     return RUN_OK;
@@ -284,6 +294,7 @@ BOOL SetBodyFromSituation()
     q.SetEuler(ai.s.Ang.x, ai.s.Ang.y, ai.s.Ang.z);
     if (!Body.SetState(ai.s.Pos, ai.s.Vel, q, kZeroVector3, kLinearDamping, kAngularDamping))
         return FALSE;
+    ai.TakeAttitudeTrig();
     ai.m_BodyVel.SetTransposeProduct(Body.rotPos, Body.linVel);
     ai.m_BodyAcc = CVector3(0.0f, 0.0f, 0.0f);
     return TRUE;

@@ -106,10 +106,14 @@ void CSteer::GetWheelAngles(float angle, float wheelbase, float frontTrack, floa
     if (!leftFront || !rightFront)
         AssertFailed(__FILE__, __LINE__);
     // The partner wheel's angle, as a magnitude: its tangent is the wheelbase over the turning radius
-    // less the track.
+    // less the track, B / (|B / tan a| - T); both sides times |sin a| give it without a division.
     float partner = std::fabs(angle);
-    if (partner > kAckermannMinAngle)
-        partner = RunMath::Atan2(wheelbase, std::fabs(wheelbase / RunMath::Tan(angle)) - frontTrack);
+    if (partner > kAckermannMinAngle) {
+        float sine, cosine;
+        RunMath::SinCos(angle, &sine, &cosine);
+        sine = std::fabs(sine);
+        partner = RunMath::Atan2(wheelbase * sine, wheelbase * std::fabs(cosine) - frontTrack * sine);
+    }
     const float own = ClampMagnitude(angle, m_MaxLock);
     partner = ClampMagnitude(partner, m_MaxLock);
     if (angle > 0.0f) {

@@ -72,8 +72,10 @@ public:
     // and the free axle's spin.
     void Update(CEngine& engine, CWheel wheels[NUM_CORNERS], CDrivetrainStep& step);
 
-    // TRUE when the run-time state holds only finite numbers.
-    BOOL IsStateFinite() const;
+    // TRUE when the run-time state holds only finite numbers; FiniteMarks is 0 then and NaN otherwise
+    // (FiniteMark.h).
+    BOOL IsStateFinite() const { return FiniteMarks() == 0.0f; }
+    float FiniteMarks() const;
 
     // The differential the gearbox feeds.
     CDifferential& GetDrivenDiff();

@@ -2,8 +2,8 @@
 #include "Wheel.h"
 
 #include "Assert.h"
+#include "MYMATH.h"
 #include "RigidBody.h"
-#include "RunMath.h"
 #include "Suspension.h"
 #include "Track.h"
 
@@ -18,11 +18,6 @@ const float kGravity = 32.17f;  // ft/s^2: tire weight (lb) to mass (slug)
 const float kMinRollCosine = 0.001f;
 
 BOOL IsPositiveFinite(float x) { return std::isfinite(x) && x > 0.0f; }
-
-BOOL IsShaftFinite(const CShaftState& s)
-{
-    return std::isfinite(s.spinVel) && std::isfinite(s.Tq) && std::isfinite(s.brkTq) && std::isfinite(s.I);
-}
 
 }  // namespace
 
@@ -73,16 +68,16 @@ void CWheel::UpdateContact(int c, CSuspension& suspension, const CRigidBody& bod
     vel.AddScaled(bodyVel, 1.0f);
 }
 
-float CWheel::RollCosine(float roll) { return std::fmax(RunMath::Cos(roll), kMinRollCosine); }
+float CWheel::LimitRollCosine(float cosine) { return MaxF(cosine, kMinRollCosine); }
 
 void CWheel::UpdateGroundAtRollCosine(int c, CSuspension& suspension, const CTrack& track, float rollCosine)
 {
     const float maxTravel = suspension.m_Geometry[c].m_MaxTravel;
     m_GroundZ = track.GetGroundHeight(suspension.WpWorld[c]);
     // Penetration of the droop contact point into the ground, in.
-    const float penetration = std::fmax(m_GroundZ - suspension.WpWorld[c].z, 0.0f) * kInchesPerFoot;
-    suspension.m_Spring[c].m_BumpStopComp = std::fmax(penetration - maxTravel, 0.0f);
-    const float compression = penetration > 0.0f ? std::fmin(penetration, maxTravel) / rollCosine : 0.0f;
+    const float penetration = MaxF(m_GroundZ - suspension.WpWorld[c].z, 0.0f) * kInchesPerFoot;
+    suspension.m_Spring[c].m_BumpStopComp = MaxF(penetration - maxTravel, 0.0f);
+    const float compression = penetration > 0.0f ? AtMost(penetration, maxTravel) / rollCosine : 0.0f;
     suspension.m_VertComp[c] = compression;
     CVector3& point = suspension.WpBodyComp[c];
     point = suspension.WpBodyDroop[c];
@@ -128,9 +123,8 @@ void CWheel::SpinFreeAxle(int axle, CWheel wheels[NUM_CORNERS], float dt)
     }
 }
 
-BOOL CWheel::IsStateFinite() const
+float CWheel::FiniteMarks() const
 {
-    return std::isfinite(m_Forces.x) && std::isfinite(m_Forces.y) && std::isfinite(m_Forces.z) &&
-           std::isfinite(m_RollRes) && std::isfinite(m_SpinTq) && std::isfinite(m_SpinVel) &&
-           std::isfinite(m_AxleFzBody) && IsShaftFinite(m_In) && IsShaftFinite(m_FeedBack);
+    return (FiniteMark(m_Forces) + FiniteMark(m_RollRes) + FiniteMark(m_SpinTq) + FiniteMark(m_SpinVel)) +
+           (FiniteMark(m_AxleFzBody) + ShaftFiniteMarks(m_In) + ShaftFiniteMarks(m_FeedBack));
 }

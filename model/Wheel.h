@@ -6,6 +6,7 @@
 #include "Corners.h"
 #include "Drivetrain.h"
 #include "Matrix.h"
+#include "RunMath.h"
 #include "Types.h"
 
 class CRigidBody;
@@ -36,7 +37,9 @@ public:
     }
     // The same with the body roll's cosine as RollCosine gives it, taken once for the four wheels.
     void UpdateGroundAtRollCosine(int c, CSuspension& suspension, const CTrack& track, float rollCosine);
-    static float RollCosine(float roll);
+    static float RollCosine(float roll) { return LimitRollCosine(RunMath::Cos(roll)); }
+    // The roll's cosine as the compression divides by it: no smaller than a wheel on its side allows.
+    static float LimitRollCosine(float cosine);
 
     // Spring and damper force (dt = the physics step, s) plus the anti-roll bar load, which is also the
     // tire's load; rolling resistance, the tire's slip and forces, the spin torque, and the shaft handed
@@ -51,8 +54,10 @@ public:
     // Reads each wheel's spin torque and the brake torque it handed back (UpdateForces).
     static void SpinFreeAxle(int axle, CWheel wheels[NUM_CORNERS], float dt);
 
-    // TRUE when the wheel's forces, spin and shafts are finite numbers.
-    BOOL IsStateFinite() const;
+    // TRUE when the wheel's forces, spin and shafts are finite numbers; FiniteMarks is 0 then and NaN
+    // otherwise (FiniteMark.h), for a check of the whole model at once.
+    BOOL IsStateFinite() const { return FiniteMarks() == 0.0f; }
+    float FiniteMarks() const;
 
     CVector3 m_Forces;          // the suspension's force on the body at this corner, lb (body axes)
     float m_RollRes = 0.0f;     // rolling resistance, lb

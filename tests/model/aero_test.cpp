@@ -172,7 +172,9 @@ TEST(Aero, ApplyPutsBodyForcesAtTheOriginAndWingForcesAtTheWings)
     aero.InitRun(MakeVehicle(), MakeWeather(), kWpBody, wings);
     aero.Update(kHundredMph, 0.0f, wings);
     body.ClearForces();
-    aero.Apply(body, wings);
+    CBodyLoad load;
+    aero.Apply(load, wings);
+    body.AddLoad(load);
     const CWing& f = wings[FRONT];
     const CWing& r = wings[REAR];
     ExpectVectorNear(body.linForce,

@@ -316,6 +316,52 @@ TEST(Rotation, VerticalPitchReportsTheRestAsRollWithZeroYaw)
     EXPECT_EQ(0.0f, angles.z);
 }
 
+TEST(Rotation, EulerTrigIsTheCosineAndSineOfTheAnglesWithoutTakingThem)
+{
+    // Rotations from quaternions (as the body's are), with steep pitches where cos(pitch) is small, rolls
+    // and yaws in every quadrant, and the vertical pitch where the roll comes from the second row.
+    const CVector3 angles[] = {{0.0f, 0.0f, 0.0f},    {0.03f, -0.02f, 2.9f},  {-0.1f, 0.05f, -3.1f},
+                               {2.5f, 1.2f, -1.7f},   {-2.9f, -1.4f, 0.6f},   {0.4f, 1.5703f, -2.0f},
+                               {1.0f, -1.5704f, 3.0f}, {0.2f, 0.0f, 1.5707964f}};
+    for (const CVector3& a : angles) {
+        CQuaternion q;
+        q.SetEuler(a.x, a.y, a.z);
+        CMatrix3 m;
+        m.SetRotation(q);
+        CVector3 back;
+        m.GetEuler(back);
+        float rollCosine = 9.0f, yawSine = 9.0f, yawCosine = 9.0f;
+        m.GetEulerTrig(&rollCosine, &yawSine, &yawCosine);
+        EXPECT_NEAR(std::cos(static_cast<double>(back.x)), rollCosine, 3e-7) << a.x << " " << a.y << " " << a.z;
+        EXPECT_NEAR(std::sin(static_cast<double>(back.z)), yawSine, 3e-7) << a.x << " " << a.y << " " << a.z;
+        EXPECT_NEAR(std::cos(static_cast<double>(back.z)), yawCosine, 3e-7) << a.x << " " << a.y << " " << a.z;
+    }
+    // Exactly vertical: no yaw, and the roll of the second row.
+    const CMatrix3 pitchUp(0, 0, 1, 0, 1, 0, -1, 0, 0);
+    CMatrix3 rollPart, m;
+    rollPart.SetRotationX(0.3f);
+    m.SetProduct(pitchUp, rollPart);
+    float rollCosine = 0.0f, yawSine = 9.0f, yawCosine = 0.0f;
+    m.GetEulerTrig(&rollCosine, &yawSine, &yawCosine);
+    EXPECT_NEAR(std::cos(0.3), rollCosine, 1e-7);
+    EXPECT_EQ(0.0f, yawSine);
+    EXPECT_EQ(1.0f, yawCosine);
+}
+
+TEST(Rotation, RollAndYawOfASteepPitchFollowTheirMatrixEntries)
+{
+    // cos(pitch) is about 5e-4 here: the roll and yaw are the arc tangents of their entry pairs, whatever
+    // the pairs' common factor.
+    CMatrix3 m;
+    m.SetEuler(0.4f, 1.5703f, -2.0f);
+    CVector3 angles;
+    m.GetEuler(angles);
+    EXPECT_NEAR(std::atan2(static_cast<double>(m.m[7]), static_cast<double>(m.m[8])), angles.x, 2e-7);
+    EXPECT_NEAR(std::atan2(static_cast<double>(m.m[3]), static_cast<double>(m.m[0])), angles.z, 3e-7);
+    EXPECT_NEAR(0.4, angles.x, 2e-3);
+    EXPECT_NEAR(-2.0, angles.z, 2e-3);
+}
+
 TEST(Rotation, QuaternionFromMatrixOfIdentityAndHalfTurns)
 {
     struct Case {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -99,6 +100,19 @@ TEST(Helpers, SignMinMaxAndCopySign)
     EXPECT_EQ(1.0f, MinF(1.0f, 2.5f));
     EXPECT_FLOAT_EQ(5.0f, HypotF(3.0f, -4.0f));
     EXPECT_DOUBLE_EQ(13.0, Hypot(5.0, 12.0));
+}
+
+TEST(Helpers, BoundsAgainstANumberActAsTheCFunctionsEvenForANaN)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float x, bound;
+    } const cases[] = {{3.0f, 5.0f}, {7.0f, 5.0f}, {5.0f, 5.0f}, {-inf, 5.0f}, {inf, 5.0f}, {nan, 5.0f},
+                       {-2.0f, 0.0f}, {1e-30f, 0.0f}, {nan, 0.001f}, {nan, -3.0f}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(std::fmin(c.x, c.bound), AtMost(c.x, c.bound)) << c.x << " " << c.bound;
+        EXPECT_EQ(std::fmax(c.x, c.bound), MaxF(c.x, c.bound)) << c.x << " " << c.bound;
+    }
 }
 
 TEST(Helpers, DistanceToSegmentPicksTheLineOrTheNearerEnd)

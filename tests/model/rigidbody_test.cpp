@@ -323,6 +323,34 @@ TEST(RigidBody, ForcesAtPointsAddTheirTorques)
     ExpectVectorNear(body.rotForce, CVector3(0.0f, -4.0f, 0.0f), 1e-5);
 }
 
+TEST(RigidBody, AGatheredLoadActsAsItsForcesAddedEachAtItsPoint)
+{
+    // A body turned about all three axes, and forces at the four corners and the origin as the physics step
+    // gives them (tire and suspension forces, drag and lift).
+    CRigidBody one = MakeBox(2.0f, 1.0f, 0.5f, 30.0f, 32.17f), gathered = one;
+    CQuaternion q;
+    q.SetEuler(0.05f, -0.03f, 2.4f);
+    ASSERT_TRUE(one.SetState(CVector3(100.0f, -50.0f, 1.0f), CVector3(80.0f, 3.0f, 0.0f), q, CVector3(0.1f, 0.0f, 0.4f),
+                             0.001f, 0.01f));
+    gathered = one;
+    const CVector3 points[] = {{4.5f, 2.5f, -1.0f}, {4.5f, -2.5f, -0.9f}, {-4.5f, 2.6f, -1.1f}, {-4.5f, -2.6f, -1.0f},
+                               {0.0f, 0.0f, 0.0f}};
+    const CVector3 forces[] = {{-120.0f, 900.0f, 1400.0f}, {-90.0f, 850.0f, 1100.0f}, {300.0f, 1200.0f, 1800.0f},
+                               {280.0f, 1100.0f, 1500.0f}, {-400.0f, 0.0f, -650.0f}};
+    one.ClearForces();
+    gathered.ClearForces();
+    CBodyLoad load;
+    for (int i = 0; i < 5; ++i) {
+        one.AddForceAtPoint(forces[i], points[i]);
+        load.AddForceAtPoint(forces[i], points[i]);
+    }
+    gathered.AddLoad(load);
+    // Only the order of the float sums differs: agreement to a few parts in 10^7 of the largest term.
+    ExpectVectorNear(gathered.linForce, one.linForce, 5e-3);
+    ExpectVectorNear(gathered.rotForce, one.rotForce, 5e-3);
+    EXPECT_GT(std::fabs(one.rotForce.x), 1000.0f);  // the points' moments are in it, not only the forces
+}
+
 TEST(RigidBody, PointQueriesAgreeWithEachOther)
 {
     CRigidBody body = MakeBox(1.0f, 2.0f, 3.0f, 3.0f, kTestGravity);

@@ -92,6 +92,15 @@ Worst Measure(const std::vector<float>& xs, float (*f)(float), long double (*ref
     return w;
 }
 
+// Exact expectations, compared bit for bit so that -0 differs from +0 and any NaN matches a NaN.
+void ExpectSame(float expected, float got, const char* what)
+{
+    if (expected != expected)
+        EXPECT_NE(got, got) << what << " gave " << got;
+    else
+        EXPECT_EQ(Bits(expected), Bits(got)) << what << " gave " << got << ", expected " << expected;
+}
+
 long double SinL(long double x) { return std::sin(x); }
 long double CosL(long double x) { return std::cos(x); }
 long double TanL(long double x) { return std::tan(x); }
@@ -192,6 +201,44 @@ TEST(RunMath, ArcTangentOfTwoArgumentsIsCorrectlyRoundedInEveryQuadrant)
     EXPECT_LE(w.ulps, kMaxUlps) << "at y " << w.y << " x " << w.x;
 }
 
+TEST(RunMath, ADifferenceOfArcTangentsIsCorrectlyRoundedOnBothSidesOfAHalfTurn)
+{
+    Sweep s(6);
+    Worst apart, far;
+    // Uniform pairs often have a b < -1, where the difference lies beyond +-pi/2; here the two long double
+    // arc tangents are a sound reference.
+    for (int i = 0; i < 100000; ++i) {
+        const float a = s.Uniform(-4.0, 4.0), b = s.Uniform(-4.0, 4.0);
+        const long double reference = std::atan(static_cast<long double>(a)) - std::atan(static_cast<long double>(b));
+        apart.Take(UlpError(RunMath::AtanDifference(a, b), reference), a, b);
+    }
+    // Wide magnitudes and neighbours, where the two arc tangents cancel (both near pi/2, or nearly equal):
+    // the reference is the same angle worked in long double as the argument of (1 + i a)(1 - i b), so that
+    // the cancellation costs it nothing (a b is exact in long double).
+    auto angle = [](float a, float b) {
+        const long double la = a, lb = b;
+        return std::atan2(la - lb, 1.0L + la * lb);
+    };
+    for (int i = 0; i < 100000; ++i) {
+        const float a = s.Magnitude(1e-30, 1e30), b = s.Magnitude(1e-30, 1e30);
+        far.Take(UlpError(RunMath::AtanDifference(a, b), angle(a, b)), a, b);
+        float c = s.Magnitude(1e-6, 1e6), d = c;
+        for (int k = 0; k <= i % 5; ++k)
+            d = std::nextafter(d, kInf);
+        far.Take(UlpError(RunMath::AtanDifference(c, d), angle(c, d)), c, d);
+        far.Take(UlpError(RunMath::AtanDifference(d, c), angle(d, c)), d, c);
+    }
+    EXPECT_LE(apart.ulps, kMaxUlps) << "at a " << apart.x << " b " << apart.y;
+    EXPECT_LE(far.ulps, kMaxUlps) << "at a " << far.x << " b " << far.y;
+    const float halfPi = 1.57079637f, pi = 3.14159274f;
+    ExpectSame(pi, RunMath::AtanDifference(kInf, -kInf), "atan(inf) - atan(-inf)");
+    ExpectSame(0.0f, RunMath::AtanDifference(kInf, kInf), "atan(inf) - atan(inf)");
+    ExpectSame(-halfPi, RunMath::AtanDifference(0.0f, kInf), "atan(0) - atan(inf)");
+    ExpectSame(kNaN, RunMath::AtanDifference(kNaN, 1.0f), "atan(nan) - atan(1)");
+    ExpectSame(kNaN, RunMath::AtanDifference(1.0f, kNaN), "atan(1) - atan(nan)");
+    ExpectSame(0.0f, RunMath::AtanDifference(2.0f, 2.0f), "atan(2) - atan(2)");
+}
+
 TEST(RunMath, ExponentialIsCorrectlyRoundedDownIntoTheSubnormals)
 {
     Sweep s(4);
@@ -232,15 +279,6 @@ TEST(RunMath, PowerAndHypotenuseAreCorrectlyRounded)
     }
     EXPECT_LE(power.ulps, kMaxUlps) << "at x " << power.x << " y " << power.y;
     EXPECT_LE(hyp.ulps, kMaxUlps) << "at x " << hyp.x << " y " << hyp.y;
-}
-
-// Exact expectations, compared bit for bit so that -0 differs from +0 and any NaN matches a NaN.
-void ExpectSame(float expected, float got, const char* what)
-{
-    if (expected != expected)
-        EXPECT_NE(got, got) << what << " gave " << got;
-    else
-        EXPECT_EQ(Bits(expected), Bits(got)) << what << " gave " << got << ", expected " << expected;
 }
 
 float SineOf(float x)

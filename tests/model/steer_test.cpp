@@ -167,6 +167,27 @@ TEST(SteerWheelAngles, TheOtherWheelTakesTheAckermannPartnerAngle)
     EXPECT_NEAR(Partner(0.2), 12.995, 1e-3);
 }
 
+TEST(SteerWheelAngles, ThePartnerAngleFollowsTheTangentFormulaOverTheWholeLock)
+{
+    // A lock past 90 deg lets every case through unclamped, including partners past 90 deg (the turning
+    // radius shorter than the track) and steering angles past 90 deg (a negative tangent).
+    CSteer steer;
+    steer.m_MaxLock = 3.1f;
+    struct Geometry {
+        float wheelbase, track;  // in
+    } const geometries[] = {{100.0f, 60.0f}, {110.0f, 62.5f}, {250.0f, 70.0f}, {60.0f, 58.0f}};
+    for (const Geometry& g : geometries)
+        for (float angle = 0.0125f; angle < 3.0f; angle += 0.0371f)
+            for (float sign : {1.0f, -1.0f}) {
+                float left = 0.0f, right = 0.0f;
+                steer.GetWheelAngles(sign * angle, g.wheelbase, g.track, &left, &right);
+                const double partner = Partner(angle, g.wheelbase, g.track);
+                const float own = sign > 0.0f ? left : right, other = sign > 0.0f ? right : left;
+                EXPECT_FLOAT_EQ(static_cast<float>(sign * angle * kDeg), own) << angle;
+                EXPECT_NEAR(sign * partner, other, std::fabs(partner) * 4e-7) << angle << " " << g.wheelbase;
+            }
+}
+
 TEST(SteerWheelAngles, ASmallAngleEitherWayTurnsBothWheelsTheSameWay)
 {
     const CSteer steer;
