@@ -277,6 +277,12 @@ void FillSample(CResultSample& out)
     FillResultSample(in, out);
 }
 
+void FillSampleAfterStep(CResultSample& out)
+{
+    UpdateAttitude();
+    FillSample(out);
+}
+
 }  // namespace
 
 void SizeRunResults(CRunDocument* doc)
@@ -295,16 +301,20 @@ int RunRecord(int i)
     CStepRecord& record = ai.m_StepLog[i];
     ai.Control.Brake = record.brake;
     ai.Control.Throttle = record.throttle;
+    // The body angles and sideslip are brought up to date for a sample, at the end of the record (for its
+    // check, its successor's snapshot and the run dialogs) and when the run finishes.
     for (int k = 0; k < 2; ++k) {
-        const int failure = PhysicsStep();
+        const int failure = PhysicsStep(k == 1);
         if (failure != RUN_OK)
             return Fail(failure), STATUS_RUN_FAILED;
         CRunDocument& doc = *ai.m_pDoc;
         const CResultsSampling options{doc.m_SaveByInterval, doc.m_SaveInterval, doc.m_SaveByDistance,
                                        doc.m_SaveDistance};
-        doc.m_Results.AddSample(options, g_TimeStep, ai.s.distance, FillSample);
-        if (ai.s.Done)
+        doc.m_Results.AddSample(options, g_TimeStep, ai.s.distance, FillSampleAfterStep);
+        if (ai.s.Done) {
+            UpdateAttitude();
             return STATUS_FINISHED;
+        }
     }
     const CRaceLine& line = ai.m_pDoc->m_RaceLine;
     const int a = g_RaceLineIndex, b = (g_RaceLineIndex + 1) % line.Divs;

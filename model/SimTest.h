@@ -70,7 +70,11 @@ const char* GetRunStatusText(int status);
 const char* GetRunFailureText(int failure);
 
 // Physics step and force assembly. PhysicsStep returns RUN_OK, or why the step left the car unusable.
-int PhysicsStep();
+// Without `attitude` it leaves the body angles (s.Ang) and the sideslip (s.yaw) as they were, for
+// UpdateAttitude to bring up to date before anything reads them: the step itself reads neither (the
+// aerodynamics' heading excepted, which it keeps current when there is wind).
+int PhysicsStep(bool attitude = true);
+void UpdateAttitude();
 void CalcForces();
 void ApplyWheelForces();
 void ClampControls();

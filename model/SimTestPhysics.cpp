@@ -234,7 +234,14 @@ float CalcSideslip(float heading, float velX, float velY)
     return yaw;
 }
 
-int PhysicsStep()
+void UpdateAttitude()
+{
+    CAI& ai = g_AI;
+    Body.rotPos.GetEuler(ai.s.Ang);
+    ai.s.yaw = CalcSideslip(ai.s.Ang.z, Body.linVel.x, Body.linVel.y);
+}
+
+int PhysicsStep(bool attitude)
 {
     CAI& ai = g_AI;
     Body.ClearForces();
@@ -265,10 +272,11 @@ int PhysicsStep()
     // A car moving backwards was braked to a standstill: the run cannot go on.
     if (ai.m_BodyVel.x < 0.0f)
         return RUN_STANDSTILL;
-    Body.rotPos.GetEuler(ai.s.Ang);
     ai.TakeAttitudeTrig();
     ai.s.yaw_rate = Body.rotVel.z;
-    ai.s.yaw = CalcSideslip(ai.s.Ang.z, Body.linVel.x, Body.linVel.y);
+    // The aerodynamics read the heading angle when there is wind.
+    if (attitude || ai.m_Aero.windSpeed != 0.0f)
+        UpdateAttitude();
     return RUN_OK;
 }
 
