@@ -76,7 +76,7 @@ CTireCurve::CTireCurve()
       m_C(std::numeric_limits<float>::quiet_NaN()),
       m_D(std::numeric_limits<float>::quiet_NaN()),
       m_E(std::numeric_limits<float>::quiet_NaN()),
-      m_Nodes()
+      m_Pieces()
 {
 }
 
@@ -90,8 +90,25 @@ void CTireCurve::Build(float b, float c, float d, float e)
                            std::fabs(e) <= kMaxCurvature && std::isfinite(d);
     if (!tabulable)
         return;
-    for (int i = 0; i <= kIntervals; ++i)
-        Exact(NodeU(i), c, d, e, &m_Nodes[i].value, &m_Nodes[i].slope);
+    double value0, slope0;
+    Exact(NodeU(0), c, d, e, &value0, &slope0);
+    for (int i = 0; i < kIntervals; ++i) {
+        double value1, slope1;
+        Exact(NodeU(i + 1), c, d, e, &value1, &slope1);
+        // The piece's length in u: 1 / kPiecesPerZone below 1, 2^(k-1) / kPiecesPerZone in zone k >= 1.
+        const int zone = i / kPiecesPerZone;
+        const double piece = (zone == 0 ? 1.0 : std::ldexp(1.0, zone - 1)) * (1.0 / kPiecesPerZone);
+        const double s0 = slope0 * piece;
+        const double s1 = slope1 * piece;
+        const double rise = value1 - value0;
+        Piece& p = m_Pieces[i];
+        p.value = value0;
+        p.s0 = s0;
+        p.t2 = 3.0 * rise - 2.0 * s0 - s1;
+        p.t3 = s0 + s1 - 2.0 * rise;
+        value0 = value1;
+        slope0 = slope1;
+    }
     m_B = b;
     m_C = c;
     m_D = d;

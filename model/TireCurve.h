@@ -44,10 +44,13 @@ public:
     static void Exact(double u, double c, double d, double e, double* value, double* slope);
 
 private:
-    // Value and slope dF/du at one node.
-    struct Node {
+    // One piece in powers of t, its fraction (0..1): value + t (s0 + t (t2 + t t3)), the Hermite cubic
+    // through both end nodes with both slopes scaled to the piece's length, worked out at Build.
+    struct Piece {
         double value;
-        double slope;
+        double s0;
+        double t2;
+        double t3;
     };
 
     // The u of node i.
@@ -55,44 +58,42 @@ private:
 
     float Interpolate(double u) const
     {
-        // The zone k and the fraction m along it, from the bits of u = 2^(k-1) (1 + m) for u >= 1; every
-        // step is exact. The pieces of zone k >= 1 are 2^(k-1) / kPiecesPerZone long.
-        int zone = 0;
-        double along = u;
-        double piece = 1.0 / kPiecesPerZone;
+        // The piece i and the fraction t along it. Below 1 the pieces are 1 / kPiecesPerZone long; above,
+        // u = 2^(k-1) (1 + m) lies in zone k, whose pieces are 2^(k-1) / kPiecesPerZone long, so the
+        // exponent and the fraction's leading kPieceBits bits name the piece and the fraction's other bits
+        // are t. Every step is exact: u = B x has at most 48 significant bits.
+        int i;
+        double t;
         if (u >= 1.0) {
             uint64_t bits;
             std::memcpy(&bits, &u, sizeof bits);
-            const int octave = static_cast<int>(bits >> kFractionWidth) - kExponentBias;  // k - 1
-            zone = octave + 1;
-            const uint64_t oneToTwo = (bits & kFractionBits) | kExponentOfOne;
-            std::memcpy(&along, &oneToTwo, sizeof along);
-            along -= 1.0;
-            const uint64_t power = static_cast<uint64_t>(octave + kExponentBias) << kFractionWidth;
-            std::memcpy(&piece, &power, sizeof piece);
-            piece *= 1.0 / kPiecesPerZone;
+            i = static_cast<int>(bits >> kAlongWidth) - kZoneOneIndex;
+            const uint64_t oneToTwo = ((bits & kAlongBits) << kPieceBits) | kExponentOfOne;
+            std::memcpy(&t, &oneToTwo, sizeof t);
+            t -= 1.0;
+        } else {
+            const double position = u * kPiecesPerZone;
+            i = static_cast<int>(position);
+            t = position - i;
         }
-        const double position = (zone + along) * kPiecesPerZone;
-        const int i = static_cast<int>(position);
-        const double t = position - i;
-        const Node& n0 = m_Nodes[i];
-        const Node& n1 = m_Nodes[i + 1];
-        // Hermite cubic through both values with both slopes (per piece), in powers of t.
-        const double s0 = n0.slope * piece;
-        const double s1 = n1.slope * piece;
-        const double rise = n1.value - n0.value;
-        const double t2 = 3.0 * rise - 2.0 * s0 - s1;
-        const double t3 = s0 + s1 - 2.0 * rise;
-        return static_cast<float>(n0.value + t * (s0 + t * (t2 + t * t3)));
+        const Piece& p = m_Pieces[i];
+        return static_cast<float>(p.value + t * (p.s0 + t * (p.t2 + t * p.t3)));
     }
 
-    // The layout of a double: 52 fraction bits under an exponent biased by 1023.
+    // The layout of a double: 52 fraction bits under an exponent biased by 1023. The top kPieceBits of the
+    // fraction pick one of the kPiecesPerZone pieces of a zone; the kAlongWidth bits below are the
+    // fraction along it. Bits above kAlongWidth read as a piece index offset by kZoneOneIndex: the
+    // exponent of 1 (zone 1) is 1023, and zone 1 starts at piece kPiecesPerZone.
     static const int kFractionWidth = 52;
     static const int kExponentBias = 1023;
-    static const uint64_t kFractionBits = 0x000FFFFFFFFFFFFFull;
+    static const int kPieceBits = 7;
+    static const int kAlongWidth = kFractionWidth - kPieceBits;
+    static const int kZoneOneIndex = (kExponentBias << kPieceBits) - kPiecesPerZone;
+    static const uint64_t kAlongBits = (uint64_t(1) << kAlongWidth) - 1;
     static const uint64_t kExponentOfOne = 0x3FF0000000000000ull;
+    static_assert(kPiecesPerZone == 1 << kPieceBits, "the pieces of a zone are the fraction's top bits");
 
     // The parameters the table was built for; NaN (never equal) while there is none.
     float m_B, m_C, m_D, m_E;
-    Node m_Nodes[kIntervals + 1];
+    Piece m_Pieces[kIntervals];
 };

@@ -3,6 +3,7 @@
 #include "Tires.h"
 
 #include "ComponentText.h"
+#include "FiniteMark.h"
 
 #include "Assert.h"
 #include "ErrorCode.h"
@@ -210,13 +211,25 @@ void CTire::CalcForces()
     float a = 0.0f;
     float c = 0.0f;
     float r = 0.0f;
-    if (latScale != 0.0f) {
-        const double perLatScale = 1.0 / latScale;
+    // Both reciprocals from one division: the product of two floats is exact in double, and a reciprocal
+    // from it carries three roundings, well inside the 2^-49 that Divide allows. Scales that are 0 or
+    // not finite take one division each.
+    const double scales = static_cast<double>(latScale) * lonScale;
+    if (scales != 0.0 && scales - scales == 0.0) {
+        const double perScales = 1.0 / scales;
+        const double perLatScale = perScales * lonScale;
         a = Divide(m_SlipAng * m_LatSlope, perLatScale);
         c = Divide(m_StaticCamber * m_CamberSlope, perLatScale);
+        r = Divide(m_SlipRatio * m_LonSlope, perScales * latScale);
+    } else {
+        if (latScale != 0.0f) {
+            const double perLatScale = 1.0 / latScale;
+            a = Divide(m_SlipAng * m_LatSlope, perLatScale);
+            c = Divide(m_StaticCamber * m_CamberSlope, perLatScale);
+        }
+        if (lonScale != 0.0f)
+            r = m_SlipRatio * m_LonSlope / lonScale;
     }
-    if (lonScale != 0.0f)
-        r = m_SlipRatio * m_LonSlope / lonScale;
     m_NormSlipA = a + c;
     m_NormSlipR = r;
 
@@ -237,8 +250,9 @@ void CTire::CalcForces()
     m_OForce.y = latScale * f * m_PercentLat;
     m_OForce.z = 0.0f;
 
-    if (!(std::isfinite(m_OForce.x) && std::isfinite(m_OForce.y) && std::isfinite(m_Slide) &&
-          std::isfinite(m_NormSlipA) && std::isfinite(m_NormSlipR)))
+    const float marks = (FiniteMark(m_OForce.x) + FiniteMark(m_OForce.y)) +
+                        (FiniteMark(m_Slide) + FiniteMark(m_NormSlipA) + FiniteMark(m_NormSlipR));
+    if (!(marks == 0.0f))
         ClearForce();
 }
 

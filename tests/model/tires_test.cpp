@@ -250,6 +250,35 @@ TEST(TireForces, CamberAndSlipAngleTermsCombineSquaredSeparately)
     EXPECT_NEAR(f.lat, 20.0 * ReferenceCurve(tire, g) * 2.0 / g, 1e-3);
 }
 
+TEST(TireForces, NormalisedSlipsAndSharesAreTheQuotientsToTheLastBit)
+{
+    // The forces share reciprocals among their divisions: every slip and share must still be the float
+    // quotient itself, over loads, slips and grips whose bits vary widely.
+    const float camberSlopes[] = {0.0f, 2.5f, 7.3f};
+    const float cambers[] = {0.0f, -2.7f, 4.1f};
+    for (int family = 0; family < kFamilies; ++family)
+        for (int k = 0; k < 3; ++k) {
+            CTire tire = CatalogueTire(family);
+            tire.m_CamberSlope = camberSlopes[k];
+            tire.m_StaticCamber = cambers[k];
+            tire.BuildForceCurve();
+            for (float load = 0.0137f; load < 60000.0f; load *= 1.37f)
+                for (float angle = -31.3f; angle < 31.3f; angle += 0.917f) {
+                    const float ratio = angle * 2.71f + load * 1.0e-4f;
+                    ForceAt(tire, load, angle, ratio);
+                    const float latScale = load * tire.m_LatPeak, lonScale = load * tire.m_LonPeak;
+                    const float a = angle * tire.m_LatSlope / latScale;
+                    const float c = tire.m_StaticCamber * tire.m_CamberSlope / latScale;
+                    const float r = ratio * tire.m_LonSlope / lonScale;
+                    ASSERT_EQ(a + c, tire.m_NormSlipA) << family << " " << load << " " << angle;
+                    ASSERT_EQ(r, tire.m_NormSlipR) << family << " " << load << " " << angle;
+                    const float g = std::sqrt(r * r + c * c + a * a);
+                    ASSERT_EQ((a + c) / g, tire.m_PercentLat) << family << " " << load << " " << angle;
+                    ASSERT_EQ(r / g, tire.m_PercentLon) << family << " " << load << " " << angle;
+                }
+        }
+}
+
 TEST(TireForces, UnloadedTireGivesNoForceAndKeepsItsSlips)
 {
     CTire tire;
