@@ -47,8 +47,11 @@ void LimitSteerToFrontPeak(CAI& ai)
                            : 0.0f;
     if (!(sine > 0.0f) || !std::isfinite(sine))
         return;  // an unloaded front has no peak to keep to
+    const float across = ai.m_BodyVel.y + Body.rotVel.z * susp.WpBodyDroop[LF].x;
+    if (SteerClampCannotAct(ai.Control.Steer * ai.m_MaxSteer, across / vx, sine))
+        return;
     const float peak = sine < 1.0f ? RunMath::Asin(sine) : kHalfPi;
-    const float course = RunMath::Atan2(ai.m_BodyVel.y + Body.rotVel.z * susp.WpBodyDroop[LF].x, vx);
+    const float course = RunMath::Atan2(across, vx);
     const float low = (course - peak) / ai.m_MaxSteer, high = (course + peak) / ai.m_MaxSteer;
     if (ai.Control.Steer > high)
         ai.Control.Steer = high;
@@ -57,6 +60,14 @@ void LimitSteerToFrontPeak(CAI& ai)
 }
 
 }  // namespace
+
+bool SteerClampCannotAct(float angle, float slope, float sine)
+{
+    const float kMargin = 0.0001f;
+    const float kSmallestSine = 1.0e-20f;
+    const float lowPeak = (sine < 1.5f ? sine : 1.5f) * (1.0f - kMargin);
+    return sine > kSmallestSine && std::fabs(angle) + std::fabs(slope) * (1.0f + kMargin) < lowPeak;
+}
 
 void DriverInit() {}
 
