@@ -2,7 +2,6 @@
 #include "Driver.h"
 
 #include "AI.h"
-#include "Assert.h"
 #include "MYMATH.h"
 #include "RingIndex.h"
 #include "RunDocument.h"
@@ -133,21 +132,7 @@ void DriverChooseGear()
     CAI& ai = g_AI;
     const CRunDocument& doc = *ai.m_pDoc;
     const CTransmission& trans = doc.m_Transmission;
-    float rw;
-    switch (trans.m_DriveType) {
-    case DRIVE_REAR:
-        rw = (ai.m_Wheel[LR].m_Radius + ai.m_Wheel[RR].m_Radius) * 0.5f;
-        break;
-    case DRIVE_FRONT:
-        rw = (ai.m_Wheel[LF].m_Radius + ai.m_Wheel[RF].m_Radius) * 0.5f;
-        break;
-    case DRIVE_ALL:
-        rw = ((ai.m_Wheel[LR].m_Radius + ai.m_Wheel[RR].m_Radius) * 0.5f +
-              (ai.m_Wheel[LF].m_Radius + ai.m_Wheel[RF].m_Radius) * 0.5f) * 0.5f;
-        break;
-    default:
-        AssertFailed(__FILE__, __LINE__);
-    }
+    const float rw = trans.m_Layout.shiftRadius;
     const int g = trans.m_Gearbox.m_Gear;
     const int lo = trans.m_Gearbox.m_LowestGear;
     const int n = trans.m_Gearbox.m_NumGears;

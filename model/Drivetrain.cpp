@@ -483,7 +483,41 @@ BOOL CTransmission::InitRun(const CDrivetrainSetup& setup, const CEngine& engine
             m_Diff[d].m_In.I = m_Diff[d].m_FeedBack.I / efficiency + m_CurI * 0.5f;
     }
     m_Gearbox.SetGear(*this, 0);
+    InitLayout(wheels);
     return TRUE;
+}
+
+void CTransmission::InitLayout(const CWheel wheels[NUM_CORNERS])
+{
+    CDriveLayout& layout = m_Layout;
+    const float front = (wheels[LF].m_Radius + wheels[RF].m_Radius) * 0.5f;
+    const float rear = (wheels[LR].m_Radius + wheels[RR].m_Radius) * 0.5f;
+    for (int c = 0; c < NUM_CORNERS; ++c)
+        layout.driven[c] = m_DriveType == DRIVE_ALL || (AxleOfCorner(c) == FRONT) == (m_DriveType == DRIVE_FRONT);
+    switch (m_DriveType) {
+    case DRIVE_FRONT:
+        layout.diffEfficiency = m_Diff[TRANS_FRONT_DIFF].m_Efficiency;
+        layout.shiftRadius = front;
+        break;
+    case DRIVE_ALL:
+        layout.diffEfficiency = m_Diff[TRANS_FRONT_DIFF].m_Efficiency * m_Diff[TRANS_REAR_DIFF].m_Efficiency *
+                                m_Diff[TRANS_CENTRAL_DIFF].m_Efficiency;
+        layout.shiftRadius = (rear + front) * 0.5f;
+        break;
+    default:
+        layout.diffEfficiency = m_Diff[TRANS_REAR_DIFF].m_Efficiency;
+        layout.shiftRadius = rear;
+        break;
+    }
+    int count = 0;
+    float radius = 0.0f;
+    for (int c = 0; c < NUM_CORNERS; ++c)
+        if (layout.driven[c]) {
+            ++count;
+            radius += wheels[c].m_Radius;
+        }
+    layout.meanRadius = radius / static_cast<float>(count);
+    layout.drivenShare = 1.0f / static_cast<float>(count);
 }
 
 void CTransmission::Update(CEngine& engine, CWheel wheels[NUM_CORNERS], CDrivetrainStep& step)
