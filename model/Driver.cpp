@@ -47,7 +47,7 @@ void LimitSteerToFrontPeak(CAI& ai)
     if (!(sine > 0.0f) || !std::isfinite(sine))
         return;  // an unloaded front has no peak to keep to
     const float across = ai.m_BodyVel.y + Body.rotVel.z * susp.WpBodyDroop[LF].x;
-    if (SteerClampCannotAct(ai.Control.Steer * ai.m_MaxSteer, across / vx, sine))
+    if (SteerClampCannotAct(ai.Control.Steer * ai.m_MaxSteer, across, vx, sine))
         return;
     const float peak = sine < 1.0f ? RunMath::Asin(sine) : kHalfPi;
     const float course = RunMath::Atan2(across, vx);
@@ -60,12 +60,13 @@ void LimitSteerToFrontPeak(CAI& ai)
 
 }  // namespace
 
-bool SteerClampCannotAct(float angle, float slope, float sine)
+bool SteerClampCannotAct(float angle, float across, float along, float sine)
 {
     const float kMargin = 0.0001f;
     const float kSmallestSine = 1.0e-20f;
     const float lowPeak = (sine < 1.5f ? sine : 1.5f) * (1.0f - kMargin);
-    return sine > kSmallestSine && std::fabs(angle) + std::fabs(slope) * (1.0f + kMargin) < lowPeak;
+    return sine > kSmallestSine && along > 0.0f &&
+           std::fabs(across) * (1.0f + kMargin) < (lowPeak - std::fabs(angle)) * along;
 }
 
 void DriverInit() {}
@@ -109,7 +110,10 @@ void DriverSteer()
     }
     const float speed = std::sqrt(vx * vx + vy * vy);
     float alpha = RunMath::Asin((vy * tx - vx * ty) / (speed + kPathSpeedGuard));
-    if ((vy * ty + vx * tx) / (speed + kPathSpeedGuard) < 0.0f)
+    // Heading against the path: the quotient's sign, as the quotient rounds (one that underflows to -0
+    // is not below 0), without dividing unless the dividend is negative.
+    const float forward = vy * ty + vx * tx;
+    if (forward < 0.0f && forward / (speed + kPathSpeedGuard) < 0.0f)
         alpha = kPi - alpha;
     // The path's steering angle less the correction for the lateral error, as one difference of arc tangents.
     const float correction = kPathGainSpeed / (kPathGainSpeed + speed) * e * kLateralGain;

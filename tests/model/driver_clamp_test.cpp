@@ -48,7 +48,7 @@ TEST(SteerClamp, WhenTheBoundSaysTheClampCannotActTheFullClampAgrees)
         const float room = (sine < 1.5f ? sine : 1.5f) - std::fabs(slope);
         const float angle = d.Sign() * (room > 0.0f ? room * (1.0f + (d.Unit() - 0.5f) * 0.002f) : d.Unit());
         const float steer = angle / maxSteer;
-        if (!SteerClampCannotAct(steer * maxSteer, slope, sine))
+        if (!SteerClampCannotAct(steer * maxSteer, across, vx, sine))
             continue;
         if (room > 0.0f && std::fabs(angle) > room * 0.999f)
             ++claimed;
@@ -63,26 +63,28 @@ TEST(SteerClamp, DecidesCasesByTheBoundAndLeavesTheRestToTheFullClamp)
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     struct Case {
-        float angle, slope, sine;
+        float angle, across, along, sine;
         bool cannotAct;
     } cases[] = {
-        {0.0f, 0.0f, 0.2f, true},         // straight ahead, well inside
-        {-0.1f, 0.05f, 0.2f, true},       // either side of straight
-        {0.15f, 0.05f, 0.2f, false},      // on the edge: no margin left
-        {0.3f, 0.0f, 0.2f, false},        // past the peak
-        {0.1f, 0.0f, 5.0f, true},         // a sine past 1: the peak is pi/2
-        {1.49f, 0.0f, 5.0f, true},        // just inside the 1.5 the bound takes for pi/2
-        {1.55f, 0.0f, 5.0f, false},       // inside pi/2 but beyond the bound: the full clamp decides
-        {0.0f, 0.0f, 1.0e-25f, false},    // a vanishing peak
-        {nan, 0.0f, 0.2f, false},
-        {0.0f, nan, 0.2f, false},
-        {0.0f, 0.0f, nan, false},
-        {inf, 0.0f, 0.2f, false},
-        {0.0f, inf, 0.2f, false},
+        {0.0f, 0.0f, 10.0f, 0.2f, true},  // straight ahead, well inside
+        {-0.1f, 0.5f, 10.0f, 0.2f, true},  // either side of straight
+        {0.15f, 0.5f, 10.0f, 0.2f, false},  // on the edge: no margin left
+        {0.3f, 0.0f, 10.0f, 0.2f, false},  // past the peak
+        {0.1f, 0.0f, 10.0f, 5.0f, true},  // a sine past 1: the peak is pi/2
+        {1.49f, 0.0f, 10.0f, 5.0f, true},  // just inside the 1.5 the bound takes for pi/2
+        {1.55f, 0.0f, 10.0f, 5.0f, false},  // inside pi/2 but beyond the bound: the full clamp decides
+        {0.0f, 0.0f, 10.0f, 1.0e-25f, false},  // a vanishing peak
+        {nan, 0.0f, 10.0f, 0.2f, false},
+        {0.0f, nan, 10.0f, 0.2f, false},
+        {0.0f, 0.0f, 10.0f, nan, false},
+        {inf, 0.0f, 10.0f, 0.2f, false},
+        {0.0f, inf, 10.0f, 0.2f, false},
+        {0.0f, 0.0f, 0.0f, 0.2f, false},  // no speed along: no direction of travel
+        {0.0f, 0.0f, nan, 0.2f, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.cannotAct, SteerClampCannotAct(c.angle, c.slope, c.sine))
-            << "angle " << c.angle << " slope " << c.slope << " sine " << c.sine;
+        EXPECT_EQ(c.cannotAct, SteerClampCannotAct(c.angle, c.across, c.along, c.sine))
+            << "angle " << c.angle << " across " << c.across << " along " << c.along << " sine " << c.sine;
 }
 
 }  // namespace
