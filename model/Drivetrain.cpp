@@ -157,6 +157,20 @@ BOOL CDifferential::SplitTorque(float tin, float& wl, float& wr, float& left, fl
     }
 }
 
+float CDifferential::DtOverI(int side, float I, float dt)
+{
+    StepScale& scale = m_StepScale[side];
+    if (I == scale.I && dt == scale.dt)
+        return scale.dtOverI;
+    const float dtOverI = dt / I;
+    if (I > 0.0f && dt > 0.0f) {
+        scale.I = I;
+        scale.dt = dt;
+        scale.dtOverI = dtOverI;
+    }
+    return dtOverI;
+}
+
 void CDifferential::Update(int driven, CTransmission& trans, CEngine& engine, float dt)
 {
     float w[2] = {m_InAxis[LEFT]->spinVel, m_InAxis[RIGHT]->spinVel};
@@ -165,7 +179,7 @@ void CDifferential::Update(int driven, CTransmission& trans, CEngine& engine, fl
         return;
 
     for (int side = LEFT; side <= RIGHT; ++side) {
-        const float invI = dt / m_OutAxis[side]->I;
+        const float invI = DtOverI(side, m_OutAxis[side]->I, dt);
         const float spun = w[side] + (share[side] - m_InAxis[side]->Tq) * invI;
         // The brake works against the spin; it stops a side but never turns it back.
         float b = -SignOf(spun) * m_InAxis[side]->brkTq * invI;
