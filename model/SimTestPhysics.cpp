@@ -42,9 +42,8 @@ void LimitGrip(CRunDocument& doc, float curve)
         if (driven[c])
             capSum += cap[c];
     const float rg = layout.meanRadius;
-    // What the driven tires carry, as torque at the wheels and as engine torque through the current ratio.
+    // What the driven tires carry, as torque at the wheels.
     const float wheelLimit = capSum * rg > 0.0f ? capSum * rg : 0.0f;
-    const float engineLimit = wheelLimit / trans.m_CurOverallRatio;
     // The drive this evaluation's throttle asks for: the engine's torque of the last evaluation would let
     // full throttle through every other step once the cut has taken the torque to nothing.
     const float engineTorque = ai.m_Engine.GetTorqueAtThrottle(ai.Control.Throttle, curve);
@@ -59,6 +58,7 @@ void LimitGrip(CRunDocument& doc, float curve)
     // The drive h is torque at the wheels: it is measured against the wheels' limit, and the throttle is
     // then set for the engine torque that gives that limit.
     if (ai.Control.Throttle != 0.0f && h > wheelLimit) {
+        const float engineLimit = wheelLimit / trans.m_CurOverallRatio;  // the same through the gear
         ai.Control.Throttle = Clamp01(ai.m_Engine.GetThrottleForTorque(engineLimit, curve));
         ai.Control.Brake = 0.0f;
         return;
