@@ -55,6 +55,7 @@ void CAI::Init(CRunDocument* doc)
 {
     m_pDoc = doc;
     m_pTrack = &doc->m_Track;
+    m_DivisionFrame = DivisionFrame();
     m_Weight = doc->m_Vehicle.m_Weight.GetValue();
     m_Mass = m_Weight * kSlugsPerPound;
 }
@@ -126,22 +127,42 @@ void CAI::SetStartPosition()
     Control.Gear = 0;
 }
 
-void CAI::UpdateDivisionPosition()
+const CAI::DivisionFrame& CAI::FrameOfDivision()
 {
     const CTrack& track = *m_pTrack;
     const CTrackDivision& d = track.m_Divisions[s.seg_ID];
+    DivisionFrame& frame = m_DivisionFrame;
+    if (frame.division == &d)
+        return frame;
     const CTrackDivision& dn = track.m_Divisions[NextIndex(s.seg_ID, track.m_NumDivisions)];
     const float ux = d.dirX, uy = d.dirY;
+    frame.division = &d;
+    frame.ux = ux;
+    frame.uy = uy;
+    frame.x1 = d.x1;
+    frame.y1 = d.y1;
+    frame.width = d.width;
+    frame.length = Dot(dn.x1 - d.x1, dn.y1 - d.y1, ux, uy);
+    const float bx = d.x2 - d.x1, by = d.y2 - d.y1;
+    frame.firstDot = Dot(bx, by, ux, uy);
+    frame.firstCross = Cross(ux, uy, bx, by);
+    const float bnx = dn.x2 - d.x1, bny = dn.y2 - d.y1;
+    frame.nextDot = Dot(bnx, bny, ux, uy) - frame.length;
+    frame.nextCross = Cross(ux, uy, bnx, bny) - Cross(ux, uy, dn.x1 - d.x1, dn.y1 - d.y1);
+    return frame;
+}
+
+void CAI::UpdateDivisionPosition()
+{
+    const DivisionFrame& d = FrameOfDivision();
+    const float ux = d.ux, uy = d.uy;
     const float px = Body.linPos.x - d.x1, py = Body.linPos.y - d.y1;
     const float e = Cross(ux, uy, px, py);
     s.to_right = e;
     s.to_left = d.width - e;
-    const float la = Dot(dn.x1 - d.x1, dn.y1 - d.y1, ux, uy);
-    const float bx = d.x2 - d.x1, by = d.y2 - d.y1;
-    const float f = e * Dot(bx, by, ux, uy) / Cross(ux, uy, bx, by);
-    const float bnx = dn.x2 - d.x1, bny = dn.y2 - d.y1;
-    const float g = la + e * (Dot(bnx, bny, ux, uy) - la) /
-                             (Cross(ux, uy, bnx, bny) - Cross(ux, uy, dn.x1 - d.x1, dn.y1 - d.y1));
+    const float la = d.length;
+    const float f = e * d.firstDot / d.firstCross;
+    const float g = la + e * d.nextDot / d.nextCross;
     const float h = (Dot(px, py, ux, uy) - f) * la / (g - f);
     s.to_end = la - h;
     s.from_start = h;

@@ -26,6 +26,7 @@
 
 struct CRunDocument;
 class CTrack;
+struct CTrackDivision;
 
 const int AI_NUM_STEP_RECORDS = 30000;
 
@@ -180,6 +181,18 @@ public:
     std::vector<float> m_LineTangentX, m_LineTangentY;
 
 private:
+    // What UpdateDivisionPosition works out of the car's division and the next one alone, kept while the
+    // car stays in the division (a new run starts it afresh: the track may have changed).
+    struct DivisionFrame {
+        const CTrackDivision* division = nullptr;  // the division it belongs to
+        float ux = 0.0f, uy = 0.0f, x1 = 0.0f, y1 = 0.0f, width = 0.0f;
+        float length = 0.0f;                     // the division's length along its direction
+        float firstDot = 0.0f, firstCross = 0.0f;  // the division's far edge against its direction
+        float nextDot = 0.0f, nextCross = 0.0f;    // the same for the next division's, less the length
+    };
+    const DivisionFrame& FrameOfDivision();
+    DivisionFrame m_DivisionFrame;
+
     void RestoreParts(const CModelSnapshot& snap);
     void FindSegment();
     void CrossStartLine();

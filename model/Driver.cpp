@@ -2,7 +2,6 @@
 #include "Driver.h"
 
 #include "AI.h"
-#include "Assert.h"
 #include "MYMATH.h"
 #include "RingIndex.h"
 #include "RunDocument.h"
@@ -47,8 +46,11 @@ void LimitSteerToFrontPeak(CAI& ai)
                            : 0.0f;
     if (!(sine > 0.0f) || !std::isfinite(sine))
         return;  // an unloaded front has no peak to keep to
+    const float across = ai.m_BodyVel.y + Body.rotVel.z * susp.WpBodyDroop[LF].x;
+    if (SteerClampCannotAct(ai.Control.Steer * ai.m_MaxSteer, across, vx, sine))
+        return;
     const float peak = sine < 1.0f ? RunMath::Asin(sine) : kHalfPi;
-    const float course = RunMath::Atan2(ai.m_BodyVel.y + Body.rotVel.z * susp.WpBodyDroop[LF].x, vx);
+    const float course = RunMath::Atan2(across, vx);
     const float low = (course - peak) / ai.m_MaxSteer, high = (course + peak) / ai.m_MaxSteer;
     if (ai.Control.Steer > high)
         ai.Control.Steer = high;
@@ -57,6 +59,15 @@ void LimitSteerToFrontPeak(CAI& ai)
 }
 
 }  // namespace
+
+bool SteerClampCannotAct(float angle, float across, float along, float sine)
+{
+    const float kMargin = 0.0001f;
+    const float kSmallestSine = 1.0e-20f;
+    const float lowPeak = (sine < 1.5f ? sine : 1.5f) * (1.0f - kMargin);
+    return sine > kSmallestSine && along > 0.0f &&
+           std::fabs(across) * (1.0f + kMargin) < (lowPeak - std::fabs(angle)) * along;
+}
 
 void DriverInit() {}
 
@@ -99,7 +110,10 @@ void DriverSteer()
     }
     const float speed = std::sqrt(vx * vx + vy * vy);
     float alpha = RunMath::Asin((vy * tx - vx * ty) / (speed + kPathSpeedGuard));
-    if ((vy * ty + vx * tx) / (speed + kPathSpeedGuard) < 0.0f)
+    // Heading against the path: the quotient's sign, as the quotient rounds (one that underflows to -0
+    // is not below 0), without dividing unless the dividend is negative.
+    const float forward = vy * ty + vx * tx;
+    if (forward < 0.0f && forward / (speed + kPathSpeedGuard) < 0.0f)
         alpha = kPi - alpha;
     // The path's steering angle less the correction for the lateral error, as one difference of arc tangents.
     const float correction = kPathGainSpeed / (kPathGainSpeed + speed) * e * kLateralGain;
@@ -122,21 +136,7 @@ void DriverChooseGear()
     CAI& ai = g_AI;
     const CRunDocument& doc = *ai.m_pDoc;
     const CTransmission& trans = doc.m_Transmission;
-    float rw;
-    switch (trans.m_DriveType) {
-    case DRIVE_REAR:
-        rw = (ai.m_Wheel[LR].m_Radius + ai.m_Wheel[RR].m_Radius) * 0.5f;
-        break;
-    case DRIVE_FRONT:
-        rw = (ai.m_Wheel[LF].m_Radius + ai.m_Wheel[RF].m_Radius) * 0.5f;
-        break;
-    case DRIVE_ALL:
-        rw = ((ai.m_Wheel[LR].m_Radius + ai.m_Wheel[RR].m_Radius) * 0.5f +
-              (ai.m_Wheel[LF].m_Radius + ai.m_Wheel[RF].m_Radius) * 0.5f) * 0.5f;
-        break;
-    default:
-        AssertFailed(__FILE__, __LINE__);
-    }
+    const float rw = trans.m_Layout.shiftRadius;
     const int g = trans.m_Gearbox.m_Gear;
     const int lo = trans.m_Gearbox.m_LowestGear;
     const int n = trans.m_Gearbox.m_NumGears;

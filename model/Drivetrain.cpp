@@ -157,6 +157,20 @@ BOOL CDifferential::SplitTorque(float tin, float& wl, float& wr, float& left, fl
     }
 }
 
+float CDifferential::DtOverI(int side, float I, float dt)
+{
+    StepScale& scale = m_StepScale[side];
+    if (I == scale.I && dt == scale.dt)
+        return scale.dtOverI;
+    const float dtOverI = dt / I;
+    if (I > 0.0f && dt > 0.0f) {
+        scale.I = I;
+        scale.dt = dt;
+        scale.dtOverI = dtOverI;
+    }
+    return dtOverI;
+}
+
 void CDifferential::Update(int driven, CTransmission& trans, CEngine& engine, float dt)
 {
     float w[2] = {m_InAxis[LEFT]->spinVel, m_InAxis[RIGHT]->spinVel};
@@ -165,7 +179,7 @@ void CDifferential::Update(int driven, CTransmission& trans, CEngine& engine, fl
         return;
 
     for (int side = LEFT; side <= RIGHT; ++side) {
-        const float invI = dt / m_OutAxis[side]->I;
+        const float invI = DtOverI(side, m_OutAxis[side]->I, dt);
         const float spun = w[side] + (share[side] - m_InAxis[side]->Tq) * invI;
         // The brake works against the spin; it stops a side but never turns it back.
         float b = -SignOf(spun) * m_InAxis[side]->brkTq * invI;
@@ -483,7 +497,41 @@ BOOL CTransmission::InitRun(const CDrivetrainSetup& setup, const CEngine& engine
             m_Diff[d].m_In.I = m_Diff[d].m_FeedBack.I / efficiency + m_CurI * 0.5f;
     }
     m_Gearbox.SetGear(*this, 0);
+    InitLayout(wheels);
     return TRUE;
+}
+
+void CTransmission::InitLayout(const CWheel wheels[NUM_CORNERS])
+{
+    CDriveLayout& layout = m_Layout;
+    const float front = (wheels[LF].m_Radius + wheels[RF].m_Radius) * 0.5f;
+    const float rear = (wheels[LR].m_Radius + wheels[RR].m_Radius) * 0.5f;
+    for (int c = 0; c < NUM_CORNERS; ++c)
+        layout.driven[c] = m_DriveType == DRIVE_ALL || (AxleOfCorner(c) == FRONT) == (m_DriveType == DRIVE_FRONT);
+    switch (m_DriveType) {
+    case DRIVE_FRONT:
+        layout.diffEfficiency = m_Diff[TRANS_FRONT_DIFF].m_Efficiency;
+        layout.shiftRadius = front;
+        break;
+    case DRIVE_ALL:
+        layout.diffEfficiency = m_Diff[TRANS_FRONT_DIFF].m_Efficiency * m_Diff[TRANS_REAR_DIFF].m_Efficiency *
+                                m_Diff[TRANS_CENTRAL_DIFF].m_Efficiency;
+        layout.shiftRadius = (rear + front) * 0.5f;
+        break;
+    default:
+        layout.diffEfficiency = m_Diff[TRANS_REAR_DIFF].m_Efficiency;
+        layout.shiftRadius = rear;
+        break;
+    }
+    int count = 0;
+    float radius = 0.0f;
+    for (int c = 0; c < NUM_CORNERS; ++c)
+        if (layout.driven[c]) {
+            ++count;
+            radius += wheels[c].m_Radius;
+        }
+    layout.meanRadius = radius / static_cast<float>(count);
+    layout.drivenShare = 1.0f / static_cast<float>(count);
 }
 
 void CTransmission::Update(CEngine& engine, CWheel wheels[NUM_CORNERS], CDrivetrainStep& step)

@@ -7,6 +7,8 @@
 #include "FiniteMark.h"
 #include "Types.h"
 
+#include <limits>
+
 class CEngine;
 class CTransmission;
 
@@ -72,6 +74,16 @@ public:
     static constexpr float kOwnInertia = 0.0488f;  // slug ft^2
 
 private:
+    // dt / I for each side's driven shaft, kept from the last step: I changes only with the gear. The
+    // keys start as NaN, which equals nothing, and hold only positive values, whose bits equality fixes.
+    struct StepScale {
+        float I = std::numeric_limits<float>::quiet_NaN();
+        float dt = std::numeric_limits<float>::quiet_NaN();
+        float dtOverI = 0.0f;
+    };
+    float DtOverI(int side, float I, float dt);
+    StepScale m_StepScale[2];
+
     // The shares of tin for the two sides; FALSE when the model leaves the step alone.
     BOOL SplitTorque(float tin, float& wl, float& wr, float& left, float& right) const;
 };

@@ -34,49 +34,31 @@ void LimitGrip(CRunDocument& doc, float curve)
     for (int c = 0; c < NUM_CORNERS; ++c)
         susp.m_Brake[c].UpdateTorque();
 
-    bool driven[NUM_CORNERS] = {false, false, false, false};
-    float diffEff = 1.0f;
-    switch (trans.m_DriveType) {
-    case DRIVE_FRONT:
-        driven[LF] = driven[RF] = true;
-        diffEff = trans.m_Diff[TRANS_FRONT_DIFF].m_Efficiency;
-        break;
-    case DRIVE_ALL:
-        driven[LF] = driven[RF] = driven[LR] = driven[RR] = true;
-        diffEff = trans.m_Diff[TRANS_FRONT_DIFF].m_Efficiency * trans.m_Diff[TRANS_REAR_DIFF].m_Efficiency *
-                  trans.m_Diff[TRANS_CENTRAL_DIFF].m_Efficiency;
-        break;
-    default:
-        driven[LR] = driven[RR] = true;
-        diffEff = trans.m_Diff[TRANS_REAR_DIFF].m_Efficiency;
-        break;
-    }
-    int count = 0;
-    float rg = 0.0f, capSum = 0.0f;
+    // Which wheels are driven, their mean radius and the differentials' efficiency are fixed for the run.
+    const CDriveLayout& layout = trans.m_Layout;
+    const bool* driven = layout.driven;
+    float capSum = 0.0f;
     for (int c = 0; c < NUM_CORNERS; ++c)
-        if (driven[c]) {
-            ++count;
-            rg += ai.m_Wheel[c].m_Radius;
+        if (driven[c])
             capSum += cap[c];
-        }
-    rg /= static_cast<float>(count);
-    // What the driven tires carry, as torque at the wheels and as engine torque through the current ratio.
+    const float rg = layout.meanRadius;
+    // What the driven tires carry, as torque at the wheels.
     const float wheelLimit = capSum * rg > 0.0f ? capSum * rg : 0.0f;
-    const float engineLimit = wheelLimit / trans.m_CurOverallRatio;
     // The drive this evaluation's throttle asks for: the engine's torque of the last evaluation would let
     // full throttle through every other step once the cut has taken the torque to nothing.
     const float engineTorque = ai.m_Engine.GetTorqueAtThrottle(ai.Control.Throttle, curve);
-    const float drive = engineTorque * trans.m_CurOverallRatio * trans.m_GearEfficiency[trans.m_Gearbox.m_Gear] * diffEff;
+    const float drive = engineTorque * trans.m_CurOverallRatio * trans.m_GearEfficiency[trans.m_Gearbox.m_Gear] * layout.diffEfficiency;
     float net[NUM_CORNERS];
     float h = 0.0f;
     for (int c = 0; c < NUM_CORNERS; ++c) {
-        net[c] = (driven[c] ? drive / static_cast<float>(count) : 0.0f) - susp.m_Brake[c].m_Tq;
+        net[c] = (driven[c] ? drive * layout.drivenShare : 0.0f) - susp.m_Brake[c].m_Tq;
         if (driven[c])
             h += net[c];
     }
     // The drive h is torque at the wheels: it is measured against the wheels' limit, and the throttle is
     // then set for the engine torque that gives that limit.
     if (ai.Control.Throttle != 0.0f && h > wheelLimit) {
+        const float engineLimit = wheelLimit / trans.m_CurOverallRatio;  // the same through the gear
         ai.Control.Throttle = Clamp01(ai.m_Engine.GetThrottleForTorque(engineLimit, curve));
         ai.Control.Brake = 0.0f;
         return;

@@ -31,6 +31,17 @@ struct CDrivetrainStep {
     float fuel = 0.0f;         // in and out: the situation's fuel
 };
 
+// What the drive type and the wheels fix for a whole run, worked out by InitRun: which corners are
+// driven, the share of the drive each takes, their mean rolling radius, the efficiency of the driven
+// differentials together, and the radius the driver's shift points use (per axle, then both axles).
+struct CDriveLayout {
+    bool driven[NUM_CORNERS] = {false, false, false, false};
+    float drivenShare = 0.0f;    // 1 / number of driven wheels (a power of two)
+    float meanRadius = 0.0f;     // mean rolling radius of the driven wheels, ft
+    float diffEfficiency = 1.0f;
+    float shiftRadius = 0.0f;    // ft
+};
+
 class CTransmission {
 public:
     CTransmission();
@@ -96,8 +107,11 @@ public:
     float m_EngineSideI[TRANS_MAX_GEARS] = {};
     float m_GearI[TRANS_MAX_GEARS] = {};
     float m_GearEfficiency[TRANS_MAX_GEARS] = {};
+    CDriveLayout m_Layout;
 
 private:
+    void InitLayout(const CWheel wheels[NUM_CORNERS]);
+
     float m_TimeStep = 0.0f;  // s
 };
 
