@@ -5,6 +5,7 @@
 #include "RunDocument.h"
 #include "SimTest.h"
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -56,8 +57,10 @@ struct CDeferredRecords {
 CDeferredRecords g_Deferred = {false, 0, 0};
 CStepRecord g_DeferredFrom;
 bool g_StepOneTakeOver = true;
-// Below this distance (ft) before the start line a record could cross it.
+// Within this distance (ft) of the start line, plus what four physics steps cover at the car's speed, a
+// record could cross the line.
 const float kSettleBeforeLine = 20.0f;
+const float kSettleSteps = 4.0f;
 
 bool SameModel(const CStepRecord& a, const CStepRecord& b)
 {
@@ -186,7 +189,8 @@ void SettleBeforeCrossing()
     if (!g_Deferred.set)
         return;
     const CAI& ai = g_AI;
-    if (ai.m_pTrack && ai.m_pTrack->m_Length - ai.s.distance < kSettleBeforeLine)
+    const float reach = kSettleBeforeLine + kSettleSteps * std::fabs(ai.m_BodyVel.x) * g_TimeStep;
+    if (ai.m_pTrack && !(ai.m_pTrack->m_Length - ai.s.distance >= reach))
         SettleDeferredRecords();
 }
 
