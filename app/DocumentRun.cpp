@@ -3,6 +3,7 @@
 
 #include "AI.h"
 #include "RunDocument.h"
+#include "SimAttempt.h"
 #include "SimTest.h"
 
 #include <memory>
@@ -56,6 +57,8 @@ BOOL RunDocumentHeadless(CCorvaneDoc& doc, ErrorCode* code, int* status, long ma
         for (long n = 0; maxTransitions < 0 || n < maxTransitions; ++n)
             if (!SimStep())
                 break;
+        // A run cut short keeps its results: the records the search left for later are written into them.
+        SettleDeferredRecords();
     }
     // The run's document goes with this call: the simulator keeps its last state but no pointer into it.
     g_AI.m_pDoc = nullptr;

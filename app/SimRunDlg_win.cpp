@@ -7,6 +7,7 @@
 #include "RunDisplay.h"
 #include "RunDocument.h"
 #include "RunWorker_win.h"
+#include "SimAttempt.h"
 #include "SimTest.h"
 #include "ThreadMessages.h"
 
@@ -202,6 +203,8 @@ UINT SimThreadProc(LPVOID param)
         n = StepsPerCycle(dlg->m_StepsPerCycle);
         RunWorkerSleep(kCycleSleepMs, stop);
     }
+    // A cancelled run keeps its results: the records the search left for later are written into them.
+    SettleDeferredRecords();
     ::PostMessage(dlg->m_hWnd, WM_THREAD_FINISHED, 1, 0);
     return 0;
 }
