@@ -67,4 +67,18 @@ struct DrivetrainCar {
         trans.m_CurI = trans.m_EngineSideI[g];
         trans.m_Gearbox.SetGear(trans, g);
     }
+
+    // One step at full throttle on a 200 lb-ft curve in gear g, the rear wheels turning at `spin` and the
+    // engine at the speed the gear gives them.
+    void DriveInGear(int g, float spin)
+    {
+        EngageGear(g);
+        SetAxle(REAR, spin);
+        engine.rads = spin * trans.m_CurOverallRatio;
+        CDrivetrainStep step;
+        step.curveTorque = 200.0f;
+        step.throttle = 1.0f;
+        step.gear = g;
+        trans.Update(engine, wheels, step);
+    }
 };

@@ -23,14 +23,7 @@ TEST(DifferentialInertia, EachStepUsesTheInertiaAndTimeStepInForceThen)
             ASSERT_TRUE(car.trans.InitRun(DrivetrainCar::ManualRear(), car.engine, car.wheels, v.dt));
         }
         lastDt = v.dt;
-        car.EngageGear(v.gear);
-        car.SetAxle(REAR, 20.0f);
-        car.engine.rads = 20.0f * car.trans.m_CurOverallRatio;
-        CDrivetrainStep step;
-        step.curveTorque = 200.0f;
-        step.throttle = 1.0f;
-        step.gear = v.gear;
-        car.trans.Update(car.engine, car.wheels, step);
+        car.DriveInGear(v.gear, 20.0f);
         const float I = car.wheels[LR].m_In.I;
         // Every visit changes what the step divides by: the inertia, or else the time step.
         EXPECT_TRUE(newStep || I != lastI) << "gear " << v.gear;

@@ -101,14 +101,7 @@ TEST(DrivetrainTorque, EngineTorqueReachesEachDrivenWheelThroughTheGearAndTheFin
     for (const Case& c : cases) {
         DrivetrainCar car({3.0f, 2.0f, 1.4f, 1.0f});
         ASSERT_TRUE(car.trans.InitRun(DrivetrainCar::ManualRear(), car.engine, car.wheels, kDt));
-        car.EngageGear(c.gear);
-        car.SetAxle(REAR, 20.0f);
-        car.engine.rads = 20.0f * car.trans.m_CurOverallRatio;
-        CDrivetrainStep step;
-        step.curveTorque = 200.0f;
-        step.throttle = 1.0f;
-        step.gear = c.gear;
-        car.trans.Update(car.engine, car.wheels, step);
+        car.DriveInGear(c.gear, 20.0f);
 
         EXPECT_NEAR(car.engine.Tq, 200.0f, 1e-3f) << c.gear;
         EXPECT_NEAR(car.trans.m_Clutch.m_OutTq, 198.0f, 1e-3f) << c.gear;

@@ -17,8 +17,8 @@ namespace {
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 const float kInf = std::numeric_limits<float>::infinity();
 
-// The Formula 1 car on a 600 ft circle, run set up and driven for a while.
-std::unique_ptr<CRunDocument> RunningOnCircle()
+// The Formula 1 car on a 600 ft circle, run set up.
+std::unique_ptr<CRunDocument> PreparedOnCircle()
 {
     CRunPresetIds ids;
     ids.vehicle = 33578;
@@ -26,6 +26,13 @@ std::unique_ptr<CRunDocument> RunningOnCircle()
     EXPECT_EQ(0, ApplyRunPresets(*doc, ids, nullptr));
     track_fixtures::MakeCircleCourse(doc->m_Track, 600.0f);
     EXPECT_TRUE(SimInit(doc.get()));
+    return doc;
+}
+
+// The same, driven for a while.
+std::unique_ptr<CRunDocument> RunningOnCircle()
+{
+    std::unique_ptr<CRunDocument> doc = PreparedOnCircle();
     for (int i = 0; i < 200; ++i) {
         g_AI.Control.Throttle = 0.5f;
         g_AI.Control.Brake = 0.0f;
@@ -66,12 +73,7 @@ TEST(LapRunFinite, ARunAfterARunThatLeftTheRangeOfNumbersStarts)
     Body.rotVel.z = kInf;
     ASSERT_EQ(RUN_NOT_FINITE, PhysicsStep());
     ASSERT_FALSE(Body.IsStateFinite());
-    CRunPresetIds ids;
-    ids.vehicle = 33578;
-    std::unique_ptr<CRunDocument> doc(new CRunDocument);
-    ASSERT_EQ(0, ApplyRunPresets(*doc, ids, nullptr));
-    track_fixtures::MakeCircleCourse(doc->m_Track, 600.0f);
-    EXPECT_TRUE(SimInit(doc.get()));
+    auto doc = PreparedOnCircle();
     EXPECT_EQ(RUN_OK, g_RunFailure);
     EXPECT_EQ(RUN_OK, PhysicsStep());
 }
