@@ -4,7 +4,9 @@
 #include "DebugLog.h"
 #include "DocumentRun.h"
 #include "MessageBoxRecorder.h"
+#include "ResultSample.h"
 #include "RunDocument.h"
+#include "SimAttempt.h"
 #include "SimTest.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,6 +39,39 @@ std::unique_ptr<CCorvaneDoc> OpenFormula1()
 
 // Enough transitions to leave the start and record samples, few enough for the sanitizer build.
 const long kTransitions = 3000;
+
+// The number of transitions after which the document's run has records left for later: its first
+// braking search whose last attempt takes over an earlier outcome. 0 when none comes.
+long TransitionsToFirstDeferredRecords(const CCorvaneDoc& doc)
+{
+    std::unique_ptr<CRunDocument> run(new CRunDocument);
+    FillRunDocument(doc, *run);
+    if (!SimInit(run.get()))
+        return 0;
+    SizeRunResults(run.get());
+    long cut = 0;
+    for (long n = 1; n < 400000 && cut == 0; ++n) {
+        const int state = g_SearchState;
+        if (!SimStep())
+            break;
+        if (state == SEARCH_BRAKE_POINT && g_SearchState == SEARCH_NEXT &&
+            IsRecordDeferred((g_SearchCandidate + 1) % AI_NUM_STEP_RECORDS))
+            cut = n;
+    }
+    SettleDeferredRecords();
+    g_AI.m_pDoc = nullptr;
+    g_AI.m_pTrack = nullptr;
+    g_AI.m_pModelDoc = nullptr;
+    return cut;
+}
+
+std::vector<float> Channels(const CResults& results)
+{
+    std::vector<float> out;
+    for (int id = 1; id <= RESULTS_NUM_CHANNELS; ++id)
+        out.insert(out.end(), results.GetChannel(id), results.GetChannel(id) + results.GetCapacity());
+    return out;
+}
 
 }  // namespace
 
@@ -138,4 +174,28 @@ TEST(DocumentRun, TheSimulatorKeepsNoPointerIntoTheRunsDocumentAfterwards)
     g_AI.Dump();
     OpenDebugLog("");
     std::remove(log.c_str());
+}
+
+// A run cut short by its transition limit while the search has left records for later keeps the samples
+// of those records: its results are those of a run that drove every record at once.
+TEST(DocumentRun, ARunCutShortWritesTheRecordsTheSearchLeftForLater)
+{
+    MessageBoxRecorder recorder;
+    std::unique_ptr<CCorvaneDoc> doc = OpenFormula1();
+    const long cut = TransitionsToFirstDeferredRecords(*doc);
+    ASSERT_GT(cut, 0);
+    ErrorCode code = 0;
+    int status = -1;
+    ASSERT_TRUE(RunDocumentHeadless(*doc, &code, &status, cut));
+    for (int i = 0; i < AI_NUM_STEP_RECORDS; ++i)
+        ASSERT_FALSE(IsRecordDeferred(i)) << i;
+
+    std::unique_ptr<CCorvaneDoc> driven = OpenFormula1();
+    SetStepOneTakeOver(false);
+    const BOOL ran = RunDocumentHeadless(*driven, &code, &status, cut);
+    SetStepOneTakeOver(true);
+    ASSERT_TRUE(ran);
+    ASSERT_GT(doc->m_Results.GetSampleIndex(), 0);
+    EXPECT_EQ(driven->m_Results.GetSampleIndex(), doc->m_Results.GetSampleIndex());
+    EXPECT_TRUE(Channels(driven->m_Results) == Channels(doc->m_Results));
 }
