@@ -207,38 +207,26 @@ void CTire::CalcForces()
     const float lonScale = load * m_LonPeak;
 
     // Normalised slips: the force the slope would give, over the force scale. A direction whose force
-    // scale is 0 has no grip and so no normalised slip.
+    // scale is 0 has no grip and so no normalised slip. Here and for the shares below plain float
+    // quotients: a float division is as short as widening to double and multiplying by a reciprocal, and
+    // the load arrives just before the tire runs, so a reciprocal of the scales saves nothing.
     float a = 0.0f;
     float c = 0.0f;
     float r = 0.0f;
-    // Both reciprocals from one division: the product of two floats is exact in double, and a reciprocal
-    // from it carries three roundings, well inside the 2^-49 that Divide allows. Scales that are 0 or
-    // not finite take one division each.
-    const double scales = static_cast<double>(latScale) * lonScale;
-    if (scales != 0.0 && scales - scales == 0.0) {
-        const double perScales = 1.0 / scales;
-        const double perLatScale = perScales * lonScale;
-        a = Divide(m_SlipAng * m_LatSlope, perLatScale);
-        c = Divide(m_StaticCamber * m_CamberSlope, perLatScale);
-        r = Divide(m_SlipRatio * m_LonSlope, perScales * latScale);
-    } else {
-        if (latScale != 0.0f) {
-            const double perLatScale = 1.0 / latScale;
-            a = Divide(m_SlipAng * m_LatSlope, perLatScale);
-            c = Divide(m_StaticCamber * m_CamberSlope, perLatScale);
-        }
-        if (lonScale != 0.0f)
-            r = m_SlipRatio * m_LonSlope / lonScale;
+    if (latScale != 0.0f) {
+        a = m_SlipAng * m_LatSlope / latScale;
+        c = m_StaticCamber * m_CamberSlope / latScale;
     }
+    if (lonScale != 0.0f)
+        r = m_SlipRatio * m_LonSlope / lonScale;
     m_NormSlipA = a + c;
     m_NormSlipR = r;
 
     // Combined slip: camber and slip-angle terms enter squared separately.
     const float g = std::sqrt(r * r + c * c + a * a);
     if (g > 0.0f) {
-        const double perG = 1.0 / g;
-        m_PercentLat = Divide(a + c, perG);
-        m_PercentLon = Divide(r, perG);
+        m_PercentLat = (a + c) / g;
+        m_PercentLon = r / g;
     } else {
         m_PercentLat = 0.0f;
         m_PercentLon = 0.0f;

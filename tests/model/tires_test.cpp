@@ -252,8 +252,8 @@ TEST(TireForces, CamberAndSlipAngleTermsCombineSquaredSeparately)
 
 TEST(TireForces, NormalisedSlipsAndSharesAreTheQuotientsToTheLastBit)
 {
-    // The forces share reciprocals among their divisions: every slip and share must still be the float
-    // quotient itself, over loads, slips and grips whose bits vary widely.
+    // However the forces arrange their divisions, every slip and share must be the float quotient itself,
+    // over loads, slips and grips whose bits vary widely.
     const float camberSlopes[] = {0.0f, 2.5f, 7.3f};
     const float cambers[] = {0.0f, -2.7f, 4.1f};
     for (int family = 0; family < kFamilies; ++family)
