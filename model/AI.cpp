@@ -65,6 +65,11 @@ void CAI::ResetRun()
     s.to_end = 20.0f;
     s.to_left = s.to_right = 1.0f;
     s.Steer = 0.0f;
+    // Values the first step works out before it reads them, cleared so that the run's first record
+    // holds nothing of the run before.
+    s.from_start = s.TargetSpeed = s.Curvature = 0.0f;
+    s.yaw_rate = s.yaw = 0.0f;
+    g_RaceLineIndex = 0;
     Control.Brake = Control.Throttle = Control.Steer = 0.0f;
     s.Laps = 0;
     s.distance = s.Speed_avg = s.MaxRPM = s.MaxSpeed = s.lastlap_speed = 0.0f;

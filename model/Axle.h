@@ -14,6 +14,8 @@ public:
     void InitRun()
     {
         m_Unused = 0.0f;
+        m_Disp = 0.0f;
+        m_Force = 0.0f;
         m_HalfShaftI = kHalfShaftInertia;
     }
 

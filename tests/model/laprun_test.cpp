@@ -125,6 +125,23 @@ TEST(LapRunSnapshot, ARunAfterARunOnAnotherTrackMatchesARunWithoutIt)
     EXPECT_NE(states[0].s.Pos.x, states[1].s.Pos.x);  // the run in between went elsewhere
 }
 
+// A run's first record is taken as the run is placed: a new document's run holds nothing of the runs
+// before it. (A document that ran already keeps its tires as their peak sweeps at run start left them.)
+TEST(LapRunSnapshot, TheFirstRecordHoldsNothingOfTheRunsBefore)
+{
+    static CStepRecord fresh;
+    auto monza = PresetDocument();
+    ASSERT_TRUE(SimInit(monza.get()));
+    fresh = g_AI.m_StepLog[0];
+    auto phoenix = PresetDocument("Phoenix.TK");
+    ASSERT_TRUE(SimInit(phoenix.get()));
+    CModelSnapshot state;
+    RunSearch(3000, state);
+    auto again = PresetDocument();
+    ASSERT_TRUE(SimInit(again.get()));
+    ExpectSameModel(fresh.snapshot, g_AI.m_StepLog[0].snapshot);
+}
+
 TEST(PhysicsStep, ControlsAreClampedAndNotANumberBecomesZero)
 {
     struct Case {
