@@ -262,7 +262,11 @@ void CAI::InitRaceLineTangents()
     const int n = line.Divs > 0 ? line.Divs : 0;
     m_LineTangentX.assign(n, 0.0f);
     m_LineTangentY.assign(n, 0.0f);
+    m_LineChordLength.assign(n, 0.0f);
     for (int f = 0; f < n; ++f) {
+        const int next = NextIndex(f, n);
+        const float cx = line.tx[next] - line.tx[f], cy = line.ty[next] - line.ty[f];
+        m_LineChordLength[f] = std::sqrt(cx * cx + cy * cy);
         // Unit chord from the point before to the point after; 0 where the two coincide.
         const int a = NextIndex(f, n), b = PrevIndex(f, n);
         float tx = line.tx[a] - line.tx[b];
@@ -287,15 +291,24 @@ void CAI::TrackRaceLine(int hint, float* targetSpeed, float* curvature)
     const float* tanX = m_LineTangentX.data();
     const float* tanY = m_LineTangentY.data();
     const float px = Body.linPos.x, py = Body.linPos.y;
-    // Bracket: move one way from the hint until the car's side of the point changes.
-    int f = Wrap(hint, n);
+    // The car's side of point f: ahead of it (>= 0) or behind, along its tangent.
+    auto side = [&](int f) { return Dot(px - line.tx[f], py - line.ty[f], tanX[f], tanY[f]); };
+    // Bracket: move one way from the hint until the car's side of the point changes. The sides of the
+    // bracket's two points are the last two worked out; they serve the interpolation below.
+    int f = hint >= 0 && hint < n ? hint : Wrap(hint, n);
     int moved = 0;  // +1 forwards, -1 backwards
     int a = f;
+    float sideA = 0.0f, sideB = 0.0f;
+    bool bracketed = false;
+    float last = 0.0f;
     for (int k = 0; k <= n; ++k) {
-        const float c = Dot(px - line.tx[f], py - line.ty[f], tanX[f], tanY[f]);
+        const float c = side(f);
         if (c >= 0.0f) {
             if (moved < 0) {
                 a = f;
+                sideA = c;
+                sideB = last;
+                bracketed = true;
                 break;
             }
             moved = 1;
@@ -304,18 +317,27 @@ void CAI::TrackRaceLine(int hint, float* targetSpeed, float* curvature)
         } else {
             if (moved > 0) {
                 a = PrevIndex(f, n);
+                sideA = last;
+                sideB = c;
+                bracketed = true;
                 break;
             }
             moved = -1;
             f = PrevIndex(f, n);
             a = f;
         }
+        last = c;
     }
     g_RaceLineIndex = a;
     const int b = NextIndex(a, n);
     const float tax = tanX[a], tay = tanY[a], tbx = tanX[b], tby = tanY[b];
-    const float g = Dot(px - line.tx[a], py - line.ty[a], tax, tay);
-    const float h = Dot(line.tx[b] - px, line.ty[b] - py, tbx, tby);
+    if (!bracketed)
+        sideA = side(a);
+    const float g = sideA;
+    // The distance to b along its tangent is b's side negated: the same value, as the products and the
+    // sum round symmetrically, but for the sign of a zero (which leaves span, and so all below, as it
+    // is). A NaN is worked out afresh, so that its bits are the sum's.
+    const float h = bracketed && !std::isnan(sideB) ? -sideB : Dot(line.tx[b] - px, line.ty[b] - py, tbx, tby);
     const float span = g + h;
     const float w = span != 0.0f ? g / span : 0.0f;
     *curvature = w * line.tCurvature[b] + (1.0f - w) * line.tCurvature[a];
