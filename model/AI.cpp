@@ -291,24 +291,16 @@ void CAI::TrackRaceLine(int hint, float* targetSpeed, float* curvature)
     const float* tanX = m_LineTangentX.data();
     const float* tanY = m_LineTangentY.data();
     const float px = Body.linPos.x, py = Body.linPos.y;
-    // The car's side of point f: ahead of it (>= 0) or behind, along its tangent.
-    auto side = [&](int f) { return Dot(px - line.tx[f], py - line.ty[f], tanX[f], tanY[f]); };
-    // Bracket: move one way from the hint until the car's side of the point changes. The sides of the
-    // bracket's two points are the last two worked out; they serve the interpolation below.
+    // Bracket: move one way from the hint until the car's side of the point changes. A hint in range,
+    // as the driver's always is, needs no wrapping (and no division).
     int f = hint >= 0 && hint < n ? hint : Wrap(hint, n);
     int moved = 0;  // +1 forwards, -1 backwards
     int a = f;
-    float sideA = 0.0f, sideB = 0.0f;
-    bool bracketed = false;
-    float last = 0.0f;
     for (int k = 0; k <= n; ++k) {
-        const float c = side(f);
+        const float c = Dot(px - line.tx[f], py - line.ty[f], tanX[f], tanY[f]);
         if (c >= 0.0f) {
             if (moved < 0) {
                 a = f;
-                sideA = c;
-                sideB = last;
-                bracketed = true;
                 break;
             }
             moved = 1;
@@ -317,27 +309,18 @@ void CAI::TrackRaceLine(int hint, float* targetSpeed, float* curvature)
         } else {
             if (moved > 0) {
                 a = PrevIndex(f, n);
-                sideA = last;
-                sideB = c;
-                bracketed = true;
                 break;
             }
             moved = -1;
             f = PrevIndex(f, n);
             a = f;
         }
-        last = c;
     }
     g_RaceLineIndex = a;
     const int b = NextIndex(a, n);
     const float tax = tanX[a], tay = tanY[a], tbx = tanX[b], tby = tanY[b];
-    if (!bracketed)
-        sideA = side(a);
-    const float g = sideA;
-    // The distance to b along its tangent is b's side negated: the same value, as the products and the
-    // sum round symmetrically, but for the sign of a zero (which leaves span, and so all below, as it
-    // is). A NaN is worked out afresh, so that its bits are the sum's.
-    const float h = bracketed && !std::isnan(sideB) ? -sideB : Dot(line.tx[b] - px, line.ty[b] - py, tbx, tby);
+    const float g = Dot(px - line.tx[a], py - line.ty[a], tax, tay);
+    const float h = Dot(line.tx[b] - px, line.ty[b] - py, tbx, tby);
     const float span = g + h;
     const float w = span != 0.0f ? g / span : 0.0f;
     *curvature = w * line.tCurvature[b] + (1.0f - w) * line.tCurvature[a];

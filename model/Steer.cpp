@@ -31,21 +31,6 @@ inline float ClampMagnitude(float value, float limit)
 
 }  // namespace
 
-bool ChangeWithinRate(float rate, float change, float dt)
-{
-    const float kLowest = 0x1p-100f, kHighest = 0x1p+100f;
-    const float kBelow = 1.0f - 0x1p-20f, kAbove = 1.0f + 0x1p-20f;
-    const float magnitude = std::fabs(change);
-    const float reach = rate * dt;
-    if (rate >= kLowest && reach >= kLowest && reach <= kHighest) {
-        if (magnitude < reach * kBelow)
-            return true;
-        if (magnitude > reach * kAbove)
-            return false;
-    }
-    return rate >= magnitude / dt;
-}
-
 CSteer::CSteer()
 {
     SetDefaults();
@@ -110,7 +95,7 @@ float CSteer::Update(float command, float steer, float dt, const CVehicle& vehic
     const float d = target - steer;
     float next = steer;
     if (dt > 0.0f)
-        next = ChangeWithinRate(m_Rate, d, dt) ? target : steer + SignOf(d) * m_Rate * dt;
+        next = m_Rate >= std::fabs(d) / dt ? target : steer + SignOf(d) * m_Rate * dt;
     next = ClampMagnitude(next, m_MaxLock);
     GetWheelAngles(next, vehicle, &tires[LF].m_SteerAng, &tires[RF].m_SteerAng);
     return next;

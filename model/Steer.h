@@ -9,13 +9,6 @@
 
 #include <cstdio>
 
-// TRUE when a change of `change` over `dt` keeps within `rate`: rate >= |change| / dt as the division
-// rounds. Where rate x dt lies well inside the normal floats, the product decides instead unless
-// |change| comes within 2^-20 of it: the product and its margin round by 2^-24 each at most, so a
-// |change| below proves the quotient below rate, one above proves it past rate by more than half an ulp
-// of rate. NaNs, infinities, zeros and a dt that is not positive take the division.
-bool ChangeWithinRate(float rate, float change, float dt);
-
 class CSteer {
 public:
     CSteer();

@@ -1,19 +1,18 @@
-// Race-line tracking: the point the car is at, the curvature and the target speed there, to the bit as
-// a plain search from the hint that works every dot product out afresh gives them, for cars on, beside
-// and far off a hand-made line, hints near and far, and a line with coincident points.
+// Race-line tracking on a hand-made oval: the car is bracketed by the point it is at and the next, its
+// curvature and target speed lie between theirs, a hint outside the line's indices tracks as the hint
+// wrapped into them, to the bit; and the chord lengths the driver reads.
 #include "AI.h"
 #include "RingIndex.h"
 #include "RunDocument.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
-#include <limits>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -21,58 +20,6 @@ struct Tracked {
     int index;
     float speed, curvature;
 };
-
-float Dot(float ax, float ay, float bx, float by) { return ax * bx + ay * by; }
-
-// The plain search: the bracket walked from the hint, then the car's place between its two points.
-Tracked PlainTrack(const CRaceLine& line, const std::vector<float>& tanX, const std::vector<float>& tanY,
-                   int hint, float px, float py, float vx, float vy, float dt)
-{
-    const int n = line.Divs;
-    int f = Wrap(hint, n), moved = 0, a = f;
-    for (int k = 0; k <= n; ++k) {
-        const float c = Dot(px - line.tx[f], py - line.ty[f], tanX[f], tanY[f]);
-        if (c >= 0.0f) {
-            if (moved < 0) {
-                a = f;
-                break;
-            }
-            moved = 1;
-            a = f;
-            f = NextIndex(f, n);
-        } else {
-            if (moved > 0) {
-                a = PrevIndex(f, n);
-                break;
-            }
-            moved = -1;
-            f = PrevIndex(f, n);
-            a = f;
-        }
-    }
-    const int b = NextIndex(a, n);
-    const float g = Dot(px - line.tx[a], py - line.ty[a], tanX[a], tanY[a]);
-    const float h = Dot(line.tx[b] - px, line.ty[b] - py, tanX[b], tanY[b]);
-    const float span = g + h;
-    const float w = span != 0.0f ? g / span : 0.0f;
-    Tracked out;
-    out.index = a;
-    out.curvature = w * line.tCurvature[b] + (1.0f - w) * line.tCurvature[a];
-    float tx = (1.0f - w) * tanX[a] + w * tanX[b], ty = (1.0f - w) * tanY[a] + w * tanY[b];
-    const float len = std::sqrt(tx * tx + ty * ty);
-    if (len > 0.0f) {
-        tx /= len;
-        ty /= len;
-    }
-    float v = span != 0.0f ? (g + Dot(vx, vy, tx, ty) * dt * 0.5f) / span : 0.0f;
-    int i = a;
-    for (int k = 0; v > 1.0f && k < n; ++k) {
-        v -= 1.0f;
-        i = NextIndex(i, n);
-    }
-    out.speed = (1.0f - v) * line.tSpeed[i] + v * line.tSpeed[NextIndex(i, n)];
-    return out;
-}
 
 uint32_t Bits(float x)
 {
@@ -109,27 +56,47 @@ protected:
         g_TimeStep = 0.004f;
     }
 
-    // Tracks from every hint given and checks index, curvature and speed against the plain search.
-    void ExpectPlain(float px, float py, float vx, float vy, std::initializer_list<int> hints)
+    Tracked Track(float px, float py, float vx, float vy, int hint)
     {
-        const CRaceLine& line = doc_->m_RaceLine;
         Body.linPos = CVector3(px, py, 0.0f);
         Body.linVel = CVector3(vx, vy, 0.0f);
-        for (int hint : hints) {
-            const Tracked want = PlainTrack(line, g_AI.m_LineTangentX, g_AI.m_LineTangentY, hint, px, py, vx, vy,
-                                            g_TimeStep);
-            float speed = -1.0f, curvature = -1.0f;
-            g_AI.TrackRaceLine(hint, &speed, &curvature);
-            ASSERT_EQ(g_RaceLineIndex, want.index) << "at " << px << ", " << py << " from " << hint;
-            ASSERT_EQ(Bits(curvature), Bits(want.curvature)) << "at " << px << ", " << py << " from " << hint;
-            ASSERT_EQ(Bits(speed), Bits(want.speed)) << "at " << px << ", " << py << " from " << hint;
-        }
+        Tracked out;
+        g_AI.TrackRaceLine(hint, &out.speed, &out.curvature);
+        out.index = g_RaceLineIndex;
+        return out;
     }
 
     std::unique_ptr<CRunDocument> doc_;
 };
 
-TEST_F(RaceLineTracking, CarsOnBesideAndFarOffTheLineFromNearAndFarHints)
+TEST_F(RaceLineTracking, TheCarLiesBetweenThePointItIsAtAndTheNext)
+{
+    CRaceLine& line = doc_->m_RaceLine;
+    const int n = 40;
+    MakeOval(line, n, false);
+    g_AI.InitRaceLineTangents();
+    for (int i = 0; i < n; ++i) {
+        const int j = NextIndex(i, n);
+        for (float along : {0.1f, 0.5f, 0.9f}) {
+            for (float off : {0.0f, 1.5f, -1.5f}) {
+                // Beside the chord from i to j, `off` ft outwards from the oval's middle, slowly along it.
+                const float x = line.tx[i] + along * (line.tx[j] - line.tx[i]);
+                const float y = line.ty[i] + along * (line.ty[j] - line.ty[i]);
+                const float r = std::sqrt(x * x + y * y);
+                for (int hint : {i, i - 1, j, i + 5, i - 6}) {
+                    const Tracked t = Track(x + off * x / r, y + off * y / r, -y * 0.01f, x * 0.01f, Wrap(hint, n));
+                    ASSERT_EQ(t.index, i) << "along " << along << " off " << off << " from " << hint;
+                    EXPECT_GE(t.curvature, std::min(line.tCurvature[i], line.tCurvature[j]));
+                    EXPECT_LE(t.curvature, std::max(line.tCurvature[i], line.tCurvature[j]));
+                    EXPECT_GE(t.speed, std::min(line.tSpeed[i], line.tSpeed[j]));
+                    EXPECT_LE(t.speed, std::max(line.tSpeed[i], line.tSpeed[j]));
+                }
+            }
+        }
+    }
+}
+
+TEST_F(RaceLineTracking, AHintOutsideTheIndicesTracksAsTheHintWrappedIntoThem)
 {
     for (bool repeats : {false, true}) {
         CRaceLine& line = doc_->m_RaceLine;
@@ -137,45 +104,33 @@ TEST_F(RaceLineTracking, CarsOnBesideAndFarOffTheLineFromNearAndFarHints)
         MakeOval(line, n, repeats);
         g_AI.InitRaceLineTangents();
         for (int i = 0; i < n; ++i) {
-            const int j = NextIndex(i, n);
-            for (float along : {0.0f, 0.001f, 0.3f, 0.5f, 0.999f}) {
-                for (float off : {0.0f, 3.0f, -7.5f, 120.0f}) {
-                    // Beside the chord from i to j, `off` ft outwards from the oval's middle.
-                    const float x = line.tx[i] + along * (line.tx[j] - line.tx[i]);
-                    const float y = line.ty[i] + along * (line.ty[j] - line.ty[i]);
-                    const float r = std::sqrt(x * x + y * y);
-                    const float px = x + off * x / r, py = y + off * y / r;
-                    ExpectPlain(px, py, -y * 0.3f, x * 0.3f, {i, i - 1, j, i + 5, i - 6, i + n / 2, i - 3 * n, i + 2 * n});
+            for (float off : {0.0f, 3.0f, 120.0f}) {
+                const float x = line.tx[i] * 0.7f + line.tx[NextIndex(i, n)] * 0.3f;
+                const float y = line.ty[i] * 0.7f + line.ty[NextIndex(i, n)] * 0.3f;
+                const float r = std::sqrt(x * x + y * y);
+                const float px = x + off * x / r, py = y + off * y / r;
+                for (int hint : {i, Wrap(i + 5, n), Wrap(i - 9, n)}) {
+                    const Tracked want = Track(px, py, -y, x, hint);
+                    for (int away : {hint + n, hint - n, hint + 3 * n, hint - 2 * n}) {
+                        const Tracked got = Track(px, py, -y, x, away);
+                        ASSERT_EQ(got.index, want.index) << "point " << i << " from " << away;
+                        ASSERT_EQ(Bits(got.curvature), Bits(want.curvature)) << "point " << i << " from " << away;
+                        ASSERT_EQ(Bits(got.speed), Bits(want.speed)) << "point " << i << " from " << away;
+                    }
                 }
             }
+            // Inside the oval the car's side changes at several points: where the search ends depends on
+            // where it starts.
+            for (float px : {0.0f, 30.0f})
+                for (int away : {i + n, i - n, i - 2 * n}) {
+                    const Tracked want = Track(px, -20.0f, 1.0f, 2.0f, i);
+                    const Tracked got = Track(px, -20.0f, 1.0f, 2.0f, away);
+                    ASSERT_EQ(got.index, want.index) << "inside, from " << away;
+                    ASSERT_EQ(Bits(got.curvature), Bits(want.curvature)) << "inside, from " << away;
+                    ASSERT_EQ(Bits(got.speed), Bits(want.speed)) << "inside, from " << away;
+                }
         }
-        // A car exactly on points (coincident or not) and a fast one whose half-step runs past several.
-        for (int i : {6, 7, 8, 18, 19, 20})
-            ExpectPlain(line.tx[i], line.ty[i], 5.0f, -3.0f, {i, i - 1, i + 1});
-        ExpectPlain(line.tx[3], line.ty[3] - 1.0f, 0.0f, 40000.0f, {3, 2, 30});
     }
-}
-
-TEST_F(RaceLineTracking, ACarAtNoNumberGetsThePlainSearchsBitsToo)
-{
-    MakeOval(doc_->m_RaceLine, 12, false);
-    g_AI.InitRaceLineTangents();
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    const float inf = std::numeric_limits<float>::infinity();
-    ExpectPlain(nan, 10.0f, 1.0f, 1.0f, {0, 5});
-    ExpectPlain(-nan, 10.0f, 1.0f, 1.0f, {0, 5});
-    ExpectPlain(10.0f, 10.0f, nan, 1.0f, {0, 5});
-    ExpectPlain(inf, 10.0f, 1.0f, 1.0f, {0, 5});
-    ExpectPlain(10.0f, -inf, 1.0f, 1.0f, {0, 5});
-    // Points 6 and 8 coincide, so point 7 has no tangent: a car at infinity is at no number on its side
-    // of point 7 alone, a bracket's end.
-    CRaceLine& line = doc_->m_RaceLine;
-    line.tx[8] = line.tx[6];
-    line.ty[8] = line.ty[6];
-    g_AI.InitRaceLineTangents();
-    for (float px : {inf, -inf})
-        for (float py : {inf, -inf, 0.0f, 100.0f})
-            ExpectPlain(px, py, 1.0f, 1.0f, {5, 6, 7, 8, 9});
 }
 
 TEST_F(RaceLineTracking, ChordLengthsAreTheDistancesToTheNextPoint)
