@@ -267,7 +267,11 @@ void CAI::InitRaceLineTangents()
     const int n = line.Divs > 0 ? line.Divs : 0;
     m_LineTangentX.assign(n, 0.0f);
     m_LineTangentY.assign(n, 0.0f);
+    m_LineChordLength.assign(n, 0.0f);
     for (int f = 0; f < n; ++f) {
+        const int next = NextIndex(f, n);
+        const float cx = line.tx[next] - line.tx[f], cy = line.ty[next] - line.ty[f];
+        m_LineChordLength[f] = std::sqrt(cx * cx + cy * cy);
         // Unit chord from the point before to the point after; 0 where the two coincide.
         const int a = NextIndex(f, n), b = PrevIndex(f, n);
         float tx = line.tx[a] - line.tx[b];
@@ -292,8 +296,9 @@ void CAI::TrackRaceLine(int hint, float* targetSpeed, float* curvature)
     const float* tanX = m_LineTangentX.data();
     const float* tanY = m_LineTangentY.data();
     const float px = Body.linPos.x, py = Body.linPos.y;
-    // Bracket: move one way from the hint until the car's side of the point changes.
-    int f = Wrap(hint, n);
+    // Bracket: move one way from the hint until the car's side of the point changes. A hint in range,
+    // as the driver's always is, needs no wrapping (and no division).
+    int f = hint >= 0 && hint < n ? hint : Wrap(hint, n);
     int moved = 0;  // +1 forwards, -1 backwards
     int a = f;
     for (int k = 0; k <= n; ++k) {

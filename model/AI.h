@@ -132,8 +132,8 @@ public:
     // Division, distance, laps and maxima at the body's state; with `advanceClock` the lap's clocks also
     // advance by one time step (once per step: the Runge-Kutta stages after the first do not).
     void UpdateLap(bool advanceClock);
-    // The race line's unit tangents, one per point, for TrackRaceLine: at run start, once the line is
-    // calculated.
+    // The race line's unit tangents and chord lengths, one per point, for TrackRaceLine and the driver:
+    // at run start, once the line is calculated.
     void InitRaceLineTangents();
     // Target speed and curvature of the race line at the car, searched from point `hint`; sets
     // g_RaceLineIndex.
@@ -179,6 +179,8 @@ public:
     std::unique_ptr<CSavedControls[]> m_SavedControls;
     // Per race-line point, the unit chord from the point before to the point after (InitRaceLineTangents).
     std::vector<float> m_LineTangentX, m_LineTangentY;
+    // Per race-line point, the length of the chord to the point after (InitRaceLineTangents).
+    std::vector<float> m_LineChordLength;
 
 private:
     // What UpdateDivisionPosition works out of the car's division and the next one alone, kept while the

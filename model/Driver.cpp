@@ -99,7 +99,7 @@ void DriverSteer()
     const float behind = (qx - line.tx[a]) * dx + (qy - line.ty[a]) * dy;
     const float w = ahead + behind != 0.0f ? ahead / (ahead + behind) : 0.0f;
 
-    const float dlen = std::sqrt(dx * dx + dy * dy);
+    const float dlen = ai.m_LineChordLength[a];  // the length of (dx, dy), kept from run start
     const float e = dlen > 0.0f ? (dx * (qy - line.ty[a]) - dy * (qx - line.tx[a])) / dlen : 0.0f;
     float tx = w * (line.tx[b] - line.tx[p]) + (1.0f - w) * (line.tx[c] - line.tx[a]);
     float ty = w * (line.ty[b] - line.ty[p]) + (1.0f - w) * (line.ty[c] - line.ty[a]);
