@@ -1,7 +1,9 @@
-// Lap runs against hand computations: cornering on a circle at the speed where the tires' lateral grip
+// Lap runs against hand computations: cornering on a circle at the speed where the axles' lateral grip
 // carries m v^2 / r, and less grip never giving a faster lap.
 #include "AI.h"
 #include "Driver.h"
+#include "ResultSample.h"
+#include "Results.h"
 #include "RunDocument.h"
 #include "SimTest.h"
 #include "TrackFixtures.h"
@@ -66,23 +68,91 @@ float LateralGrip(const CRunDocument& doc)
     return total;
 }
 
+// The mean vertical load of each tire over the timed lap's samples, lb.
+void MeanTireLoads(const CResults& results, float out[NUM_CORNERS])
+{
+    for (int c = 0; c < NUM_CORNERS; ++c) {
+        const float* load = results.GetChannel(CornerChannelId(c, CORNER_VERTICAL_LOAD));
+        double sum = 0.0;
+        for (int i = 0; i <= results.count; ++i)
+            sum += load[i];
+        out[c] = static_cast<float>(sum / (results.count + 1));
+    }
+}
+
+// The largest lateral force one axle's two tires give together, both at the same slip angle and each at
+// its own load, swept over the slip angle, lb. With load moved to the outer tire the inner one peaks at
+// a smaller angle than the outer: the axle gives less than the sum of the two peaks.
+float AxleGrip(const CRunDocument& doc, int left, int right, const float loads[NUM_CORNERS])
+{
+    const int corners[2] = {left, right};
+    CTire tires[2] = {CTire(doc.m_Suspension.m_Tires[left]), CTire(doc.m_Suspension.m_Tires[right])};
+    for (CTire& tire : tires)
+        tire.BuildForceCurve();
+    float best = 0.0f;
+    for (float a = 0.0f; a <= 30.0f; a += 0.05f) {
+        float sum = 0.0f;
+        for (int k = 0; k < 2; ++k) {
+            tires[k].m_IForce.z = loads[corners[k]];
+            tires[k].m_SlipAng = a;
+            tires[k].m_SlipRatio = 0.0f;
+            tires[k].CalcForces();
+            sum += std::fabs(tires[k].m_OForce.y);
+        }
+        best = std::fmax(best, sum);
+    }
+    return best;
+}
+
+// The lateral acceleration, in g, at which the first axle reaches its grip: each axle carries the share
+// of m v^2 / r that its static load is of the car's weight.
+float CorneringLimitG(const CRunDocument& doc, const float loads[NUM_CORNERS])
+{
+    float statics[NUM_CORNERS];
+    CalcCornerWeights(doc.m_Vehicle, statics);
+    const float front = AxleGrip(doc, LF, RF, loads) / (statics[LF] + statics[RF]);
+    const float rear = AxleGrip(doc, LR, RR, loads) / (statics[LR] + statics[RR]);
+    return std::fmin(front, rear);
+}
+
 }  // namespace
 
-TEST(LapRunPhysics, OnACircleTheCarReachesTheSpeedWhereLateralGripCarriesIt)
+// The hand computation takes the tires' loads from the run (load transfer and downforce included) and
+// asks for the speed at which the first axle's tires, at those loads, carry its share of m v^2 / r.
+TEST(LapRunPhysics, OnACircleTheLapIsWithinFivePercentOfTheTimeTheAxlesGripAllows)
 {
-    auto doc = CircleRun(600.0f);
-    const float lap = RunToEnd(*doc);
-    // m v^2 / r = the tires' lateral grip F: v = sqrt(F r / m), r the race line's own radius.
-    const float radius = doc->m_RaceLine.PathLength() / (2.0f * track_fixtures::kPi);
-    const float mass = doc->m_Vehicle.m_Weight.GetValue() / kGravity;
-    const float v = std::sqrt(LateralGrip(*doc) * radius / mass);
-    EXPECT_LT(g_AI.s.MaxSpeed, 1.02f * v);
-    // v leaves out the drive force the tires must give at the same time against drag and rolling
-    // resistance. Measured 0.913 v on the host and 0.915 v in the Windows build.
-    EXPECT_GT(g_AI.s.MaxSpeed, 0.85f * v);
-    // The timed lap starts 10 divisions after a start at 0.645 x the line's speed: still accelerating.
-    EXPECT_GT(lap, 2.0f * track_fixtures::kPi * radius / v);
-    EXPECT_LT(lap, 1.2f * 2.0f * track_fixtures::kPi * radius / v);
+    struct Case {
+        CRunPresetIds ids;
+        bool bodyLift;
+        const char* name;
+    };
+    const Case cases[] = {
+        {Hatchback(), false, "'84 hatchback, no body lift"},
+        {CRunPresetIds(), true, "Formula 1, body lift and wings"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CRunDocument> doc(new CRunDocument);
+        ASSERT_EQ(0, ApplyRunPresets(*doc, c.ids, nullptr)) << c.name;
+        if (!c.bodyLift)
+            doc->m_Vehicle.m_LiftCoeff.SetValue(0.0f);
+        track_fixtures::MakeCircleCourse(doc->m_Track, 300.0f);
+        ASSERT_TRUE(SimInit(doc.get())) << c.name;
+        SizeRunResults(doc.get());
+        while (SimStep()) {
+        }
+        ASSERT_EQ(1, g_AI.s.Done) << c.name << ": " << GetRunFailureText(g_RunFailure);
+        ASSERT_TRUE(doc->m_Results.IsLapFinished()) << c.name;
+        float loads[NUM_CORNERS];
+        MeanTireLoads(doc->m_Results, loads);
+        const float radius = doc->m_RaceLine.PathLength() / (2.0f * track_fixtures::kPi);
+        const float v = std::sqrt(CorneringLimitG(*doc, loads) * kGravity * radius);
+        const float ideal = 2.0f * track_fixtures::kPi * radius / v;
+        const float lap = g_AI.s.bestlap_time;
+        // The timed lap starts 10 divisions after a start at 0.645 x the line's speed: it is never
+        // quicker than the ideal. Measured 1.037 (hatchback) and 1.027 (Formula 1) times the ideal.
+        EXPECT_GT(lap, ideal) << c.name;
+        EXPECT_LT(lap, 1.05f * ideal) << c.name;
+    }
 }
 
 TEST(LapRunPhysics, LessGripNeverGivesAFasterLap)
