@@ -10,6 +10,9 @@ function(corvane_add_test)
     return()
   endif()
   add_executable(${T_NAME} ${T_SOURCES} ${T_RESOURCES})
+  # A test's own code is assertion macros and set-up: -O1 compiles it in half the time of -O2 and runs
+  # as fast; the code under test keeps its libraries' -O2.
+  target_compile_options(${T_NAME} PRIVATE -O1)
   # windres gives no dependency list: rebuild a resource script when any script or id header it may
   # include changes (the test's own folder, the framework's and the application's resources).
   if(T_RESOURCES)
