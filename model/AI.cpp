@@ -269,11 +269,10 @@ void CAI::InitRaceLineTangents()
     m_LineTangentY.assign(n, 0.0f);
     m_LineChordLength.assign(n, 0.0f);
     for (int f = 0; f < n; ++f) {
-        const int next = NextIndex(f, n);
-        const float cx = line.tx[next] - line.tx[f], cy = line.ty[next] - line.ty[f];
+        const int a = NextIndex(f, n), b = PrevIndex(f, n);
+        const float cx = line.tx[a] - line.tx[f], cy = line.ty[a] - line.ty[f];
         m_LineChordLength[f] = std::sqrt(cx * cx + cy * cy);
         // Unit chord from the point before to the point after; 0 where the two coincide.
-        const int a = NextIndex(f, n), b = PrevIndex(f, n);
         float tx = line.tx[a] - line.tx[b];
         float ty = line.ty[a] - line.ty[b];
         const float len = std::sqrt(tx * tx + ty * ty);

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -46,25 +47,39 @@ float RunToEnd(CRunDocument& doc)
     return g_AI.s.bestlap_time;
 }
 
-// The largest lateral force the four tires give at their static loads, swept over the slip angle, lb.
+// The largest lateral force that the tires of `corners` give together, all at the same slip angle and
+// each at its own load, swept over the slip angle, lb.
+template <int N>
+float PeakLateralForce(const CRunDocument& doc, const int (&corners)[N], const float loads[NUM_CORNERS])
+{
+    std::vector<CTire> tires;
+    for (int k = 0; k < N; ++k) {
+        tires.push_back(doc.m_Suspension.m_Tires[corners[k]]);
+        tires.back().BuildForceCurve();
+    }
+    float best = 0.0f;
+    for (float a = 0.0f; a <= 30.0f; a += 0.05f) {
+        float sum = 0.0f;
+        for (int k = 0; k < N; ++k) {
+            tires[k].m_IForce.z = loads[corners[k]];
+            tires[k].m_SlipAng = a;
+            tires[k].m_SlipRatio = 0.0f;
+            tires[k].CalcForces();
+            sum += std::fabs(tires[k].m_OForce.y);
+        }
+        best = std::fmax(best, sum);
+    }
+    return best;
+}
+
+// The largest lateral force the four tires give at their static loads, each at its own peak, lb.
 float LateralGrip(const CRunDocument& doc)
 {
     float loads[NUM_CORNERS];
     CalcCornerWeights(doc.m_Vehicle, loads);
     float total = 0.0f;
-    for (int c = 0; c < NUM_CORNERS; ++c) {
-        CTire tire(doc.m_Suspension.m_Tires[c]);
-        tire.BuildForceCurve();
-        float peak = 0.0f;
-        for (float a = 0.0f; a <= 30.0f; a += 0.05f) {
-            tire.m_IForce.z = loads[c];
-            tire.m_SlipAng = a;
-            tire.m_SlipRatio = 0.0f;
-            tire.CalcForces();
-            peak = std::fmax(peak, std::fabs(tire.m_OForce.y));
-        }
-        total += peak;
-    }
+    for (int c = 0; c < NUM_CORNERS; ++c)
+        total += PeakLateralForce(doc, {c}, loads);
     return total;
 }
 
@@ -80,28 +95,12 @@ void MeanTireLoads(const CResults& results, float out[NUM_CORNERS])
     }
 }
 
-// The largest lateral force one axle's two tires give together, both at the same slip angle and each at
-// its own load, swept over the slip angle, lb. With load moved to the outer tire the inner one peaks at
-// a smaller angle than the outer: the axle gives less than the sum of the two peaks.
+// The largest lateral force one axle's two tires give together at their loads. With load moved to the
+// outer tire the inner one peaks at a smaller slip angle than the outer, and both run at about the same
+// angle: the axle gives less than the sum of the two peaks.
 float AxleGrip(const CRunDocument& doc, int left, int right, const float loads[NUM_CORNERS])
 {
-    const int corners[2] = {left, right};
-    CTire tires[2] = {CTire(doc.m_Suspension.m_Tires[left]), CTire(doc.m_Suspension.m_Tires[right])};
-    for (CTire& tire : tires)
-        tire.BuildForceCurve();
-    float best = 0.0f;
-    for (float a = 0.0f; a <= 30.0f; a += 0.05f) {
-        float sum = 0.0f;
-        for (int k = 0; k < 2; ++k) {
-            tires[k].m_IForce.z = loads[corners[k]];
-            tires[k].m_SlipAng = a;
-            tires[k].m_SlipRatio = 0.0f;
-            tires[k].CalcForces();
-            sum += std::fabs(tires[k].m_OForce.y);
-        }
-        best = std::fmax(best, sum);
-    }
-    return best;
+    return PeakLateralForce(doc, {left, right}, loads);
 }
 
 // The lateral acceleration, in g, at which the first axle reaches its grip: each axle carries the share
