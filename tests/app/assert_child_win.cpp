@@ -3,7 +3,13 @@
 //   assert_child box PATH LINE    real message box; a watcher thread reads it and presses OK
 //   assert_child race             two threads fail; a recording sink counts the boxes
 //   assert_child unknown-code     ShowError of a code the catalogue does not know
+//   assert_child colors-second    reports the colour scheme found at start, then builds a second
+//                                 colour-scheme object
+//   assert_child colors-index     asks for colour 31
+//   assert_child colors-no-dc     draws a gradient without a device context
+#include "AppColors.h"
 #include "Assert.h"
+#include "classlib/win/ClassLibWin.h"
 #include "MessageBoxSeam.h"
 #include "MessageCatalogue.h"
 
@@ -115,6 +121,22 @@ int main(int argc, char** argv)
         Say("ShowError returned");
         return 0;
     }
-    Say("usage: assert_child box PATH LINE | race | unknown-code");
+    if (std::strncmp(mode, "colors-", 7) == 0) {
+        SetMessageBoxSink(PrintingSink);
+        if (std::strcmp(mode, "colors-second") == 0) {
+            std::printf("at start: scheme %d, high colour %s, low-colour display %s, gradient %s\n",
+                        CAppColors::GetScheme(), CAppColors::IsHighColor() ? "yes" : "no",
+                        CAppColors::IsLowColorDisplay() ? "yes" : "no", CAppColors::HasGradientFill() ? "yes" : "no");
+            std::fflush(stdout);
+            CAppColors second;
+        } else if (std::strcmp(mode, "colors-index") == 0) {
+            CAppColors::GetColor(31);
+        } else if (std::strcmp(mode, "colors-no-dc") == 0) {
+            CAppColors::FillGradientHorz(nullptr, CRect(0, 0, 10, 10), RGB(0, 0, 0), RGB(255, 255, 255));
+        }
+        Say("returned");
+        return 0;
+    }
+    Say("usage: assert_child box PATH LINE | race | unknown-code | colors-second | colors-index | colors-no-dc");
     return 1;
 }

@@ -151,6 +151,40 @@ TEST(AssertFailedProcess, UnknownMessageCodeEndsTheProgram)
     EXPECT_EQ(child.output.find("ShowError returned"), std::string::npos) << child.output;
 }
 
+TEST(AssertFailedProcess, TheColourSchemeObjectIsBuiltAtStartFromTheDisplayAndOnlyOnce)
+{
+    // The child's static initialisation built the one object before main; main then builds a second.
+    ChildResult child = RunChild("colors-second");
+    ASSERT_TRUE(child.started);
+    bool lowColor = child.output.find("low-colour display yes") != std::string::npos;
+    const char* atStart = lowColor ? "at start: scheme 0, high colour no, low-colour display yes, gradient yes"
+                                   : "at start: scheme 1, high colour yes, low-colour display no, gradient yes";
+    EXPECT_NE(child.output.find(atStart), std::string::npos) << child.output;
+    EXPECT_EQ(child.exitCode, static_cast<DWORD>(kAssertExitCode)) << child.output;
+    EXPECT_NE(child.output.find("box: ASSERTION FAILURE\nFile: AppColors_win.cpp"), std::string::npos)
+        << child.output;
+    EXPECT_EQ(child.output.find("returned"), std::string::npos) << child.output;
+}
+
+TEST(AssertFailedProcess, ColourIndex31AndAGradientWithoutAContextEndTheProgram)
+{
+    struct ColorCheckCase {
+        const char* mode;
+        const char* box;
+    };
+    const ColorCheckCase cases[] = {
+        {"colors-index", "box: ASSERTION FAILURE\nFile: AppColors.cpp"},
+        {"colors-no-dc", "box: ASSERTION FAILURE\nFile: AppColors_win.cpp"},
+    };
+    for (const ColorCheckCase& c : cases) {
+        ChildResult child = RunChild(c.mode);
+        ASSERT_TRUE(child.started);
+        EXPECT_EQ(child.exitCode, static_cast<DWORD>(kAssertExitCode)) << c.mode << "\n" << child.output;
+        EXPECT_NE(child.output.find(c.box), std::string::npos) << c.mode << "\n" << child.output;
+        EXPECT_EQ(child.output.find("returned"), std::string::npos) << c.mode << "\n" << child.output;
+    }
+}
+
 TEST(DefaultMessageBoxSink, ErrorBoxBelongsToTheFocusWindowAndReturnsTheButton)
 {
     HWND owner = CreateWindowExA(0, "STATIC", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
