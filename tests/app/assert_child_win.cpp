@@ -3,7 +3,10 @@
 //   assert_child box PATH LINE    real message box; a watcher thread reads it and presses OK
 //   assert_child race             two threads fail; a recording sink counts the boxes
 //   assert_child unknown-code     ShowError of a code the catalogue does not know
+//   assert_child no-dialog        a dialog field function without a dialog
+//   assert_child missing-item     a dialog field function for an id the dialog does not have
 #include "Assert.h"
+#include "DialogFields_win.h"
 #include "MessageBoxSeam.h"
 #include "MessageCatalogue.h"
 
@@ -115,6 +118,20 @@ int main(int argc, char** argv)
         Say("ShowError returned");
         return 0;
     }
-    Say("usage: assert_child box PATH LINE | race | unknown-code");
+    if (std::strcmp(mode, "no-dialog") == 0 || std::strcmp(mode, "missing-item") == 0) {
+        SetMessageBoxSink(PrintingSink);
+        HWND dialog = CreateWindowExA(0, "STATIC", "dialog", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr,
+                                      GetModuleHandleA(nullptr), nullptr);
+        CreateWindowExA(0, "EDIT", " 5 ", WS_CHILD, 0, 0, 50, 20, dialog, reinterpret_cast<HMENU>(1001),
+                        GetModuleHandleA(nullptr), nullptr);
+        CWnd* wnd = std::strcmp(mode, "no-dialog") == 0 ? nullptr : CWnd::FromHandle(dialog);
+        CString text;
+        std::printf("field 1001: %d\n", GetTrimmedItemText(CWnd::FromHandle(dialog), 1001, text) ? 1 : 0);
+        std::fflush(stdout);
+        GetTrimmedItemText(wnd, 1002, text);
+        Say("GetTrimmedItemText returned");
+        return 0;
+    }
+    Say("usage: assert_child box PATH LINE | race | unknown-code | no-dialog | missing-item");
     return 1;
 }
