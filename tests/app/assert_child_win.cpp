@@ -7,8 +7,11 @@
 //                                 colour-scheme object
 //   assert_child colors-index     asks for colour 31
 //   assert_child colors-no-dc     draws a gradient without a device context
+//   assert_child no-dialog        a dialog field function without a dialog
+//   assert_child missing-item     a dialog field function for an id the dialog does not have
 #include "AppColors.h"
 #include "Assert.h"
+#include "DialogFields_win.h"
 #include "classlib/win/ClassLibWin.h"
 #include "MessageBoxSeam.h"
 #include "MessageCatalogue.h"
@@ -137,6 +140,21 @@ int main(int argc, char** argv)
         Say("returned");
         return 0;
     }
-    Say("usage: assert_child box PATH LINE | race | unknown-code | colors-second | colors-index | colors-no-dc");
+    if (std::strcmp(mode, "no-dialog") == 0 || std::strcmp(mode, "missing-item") == 0) {
+        SetMessageBoxSink(PrintingSink);
+        HWND dialog = CreateWindowExA(0, "STATIC", "dialog", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr,
+                                      GetModuleHandleA(nullptr), nullptr);
+        CreateWindowExA(0, "EDIT", " 5 ", WS_CHILD, 0, 0, 50, 20, dialog, reinterpret_cast<HMENU>(1001),
+                        GetModuleHandleA(nullptr), nullptr);
+        CWnd* wnd = std::strcmp(mode, "no-dialog") == 0 ? nullptr : CWnd::FromHandle(dialog);
+        CString text;
+        std::printf("field 1001: %d\n", GetTrimmedItemText(CWnd::FromHandle(dialog), 1001, text) ? 1 : 0);
+        std::fflush(stdout);
+        GetTrimmedItemText(wnd, 1002, text);
+        Say("GetTrimmedItemText returned");
+        return 0;
+    }
+    Say("usage: assert_child box PATH LINE | race | unknown-code | colors-second | colors-index | colors-no-dc |\n"
+        "    no-dialog | missing-item");
     return 1;
 }

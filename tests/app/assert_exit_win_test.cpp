@@ -185,6 +185,19 @@ TEST(AssertFailedProcess, ColourIndex31AndAGradientWithoutAContextEndTheProgram)
     }
 }
 
+TEST(AssertFailedProcess, ADialogFieldFunctionWithoutItsDialogOrItemEndsTheProgram)
+{
+    for (const char* mode : {"no-dialog", "missing-item"}) {
+        ChildResult child = RunChild(mode);
+        ASSERT_TRUE(child.started);
+        EXPECT_EQ(child.exitCode, static_cast<DWORD>(kAssertExitCode)) << mode << "\n" << child.output;
+        EXPECT_NE(child.output.find("field 1001: 1\nbox: ASSERTION FAILURE\nFile: DialogFields_win.cpp"),
+                  std::string::npos)
+            << mode << "\n" << child.output;
+        EXPECT_EQ(child.output.find("returned"), std::string::npos) << mode << "\n" << child.output;
+    }
+}
+
 TEST(DefaultMessageBoxSink, ErrorBoxBelongsToTheFocusWindowAndReturnsTheButton)
 {
     HWND owner = CreateWindowExA(0, "STATIC", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,

@@ -1,0 +1,52 @@
+// Dialog field functions of the numeric-field protocol.
+#include "DialogFields_win.h"
+
+#include "Assert.h"
+#include "SimSpec.h"
+
+namespace {
+
+HWND RequireItem(CWnd* dialog, int id)
+{
+    if (!dialog || !::IsWindow(dialog->GetSafeHwnd()))
+        AssertFailed(__FILE__, __LINE__);
+    HWND item = ::GetDlgItem(dialog->GetSafeHwnd(), id);
+    if (!item)
+        AssertFailed(__FILE__, __LINE__);
+    return item;
+}
+
+}  // namespace
+
+void SelectAllEditText(CWnd* dialog, int id)
+{
+    HWND item = RequireItem(dialog, id);
+    ::SendMessage(item, EM_SETSEL, 0, -1);
+    ::SendMessage(item, EM_SCROLLCARET, 0, 0);
+}
+
+void BeepAndFocus(CWnd* dialog, int id)
+{
+    HWND item = RequireItem(dialog, id);
+    ::Beep(0, 0);
+    ::SetFocus(item);
+}
+
+bool GetTrimmedItemText(CWnd* dialog, int id, CString& text)
+{
+    RequireItem(dialog, id);
+    dialog->GetDlgItemText(id, text);
+    text.Trim();
+    return !text.IsEmpty();
+}
+
+void SetItemTextFromSpec(CWnd* dialog, int id, const CSimSpec& spec, const char* whenInvalid)
+{
+    HWND item = RequireItem(dialog, id);
+    CString text;
+    if (spec.IsValid())
+        spec.FormatValue(text);
+    else if (whenInvalid)
+        text = whenInvalid;
+    ::SetWindowText(item, text);
+}
