@@ -4,6 +4,13 @@
 #include "Presets.h"
 #include "RunDocument.h"
 
+#ifdef _WIN32
+#include "AppMessages.h"
+#include "classlib/win/WinApp.h"
+#endif
+
+IMPLEMENT_DYNCREATE(CCorvaneDoc, CDocument)
+
 int g_NextDocumentId = 0;
 CCorvaneDoc* g_LastNewDocument = nullptr;
 CString CCorvaneDoc::m_StartupDir;
@@ -68,8 +75,27 @@ CCorvaneDoc::CCorvaneDoc()
 
 CCorvaneDoc::~CCorvaneDoc()
 {
+#ifdef _WIN32
+    // Posted, not sent: the main frame hears of it once this document is gone.
+    if (CWnd* pMain = AfxGetMainWnd())
+        pMain->PostMessage(WM_DOC_CLOSING, reinterpret_cast<WPARAM>(this), 0);
+#endif
     ReleaseRunDocument();
     m_Results.Free();
+}
+
+void CCorvaneDoc::NotifyViews()
+{
+    UpdateAllViews(NULL);
+#ifdef _WIN32
+    if (CWnd* pMain = AfxGetMainWnd())
+        pMain->PostMessage(WM_DOC_UPDATED, 0, 0);
+#endif
+}
+
+void CCorvaneDoc::StopReplay()
+{
+    // Only the track view replays a lap, and no track view exists yet: there is nothing to stop.
 }
 
 void CCorvaneDoc::ResetContents()

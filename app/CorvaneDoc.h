@@ -29,6 +29,8 @@ class CResultsTableView;
 struct CRunDocument;
 
 class CCorvaneDoc : public CDocument {
+    DECLARE_DYNCREATE(CCorvaneDoc)
+
 public:
     CCorvaneDoc();
     ~CCorvaneDoc() override;
@@ -105,6 +107,11 @@ public:
     BOOL RunSimulation(bool showErrors);
     void OnRun();
     void OnRunRealTime();
+
+    // Updates every view, then tells the main window (when there is one) that the views changed.
+    void NotifyViews();
+    // Stops the lap replay of the document's track view (every model-changing command calls it first).
+    void StopReplay();
 
     CVehicle m_Vehicle;
     CSimSpecChoice m_VehicleType;

@@ -50,13 +50,15 @@ BOOL CCorvaneDoc::RunSimulation(bool showErrors)
 
 void CCorvaneDoc::OnRun()
 {
+    StopReplay();
     if (RunSimulation(true))
         SetModifiedFlag(TRUE);
-    UpdateAllViews(NULL);
+    NotifyViews();
 }
 
 void CCorvaneDoc::OnRunRealTime()
 {
+    StopReplay();
     ErrorCode code = 0;
     if (!ValidateDocument(&code)) {
         ShowError(code);
@@ -70,5 +72,5 @@ void CCorvaneDoc::OnRunRealTime()
         TakeRunResults();
         SetModifiedFlag(TRUE);
     }
-    UpdateAllViews(NULL);
+    NotifyViews();
 }

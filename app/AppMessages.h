@@ -1,0 +1,10 @@
+// The program's own window messages between its windows (the worker's is in ThreadMessages.h).
+#pragma once
+
+#include <windows.h>
+
+// Posted by a document's destructor to the main frame; wParam the document, which no longer exists when
+// the message arrives.
+const UINT WM_DOC_CLOSING = WM_USER + 109;
+// Posted to the main frame after a document's views were updated and when a child frame is activated.
+const UINT WM_DOC_UPDATED = WM_USER + 110;

@@ -1,0 +1,63 @@
+// CMainFrame: the program's top-level window, a workbook frame with four docked toolbars and a status
+// bar. It answers the View commands that show bars, switch the workbook look and choose the colour
+// scheme, draws the logo at the right end of the menu bar and hears when documents close or update.
+#pragma once
+
+#include "frames/VXWorkbook.h"
+#include "toolbars/VXStatusBar.h"
+#include "toolbars/VXToolBar.h"
+
+class CMainFrame : public VXWorkbook {
+    DECLARE_DYNCREATE(CMainFrame)
+
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                   CWnd* pParentWnd = NULL, CCreateContext* pContext = NULL) override;
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+
+    // Puts the text into the message pane and redraws it at once.
+    void SetStatusText(LPCTSTR lpszText);
+    BOOL IsWorkbookMode() const { return m_bWorkbookMode; }
+    // Maximises the active child frame, when there is one.
+    void MaximizeActiveChild();
+    // Stops the lap replay of the active document, when a child frame is active.
+    void StopActiveReplay();
+
+    VXToolBar& MainToolBar() { return m_wndToolBar; }
+    VXToolBar& ChartToolBar() { return m_wndChartToolBar; }
+    VXToolBar& TrackToolBar() { return m_wndTrackToolBar; }
+    VXToolBar& GGToolBar() { return m_wndGGToolBar; }
+    VXStatusBar& StatusBar() { return m_wndStatusBar; }
+
+protected:
+    VXStatusBar m_wndStatusBar;
+    VXToolBar m_wndToolBar;
+    VXToolBar m_wndChartToolBar;
+    VXToolBar m_wndTrackToolBar;
+    VXToolBar m_wndGGToolBar;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpcs);
+    afx_msg void OnToggleWorkbook();
+    afx_msg BOOL OnToggleBar(UINT nID);
+    afx_msg void OnUpdateToggleBar(CCmdUI* pCmdUI);
+    afx_msg void OnStandardColors();
+    afx_msg void OnUpdateStandardColors(CCmdUI* pCmdUI);
+    afx_msg void OnProgramColors();
+    afx_msg void OnUpdateProgramColors(CCmdUI* pCmdUI);
+    afx_msg void OnSysColorChange();
+    afx_msg void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
+    afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
+    afx_msg LRESULT OnDocClosing(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDocUpdated(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The toolbar that a View toggle command shows and hides; null for another id.
+    VXToolBar* ToolBarForCommand(UINT nID);
+    // Creates, loads and titles one toolbar; FALSE when the bar cannot be created or loaded.
+    BOOL CreateToolBar(VXToolBar& bar, UINT nIDResource, LPCTSTR lpszTitle);
+};

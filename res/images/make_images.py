@@ -1,0 +1,346 @@
+#!/usr/bin/env python3
+"""Draws the main frame's toolbar strips and the menu-bar logo as 24-bit BMP files.
+
+Run it from anywhere; it writes beside itself. The images are checked in, so the build does not need
+Python: run this again only after changing a drawing.
+
+Toolbar images use the four button colours (black, dark grey, light grey, white) where they should
+follow the system colours; light grey is the button face.
+"""
+import math
+import os
+import struct
+
+FACE = (192, 192, 192)
+BLACK = (0, 0, 0)
+WHITE = (255, 255, 255)
+GREY = (128, 128, 128)
+NAVY = (0, 0, 128)
+BLUE = (0, 0, 255)
+RED = (192, 0, 0)
+GREEN = (0, 128, 0)
+YELLOW = (255, 255, 0)
+TEAL = (0, 128, 128)
+OLIVE = (128, 128, 0)
+
+
+class Canvas:
+    def __init__(self, w, h, fill=FACE):
+        self.w, self.h = w, h
+        self.px = [[fill] * w for _ in range(h)]
+
+    def put(self, x, y, c):
+        if 0 <= x < self.w and 0 <= y < self.h:
+            self.px[y][x] = c
+
+    def rect(self, x0, y0, x1, y1, c, fill=None):
+        """Outline from (x0, y0) to (x1, y1) inclusive, optionally filled inside."""
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                edge = x in (x0, x1) or y in (y0, y1)
+                if edge:
+                    self.put(x, y, c)
+                elif fill is not None:
+                    self.put(x, y, fill)
+
+    def line(self, x0, y0, x1, y1, c):
+        n = max(abs(x1 - x0), abs(y1 - y0), 1)
+        for i in range(n + 1):
+            self.put(round(x0 + (x1 - x0) * i / n), round(y0 + (y1 - y0) * i / n), c)
+
+    def ellipse(self, cx, cy, rx, ry, c, fill=None):
+        if fill is not None:
+            for y in range(self.h):
+                for x in range(self.w):
+                    if ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1.0:
+                        self.put(x, y, fill)
+        steps = int(8 * (rx + ry)) + 8
+        for i in range(steps):
+            a = 2 * math.pi * i / steps
+            self.put(round(cx + rx * math.cos(a)), round(cy + ry * math.sin(a)), c)
+
+    def blit(self, other, ox, oy):
+        for y in range(other.h):
+            for x in range(other.w):
+                self.put(ox + x, oy + y, other.px[y][x])
+
+
+def write_bmp(path, canvas):
+    row = canvas.w * 3
+    pad = (4 - row % 4) % 4
+    data = bytearray()
+    for y in range(canvas.h - 1, -1, -1):
+        for (r, g, b) in canvas.px[y]:
+            data += bytes((b, g, r))
+        data += b"\0" * pad
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, canvas.w, canvas.h, 1, 24, 0, len(data), 2835, 2835, 0, 0)
+    with open(path, "wb") as f:
+        f.write(header + info + data)
+
+
+# ---- 16 x 15 glyphs of the main toolbar ----
+
+def page(c, x=3, y=1):
+    c.rect(x, y, x + 9, y + 12, BLACK, WHITE)
+    c.line(x + 6, y, x + 9, y + 3, BLACK)
+    c.rect(x + 6, y, x + 6, y + 3, BLACK)
+    c.rect(x + 6, y + 3, x + 9, y + 3, BLACK)
+
+
+def g_new(c):
+    page(c)
+
+
+def g_open(c):
+    c.rect(1, 4, 11, 12, BLACK, OLIVE)
+    c.rect(1, 3, 5, 4, BLACK, YELLOW)
+    c.line(3, 12, 6, 7, BLACK)
+    c.line(6, 7, 15, 7, BLACK)
+    c.line(15, 7, 12, 12, BLACK)
+    c.line(12, 12, 3, 12, BLACK)
+
+
+def g_save(c):
+    c.rect(2, 1, 14, 13, BLACK, TEAL)
+    c.rect(4, 1, 12, 6, BLACK, WHITE)
+    c.rect(5, 9, 11, 13, BLACK, GREY)
+    c.rect(9, 10, 10, 12, BLACK, BLACK)
+
+
+def g_print(c):
+    c.rect(4, 1, 11, 6, BLACK, WHITE)
+    c.rect(1, 6, 14, 11, BLACK, GREY)
+    c.rect(4, 10, 11, 13, BLACK, WHITE)
+    c.put(12, 8, YELLOW)
+
+
+def g_run(c):
+    for i in range(7):
+        c.line(4, 1 + i, 4 + 2 * i, 1 + i, GREEN)
+        c.line(4, 13 - i, 4 + 2 * i, 13 - i, GREEN)
+    c.line(4, 7, 16, 7, GREEN)
+    c.line(4, 1, 4, 13, BLACK)
+    c.line(4, 1, 15, 7, BLACK)
+    c.line(4, 13, 15, 7, BLACK)
+
+
+def g_iterator(c):
+    c.ellipse(7.5, 7, 5, 5, NAVY)
+    c.rect(11, 1, 14, 4, FACE, FACE)
+    c.line(9, 2, 13, 2, NAVY)
+    c.line(12, 1, 14, 3, NAVY)
+    c.line(12, 3, 12, 5, NAVY)
+    c.rect(6, 6, 9, 8, RED, RED)
+
+
+def g_timeslip(c):
+    c.ellipse(7.5, 8, 5.5, 5.5, BLACK, WHITE)
+    c.rect(6, 0, 9, 1, BLACK, GREY)
+    c.line(8, 8, 8, 4, RED)
+    c.line(8, 8, 11, 8, BLACK)
+
+
+def g_datawindow(c):
+    c.rect(1, 1, 14, 13, BLACK, WHITE)
+    c.rect(1, 1, 14, 3, BLACK, NAVY)
+    for y in (6, 8, 10):
+        c.line(3, y, 7, y, BLACK)
+        c.line(9, y, 12, y, BLUE)
+
+
+def g_edittrack(c):
+    c.ellipse(7.5, 7, 6, 4.5, BLACK)
+    c.ellipse(7.5, 7, 4, 2.5, GREY)
+    c.line(7, 11, 7, 13, RED)
+    c.line(9, 10, 13, 14, NAVY)
+
+
+def g_cg(c):
+    c.ellipse(7.5, 7, 5.5, 5.5, BLACK, WHITE)
+    for y in range(15):
+        for x in range(16):
+            inside = (x - 7.5) ** 2 + (y - 7) ** 2 <= 5.5 ** 2
+            if inside and ((x < 7.5) == (y < 7)):
+                c.put(x, y, BLACK)
+
+
+def g_gearchart(c):
+    c.line(2, 1, 2, 13, BLACK)
+    c.line(2, 13, 15, 13, BLACK)
+    for x0, x1 in ((3, 6), (6, 10), (10, 15)):
+        c.line(x0, 11, x1, 3, RED)
+        c.line(x1, 3, x1, 11, GREY)
+
+
+def g_suspension(c):
+    c.rect(3, 0, 12, 1, BLACK, GREY)
+    c.rect(3, 13, 12, 14, BLACK, GREY)
+    pts = [(7, 2), (12, 3), (3, 5), (12, 7), (3, 9), (12, 11), (7, 12)]
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        c.line(x0, y0, x1, y1, NAVY)
+
+
+def g_powercurve(c):
+    c.line(1, 1, 1, 13, BLACK)
+    c.line(1, 13, 15, 13, BLACK)
+    prev = None
+    for x in range(2, 16):
+        y = round(12 - 9 * math.sin(math.pi * (x - 2) / 16))
+        if prev:
+            c.line(prev[0], prev[1], x, y, RED)
+        prev = (x, y)
+
+
+def g_import(c):
+    c.rect(1, 6, 10, 13, BLACK, WHITE)
+    c.line(3, 9, 8, 9, GREY)
+    c.line(3, 11, 8, 11, GREY)
+    c.line(14, 1, 9, 6, GREEN)
+    c.line(13, 1, 8, 6, GREEN)
+    c.line(8, 3, 8, 7, GREEN)
+    c.line(8, 7, 12, 7, GREEN)
+
+
+def g_about(c):
+    c.ellipse(7.5, 7, 6, 6, NAVY, BLUE)
+    c.rect(7, 3, 8, 4, WHITE, WHITE)
+    c.rect(7, 6, 8, 11, WHITE, WHITE)
+
+
+MAIN = [g_new, g_open, g_save, g_print, g_run, g_iterator, g_timeslip, g_datawindow, g_edittrack, g_cg,
+        g_gearchart, g_suspension, g_powercurve, g_import, g_about]
+
+
+# ---- 20 x 20 glyphs of the chart, track and G-G toolbars ----
+
+def magnifier(c, sign):
+    c.ellipse(8, 8, 5.5, 5.5, BLACK, WHITE)
+    c.line(12, 12, 17, 17, BLACK)
+    c.line(13, 12, 18, 17, BLACK)
+    if sign in "+-":
+        c.line(5, 8, 11, 8, BLACK)
+    if sign == "+":
+        c.line(8, 5, 8, 11, BLACK)
+    if sign == "=":
+        c.rect(5, 6, 11, 10, BLACK)
+
+
+def chart_mark(c):
+    c.line(14, 2, 17, 5, RED)
+    c.line(17, 5, 19, 1, RED)
+
+
+def track_mark(c):
+    c.ellipse(16, 3.5, 3, 2.5, NAVY)
+
+
+def gg_mark(c):
+    c.line(16, 0, 16, 6, GREEN)
+    c.line(13, 3, 19, 3, GREEN)
+
+
+def z_in(mark):
+    return lambda c: (magnifier(c, "+"), mark(c))
+
+
+def z_out(mark):
+    return lambda c: (magnifier(c, "-"), mark(c))
+
+
+def z_all(mark):
+    return lambda c: (magnifier(c, "="), mark(c))
+
+
+def g_properties(c):
+    c.rect(2, 2, 17, 17, BLACK, WHITE)
+    for y in (5, 9, 13):
+        c.rect(4, y - 1, 6, y + 1, BLACK, NAVY)
+        c.line(8, y, 15, y, BLACK)
+
+
+def g_ggfit(c):
+    c.ellipse(9.5, 9.5, 7.5, 7.5, GREEN)
+    c.rect(2, 2, 17, 17, BLACK)
+    c.line(9, 2, 9, 17, GREY)
+    c.line(2, 9, 17, 9, GREY)
+
+
+def g_trace(c):
+    prev = None
+    for i in range(40):
+        a = 2 * math.pi * i / 39
+        p = (round(9.5 + 7 * math.sin(2 * a)), round(9.5 + 6 * math.cos(3 * a)))
+        if prev:
+            c.line(prev[0], prev[1], p[0], p[1], RED)
+        prev = p
+
+
+def g_grid(c):
+    for v in (2, 7, 12, 17):
+        c.line(v, 2, v, 17, BLACK)
+        c.line(2, v, 17, v, BLACK)
+
+
+CHART = [z_in(chart_mark), z_out(chart_mark), z_all(chart_mark), g_properties]
+TRACK = [z_in(track_mark), z_out(track_mark), z_all(track_mark)]
+GG = [z_in(gg_mark), z_out(gg_mark), g_ggfit, g_trace, g_grid]
+
+
+def strip(glyphs, w, h):
+    out = Canvas(w * len(glyphs), h)
+    for i, draw in enumerate(glyphs):
+        c = Canvas(w, h)
+        draw(c)
+        out.blit(c, i * w, 0)
+    return out
+
+
+# ---- the logo: the program's name on a blue band, 201 x 18 ----
+
+FONT = {
+    "C": ["01110", "10001", "10000", "10000", "10000", "10001", "01110"],
+    "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
+    "V": ["10001", "10001", "10001", "10001", "01010", "01010", "00100"],
+    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "N": ["10001", "11001", "10101", "10011", "10001", "10001", "10001"],
+    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+}
+
+
+def logo():
+    w, h = 201, 18
+    c = Canvas(w, h)
+    for x in range(w):
+        t = x / (w - 1)
+        col = (round(99 + (122 - 99) * t), round(117 + (161 - 117) * t), round(214 + (230 - 214) * t))
+        for y in range(h):
+            c.put(x, y, col)
+    text, scale = "CORVANE", 2
+    advance = 6 * scale + 2
+    x0 = w - 4 - len(text) * advance
+    for i, ch in enumerate(text):
+        for gy, bits in enumerate(FONT[ch]):
+            for gx, bit in enumerate(bits):
+                if bit == "1":
+                    for dy in range(scale):
+                        for dx in range(scale):
+                            c.put(x0 + i * advance + gx * scale + dx, 2 + gy * scale + dy, WHITE)
+    # A racing stripe on the left.
+    for k in range(3):
+        c.line(6 + 6 * k, 16, 14 + 6 * k, 1, YELLOW if k == 1 else WHITE)
+    return c
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    write_bmp(os.path.join(here, "MainToolBar.bmp"), strip(MAIN, 16, 15))
+    write_bmp(os.path.join(here, "ChartToolBar.bmp"), strip(CHART, 20, 20))
+    write_bmp(os.path.join(here, "TrackToolBar.bmp"), strip(TRACK, 20, 20))
+    write_bmp(os.path.join(here, "GGToolBar.bmp"), strip(GG, 20, 20))
+    write_bmp(os.path.join(here, "Logo.bmp"), logo())
+
+
+if __name__ == "__main__":
+    main()
