@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+// A dialog to itself: the field with the control id in wParam holds a text its parameter rejected.
+const UINT WM_FIELD_INVALID = WM_USER + 108;
 // Posted by a document's destructor to the main frame; wParam the document, which no longer exists when
 // the message arrives.
 const UINT WM_DOC_CLOSING = WM_USER + 109;

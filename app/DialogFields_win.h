@@ -7,12 +7,10 @@
 // Each function requires an existing dialog and item; a missing one ends the program (AssertFailed).
 #pragma once
 
+#include "AppMessages.h"
 #include "classlib/win/ClassLibWin.h"
 
 class CSimSpec;
-
-// A dialog to itself: the field with the control id in wParam holds a text its parameter rejected.
-const UINT WM_FIELD_INVALID = WM_USER + 108;
 
 // Selects the whole text of the edit item and scrolls the caret into view.
 void SelectAllEditText(CWnd* dialog, int id);
