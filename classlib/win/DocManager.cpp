@@ -187,6 +187,7 @@ BOOL CDocManager::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFla
     lstrcpynA(szFile, fileName, MAX_PATH);
     dlgFile.m_ofn.lpstrFile = szFile;
     dlgFile.m_ofn.nMaxFile = MAX_PATH;
+    dlgFile.m_ofn.lpstrInitialDir = GetPromptInitialDir();
     INT_PTR nResult = dlgFile.DoModal();
     if (nResult == IDOK)
         fileName = dlgFile.GetPathName();

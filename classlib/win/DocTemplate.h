@@ -92,6 +92,8 @@ public:
     // The Open or Save As dialog: title from string nIDSTitle, filter from the template (or all).
     virtual BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
                                   CDocTemplate* pTemplate);
+    // The folder those dialogs start in; null (the default) leaves the choice to the system.
+    virtual LPCTSTR GetPromptInitialDir() const { return NULL; }
     // Appends "Name (*.ext)|*.ext|" for the template to the filter; the first extension becomes the default.
     static void AppendFilterSuffix(CString& filter, CDocTemplate* pTemplate, CString* pstrDefaultExt);
     // The complete filter of the Open and Save As dialogs ("...|All Files (*.*)|*.*||").

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the main frame's toolbar strips and the menu-bar logo as 24-bit BMP files.
+"""Draws the main frame's toolbar strips, the menu-bar logo and the start-up picture as 24-bit BMP files.
 
 Run it from anywhere; it writes beside itself. The images are checked in, so the build does not need
 Python: run this again only after changing a drawing.
@@ -333,6 +333,39 @@ def logo():
     return c
 
 
+def splash():
+    """The start-up picture, 400 x 240: the program's name over a track's bend on the blue of its colours."""
+    w, h = 400, 240
+    c = Canvas(w, h)
+    for y in range(h):
+        t = y / (h - 1)
+        col = (round(99 + (34 - 99) * t), round(117 + (89 - 117) * t), round(214 + (202 - 214) * t))
+        for x in range(w):
+            c.put(x, y, col)
+    # A bend of track with its kerb.
+    for y in range(h):
+        for x in range(w):
+            d = math.hypot((x - 330) / 1.6, y - 250)
+            if 100 <= d <= 150:
+                c.put(x, y, (70, 70, 70) if d > 104 else WHITE)
+    for k in range(0, 360, 12):
+        a = math.radians(k)
+        c.put(round(330 + 150 * 1.6 * math.cos(a)), round(250 + 150 * math.sin(a)), RED)
+    text, scale = "CORVANE", 6
+    advance = 6 * scale
+    x0 = (w - len(text) * advance) // 2
+    for i, ch in enumerate(text):
+        for gy, bits in enumerate(FONT[ch]):
+            for gx, bit in enumerate(bits):
+                if bit == "1":
+                    for dy in range(scale):
+                        for dx in range(scale):
+                            c.put(x0 + i * advance + gx * scale + dx, 40 + gy * scale + dy, WHITE)
+    for k in range(3):
+        c.line(60 + 14 * k, 120, 90 + 14 * k, 90, YELLOW if k == 1 else WHITE)
+    return c
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     write_bmp(os.path.join(here, "MainToolBar.bmp"), strip(MAIN, 16, 15))
@@ -340,6 +373,7 @@ def main():
     write_bmp(os.path.join(here, "TrackToolBar.bmp"), strip(TRACK, 20, 20))
     write_bmp(os.path.join(here, "GGToolBar.bmp"), strip(GG, 20, 20))
     write_bmp(os.path.join(here, "Logo.bmp"), logo())
+    write_bmp(os.path.join(here, "Splash.bmp"), splash())
 
 
 if __name__ == "__main__":

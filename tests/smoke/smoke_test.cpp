@@ -161,7 +161,7 @@ BOOL CALLBACK FindMainWindow(HWND hwnd, LPARAM lp)
     GetWindowThreadProcessId(hwnd, &pid);
     char caption[64] = {};
     GetWindowTextA(hwnd, caption, sizeof caption);
-    if (pid == data->pid && std::string(caption) == "Corvane") {
+    if (pid == data->pid && std::string(caption) == "Quillane") {
         data->found = hwnd;
         return FALSE;
     }
@@ -216,7 +216,21 @@ TEST(Platform, ProgramStartsAndClosesCleanly)
         if (!data.found)
             Sleep(50);
     }
-    ASSERT_NE(data.found, nullptr) << "no window captioned Corvane";
+    ASSERT_NE(data.found, nullptr) << "no window captioned Quillane";
+
+    // The main frame carries its four toolbars.
+    int toolbars = 0;
+    EnumChildWindows(
+        data.found,
+        [](HWND child, LPARAM count) {
+            char name[64] = {};
+            GetClassNameA(child, name, sizeof name);
+            if (std::string(name) == "ToolbarWindow32")
+                ++*reinterpret_cast<int*>(count);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&toolbars));
+    EXPECT_EQ(toolbars, 4);
 
     PostMessageA(data.found, WM_CLOSE, 0, 0);
     ASSERT_EQ(WaitForSingleObject(pi.hProcess, 60000), WAIT_OBJECT_0);
@@ -225,6 +239,20 @@ TEST(Platform, ProgramStartsAndClosesCleanly)
     EXPECT_EQ(code, 0u);
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
+
+    // At exit the program keeps its colour preferences under its registry key.
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Orlendsoft\\Quillane\\Preferences", 0, KEY_READ, &key),
+              ERROR_SUCCESS);
+    DWORD value = 0, size = sizeof value;
+    EXPECT_EQ(RegQueryValueExA(key, "HighColorModeLastUsed", nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size),
+              ERROR_SUCCESS);
+    EXPECT_EQ(value, 1u);
+    size = sizeof value;
+    EXPECT_EQ(RegQueryValueExA(key, "ColorSchemeNumLastUsed", nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size),
+              ERROR_SUCCESS);
+    EXPECT_EQ(value, 1u);
+    RegCloseKey(key);
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+// CCorvaneApp: the application. It records the start-up directory, starts the program (splash, registry
+// key, recent files, document manager, main frame, colour scheme), keeps the colour preferences in the
+// registry and handles About, New, Open and the user manual.
+#pragma once
+
+#include "StartupRules.h"
+#include "classlib/win/WinApp.h"
+
+class CMainFrame;
+
+class CCorvaneApp : public CWinApp {
+public:
+    CCorvaneApp();
+
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+
+    void GetStartupDirectory(CString& out) const { out = m_StartupDir; }
+    // The three values of the "Preferences" profile section (defaults 0, 0 and 1).
+    void LoadPreferences();
+    // Records the display's colour depth and the scheme in force, then writes the three values.
+    void SavePreferences();
+
+    int m_SuppressLowColorMsg;
+    int m_HighColorModeLastUsed;
+    int m_ColorSchemeLastUsed;
+    char m_StartupDir[256];
+
+protected:
+    afx_msg void OnAppAbout();
+    afx_msg void OnFileNew();
+    afx_msg void OnFileOpen();
+    afx_msg void OnUserManual();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The main window, which every command requires to be the main frame (AssertFailed otherwise).
+    CMainFrame* MainFrame();
+    // The scheme to start in from the preferences and the display, with the low-colour notice when due.
+    void ApplyStartupColors();
+    CAppPreferences Preferences() const;
+    void TakePreferences(const CAppPreferences& prefs);
+};
