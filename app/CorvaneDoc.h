@@ -176,6 +176,15 @@ public:
     CResultsTableView* m_pResultsView;
     int m_DocumentId;
 
+#if defined(_WIN32)
+    // The Simulation menu's "Results Setup..." (CorvaneDocRun_win.cpp): the run options in their dialog,
+    // kept in Corvane.ini on OK. The document's command map is in CorvaneDocCommands_win.cpp.
+    afx_msg void OnResultsSetup();
+
+protected:
+    DECLARE_MESSAGE_MAP()
+#endif
+
 private:
     void ReadBody(FILE* file, bool oldVersion);
     void WriteBody(FILE* file);

@@ -1,10 +1,11 @@
 // The document's run commands: validate, clear the old results, run in US units under one of the two
-// run dialogs, take the results and put the views back to their start.
+// run dialogs, take the results and put the views back to their start; and the run options' dialog.
 #include "CorvaneDoc.h"
 
 #include "MessageCatalogue.h"
 #include "ProgressBarDlg_win.h"
 #include "RunDocument.h"
+#include "SimResultsDlg_win.h"
 #include "SimRunDlg_win.h"
 #include "SimTest_win.h"
 
@@ -73,4 +74,15 @@ void CCorvaneDoc::OnRunRealTime()
         SetModifiedFlag(TRUE);
     }
     NotifyViews();
+}
+
+void CCorvaneDoc::OnResultsSetup()
+{
+    StopReplay();
+    CSimResultsDlg dialog(this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    // The options become those of every new document; the document itself is not marked modified.
+    // The second chart view's quick repaint is to follow m_FastGraphUpdate once chart views exist.
+    SaveRunOptions();
 }

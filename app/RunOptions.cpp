@@ -3,22 +3,18 @@
 #include "CorvaneDoc.h"
 
 #include "MessageCatalogue.h"
+#include "RunOptionLimits.h"
 
 #include <cmath>
 
 namespace {
 
-const float kDegreesToRadians = 3.14159265f * (1.0f / 180.0f);
+const float kDegreesToRadians = kRunOptionDegreesToRadians;
 const float kDefaultSimRate = 1000.0f;
 const float kDefaultInterval = 0.01f;     // s
 const float kDefaultDistance = 1.0f;      // ft
 const float kDefaultMaxOffLine = 10.0f;   // ft
 const float kDefaultYawTolerance = 0.8f;
-
-// The limits the run-options dialog accepts; a stored value outside them takes its default.
-const float kIntervalMin = 0.001f, kIntervalMax = 10.0f;
-const float kDistanceMin = 0.5f, kDistanceMax = 100.0f;
-const float kOffLineMin = 2.0f, kOffLineMax = 20.0f;
 
 void Print(int result)
 {
@@ -86,18 +82,18 @@ void CCorvaneDoc::WriteRunOptions(FILE* file) const
 void CCorvaneDoc::ReadRunOptions(FILE* file)
 {
     // Each line goes into its members only when it reads whole; the first line that does not ends the
-    // block and leaves the rest as they were. Values outside what a run can use take their defaults, so
-    // that a zero interval or distance never sizes the results.
+    // block and leaves the rest as they were. Values outside what a run can use (the dialog's limits)
+    // take their defaults, so that a zero interval or distance never sizes the results.
     int flag;
     float value;
     if (fscanf(file, "%d %f\n", &flag, &value) != 2)
         return;
     m_SaveByInterval = FlagOr(flag, 1);
-    m_SaveInterval = InRangeOr(value, kIntervalMin, kIntervalMax, kDefaultInterval);
+    m_SaveInterval = InRangeOr(value, kSaveIntervalMin, kSaveIntervalMax, kDefaultInterval);
     if (fscanf(file, "%d %f\n", &flag, &value) != 2)
         return;
     m_SaveByDistance = FlagOr(flag, 0);
-    m_SaveDistance = InRangeOr(value, kDistanceMin, kDistanceMax, kDefaultDistance);
+    m_SaveDistance = InRangeOr(value, kSaveDistanceMin, kSaveDistanceMax, kDefaultDistance);
     float* floats[] = {&m_MaxBodyRoll, &m_RearSlipLimit, &m_YawLimit, &m_MaxOffLine, &m_ReservedValue};
     for (float* member : floats) {
         if (fscanf(file, "%f\n", &value) != 1)
@@ -106,7 +102,7 @@ void CCorvaneDoc::ReadRunOptions(FILE* file)
     }
     if (!(m_MaxBodyRoll > 0.0f && m_MaxBodyRoll < 3.14159265f))
         m_MaxBodyRoll = 30.0f * kDegreesToRadians;
-    m_MaxOffLine = InRangeOr(m_MaxOffLine, kOffLineMin, kOffLineMax, kDefaultMaxOffLine);
+    m_MaxOffLine = InRangeOr(m_MaxOffLine, kMaxOffLineMin, kMaxOffLineMax, kDefaultMaxOffLine);
     int* flags[] = {&m_SimOptimization, &m_UseRK4, &m_SaveRunData};
     const int flagDefaults[] = {0, 0, 1};
     for (int i = 0; i < 3; ++i) {
@@ -122,7 +118,7 @@ void CCorvaneDoc::ReadRunOptions(FILE* file)
     m_FastGraphUpdate = FlagOr(flag, 1);
     if (fscanf(file, "%f\n", &value) != 1)
         return;
-    m_YawTolerance = InRangeOr(value, 0.0f, 1.0f, kDefaultYawTolerance);
+    m_YawTolerance = InRangeOr(value, kYawToleranceMin, kYawToleranceMax, kDefaultYawTolerance);
 }
 
 BOOL CCorvaneDoc::SaveRunOptions()

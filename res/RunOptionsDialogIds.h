@@ -1,0 +1,16 @@
+// Resource ids of the "Simulation Results Setup" dialog, which edits the document's run options.
+#pragma once
+
+#define IDD_SIM_RESULTS 213
+
+#define IDC_RESULTS_BY_INTERVAL 1822
+#define IDC_RESULTS_INTERVAL 1823
+#define IDC_RESULTS_BY_DISTANCE 1824
+#define IDC_RESULTS_DISTANCE 1825
+#define IDC_RESULTS_MAX_OFF_LINE 2106
+#define IDC_RESULTS_MAX_ROLL 2108
+#define IDC_RESULTS_YAW_TOLERANCE 2110
+#define IDC_RESULTS_SAVE_RUN_DATA 2128
+#define IDC_RESULTS_HELP 2139
+#define IDC_RESULTS_FAST_GRAPH 2140
+#define IDC_RESULTS_OPTIMIZATION 2177
