@@ -1,6 +1,7 @@
 // The chart window wrapper on a real chart window in a test window: creation, drawing and the drawn
 // notification to the owner, failure, and destruction in either order of parent and chart.
 #include "Chart2D_win.h"
+#include "ChartOwnerWnd.h"
 #include "ChartValues.h"
 #include "harness/Harness.h"
 
@@ -12,33 +13,6 @@ namespace {
 
 const UINT kChartId = 4321;
 const COLORREF kDataArea = RGB(0, 160, 0);
-
-// A top-level window that owns a chart, as a view or dialog does, and counts the chart's drawings.
-class CChartOwnerWnd : public CWnd {
-public:
-    int drawn = 0;
-    HDC drawnDC = NULL;
-    HWND drawnBy = NULL;
-
-    BOOL CreateOwner()
-    {
-        LPCTSTR cls = AfxRegisterWndClass(0, NULL, (HBRUSH)(COLOR_WINDOW + 1));
-        return CreateEx(0, cls, "chart owner", WS_OVERLAPPEDWINDOW, 0, 0, 420, 320, NULL, NULL);
-    }
-
-    afx_msg LRESULT OnChartDrawn(WPARAM wParam, LPARAM lParam)
-    {
-        ++drawn;
-        drawnBy = reinterpret_cast<HWND>(wParam);
-        drawnDC = reinterpret_cast<const ChtDrawnInfo*>(lParam)->m_hDC;
-        return 1;
-    }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CChartOwnerWnd, CWnd)
-    ON_MESSAGE(WM_CHART_DRAWN, OnChartDrawn)
-END_MESSAGE_MAP()
 
 bool ChartIsAlive(CHT_CHART chart)
 {
