@@ -1,6 +1,10 @@
 #include "ChartSettings.h"
 
+#include "Assert.h"
 #include "ErrorCode.h"
+#include "ZoneTypes.h"
+
+#include <cmath>
 
 namespace {
 
@@ -20,6 +24,17 @@ void CheckRange(int value, int low, int high)
 {
     if (value < low || value > high)
         throw kErrorFileValue;
+}
+
+void CheckFinite(float value)
+{
+    if (!std::isfinite(value))
+        throw kErrorFileValue;
+}
+
+const char* TextOrNull(const CString& text)
+{
+    return text.IsEmpty() ? nullptr : text.GetString();
 }
 
 }  // namespace
@@ -46,6 +61,16 @@ void CDataZone::SetUpper(float v)
 {
     m_Upper = m_DrawnUpper = v;
     m_UpperText.Format("%g", v);
+}
+
+const char* CDataZone::GetLowerText() const
+{
+    return TextOrNull(m_LowerText);
+}
+
+const char* CDataZone::GetUpperText() const
+{
+    return TextOrNull(m_UpperText);
 }
 
 void CDataZoneSet::Reset()
@@ -79,7 +104,7 @@ void CDataZoneSet::Read(FILE* file)
     m_DataType = type;
     m_ZoneType = zoneType;
     m_Count = count;
-    m_Enabled = enabled != 0;
+    m_Enabled = enabled != 0 && zoneType != 0;
     m_Compatible = compatible != 0;
     m_TypeFlag = flag != 0;
     for (CDataZone& z : m_Zones) {
@@ -90,6 +115,8 @@ void CDataZoneSet::Read(FILE* file)
                8);
         if (static_cast<unsigned>(color) >= (1u << 24))
             throw kErrorFileValue;
+        CheckFinite(lower);
+        CheckFinite(upper);
         z.m_Color = static_cast<COLORREF>(color);
         z.m_Visible = visible != 0;
         z.m_ShowLowerLabel = showLower != 0;
@@ -97,6 +124,39 @@ void CDataZoneSet::Read(FILE* file)
         z.SetLower(lower);
         z.SetUpper(upper);
     }
+}
+
+bool CDataZoneSet::Validate(ErrorCode* code) const
+{
+    for (int i = 0; i < m_Count; ++i) {
+        const CDataZone& zone = m_Zones[i];
+        if (!zone.GetLowerText() || !zone.GetUpperText())
+            AssertFailed(__FILE__, __LINE__);
+        if (zone.m_Lower >= zone.m_Upper) {
+            *code = kErrorZoneLimits;
+            return false;
+        }
+        if (i > 0 && m_Zones[i - 1].m_Upper > zone.m_Lower) {
+            *code = kErrorZoneOverlap;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CDataZoneSet::MatchAxis(int axis, int dataType)
+{
+    bool flag = false;
+    if (IsZoneTypeChannel(m_ZoneType, dataType, &flag)) {
+        m_Axis = axis;
+        m_DataType = dataType;
+        m_Compatible = true;
+        m_TypeFlag = flag;
+        return true;
+    }
+    m_Axis = m_DataType = 0;
+    m_Compatible = m_TypeFlag = false;
+    return false;
 }
 
 CChartSettings::CChartSettings(bool firstView)

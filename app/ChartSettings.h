@@ -5,6 +5,7 @@
 
 #include "ChartAxis.h"
 #include "CString.h"
+#include "ErrorCode.h"
 #include "Types.h"
 
 #include <cstdio>
@@ -15,6 +16,10 @@ const int CHART_MAX_RANGE_MODE = 3;
 const int ZONE_MAX_COUNT = 6;
 const int ZONE_MAX_TYPE = 13;
 
+// Data-zone set codes of the message catalogue.
+const ErrorCode kErrorZoneLimits = 116;   // a zone's lower limit is not below its upper limit
+const ErrorCode kErrorZoneOverlap = 117;  // a zone starts below the end of the one before it
+
 // One data zone: a coloured band between two limits. The limits are held twice (drawn and checked
 // copies, always set together) with their "%g" texts.
 struct CDataZone {
@@ -22,6 +27,11 @@ struct CDataZone {
     void Reset();
     void SetLower(float v);
     void SetUpper(float v);
+    // The limit's "%g" text, NULL while it is empty.
+    const char* GetLowerText() const;
+    const char* GetUpperText() const;
+    void SetColor(COLORREF color) { m_Color = color; }
+    COLORREF GetColor() const { return m_Color; }
 
     COLORREF m_Color;
     bool m_Visible;
@@ -34,12 +44,23 @@ struct CDataZone {
 };
 
 // The zones of one chart and the axis they belong to. Write throws 80; Read 81 (no value) or 83 (out
-// of range).
+// of range, or a limit that is not a finite number). A set read without a zone type is never enabled.
 struct CDataZoneSet {
     CDataZoneSet() { Reset(); }
     void Reset();
     void Write(FILE* file) const;
     void Read(FILE* file);
+
+    // The zones in use ascend: each lies below its upper limit (else 116) and starts at or above the end
+    // of the one before (else 117).
+    bool Validate(ErrorCode* code) const;
+    // Binds the set to the axis when its zone type applies to the axis's data type: axis, data type,
+    // compatible and the zone type's flag; otherwise axis and data type 0, not compatible.
+    bool MatchAxis(int axis, int dataType);
+#ifdef _WIN32
+    // The widest limit text of the zones in use in the DC's current font; 0 without zones.
+    int GetMaxLabelWidth(HDC dc) const;
+#endif
 
     int m_Axis;       // 0 X, 1 Y, 2 Y2
     int m_DataType;   // 0..70
