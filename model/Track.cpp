@@ -38,6 +38,7 @@ CTrack::CTrack()
     m_ShowGrid = 0;
     m_SnapToGrid = 0;
     m_FillTrack = 1;
+    m_ShowPointNumbers = 0;
     m_EditorFlag = 0;
     for (CTrackSegment& segment : m_Segments) {
         segment.first = 0;

@@ -279,6 +279,7 @@ public:
     CTrackPixel m_HandlePixel1, m_HandlePixel2;
     float m_GridSize;
     BYTE m_ShowGrid, m_SnapToGrid, m_FillTrack;
+    BYTE m_ShowPointNumbers;  // the editor numbers the control points
     BYTE m_EditorFlag;
     CTrackSegment m_Segments[kTrackMaxSegments];
     int m_NumSegments;
