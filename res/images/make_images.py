@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the main frame's toolbar strips, the menu-bar logo and the start-up picture as 24-bit BMP files.
+"""Draws the main frame's toolbar strips, the menu-bar logo, the start-up picture and the edit strip's OK
+and Cancel marks as 24-bit BMP files.
 
 Run it from anywhere; it writes beside itself. The images are checked in, so the build does not need
 Python: run this again only after changing a drawing.
@@ -366,6 +367,24 @@ def splash():
     return c
 
 
+def ok_mark():
+    """A green check mark, 12 x 12, on the button face."""
+    c = Canvas(12, 12)
+    for dy in (0, 1):
+        c.line(1, 6 + dy, 4, 9 + dy, GREEN)
+        c.line(4, 9 + dy, 10, 2 + dy, GREEN)
+    return c
+
+
+def cancel_mark():
+    """A red cross, 12 x 12, on the button face."""
+    c = Canvas(12, 12)
+    for dx in (0, 1):
+        c.line(2 + dx, 2, 8 + dx, 9, RED)
+        c.line(8 + dx, 2, 2 + dx, 9, RED)
+    return c
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     write_bmp(os.path.join(here, "MainToolBar.bmp"), strip(MAIN, 16, 15))
@@ -374,6 +393,8 @@ def main():
     write_bmp(os.path.join(here, "GGToolBar.bmp"), strip(GG, 20, 20))
     write_bmp(os.path.join(here, "Logo.bmp"), logo())
     write_bmp(os.path.join(here, "Splash.bmp"), splash())
+    write_bmp(os.path.join(here, "SpecEditOk.bmp"), ok_mark())
+    write_bmp(os.path.join(here, "SpecEditCancel.bmp"), cancel_mark())
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 // documents' closing and update messages.
 #include "AppColors.h"
 #include "AppMessages.h"
+#include "ColorSchemeScope.h"
 #include "CorvaneDoc.h"
 #include "MainFrameIds.h"
 #include "MainFrm_win.h"
@@ -52,24 +53,6 @@ public:
     void SetCheck(int nCheck = 1) override { m_nCheck = nCheck; }
     BOOL m_bEnabled = -1;
     int m_nCheck = -1;
-};
-
-// Puts the colour scheme back as the test found it.
-class ColorSchemeScope {
-public:
-    ColorSchemeScope() : m_nScheme(CAppColors::GetScheme()), m_bHigh(CAppColors::IsHighColor()) {}
-    ~ColorSchemeScope()
-    {
-        if (m_bHigh)
-            CAppColors::SetHighColor();
-        else
-            CAppColors::ForceLowColor();
-        CAppColors::SetScheme(m_nScheme);
-    }
-
-private:
-    int m_nScheme;
-    bool m_bHigh;
 };
 
 class MainFrameTest : public ::testing::Test {

@@ -1,0 +1,45 @@
+// The in-place parameter editor's rules.
+#include "SpecEditRules.h"
+
+#include "Assert.h"
+
+namespace {
+
+CString Trimmed(const char* text)
+{
+    CString trimmed(text);
+    trimmed.Trim();
+    return trimmed;
+}
+
+}  // namespace
+
+bool IsSpecTextStale(const CSimSpec& spec, const char* shown)
+{
+    CString value;
+    spec.FormatValueWithUnits(value);
+    return Trimmed(value) != Trimmed(shown ? shown : "");
+}
+
+SpecCommitResult CommitSpecText(CSimSpec& spec, const char* text, CSpecEditCrossCheck& crossCheck)
+{
+    if (!text)
+        AssertFailed(__FILE__, __LINE__);
+    if (!spec.SetFromText(text, TRUE))
+        return SPEC_COMMIT_REJECTED;
+    BOOL stored = FALSE;
+    if (crossCheck.CommitSpecEdit(&spec, text, &stored))
+        return stored ? SPEC_COMMIT_ACCEPTED : SPEC_COMMIT_CANCELLED;
+    if (!spec.SetFromText(text, FALSE))
+        AssertFailed(__FILE__, __LINE__);
+    return SPEC_COMMIT_ACCEPTED;
+}
+
+CPoint SpecEditStripOrigin(const CRect& editorScreenRect, int stripHeight)
+{
+    int top = editorScreenRect.top;
+    const int editorHeight = editorScreenRect.Height();
+    if (stripHeight > editorHeight)
+        top -= (stripHeight - editorHeight) / 2;
+    return CPoint(editorScreenRect.left - kSpecEditStripIndent, top);
+}

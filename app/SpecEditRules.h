@@ -1,0 +1,40 @@
+// What the in-place parameter editor decides without a window: whether a label's text is out of date,
+// where its edit strip goes, and how a typed text is checked, cross-checked and stored.
+#pragma once
+
+#include "PointSizeRect.h"
+#include "SimSpec.h"
+
+// Results of committing a typed text.
+enum SpecCommitResult {
+    SPEC_COMMIT_ACCEPTED = 0,   // stored (by the parameter, or by the cross-check itself)
+    SPEC_COMMIT_REJECTED = 1,   // the parameter rejected the text; nothing changed
+    SPEC_COMMIT_CANCELLED = 2,  // the cross-check dealt with the edit and the user declined
+};
+
+// The cross-check of an edit the parameter accepted, before it is stored: the window that hosts the
+// editors offers it, asking its document.
+class CSpecEditCrossCheck {
+public:
+    // TRUE when the edit has been dealt with and the editor must not store the text; *pStored then tells
+    // whether the values were changed (the user agreed to a related change). FALSE: store as usual.
+    virtual BOOL CommitSpecEdit(CSimSpec* pSpec, const char* text, BOOL* pStored) = 0;
+
+protected:
+    ~CSpecEditCrossCheck() = default;
+};
+
+// The parameter's value with its unit differs from the shown text, both without blanks at either end.
+bool IsSpecTextStale(const CSimSpec& spec, const char* shown);
+
+// Tests the text with the parameter, asks the cross-check, and stores the text when the cross-check
+// leaves it to the editor. A null text, or a store that fails after a passed test, ends the program
+// through AssertFailed.
+SpecCommitResult CommitSpecText(CSimSpec& spec, const char* text, CSpecEditCrossCheck& crossCheck);
+
+// Distance of the edit strip's left edge to the left of its value, pixels.
+const int kSpecEditStripIndent = 8;
+
+// The strip's top-left corner in screen coordinates: left of the value by the indent; level with its
+// top, or raised by half the difference in height when the strip is the taller one.
+CPoint SpecEditStripOrigin(const CRect& editorScreenRect, int stripHeight);
