@@ -310,6 +310,18 @@ FONT = {
 }
 
 
+def draw_text(c, text, scale, advance, x0, y0):
+    """White capitals of FONT, each pixel a scale x scale square, a letter every `advance` pixels."""
+    for i, ch in enumerate(text):
+        for gy, bits in enumerate(FONT[ch]):
+            for gx, bit in enumerate(bits):
+                if bit != "1":
+                    continue
+                for dy in range(scale):
+                    for dx in range(scale):
+                        c.put(x0 + i * advance + gx * scale + dx, y0 + gy * scale + dy, WHITE)
+
+
 def logo():
     w, h = 201, 18
     c = Canvas(w, h)
@@ -318,16 +330,8 @@ def logo():
         col = (round(99 + (122 - 99) * t), round(117 + (161 - 117) * t), round(214 + (230 - 214) * t))
         for y in range(h):
             c.put(x, y, col)
-    text, scale = "CORVANE", 2
-    advance = 6 * scale + 2
-    x0 = w - 4 - len(text) * advance
-    for i, ch in enumerate(text):
-        for gy, bits in enumerate(FONT[ch]):
-            for gx, bit in enumerate(bits):
-                if bit == "1":
-                    for dy in range(scale):
-                        for dx in range(scale):
-                            c.put(x0 + i * advance + gx * scale + dx, 2 + gy * scale + dy, WHITE)
+    name = "CORVANE"
+    draw_text(c, name, 2, 6 * 2 + 2, w - 4 - len(name) * (6 * 2 + 2), 2)
     # A racing stripe on the left.
     for k in range(3):
         c.line(6 + 6 * k, 16, 14 + 6 * k, 1, YELLOW if k == 1 else WHITE)
@@ -352,16 +356,8 @@ def splash():
     for k in range(0, 360, 12):
         a = math.radians(k)
         c.put(round(330 + 150 * 1.6 * math.cos(a)), round(250 + 150 * math.sin(a)), RED)
-    text, scale = "CORVANE", 6
-    advance = 6 * scale
-    x0 = (w - len(text) * advance) // 2
-    for i, ch in enumerate(text):
-        for gy, bits in enumerate(FONT[ch]):
-            for gx, bit in enumerate(bits):
-                if bit == "1":
-                    for dy in range(scale):
-                        for dx in range(scale):
-                            c.put(x0 + i * advance + gx * scale + dx, 40 + gy * scale + dy, WHITE)
+    name = "CORVANE"
+    draw_text(c, name, 6, 6 * 6, (w - len(name) * 6 * 6) // 2, 40)
     for k in range(3):
         c.line(60 + 14 * k, 120, 90 + 14 * k, 90, YELLOW if k == 1 else WHITE)
     return c
