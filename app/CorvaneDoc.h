@@ -180,6 +180,13 @@ public:
     // The Simulation menu's "Results Setup..." (CorvaneDocRun_win.cpp): the run options in their dialog,
     // kept in Corvane.ini on OK. The document's command map is in CorvaneDocCommands_win.cpp.
     afx_msg void OnResultsSetup();
+    // The View menu's unit commands with their check marks, and "Clear Components", which empties the
+    // document but keeps the user's units (CorvaneDocCommands_win.cpp).
+    afx_msg void OnUnitsUS();
+    afx_msg void OnUnitsMetric();
+    afx_msg void OnUpdateUnitsUS(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateUnitsMetric(CCmdUI* pCmdUI);
+    afx_msg void OnClearComponents();
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -63,3 +63,4 @@
 // Units and Clear Components.
 #define ID_UNITS_US 32871
 #define ID_UNITS_METRIC 32872
+#define ID_CLEAR_COMPONENTS 57632

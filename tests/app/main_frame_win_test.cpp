@@ -379,3 +379,53 @@ TEST_F(MainFrameTest, NotifyViewsUpdatesEveryViewAndTellsTheMainFrame)
     harness::PumpUntilIdle();
     EXPECT_EQ(1, frame->m_nDocUpdated);
 }
+
+// ---- the active document's own commands, reached through the frame's command routing ----
+
+TEST_F(MainFrameTest, UnitCommandsSwitchTheActiveDocumentAndCheckTheUnitsInForce)
+{
+    CCorvaneDoc* doc = OpenDocument();
+    ASSERT_NE(nullptr, doc);
+    CCountingView* view = ViewOf(doc);
+    const int before = view->m_nUpdates;
+
+    Command(ID_UNITS_METRIC);
+    EXPECT_EQ(1, doc->GetUnitSystem());
+    EXPECT_EQ(before + 1, view->m_nUpdates);
+    EXPECT_EQ(1, Probe(ID_UNITS_METRIC).m_nCheck);
+    EXPECT_EQ(0, Probe(ID_UNITS_US).m_nCheck);
+
+    Command(ID_UNITS_US);
+    EXPECT_EQ(0, doc->GetUnitSystem());
+    EXPECT_EQ(0, Probe(ID_UNITS_METRIC).m_nCheck);
+    EXPECT_EQ(1, Probe(ID_UNITS_US).m_nCheck);
+}
+
+TEST_F(MainFrameTest, ClearComponentsEmptiesTheDocumentKeepsItsUnitsAndClearsItsModifiedFlag)
+{
+    CCorvaneDoc* doc = OpenDocument();
+    ASSERT_NE(nullptr, doc);
+    doc->SetUnits(1);
+    doc->m_Vehicle.m_Weight.SetValue(900.0f);  // kg, in the metric display
+    ASSERT_TRUE(doc->m_Vehicle.m_Weight.IsValid());
+    doc->SetModifiedFlag(TRUE);
+
+    Command(ID_CLEAR_COMPONENTS);
+    EXPECT_FALSE(doc->m_Vehicle.m_Weight.IsValid());
+    EXPECT_EQ(1, doc->GetUnitSystem());
+    EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(MainFrameTest, RunOfADocumentThatCannotRunShowsItsErrorAndKeepsTheModifiedFlag)
+{
+    CCorvaneDoc* doc = OpenDocument();
+    ASSERT_NE(nullptr, doc);
+    ASSERT_FALSE(doc->IsModified());
+    MessageBoxRecorder boxes;
+    for (UINT command : {ID_SIM_RUN, ID_RUN_SIM_BUTTON}) {
+        Command(command);
+        EXPECT_FALSE(doc->IsModified()) << command;
+    }
+    ASSERT_EQ(2u, boxes.Boxes().size());
+    EXPECT_EQ(boxes.Boxes()[0].text, boxes.Boxes()[1].text);
+}
