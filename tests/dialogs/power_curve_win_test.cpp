@@ -99,6 +99,7 @@ TEST(PowerCurveDlg, OpensOnTheCurveWithOnlyTheEnteredColumnOpenForInput)
         spin = Enabled(dlg, IDC_PC_COUNT_SPIN);
         radio = Checked(dlg, IDC_PC_FROM_POWER) && !Checked(dlg, IDC_PC_FROM_PEAKS);
         focusOnRadio = HasFocus(dlg, IDC_PC_FROM_POWER);
+        harness::SaveScreenshot(dlg, "power_curve_dialog");
         Click(dlg, IDCANCEL);
     }, "Power Curve Data");
     CPowerCurveDlg dialog(&curve);
