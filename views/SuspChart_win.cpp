@@ -48,12 +48,13 @@ CSuspChart::CSuspChart()
 
 CSuspChart::~CSuspChart()
 {
+    // The chart lets go of the data before the holders free it.
+    if (m_Chart.m_hChart)
+        SetChartPointer(m_Chart.m_hChart, cht::kPropYData, NULL);
     delete m_pResponseData;
     delete m_pMarkerData;
     m_pResponseData = NULL;
     m_pMarkerData = NULL;
-    if (m_Chart.m_hChart)
-        SetChartPointer(m_Chart.m_hChart, cht::kPropYData, NULL);
     // m_Chart's destructor destroys the window, then the chart; m_Font's releases the font after it.
 }
 

@@ -10,7 +10,7 @@ class CSuspension;
 class CSuspChart {
 public:
     CSuspChart();
-    // Destroys the data holders, then the chart window and its chart, then the font.
+    // Frees the data holders, then destroys the chart window and its chart, then releases the font.
     virtual ~CSuspChart();
     CSuspChart(const CSuspChart&) = delete;
     CSuspChart& operator=(const CSuspChart&) = delete;
