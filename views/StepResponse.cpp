@@ -1,0 +1,45 @@
+// The suspension chart's step response.
+#include "StepResponse.h"
+
+#include "Assert.h"
+#include "Suspension.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+const int kResponseSet = 0;
+
+bool IsSettled(const float* sample)
+{
+    return std::fabs(sample[0]) < kSettledPosition && std::fabs(sample[1]) < kSettledVelocity;
+}
+
+}  // namespace
+
+int FindSettledSample(const float* samples, int count)
+{
+    if (!samples || count < 2)
+        AssertFailed(__FILE__, __LINE__);
+    for (int i = 1; i < count - 1; ++i)
+        if (IsSettled(samples + 2 * i))
+            return i;
+    return count - 1;
+}
+
+int PlotStepResponse(CHT_DATA data, CSuspension& suspension, int corner)
+{
+    if (!data || ChtDataGetNPoints(data, kResponseSet) < kStepResponseSamples)
+        AssertFailed(__FILE__, __LINE__);
+    std::vector<float> samples(2 * kStepResponseSamples);
+    suspension.RunStepResponse(corner, samples.data(), kStepResponseSamples);
+    const int last = FindSettledSample(samples.data(), kStepResponseSamples);
+    for (int i = 1; i <= last; ++i) {
+        ChtDataSetXElement(data, kResponseSet, i, i * kStepResponseInterval);
+        ChtDataSetYElement(data, kResponseSet, i, samples[2 * i]);
+    }
+    ChtDataSetFirstPoint(data, kResponseSet, 0);
+    ChtDataSetLastPoint(data, kResponseSet, last);
+    return last;
+}
