@@ -231,8 +231,12 @@ LRESULT CCorvaneSpecsFormView::OnSpecEditDone(WPARAM wParam, LPARAM lParam)
     CSimSpecEditCtrl* pEditor = reinterpret_cast<CSimSpecEditCtrl*>(wParam);
     if (!pEditor)
         AssertFailed(__FILE__, __LINE__);
-    if (lParam == 0)
+    // A cancelled edit changes nothing; the focus returns to the value when closing the strip moved it.
+    if (lParam == 0) {
+        if (::GetFocus() != pEditor->m_hWnd)
+            pEditor->SetFocus();
         return 0;
+    }
     CWnd* pNext = GetNextDlgTabItem(pEditor);
     if (!pNext)
         AssertFailed(__FILE__, __LINE__);
