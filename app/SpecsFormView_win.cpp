@@ -4,6 +4,7 @@
 #include "AppColors.h"
 #include "AppMessages.h"
 #include "Assert.h"
+#include "SheetPrint.h"
 #include "SpecSheetIds.h"
 #include "tabs/VXTabWnd.h"
 
@@ -18,6 +19,10 @@ const BYTE kDividerDark = 11;
 const BYTE kDividerLight = 10;
 
 const int kColouredScheme = 1;
+// Only the sheet's own page prints for now: the results tables, the track with its G-G diagram and the
+// chart come with their views.
+const UINT kPrintedPages = 1;
+const int kPrintFontPoints = 10;
 const COLORREF kEtchGrey = RGB(128, 128, 128);
 const COLORREF kEtchWhite = RGB(255, 255, 255);
 const COLORREF kEtchBlack = RGB(0, 0, 0);
@@ -354,5 +359,116 @@ void CCorvaneSpecsFormView::DrawDividers(CDC* pDC)
     for (const CRect& r : m_DividerRects) {
         Line(pDC, r.left, r.top, r.right, r.top, CAppColors::GetColor(kDividerDark));
         Line(pDC, r.left, r.top + 1, r.right, r.top + 1, CAppColors::GetColor(kDividerLight));
+    }
+}
+
+// ---- printing ----
+
+BOOL CCorvaneSpecsFormView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    if (pInfo->m_pPD)
+        pInfo->m_pPD->m_pd.Flags |= PD_HIDEPRINTTOFILE | PD_NOSELECTION;
+    pInfo->SetMaxPage(kPrintedPages);
+    return DoPreparePrinting(pInfo);
+}
+
+void CCorvaneSpecsFormView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
+{
+    if (!pDC || !pDC->m_hDC)
+        AssertFailed(__FILE__, __LINE__);
+    CFormView::OnBeginPrinting(pDC, pInfo);
+}
+
+void CCorvaneSpecsFormView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
+{
+    if (pInfo->m_nCurPage != 1)
+        AssertFailed(__FILE__, __LINE__);
+    CClientDC screen(this);
+    SheetPrintMetrics metrics;
+    metrics.printerDpiX = pDC->GetDeviceCaps(LOGPIXELSX);
+    metrics.printerDpiY = pDC->GetDeviceCaps(LOGPIXELSY);
+    metrics.screenDpiX = screen.GetDeviceCaps(LOGPIXELSX);
+    metrics.screenDpiY = screen.GetDeviceCaps(LOGPIXELSY);
+    metrics.offsetXInches = static_cast<float>(pDC->GetDeviceCaps(PHYSICALOFFSETX)) / metrics.printerDpiX;
+    metrics.offsetYInches = static_cast<float>(pDC->GetDeviceCaps(PHYSICALOFFSETY)) / metrics.printerDpiY;
+    const int paperWidth = pDC->GetDeviceCaps(PHYSICALWIDTH);
+    metrics.paperWidthInches =
+        static_cast<float>(paperWidth > 0 ? paperWidth : pDC->GetDeviceCaps(HORZRES)) / metrics.printerDpiX;
+
+    // The font is made for the printer: 10 points at its dots per inch.
+    const int height = -::MulDiv(kPrintFontPoints, metrics.printerDpiY, 72);
+    const bool bFont = m_PrintFont.CreateFont(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                              DEFAULT_PITCH | FF_SWISS, "Arial") != FALSE;
+    CGdiObject* pOldFont = bFont ? pDC->SelectObject(&m_PrintFont) : pDC->SelectStockObject(SYSTEM_FONT);
+
+    pDC->SetMapMode(MM_ANISOTROPIC);
+    pDC->SetViewportExt(SheetPrintViewportExtent(metrics));
+    pDC->SetWindowExt(SheetPrintWindowExtent(metrics, false));
+    PrintHeader(pDC, pInfo, metrics);
+    pDC->SetViewportOrg(SheetPagePrintOrigin(metrics));
+    pDC->SetWindowExt(SheetPrintWindowExtent(metrics, true));
+    PrintSheetPage(pDC);
+
+    pDC->SelectObject(pOldFont);
+    m_PrintFont.DeleteObject();
+}
+
+void CCorvaneSpecsFormView::PrintHeader(CDC* pDC, CPrintInfo* pInfo, const SheetPrintMetrics& metrics)
+{
+    const SheetHeaderRule rule = SheetPrintHeaderRule(metrics);
+    Line(pDC, rule.x, rule.y, rule.x + rule.length, rule.y, kEtchBlack);
+    const int textY = rule.y - pDC->GetTextExtent("Xg").cy * 5 / 4;
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(kEtchBlack);
+    pDC->SetTextAlign(TA_LEFT | TA_TOP);
+    pDC->TextOut(rule.x, textY, GetDocument()->GetTitle());
+    pDC->SetTextAlign(TA_CENTER | TA_TOP);
+    pDC->TextOut(rule.x + rule.length / 2, textY, SheetPrintProductText());
+    pDC->SetTextAlign(TA_RIGHT | TA_TOP);
+    pDC->TextOut(rule.x + rule.length, textY, SheetPrintPageText(pInfo->m_nCurPage, pInfo->GetMaxPage()));
+    pDC->SetTextAlign(TA_LEFT | TA_TOP);
+}
+
+void CCorvaneSpecsFormView::PrintSheetPage(CDC* pDC)
+{
+    for (CWnd* pItem = GetWindow(GW_CHILD); pItem; pItem = pItem->GetWindow(GW_HWNDNEXT))
+        PrintItem(pDC, pItem);
+}
+
+void CCorvaneSpecsFormView::PrintItem(CDC* pDC, CWnd* pItem)
+{
+    char className[32] = {};
+    ::GetClassName(pItem->m_hWnd, className, sizeof(className));
+    CString caption;
+    pItem->GetWindowText(caption);
+    // The items' rectangles as they lie in the whole form, scrolled or not.
+    CRect rect;
+    pItem->GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    rect.OffsetRect(GetScrollPosition());
+
+    switch (ClassifySheetPrintItem(className, caption, pItem->GetStyle())) {
+    case SHEET_PRINT_SECTION: {
+        pDC->TextOut(rect.left, rect.top, caption);
+        const int below = rect.top + pDC->GetTextExtent(caption.IsEmpty() ? CString("X") : caption).cy;
+        CGdiObject* pOldBrush = pDC->SelectStockObject(NULL_BRUSH);
+        pDC->Rectangle(rect.left, below, rect.right, rect.bottom);
+        pDC->SelectObject(pOldBrush);
+        break;
+    }
+    case SHEET_PRINT_RULE:
+        Line(pDC, rect.left, rect.top, rect.right, rect.top, kEtchBlack);
+        break;
+    case SHEET_PRINT_TEXT: {
+        CPopUpStatic* pLabel = dynamic_cast<CPopUpStatic*>(CWnd::FromHandlePermanent(pItem->m_hWnd));
+        CString text = caption;
+        if (pLabel)
+            pLabel->GetText(text);
+        pDC->DrawText(text, &rect, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+        break;
+    }
+    case SHEET_PRINT_NOTHING:
+        break;
     }
 }

@@ -32,6 +32,9 @@ protected:
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void OnDraw(CDC* pDC) override;
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
 
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
@@ -48,11 +51,15 @@ private:
     void DrawColouredSections(CDC* pDC);
     void DrawDividers(CDC* pDC);
     CRect ItemRect(int id);
+    void PrintHeader(CDC* pDC, CPrintInfo* pInfo, const struct SheetPrintMetrics& metrics);
+    void PrintSheetPage(CDC* pDC);
+    void PrintItem(CDC* pDC, CWnd* pItem);
 
     CRect m_SectionRects[kSheetSectionCount];
     CRect m_DividerRects[kSheetDividerCount];
     CSimSpecEditCtrl m_Editors[kSheetEditorCount];
     bool m_bFirstDraw;
+    CFont m_PrintFont;
 
     static void LoadSharedResources();
     static void FreeSharedResources();

@@ -286,3 +286,62 @@ TEST_F(SpecSheetViewTest, TheTwoLooksPaintTheSectionsDifferently)
     const CRect& divider = sheet->DividerRect(0);
     EXPECT_EQ(CAppColors::GetColor(11), harness::WindowPixel(sheet->m_hWnd, divider.left + 3, divider.top));
 }
+
+namespace {
+
+// The texts a recorded page draws, in order.
+int CALLBACK CollectText(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data)
+{
+    auto* texts = reinterpret_cast<std::vector<std::string>*>(data);
+    if (record->iType == EMR_EXTTEXTOUTW) {
+        const auto* out = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
+        const auto* chars = reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(record) + out->emrtext.offString);
+        std::string text;
+        for (DWORD i = 0; i < out->emrtext.nChars; ++i)
+            text += static_cast<char>(chars[i]);
+        texts->push_back(text);
+    } else if (record->iType == EMR_EXTTEXTOUTA) {
+        const auto* out = reinterpret_cast<const EMREXTTEXTOUTA*>(record);
+        const char* chars = reinterpret_cast<const char*>(record) + out->emrtext.offString;
+        texts->push_back(std::string(chars, out->emrtext.nChars));
+    }
+    return 1;
+}
+
+bool Contains(const std::vector<std::string>& texts, const std::string& wanted)
+{
+    for (const std::string& text : texts)
+        if (text.find(wanted) != std::string::npos)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(SpecSheetViewTest, PrintingTheSheetDrawsTheHeaderTheSectionsAndTheValuesButNotTheButtons)
+{
+    CCorvaneDoc* pDoc = OpenCompleteDocument();
+    CCorvaneSpecsFormView* sheet = SheetOf(pDoc);
+    HDC hMeta = ::CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, hMeta);
+    CDC dc;
+    dc.Attach(hMeta);
+    CPrintInfo info;
+    info.SetMaxPage(1);
+    ASSERT_TRUE(sheet->PrintJob(&dc, &info));
+    HENHMETAFILE hFile = ::CloseEnhMetaFile(dc.Detach());
+    ASSERT_NE(nullptr, hFile);
+    std::vector<std::string> texts;
+    ::EnumEnhMetaFile(nullptr, hFile, CollectText, &texts, nullptr);
+    ::DeleteEnhMetaFile(hFile);
+
+    EXPECT_TRUE(Contains(texts, "Quillane  Version 4.10"));
+    EXPECT_TRUE(Contains(texts, " Page 1 of 1"));
+    EXPECT_TRUE(Contains(texts, static_cast<LPCSTR>(pDoc->GetTitle())));
+    EXPECT_TRUE(Contains(texts, "  SUSPENSION & TIRES"));
+    EXPECT_TRUE(Contains(texts, "Weight:"));
+    EXPECT_TRUE(Contains(texts, SpecText(pDoc->m_Vehicle.m_Weight))) << "an editor prints its shown text";
+    EXPECT_TRUE(Contains(texts, "Built from presets")) << "the notes";
+    EXPECT_FALSE(Contains(texts, "HP Curve"));
+    EXPECT_FALSE(Contains(texts, "Editor"));
+}
