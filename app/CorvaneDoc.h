@@ -88,6 +88,13 @@ public:
     BOOL IsStockDrivingStyle() const;
     void RefreshStyleUnits(int style);
 
+    // ---- in-place edits of the specification sheet ----
+    // Called after the parameter has accepted the text in a test and before it is stored. TRUE: the
+    // document has dealt with the edit (shown a message) and the text must not be stored; *pChanged then
+    // tells whether the document changed values itself. FALSE: store the text as usual. Editing a driver
+    // value makes the driving style custom at once.
+    BOOL CommitSpecEdit(CSimSpec* pSpec, const char* text, BOOL* pChanged);
+
     // ---- engine import ----
     // TRUE and the document modified on success; otherwise the message has been shown and the document
     // is unchanged (also its modified flag).

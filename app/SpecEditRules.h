@@ -5,6 +5,11 @@
 #include "PointSizeRect.h"
 #include "SimSpec.h"
 
+// Value kinds given at binding.
+enum SpecValueKind { SPEC_VALUE_TEXT = 0, SPEC_VALUE_WHOLE = 1, SPEC_VALUE_DECIMAL = 2 };
+// Access levels: editable, choice only (the text is read-only, presets still apply), display only.
+enum SpecAccessLevel { SPEC_ACCESS_EDIT = 0, SPEC_ACCESS_CHOICE = 1, SPEC_ACCESS_DISPLAY = 2 };
+
 // Results of committing a typed text.
 enum SpecCommitResult {
     SPEC_COMMIT_ACCEPTED = 0,   // stored (by the parameter, or by the cross-check itself)

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the main frame's toolbar strips, the menu-bar logo, the start-up picture and the edit strip's OK
-and Cancel marks as 24-bit BMP files.
+and Cancel marks, the
+specification sheet's section captions and check icons as 24-bit BMP files.
 
 Run it from anywhere; it writes beside itself. The images are checked in, so the build does not need
 Python: run this again only after changing a drawing.
@@ -307,6 +308,19 @@ FONT = {
     "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
     "N": ["10001", "11001", "10101", "10011", "10001", "10001", "10001"],
     "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
+    "K": ["10001", "10010", "10100", "11000", "10100", "10010", "10001"],
+    "H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "I": ["01110", "00100", "00100", "00100", "00100", "00100", "01110"],
+    "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
+    "G": ["01110", "10001", "10000", "10111", "10001", "10001", "01111"],
+    "D": ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
+    "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
+    "U": ["10001", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
+    "W": ["10001", "10001", "10001", "10101", "10101", "10101", "01010"],
+    "&": ["01100", "10010", "10100", "01000", "10101", "10010", "01101"],
+    " ": ["00000", "00000", "00000", "00000", "00000", "00000", "00000"],
 }
 
 
@@ -381,6 +395,48 @@ def cancel_mark():
     return c
 
 
+def valid_icon():
+    """The sheet's section check passed: a green check mark on white, 14 x 14."""
+    c = Canvas(14, 14, WHITE)
+    c.rect(0, 0, 13, 13, GREY)
+    for dy in (0, 1):
+        c.line(2, 7 + dy, 5, 10 + dy, GREEN)
+        c.line(5, 10 + dy, 11, 3 + dy, GREEN)
+    return c
+
+
+def invalid_icon():
+    """The sheet's section check failed: a red cross on white, 14 x 14."""
+    c = Canvas(14, 14, WHITE)
+    c.rect(0, 0, 13, 13, GREY)
+    for dx in (0, 1):
+        c.line(3 + dx, 3, 9 + dx, 10, RED)
+        c.line(9 + dx, 3, 3 + dx, 10, RED)
+    return c
+
+
+SECTION_CAPTIONS = ["TRACK", "VEHICLE", "ENGINE", "DRIVETRAIN", "SUSPENSION & TIRES", "DRIVING", "WEATHER",
+                    "NOTES"]
+
+
+def section_caption(text):
+    """A section's caption for the coloured sheet: white letters on a blue tab, 18 pixels high."""
+    advance = 6
+    w, h = len(text) * advance + 10, 18
+    c = Canvas(w, h)
+    for x in range(w):
+        t = x / (w - 1)
+        col = (round(34 + (99 - 34) * t), round(89 + (117 - 89) * t), round(202 + (214 - 202) * t))
+        for y in range(h):
+            c.put(x, y, col)
+    for i, ch in enumerate(text):
+        for gy, bits in enumerate(FONT[ch]):
+            for gx, bit in enumerate(bits):
+                if bit == "1":
+                    c.put(5 + i * advance + gx, 5 + gy, WHITE)
+    return c
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     write_bmp(os.path.join(here, "MainToolBar.bmp"), strip(MAIN, 16, 15))
@@ -391,6 +447,10 @@ def main():
     write_bmp(os.path.join(here, "Splash.bmp"), splash())
     write_bmp(os.path.join(here, "SpecEditOk.bmp"), ok_mark())
     write_bmp(os.path.join(here, "SpecEditCancel.bmp"), cancel_mark())
+    write_bmp(os.path.join(here, "SheetValid.bmp"), valid_icon())
+    write_bmp(os.path.join(here, "SheetInvalid.bmp"), invalid_icon())
+    for i, text in enumerate(SECTION_CAPTIONS):
+        write_bmp(os.path.join(here, "SheetCaption%d.bmp" % (i + 1)), section_caption(text))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,80 @@
+// Printing the specification sheet: page mapping, header and the items that print.
+#include "SheetPrint.h"
+
+#include <strings.h>
+
+namespace {
+
+const double kScreenToPrintScale = 0.6666667;  // one screen inch prints as 1.5 inches
+const double kSheetPageSqueeze = 0.75 * 1.5;    // the sheet's page: 1.125 down instead of 1.5
+const float kHeaderInsetInches = 0.5f;
+const char kProductName[] = "Quillane";
+const char kProductVersion[] = "4.10";
+
+// Static kinds that are not plain text (SS_RECT to SS_BITMAP and the like) have any of these bits.
+const unsigned long kNonTextStaticBits = 0x0E;
+const unsigned long kRuleStaticBit = 0x10;
+
+const char* const kDialogButtons[] = {"editor", "cg calc", "hp curve", "setup"};
+
+bool IsDialogButton(const char* caption)
+{
+    for (const char* name : kDialogButtons)
+        if (strcasecmp(caption, name) == 0)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+CSize SheetPrintWindowExtent(const SheetPrintMetrics& m, bool sheetPage)
+{
+    const int cx = static_cast<int>(m.screenDpiX * kScreenToPrintScale);
+    const int cy = sheetPage ? static_cast<int>(m.screenDpiY / kSheetPageSqueeze)
+                             : static_cast<int>(m.screenDpiY * kScreenToPrintScale);
+    return CSize(cx, cy);
+}
+
+CSize SheetPrintViewportExtent(const SheetPrintMetrics& m)
+{
+    return CSize(m.printerDpiX, m.printerDpiY);
+}
+
+CPoint SheetPagePrintOrigin(const SheetPrintMetrics& m)
+{
+    return CPoint(m.printerDpiX / 2, m.printerDpiY / 4);
+}
+
+SheetHeaderRule SheetPrintHeaderRule(const SheetPrintMetrics& m)
+{
+    SheetHeaderRule rule;
+    rule.x = static_cast<int>((kHeaderInsetInches - m.offsetXInches) * m.screenDpiX * kScreenToPrintScale);
+    rule.y = static_cast<int>((kHeaderInsetInches - m.offsetYInches) * m.screenDpiY * kScreenToPrintScale);
+    rule.length = static_cast<int>((m.paperWidthInches - 2 * kHeaderInsetInches) * m.screenDpiX * kScreenToPrintScale);
+    return rule;
+}
+
+CString SheetPrintProductText()
+{
+    CString text;
+    text.Format("%s  Version %s", kProductName, kProductVersion);
+    return text;
+}
+
+CString SheetPrintPageText(unsigned page, unsigned pages)
+{
+    CString text;
+    text.Format(" Page %u of %u", page, pages);
+    return text;
+}
+
+SheetPrintItem ClassifySheetPrintItem(const char* className, const char* caption, unsigned long style)
+{
+    if (!className)
+        return SHEET_PRINT_NOTHING;
+    if (strcasecmp(className, "button") == 0)
+        return IsDialogButton(caption ? caption : "") ? SHEET_PRINT_NOTHING : SHEET_PRINT_SECTION;
+    if (strcasecmp(className, "static") != 0 || (style & kNonTextStaticBits) != 0)
+        return SHEET_PRINT_NOTHING;
+    return (style & kRuleStaticBit) ? SHEET_PRINT_RULE : SHEET_PRINT_TEXT;
+}

@@ -1,0 +1,67 @@
+// Printing the specification sheet without a device: which items of the form print and how, the page
+// mapping and the header's rule and texts.
+#include "SheetPrint.h"
+
+#include <gtest/gtest.h>
+
+TEST(SheetPrint, FramesPrintAsSectionsTextStaticsAsTextAndPicturesAndDialogButtonsNot)
+{
+    struct Case {
+        const char* className;
+        const char* caption;
+        unsigned long style;
+        SheetPrintItem expected;
+    } cases[] = {
+        {"Button", "  TRACK", 0x50000007, SHEET_PRINT_SECTION},   // a group box
+        {"Button", " NOTES ", 0x40000007, SHEET_PRINT_SECTION},   // hidden frames print too
+        {"Button", "Editor", 0x50010000, SHEET_PRINT_NOTHING},
+        {"button", "CG CALC", 0x50010000, SHEET_PRINT_NOTHING},   // compared without case
+        {"Button", "hp curve", 0x50010000, SHEET_PRINT_NOTHING},
+        {"Button", "Setup", 0x50010000, SHEET_PRINT_NOTHING},
+        {"Button", "Setup ", 0x50010000, SHEET_PRINT_SECTION},    // only the exact captions are buttons
+        {"Static", "Weight:", 0x50020000, SHEET_PRINT_TEXT},
+        {"Static", "", 0x50000100, SHEET_PRINT_TEXT},             // a value: notify style only
+        {"Static", "", 0x40000010, SHEET_PRINT_RULE},             // an etched line
+        {"Static", "", 0x5000000E, SHEET_PRINT_NOTHING},          // a bitmap
+        {"Static", "", 0x50000002, SHEET_PRINT_NOTHING},          // right-aligned is not plain text
+        {"Static", "x", 0x5000000C, SHEET_PRINT_NOTHING},
+        {"Edit", "text", 0x50010000, SHEET_PRINT_NOTHING},
+        {nullptr, nullptr, 0, SHEET_PRINT_NOTHING},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, ClassifySheetPrintItem(c.className, c.caption, c.style))
+            << (c.className ? c.className : "null") << " '" << (c.caption ? c.caption : "") << "' " << std::hex
+            << c.style;
+}
+
+TEST(SheetPrint, AScreenInchPrintsAsOneAndAHalfAndTheSheetPageIsSqueezedDown)
+{
+    const SheetPrintMetrics m = {600, 600, 96, 96, 0.25f, 0.25f, 8.5f};
+    EXPECT_EQ(CSize(600, 600), SheetPrintViewportExtent(m));
+    EXPECT_EQ(CSize(64, 64), SheetPrintWindowExtent(m, false));
+    EXPECT_EQ(CSize(64, 85), SheetPrintWindowExtent(m, true)) << "96 / 1.125, truncated";
+    EXPECT_EQ(CPoint(300, 150), SheetPagePrintOrigin(m));
+
+    const SheetPrintMetrics wide = {300, 600, 120, 144, 0.0f, 0.0f, 11.0f};
+    EXPECT_EQ(CSize(80, 128), SheetPrintWindowExtent(wide, true));
+    EXPECT_EQ(CPoint(150, 150), SheetPagePrintOrigin(wide));
+}
+
+TEST(SheetPrint, TheHeaderRuleStartsHalfAnInchIntoThePaperAndSpansItsWidthLessAnInch)
+{
+    const SheetPrintMetrics m = {600, 600, 96, 96, 0.25f, 0.125f, 8.5f};
+    const SheetHeaderRule rule = SheetPrintHeaderRule(m);
+    EXPECT_EQ(16, rule.x);   // a quarter inch left of the printable area at 64 units an inch
+    EXPECT_EQ(24, rule.y);
+    EXPECT_EQ(480, rule.length);
+
+    const SheetPrintMetrics noMargin = {600, 600, 96, 96, 0.0f, 0.0f, 8.5f};
+    EXPECT_EQ(32, SheetPrintHeaderRule(noMargin).x);
+}
+
+TEST(SheetPrint, TheHeaderNamesTheProductAndCountsThePages)
+{
+    EXPECT_STREQ("Quillane  Version 4.10", static_cast<LPCSTR>(SheetPrintProductText()));
+    EXPECT_STREQ(" Page 1 of 5", static_cast<LPCSTR>(SheetPrintPageText(1, 5)));
+    EXPECT_STREQ(" Page 5 of 5", static_cast<LPCSTR>(SheetPrintPageText(5, 5)));
+}
