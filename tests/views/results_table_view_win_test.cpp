@@ -162,6 +162,7 @@ TEST_F(ResultsViewTest, PaintsTheBackgroundAndTablesInTheSchemesColours)
     CAppColors::SetScheme(1);
     Maximize(view);
     painted = harness::CaptureWindow(view->m_hWnd);
+    harness::SaveScreenshot(view->m_hWnd, "results_table_view");
     EXPECT_EQ(CAppColors::GetColor(25), painted->Pixel(2, 2));
     EXPECT_EQ(kCream, painted->Pixel(cell.x, cell.y));
     EXPECT_EQ(RGB(51, 51, 153), painted->Pixel(view->GetTable(kPerformanceTable).GetColumnLeft(1) + 3, cell.y));
