@@ -10,6 +10,7 @@
 #include "classlib/win/DocTemplate.h"
 #include "classlib/win/WinApp.h"
 #include "frames/VXWorksheet.h"
+#include "tabs/VXTabWnd.h"
 #include "harness/Harness.h"
 
 #include <gtest/gtest.h>
@@ -249,4 +250,33 @@ TEST_F(ResultsViewTest, ShowsTheDocumentsCurrentResultsAtEachDrawing)
     EXPECT_GT(differs(5, 1), 0);
     EXPECT_EQ(0, differs(1, 0));
     EXPECT_EQ(0, differs(3, 1));
+}
+
+TEST_F(ResultsViewTest, InATabWindowItScrollsWithTheTabWindowsSharedBars)
+{
+    CCorvaneDoc* doc = OpenDocument();
+    CResultsTableView* plain = ViewOf(doc);
+    EXPECT_EQ(nullptr, plain->GetScrollBarCtrl(SB_VERT)) << "outside a tab window: its own bars";
+
+    VXTabWnd tabs;
+    CFrameWnd* host = new CFrameWnd;
+    ASSERT_TRUE(host->Create(NULL, "Tabs", WS_OVERLAPPEDWINDOW, CRect(0, 0, 700, 500)));
+    ASSERT_TRUE(tabs.Create(host, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST));
+    CCreateContext context;
+    context.m_pCurrentDoc = doc;
+    context.m_pNewViewClass = RUNTIME_CLASS(CResultsTableView);
+    ASSERT_NE(nullptr, tabs.AddTab(RUNTIME_CLASS(CResultsTableView), "Table", &context));
+    tabs.SetScrollStyle(0, WS_HSCROLL | WS_VSCROLL);
+    tabs.ActivateTab(0);
+    CWnd* active = nullptr;
+    ASSERT_TRUE(tabs.GetActiveTab(active));
+    CResultsTableView* tabbed = static_cast<CResultsTableView*>(active);
+    harness::PumpUntilIdle();
+
+    CScrollBar* shared = tabs.GetScrollBarCtrl(SB_VERT, NULL);
+    ASSERT_NE(nullptr, shared);
+    EXPECT_EQ(shared, tabbed->GetScrollBarCtrl(SB_VERT));
+    EXPECT_EQ(tabs.GetScrollBarCtrl(SB_HORZ, NULL), tabbed->GetScrollBarCtrl(SB_HORZ));
+    host->DestroyWindow();
+    harness::PumpUntilIdle();
 }
