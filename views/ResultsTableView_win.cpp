@@ -187,6 +187,19 @@ BOOL CResultsTableView::OnPreparePrinting(CPrintInfo* pInfo)
     return DoPreparePrinting(pInfo);
 }
 
+void CResultsTableView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
+{
+    CScrollView::OnPrepareDC(pDC, pInfo);
+    if (!pDC->IsPrinting())
+        return;
+    // The tables are measured in screen pixels; at the printer's resolution they would shrink to a
+    // corner of the page.
+    CClientDC screen(nullptr);
+    pDC->SetMapMode(MM_ANISOTROPIC);
+    pDC->SetWindowExt(screen.GetDeviceCaps(LOGPIXELSX), screen.GetDeviceCaps(LOGPIXELSY));
+    pDC->SetViewportExt(pDC->GetDeviceCaps(LOGPIXELSX), pDC->GetDeviceCaps(LOGPIXELSY));
+}
+
 void CResultsTableView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
 {
     if (!pDC || !pDC->IsPrinting() || !pInfo)

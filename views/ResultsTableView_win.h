@@ -20,6 +20,8 @@ public:
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    // For its own print job: one screen pixel becomes as much of the page as it covers on screen.
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = NULL) override;
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
 
     // Draws part 0 (the first three tables) or part 1 (the segment table, at the top of the page) into

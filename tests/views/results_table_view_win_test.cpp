@@ -280,3 +280,22 @@ TEST_F(ResultsViewTest, InATabWindowItScrollsWithTheTabWindowsSharedBars)
     host->DestroyWindow();
     harness::PumpUntilIdle();
 }
+
+TEST_F(ResultsViewTest, ItsOwnPrintJobScalesScreenPixelsToThePagesResolution)
+{
+    CCorvaneDoc* doc = OpenDocument();
+    CResultsTableView* view = ViewOf(doc);
+    CPrintInfo info;
+    PrintCanvas page;
+    view->OnPrepareDC(page.dc(), &info);
+    EXPECT_EQ(MM_ANISOTROPIC, page.dc()->GetMapMode());
+    CClientDC screen(nullptr);
+    CPoint inch(screen.GetDeviceCaps(LOGPIXELSX), screen.GetDeviceCaps(LOGPIXELSY));
+    page.dc()->LPtoDP(&inch, 1);
+    EXPECT_EQ(CPoint(page.dc()->GetDeviceCaps(LOGPIXELSX), page.dc()->GetDeviceCaps(LOGPIXELSY)), inch)
+        << "a screen inch is a page inch";
+
+    CClientDC onScreen(view);
+    view->OnPrepareDC(&onScreen, nullptr);
+    EXPECT_EQ(MM_TEXT, onScreen.GetMapMode());
+}
