@@ -68,6 +68,7 @@ TEST(CGCalculator, OpensWithTheVehiclesCornerWeightsAndAJackedWeighingOf24Inches
         frontEnabled = Enabled(dlg, IDC_CG_FRONT_JACKED_WEIGHT);
         rearEnabled = Enabled(dlg, IDC_CG_REAR_JACKED_WEIGHT);
         shown = Results(dlg);
+        harness::SaveScreenshot(dlg, "cg_calculator");
         Click(dlg, IDCANCEL);
     }, "CG Calculator");
     CCGCalcDlg dialog(&doc);

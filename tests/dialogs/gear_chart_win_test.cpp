@@ -99,6 +99,7 @@ TEST(GearChart, TheChartRunsToEachGearsTopSpeedWithTheTorquePeakMarked)
     ChartSeen seen;
     harness::WhenModal([&](HWND dlg) {
         seen = LookAtChart(dlg, dialog);
+        harness::SaveScreenshot(dlg, "gear_chart");
         Click(dlg, IDOK);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
