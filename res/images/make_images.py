@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the main frame's toolbar strips, the menu-bar logo, the start-up picture and the edit strip's OK
-and Cancel marks, the
-specification sheet's section captions and check icons as 24-bit BMP files.
+and Cancel marks, the specification sheet's section captions and check icons and the CG calculator's car as
+24-bit BMP files.
 
 Run it from anywhere; it writes beside itself. The images are checked in, so the build does not need
 Python: run this again only after changing a drawing.
@@ -437,6 +437,30 @@ def section_caption(text):
     return c
 
 
+def car_from_above():
+    """The CG calculator's car seen from above, 150 x 80, nose to the right, on the button face."""
+    c = Canvas(150, 80)
+    # Wheels: left side at the top, rear on the left.
+    for x in (22, 104):
+        c.rect(x, 4, x + 24, 14, BLACK, fill=GREY)
+        c.rect(x, 65, x + 24, 75, BLACK, fill=GREY)
+    # Body with a pointed nose, cockpit and a rear wing.
+    c.rect(12, 14, 120, 65, BLACK, fill=WHITE)
+    for k in range(26):
+        c.line(120, 14 + k, 140, 33 + min(k, 13) // 13, WHITE)
+        c.line(120, 65 - k, 140, 46 - min(k, 13) // 13, WHITE)
+    c.line(120, 14, 140, 33, BLACK)
+    c.line(120, 65, 140, 46, BLACK)
+    c.line(140, 33, 140, 46, BLACK)
+    c.ellipse(72, 40, 16, 11, BLACK, fill=NAVY)
+    c.rect(4, 10, 10, 69, BLACK, fill=RED)
+    # The centre of gravity mark.
+    c.ellipse(68, 40, 5, 5, BLACK, fill=YELLOW)
+    c.line(60, 40, 76, 40, BLACK)
+    c.line(68, 32, 68, 48, BLACK)
+    return c
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     write_bmp(os.path.join(here, "MainToolBar.bmp"), strip(MAIN, 16, 15))
@@ -451,6 +475,7 @@ def main():
     write_bmp(os.path.join(here, "SheetInvalid.bmp"), invalid_icon())
     for i, text in enumerate(SECTION_CAPTIONS):
         write_bmp(os.path.join(here, "SheetCaption%d.bmp" % (i + 1)), section_caption(text))
+    write_bmp(os.path.join(here, "CGCar.bmp"), car_from_above())
 
 
 if __name__ == "__main__":
