@@ -3,11 +3,11 @@
 
 #include "Assert.h"
 #include "ChartValues.h"
+#include "CornerList_win.h"
 #include "DamperCurve.h"
 #include "FieldSteps_win.h"
-#include "MirrorCorner.h"
-#include "SuspensionPageIds.h"
 #include "Suspension.h"
+#include "SuspensionPageIds.h"
 
 namespace {
 
@@ -100,9 +100,7 @@ BOOL CDamperPropsPage::OnInitDialog()
         if (!m_Edits[i].SubclassDlgItem(kFirstFieldId + i, this))
             AssertFailed(__FILE__, __LINE__);
     }
-    if (!m_CopyCorner.SubclassDlgItem(IDC_SUSP_COPY_CORNER, this))
-        AssertFailed(__FILE__, __LINE__);
-    m_CopyCorner.SetCurSel(MirrorCorner(m_Corner));
+    AttachCornerList(m_CopyCorner, this, m_Corner);
     CreateChart();
     CreateChartData();
     PlotCurves();
@@ -216,9 +214,7 @@ void CDamperPropsPage::OnKillFocusField(UINT id)
 
 void CDamperPropsPage::OnCopyFrom()
 {
-    const int corner = m_CopyCorner.GetCurSel();
-    if (corner < 0 || corner >= NUM_CORNERS)
-        AssertFailed(__FILE__, __LINE__);
+    const int corner = GetChosenCorner(m_CopyCorner);
     LoadFields(m_Susp->m_Damper[corner]);
     ShowFields();
     PlotCurves();
