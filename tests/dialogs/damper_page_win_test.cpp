@@ -87,6 +87,8 @@ TEST(DamperPage, OpensOnTheCornersDamperWithTheMirrorCornerAndTheChartInThePlace
             lastX = ChartX(page, 0, kDamperCurvePoints - 1);
             bumpAt25 = ChartY(page, 0, 251);
             reboundAt25 = ChartY(page, 1, 251);
+            if (c.corner == LF)
+                harness::SaveScreenshot(sheet, "damper_page");
             Click(sheet, IDCANCEL);
         });
         EXPECT_EQ(force, c.bumpForce) << c.corner;

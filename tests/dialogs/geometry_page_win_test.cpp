@@ -85,6 +85,8 @@ TEST(GeometryPage, OpensOnTheCornerWithItsWheelRateBoxesAndMirrorCorner)
             d1Enabled = Enabled(pageWnd, IDC_GEOM_SPRING_D1);
             motionEnabled = Enabled(pageWnd, IDC_GEOM_SPRING_MOTION);
             damperMotionEnabled = Enabled(pageWnd, IDC_GEOM_DAMPER_MOTION);
+            if (c.corner == LR)
+                harness::SaveScreenshot(sheet, "geometry_page_custom_spring");
             Click(sheet, IDCANCEL);
         });
         EXPECT_EQ(mirror, c.mirror) << c.corner;
