@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the main frame's toolbar strips, the menu-bar logo, the start-up picture and the edit strip's OK
-and Cancel marks, the specification sheet's section captions and check icons and the CG calculator's car as
-24-bit BMP files.
+and Cancel marks, the specification sheet's section captions and check icons, the CG calculator's car and
+the geometry page's mounting diagram as 24-bit BMP files.
 
 Run it from anywhere; it writes beside itself. The images are checked in, so the build does not need
 Python: run this again only after changing a drawing.
@@ -461,6 +461,65 @@ def car_from_above():
     return c
 
 
+# ---- the geometry page's mounting diagram ----
+
+GLYPHS = {
+    "D": ["110", "101", "101", "101", "110"],
+    "1": ["010", "110", "010", "010", "111"],
+    "2": ["110", "001", "010", "100", "111"],
+}
+
+
+def text(c, x, y, s, col, scale=2):
+    """Letters of a 3 x 5 pixel font, each pixel scale x scale."""
+    for i, ch in enumerate(s):
+        for gy, row in enumerate(GLYPHS[ch]):
+            for gx, bit in enumerate(row):
+                if bit == "1":
+                    for dy in range(scale):
+                        for dx in range(scale):
+                            c.put(x + (i * 4 + gx) * scale + dx, y + gy * scale + dy, col)
+
+
+def dimension(c, x0, x1, y, label):
+    """A dimension line with end ticks and arrow heads, its label under the middle."""
+    c.line(x0, y, x1, y, BLACK)
+    for x in (x0, x1):
+        c.line(x, y - 5, x, y + 5, BLACK)
+    for k in range(1, 4):
+        c.line(x0 + k, y - k, x0 + k, y + k, BLACK)
+        c.line(x1 - k, y - k, x1 - k, y + k, BLACK)
+    text(c, (x0 + x1) // 2 - 7, y + 6, label, BLACK)
+
+
+def geometry_diagram():
+    """A lower arm from its chassis pivot to the wheel (D1) with the spring mounted at D2 from the pivot."""
+    c = Canvas(180, 220)
+    pivot_x, arm_y, hub_x, mount_x = 24, 120, 150, 104
+    c.rect(4, 20, 20, 150, GREY, fill=GREY)                   # chassis
+    c.rect(4, 20, 100, 30, GREY, fill=GREY)                   # upper frame rail
+    c.ellipse(pivot_x, arm_y, 5, 5, BLACK, fill=WHITE)        # pivot
+    for dy in (-2, -1, 0, 1, 2):
+        c.line(pivot_x, arm_y + dy, hub_x, arm_y + dy, NAVY)  # lower arm
+    c.rect(hub_x - 12, 50, hub_x + 12, 190, BLACK, fill=(64, 64, 64))  # tire
+    c.ellipse(hub_x, arm_y, 6, 6, BLACK, fill=WHITE)          # hub
+    c.ellipse(mount_x, arm_y, 4, 4, BLACK, fill=RED)          # spring mount
+    top = 31
+    turns = 6
+    pitch = (arm_y - 6 - top - 10) / (2 * turns)
+    y = top + 5
+    c.line(mount_x, top, mount_x, y, RED)
+    for i in range(2 * turns):
+        x0 = mount_x + (-8 if i % 2 else 8)
+        x1 = mount_x + (8 if i % 2 else -8)
+        c.line(x0 if i else mount_x, round(y), x1, round(y + pitch), RED)
+        y += pitch
+    c.line(mount_x + (8 if (2 * turns) % 2 else -8), round(y), mount_x, arm_y - 5, RED)
+    dimension(c, pivot_x, mount_x, 150, "D2")
+    dimension(c, pivot_x, hub_x, 180, "D1")
+    return c
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     write_bmp(os.path.join(here, "MainToolBar.bmp"), strip(MAIN, 16, 15))
@@ -476,6 +535,7 @@ def main():
     for i, text in enumerate(SECTION_CAPTIONS):
         write_bmp(os.path.join(here, "SheetCaption%d.bmp" % (i + 1)), section_caption(text))
     write_bmp(os.path.join(here, "CGCar.bmp"), car_from_above())
+    write_bmp(os.path.join(here, "GeometryDiagram.bmp"), geometry_diagram())
 
 
 if __name__ == "__main__":

@@ -1,0 +1,240 @@
+// The suspension sheet's damper page.
+#include "DamperPropsPage_win.h"
+
+#include "Assert.h"
+#include "ChartValues.h"
+#include "CornerList_win.h"
+#include "DamperCurve.h"
+#include "FieldSteps_win.h"
+#include "Suspension.h"
+#include "SuspensionPageIds.h"
+
+namespace {
+
+const int kFirstFieldId = IDC_DAMPER_BUMP_FORCE;
+const int kLastFieldId = IDC_DAMPER_REBOUND_SLOPE;
+
+const float kKgPerLb = 0.45359f;
+const float kMmPerIn = 25.4f;
+
+const COLORREF kChartGrey = RGB(192, 192, 192);
+const COLORREF kChartWhite = RGB(255, 255, 255);
+const COLORREF kBumpColor = RGB(0, 128, 0);
+const COLORREF kReboundColor = RGB(128, 0, 0);
+
+const int kCurveSets = 2;  // bump, rebound
+const int kChartFontTenths = 80;
+
+// The fields of the series style record that the page sets (numbered from 0).
+enum StyleField { kStyleColor = 2, kStyleWidth = 3, kStyleMarker = 4, kStyleMarkerColor = 5, kStyleMarkerSize = 6 };
+
+void SetStyleField(ChtStyle* style, int field, int32_t value) { reinterpret_cast<int32_t*>(style)[field] = value; }
+
+void ColorStyle(ChtStyle* style, COLORREF color)
+{
+    SetStyleField(style, kStyleColor, static_cast<int32_t>(color));
+    SetStyleField(style, kStyleMarkerColor, static_cast<int32_t>(color));
+}
+
+}  // namespace
+
+CDamperPropsPage::CDamperPropsPage(CSuspension* suspension, int corner)
+    : CPropertyPage(IDD_DAMPER_PAGE),
+      m_Fields{{"Damper Bump Force", UNIT_LBS, 1.0f, 600.0f, UNIT_KG, kKgPerLb},
+               {"Damper Bump Velocity", UNIT_IN_PER_SEC, 0.1f, 100.0f, UNIT_MM_PER_SEC, kMmPerIn},
+               {"Damper Bump Slope", UNIT_NUMBER, 1.0f, 200.0f, UNIT_NUMBER, 1.0f},
+               {"Damper Rebound Force", UNIT_LBS, 1.0f, 600.0f, UNIT_KG, kKgPerLb},
+               {"Damper Rebound Velocity", UNIT_IN_PER_SEC, 0.1f, 100.0f, UNIT_MM_PER_SEC, kMmPerIn},
+               {"Damper Rebound Slope", UNIT_NUMBER, 1.0f, 200.0f, UNIT_NUMBER, 1.0f}},
+      m_pCurveData(nullptr),
+      m_pMarkerData(nullptr),
+      m_Susp(suspension),
+      m_Corner(corner)
+{
+    if (!suspension || corner < 0 || corner >= NUM_CORNERS)
+        AssertFailed(__FILE__, __LINE__);
+    LoadFields(suspension->m_Damper[corner]);
+}
+
+CDamperPropsPage::~CDamperPropsPage()
+{
+    delete m_pCurveData;
+    delete m_pMarkerData;
+}
+
+BEGIN_MESSAGE_MAP(CDamperPropsPage, CPropertyPage)
+    ON_CONTROL_RANGE(EN_SETFOCUS, kFirstFieldId, kLastFieldId, OnSetFocusField)
+    ON_CONTROL_RANGE(EN_KILLFOCUS, kFirstFieldId, kLastFieldId, OnKillFocusField)
+    ON_BN_CLICKED(IDC_SUSP_COPY_FROM, OnCopyFrom)
+    ON_MESSAGE(WM_FIELD_INVALID, OnFieldInvalid)
+END_MESSAGE_MAP()
+
+void CDamperPropsPage::DoDataExchange(CDataExchange* pDX) { CPropertyPage::DoDataExchange(pDX); }
+
+void CDamperPropsPage::LoadFields(const CDamper& damper)
+{
+    const float values[kDamperFieldCount] = {damper.m_BumpForce,    damper.m_BumpVelocity,    damper.m_BumpSlope,
+                                             damper.m_ReboundForce, damper.m_ReboundVelocity, damper.m_ReboundSlope};
+    for (int i = 0; i < kDamperFieldCount; ++i)
+        m_Fields[i].Load(values[i]);
+}
+
+void CDamperPropsPage::StoreFields(CDamper& damper) const
+{
+    float* const values[kDamperFieldCount] = {&damper.m_BumpForce,    &damper.m_BumpVelocity,    &damper.m_BumpSlope,
+                                              &damper.m_ReboundForce, &damper.m_ReboundVelocity, &damper.m_ReboundSlope};
+    for (int i = 0; i < kDamperFieldCount; ++i)
+        *values[i] = m_Fields[i].GetValue();
+}
+
+void CDamperPropsPage::ShowFields()
+{
+    for (int i = 0; i < kDamperFieldCount; ++i)
+        SetItemTextFromSpec(this, kFirstFieldId + i, m_Fields[i].m_Spec, nullptr);
+}
+
+BOOL CDamperPropsPage::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    for (int i = 0; i < kDamperFieldCount; ++i) {
+        if (!m_Edits[i].SubclassDlgItem(kFirstFieldId + i, this))
+            AssertFailed(__FILE__, __LINE__);
+    }
+    AttachCornerList(m_CopyCorner, this, m_Corner);
+    CreateChart();
+    CreateChartData();
+    PlotCurves();
+    ShowFields();
+    ClearHelpLine(this, IDC_DAMPER_HELP);
+    return FALSE;
+}
+
+// The chart takes the placeholder's place: plotting area over the whole window, the X axis from 0, the Y
+// limits automatic, bump in green and rebound in dark red.
+void CDamperPropsPage::CreateChart()
+{
+    CWnd* holder = GetDlgItem(IDC_DAMPER_CHART);
+    if (!holder)
+        AssertFailed(__FILE__, __LINE__);
+    CRect rect;
+    holder->GetWindowRect(&rect);
+    holder->DestroyWindow();
+    ScreenToClient(&rect);
+    if (rect.Width() <= 0 || rect.Height() <= 0 || !m_Chart.Create(nullptr, WS_CHILD | WS_VISIBLE, rect, this, 0))
+        AssertFailed(__FILE__, __LINE__);
+
+    const CHT_CHART chart = m_Chart.m_hChart;
+    SetChartInt(chart, cht::kPropShowGrid, 1);
+    SetChartInt(chart, kPropPlotStyle, 4);
+    SetChartInt(chart, kPropDialogChartStyle, 1);
+    SetChartInt(chart, cht::kPropBackColor, static_cast<int32_t>(kChartGrey));
+    SetChartInt(chart, cht::kPropPlotBackColor, static_cast<int32_t>(kChartGrey));
+    SetChartInt(chart, cht::kPropDataAreaColor, static_cast<int32_t>(kChartWhite));
+    SetChartInt(chart, cht::kPropShowFrame, 1);
+    SetChartInt(chart, cht::kPropPlotLeft, 0);
+    SetChartInt(chart, cht::kPropPlotTop, 0);
+    SetChartInt(chart, cht::kPropPlotWidth, rect.Width());
+    SetChartInt(chart, cht::kPropPlotHeight, rect.Height());
+    SetChartInt(chart, cht::kPropShowXAxis, 1);
+    SetChartInt(chart, cht::kPropShowYAxis, 1);
+    SetChartDouble(chart, cht::kPropXMin, 0.0);
+    SetChartInt(chart, cht::kPropYMinAuto, 1);
+    SetChartInt(chart, cht::kPropYMaxAuto, 1);
+
+    ChtStyle* style = ChtGetNthDataStyle(chart, 0);
+    if (!style)
+        AssertFailed(__FILE__, __LINE__);
+    ColorStyle(style, kBumpColor);
+    SetStyleField(style, kStyleWidth, 1);
+    SetStyleField(style, kStyleMarker, 3);
+    SetStyleField(style, kStyleMarkerSize, 1);
+    ChtSetNthDataStyle(chart, 0, style);
+    ColorStyle(style, kReboundColor);
+    SetStyleField(style, kStyleMarker, 3);
+    ChtSetNthDataStyle(chart, 1, style);
+}
+
+// The curves' data, and a one-point marker at the origin that the chart shows until the curves are drawn.
+void CDamperPropsPage::CreateChartData()
+{
+    if (m_pCurveData || m_pMarkerData)
+        AssertFailed(__FILE__, __LINE__);
+    m_pCurveData = new CChartData(kCurveSets, kDamperCurvePoints);
+    m_pMarkerData = new CChartData(1, 1);
+    if (!m_pCurveData->GetHandle() || !m_pMarkerData->GetHandle())
+        AssertFailed(__FILE__, __LINE__);
+    SetChartPointer(m_Chart.m_hChart, cht::kPropYData, m_pMarkerData->GetHandle());
+
+    if (!m_ChartFont.CreatePointFont(kChartFontTenths, "MS Sans Serif"))
+        m_ChartFont.Attach(::GetStockObject(SYSTEM_FONT));
+    SetChartPointer(m_Chart.m_hChart, cht::kPropFont, static_cast<HFONT>(m_ChartFont));
+}
+
+void CDamperPropsPage::PlotCurves()
+{
+    if (!m_pCurveData || !m_Chart.m_hChart)
+        AssertFailed(__FILE__, __LINE__);
+    CDamper damper;
+    StoreFields(damper);
+    DamperCurve curve;
+    CalcDamperCurve(damper, curve);
+
+    const CHT_DATA data = m_pCurveData->GetHandle();
+    for (int i = 1; i < kDamperCurvePoints; ++i) {
+        ChtDataSetXElement(data, 0, i, curve.velocity[i]);
+        ChtDataSetYElement(data, 0, i, curve.bump[i]);
+        ChtDataSetXElement(data, 1, i, curve.velocity[i]);
+        ChtDataSetYElement(data, 1, i, curve.rebound[i]);
+    }
+    for (int set = 0; set < kCurveSets; ++set) {
+        ChtDataSetFirstPoint(data, set, 0);
+        ChtDataSetLastPoint(data, set, kDamperCurvePoints - 1);
+        ChtDataSetDisplay(data, set, CHT_DISPLAY_SHOWN);
+    }
+    SetChartPointer(m_Chart.m_hChart, cht::kPropYData, data);
+}
+
+void CDamperPropsPage::OnSetFocusField(UINT id)
+{
+    SelectAllEditText(this, static_cast<int>(id));
+    ShowSpecPrompt(this, IDC_DAMPER_HELP, m_Fields[id - kFirstFieldId].m_Spec);
+}
+
+void CDamperPropsPage::OnKillFocusField(UINT id)
+{
+    CPageField& field = m_Fields[id - kFirstFieldId];
+    const float before = field.GetValue();
+    if (ReadNumericField(this, static_cast<int>(id), field.m_Spec) != FIELD_EMPTY) {
+        PlotCurves();
+        if (field.GetValue() != before)
+            SetModified(TRUE);
+    }
+    ClearHelpLine(this, IDC_DAMPER_HELP);
+}
+
+void CDamperPropsPage::OnCopyFrom()
+{
+    const int corner = GetChosenCorner(m_CopyCorner);
+    LoadFields(m_Susp->m_Damper[corner]);
+    ShowFields();
+    PlotCurves();
+    SetModified(TRUE);
+}
+
+LRESULT CDamperPropsPage::OnFieldInvalid(WPARAM id, LPARAM)
+{
+    BeepAndFocus(this, static_cast<int>(id));
+    return 0;
+}
+
+void CDamperPropsPage::ResetFields()
+{
+    for (CPageField& field : m_Fields)
+        field.Blank();
+}
+
+// The damper's curve is not rebuilt here: the suspension rebuilds it before it uses it.
+void CDamperPropsPage::OnOK()
+{
+    StoreFields(m_Susp->m_Damper[m_Corner]);
+}
