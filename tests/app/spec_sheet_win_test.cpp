@@ -42,6 +42,9 @@ protected:
     {
         oldPlayer = CPopUpStatic::SetSoundPlayer(NoSound);
         CAppColors::SetScheme(0);
+        // A label under the pointer takes the focus: keep the pointer (where an earlier program of this
+        // desktop may have left it) off the sheet.
+        ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
         frame = new CMainFrame;
         ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME_MENU, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
         oldMain = AfxGetApp()->m_pMainWnd;
