@@ -5,6 +5,7 @@
 #include "AppMessages.h"
 #include "ColorSchemeScope.h"
 #include "CorvaneDoc.h"
+#include "MainFrameDocuments.h"
 #include "MainFrameIds.h"
 #include "MainFrm_win.h"
 #include "MessageBoxRecorder.h"
@@ -57,52 +58,30 @@ public:
 
 class MainFrameTest : public ::testing::Test {
 protected:
+    std::unique_ptr<MainFrameDocuments<TestMainFrame>> docs;
     TestMainFrame* frame = nullptr;
-    CMultiDocTemplate* docTemplate = nullptr;
-    CDocManager* oldManager = nullptr;
-    CWnd* oldMain = nullptr;
     ColorSchemeScope colours;
 
     void SetUp() override
     {
-        frame = new TestMainFrame;
-        ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME_MENU, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
-        oldMain = AfxGetApp()->m_pMainWnd;
-        AfxGetApp()->m_pMainWnd = frame;
-        frame->SetWindowPos(nullptr, 0, 0, 900, 650, SWP_NOZORDER | SWP_NOACTIVATE);
-        frame->ShowWindow(SW_SHOWNORMAL);
-        oldManager = AfxGetApp()->m_pDocManager;
-        AfxGetApp()->m_pDocManager = new CDocManager;
-        docTemplate = new CMultiDocTemplate(IDR_CORVANETYPE, RUNTIME_CLASS(CCorvaneDoc), RUNTIME_CLASS(VXWorksheet),
-                                            RUNTIME_CLASS(CCountingView));
-        AfxGetApp()->m_pDocManager->AddDocTemplate(docTemplate);
-        harness::PumpUntilIdle();
+        docs = std::make_unique<MainFrameDocuments<TestMainFrame>>(RUNTIME_CLASS(CCountingView), 900, 650);
+        frame = docs->GetFrame();
+        ASSERT_NE(nullptr, frame);
     }
 
     void TearDown() override
     {
-        CDocManager* manager = AfxGetApp()->m_pDocManager;
-        manager->CloseAllDocuments(FALSE);
-        AfxGetApp()->m_pDocManager = oldManager;
-        delete manager;
-        harness::PumpUntilIdle();
-        AfxGetApp()->m_pMainWnd = oldMain;
-        if (frame && ::IsWindow(frame->m_hWnd))
-            frame->DestroyWindow();
-        harness::PumpUntilIdle();
+        docs.reset();
     }
 
     CCorvaneDoc* OpenDocument()
     {
-        CDocument* pDoc = docTemplate->OpenDocumentFile(NULL);
-        harness::PumpUntilIdle();
-        return static_cast<CCorvaneDoc*>(pDoc);
+        return docs->OpenDocument();
     }
 
     static CCountingView* ViewOf(CDocument* pDoc)
     {
-        POSITION pos = pDoc->GetFirstViewPosition();
-        return static_cast<CCountingView*>(pDoc->GetNextView(pos));
+        return MainFrameDocuments<TestMainFrame>::FirstView<CCountingView>(pDoc);
     }
 
     void Command(UINT nID)

@@ -5,15 +5,13 @@
 #include "AppMessages.h"
 #include "ColorSchemeScope.h"
 #include "DocumentFixtures.h"
+#include "MainFrameDocuments.h"
 #include "MainFrameIds.h"
 #include "MainFrm_win.h"
 #include "SimSpecEditDlg_win.h"
 #include "SpecEditIds.h"
 #include "SpecSheetIds.h"
 #include "SpecsFormView_win.h"
-#include "classlib/win/DocTemplate.h"
-#include "classlib/win/WinApp.h"
-#include "frames/VXWorksheet.h"
 #include "harness/Harness.h"
 
 #include <functional>
@@ -45,31 +43,14 @@ protected:
         // A label under the pointer takes the focus: keep the pointer (where an earlier program of this
         // desktop may have left it) off the sheet.
         ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
-        frame = new CMainFrame;
-        ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME_MENU, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
-        oldMain = AfxGetApp()->m_pMainWnd;
-        AfxGetApp()->m_pMainWnd = frame;
-        frame->SetWindowPos(nullptr, 0, 0, 900, 700, SWP_NOZORDER | SWP_NOACTIVATE);
-        frame->ShowWindow(SW_SHOWNORMAL);
-        oldManager = AfxGetApp()->m_pDocManager;
-        AfxGetApp()->m_pDocManager = new CDocManager;
-        docTemplate = new CMultiDocTemplate(IDR_CORVANETYPE, RUNTIME_CLASS(CCorvaneDoc), RUNTIME_CLASS(VXWorksheet),
-                                            RUNTIME_CLASS(CCorvaneSpecsFormView));
-        AfxGetApp()->m_pDocManager->AddDocTemplate(docTemplate);
-        harness::PumpUntilIdle();
+        docs = std::make_unique<MainFrameDocuments<>>(RUNTIME_CLASS(CCorvaneSpecsFormView), 900, 700);
+        frame = docs->GetFrame();
+        ASSERT_NE(nullptr, frame);
     }
 
     void TearDown() override
     {
-        CDocManager* manager = AfxGetApp()->m_pDocManager;
-        manager->CloseAllDocuments(FALSE);
-        AfxGetApp()->m_pDocManager = oldManager;
-        delete manager;
-        harness::PumpUntilIdle();
-        AfxGetApp()->m_pMainWnd = oldMain;
-        if (frame && ::IsWindow(frame->m_hWnd))
-            frame->DestroyWindow();
-        harness::PumpUntilIdle();
+        docs.reset();
         CPopUpStatic::SetSoundPlayer(oldPlayer);
         EXPECT_EQ(0, CCorvaneSpecsFormView::InstanceCount());
         EXPECT_EQ(nullptr, CCorvaneSpecsFormView::ValidIcon()) << "the last sheet frees the shared bitmaps";
@@ -77,15 +58,12 @@ protected:
 
     CCorvaneDoc* OpenDocument()
     {
-        CDocument* pDoc = docTemplate->OpenDocumentFile(NULL);
-        harness::PumpUntilIdle();
-        return static_cast<CCorvaneDoc*>(pDoc);
+        return docs->OpenDocument();
     }
 
     static CCorvaneSpecsFormView* SheetOf(CDocument* pDoc)
     {
-        POSITION pos = pDoc->GetFirstViewPosition();
-        return static_cast<CCorvaneSpecsFormView*>(pDoc->GetNextView(pos));
+        return MainFrameDocuments<>::FirstView<CCorvaneSpecsFormView>(pDoc);
     }
 
     // A document built from presets on the Loudon track, shown on its sheet.
@@ -117,10 +95,8 @@ protected:
 
     ColorSchemeScope colours;
     CPopUpStatic::SoundPlayer oldPlayer = nullptr;
+    std::unique_ptr<MainFrameDocuments<>> docs;
     CMainFrame* frame = nullptr;
-    CMultiDocTemplate* docTemplate = nullptr;
-    CDocManager* oldManager = nullptr;
-    CWnd* oldMain = nullptr;
 };
 
 }  // namespace

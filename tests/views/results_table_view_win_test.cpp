@@ -3,13 +3,9 @@
 // two parts.
 #include "AppColors.h"
 #include "CorvaneDoc.h"
-#include "MainFrameIds.h"
-#include "MainFrm_win.h"
 #include "ResultsTableLayout.h"
 #include "ResultsTableView_win.h"
-#include "classlib/win/DocTemplate.h"
-#include "classlib/win/WinApp.h"
-#include "frames/VXWorksheet.h"
+#include "app/MainFrameDocuments.h"
 #include "tabs/VXTabWnd.h"
 #include "harness/Harness.h"
 
@@ -25,10 +21,8 @@ const COLORREF kWhite = RGB(255, 255, 255);
 
 class ResultsViewTest : public ::testing::Test {
 protected:
+    std::unique_ptr<MainFrameDocuments<>> docs;
     CMainFrame* frame = nullptr;
-    CMultiDocTemplate* docTemplate = nullptr;
-    CDocManager* oldManager = nullptr;
-    CWnd* oldMain = nullptr;
     int oldScheme = 0;
     bool oldHigh = false;
 
@@ -38,31 +32,14 @@ protected:
         oldHigh = CAppColors::IsHighColor();
         CAppColors::SetHighColor();
         CAppColors::SetScheme(0);
-        frame = new CMainFrame;
-        ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME_MENU, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
-        oldMain = AfxGetApp()->m_pMainWnd;
-        AfxGetApp()->m_pMainWnd = frame;
-        frame->SetWindowPos(nullptr, 0, 0, 900, 700, SWP_NOZORDER | SWP_NOACTIVATE);
-        frame->ShowWindow(SW_SHOWNORMAL);
-        oldManager = AfxGetApp()->m_pDocManager;
-        AfxGetApp()->m_pDocManager = new CDocManager;
-        docTemplate = new CMultiDocTemplate(IDR_CORVANETYPE, RUNTIME_CLASS(CCorvaneDoc), RUNTIME_CLASS(VXWorksheet),
-                                            RUNTIME_CLASS(CResultsTableView));
-        AfxGetApp()->m_pDocManager->AddDocTemplate(docTemplate);
-        harness::PumpUntilIdle();
+        docs = std::make_unique<MainFrameDocuments<>>(RUNTIME_CLASS(CResultsTableView), 900, 700);
+        frame = docs->GetFrame();
+        ASSERT_NE(nullptr, frame);
     }
 
     void TearDown() override
     {
-        CDocManager* manager = AfxGetApp()->m_pDocManager;
-        manager->CloseAllDocuments(FALSE);
-        AfxGetApp()->m_pDocManager = oldManager;
-        delete manager;
-        harness::PumpUntilIdle();
-        AfxGetApp()->m_pMainWnd = oldMain;
-        if (frame && ::IsWindow(frame->m_hWnd))
-            frame->DestroyWindow();
-        harness::PumpUntilIdle();
+        docs.reset();
         if (oldHigh)
             CAppColors::SetHighColor();
         else
@@ -72,15 +49,12 @@ protected:
 
     CCorvaneDoc* OpenDocument()
     {
-        CDocument* pDoc = docTemplate->OpenDocumentFile(NULL);
-        harness::PumpUntilIdle();
-        return static_cast<CCorvaneDoc*>(pDoc);
+        return docs->OpenDocument();
     }
 
     static CResultsTableView* ViewOf(CDocument* pDoc)
     {
-        POSITION pos = pDoc->GetFirstViewPosition();
-        return static_cast<CResultsTableView*>(pDoc->GetNextView(pos));
+        return MainFrameDocuments<>::FirstView<CResultsTableView>(pDoc);
     }
 
     static void Maximize(CResultsTableView* view)
@@ -136,9 +110,9 @@ TEST_F(ResultsViewTest, ASecondViewLeavesTheRegistrationAndAClosedViewIsForgotte
 {
     CCorvaneDoc* doc = OpenDocument();
     CResultsTableView* first = ViewOf(doc);
-    CFrameWnd* second = docTemplate->CreateNewFrame(doc, nullptr);
+    CFrameWnd* second = docs->GetTemplate()->CreateNewFrame(doc, nullptr);
     ASSERT_NE(nullptr, second);
-    docTemplate->InitialUpdateFrame(second, doc);
+    docs->GetTemplate()->InitialUpdateFrame(second, doc);
     harness::PumpUntilIdle();
     EXPECT_EQ(first, doc->m_pResultsView);
 
