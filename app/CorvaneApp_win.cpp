@@ -4,6 +4,7 @@
 #include "AppDialogIds.h"
 #include "AppDialogs_win.h"
 #include "Assert.h"
+#include "CorvaneDoc.h"
 #include "DocManagerExt_win.h"
 #include "MainFrameIds.h"
 #include "MainFrm_win.h"
@@ -45,6 +46,8 @@ BOOL CCorvaneApp::InitInstance()
     const DWORD length = ::GetCurrentDirectoryA(sizeof(dir), dir);
     if (length > 0 && length < sizeof(dir))
         std::strcpy(m_StartupDir, dir);
+    // The document builds its files' places (run options, track presets, reports) from it.
+    CCorvaneDoc::SetStartupDirectory(m_StartupDir);
 
     VXSplashWnd* pSplash = new VXSplashWnd(IDB_SPLASH, kSplashDisplayMs);
     if (!pSplash->Create(NULL, WS_POPUP | WS_VISIBLE)) {

@@ -123,6 +123,11 @@ void CCorvaneDoc::ReadRunOptions(FILE* file)
 
 BOOL CCorvaneDoc::SaveRunOptions()
 {
+    // Without a start-up directory the file's place is unknown: never the root of the drive.
+    if (m_StartupDir.IsEmpty()) {
+        ShowError(kErrorFileOpen);
+        return FALSE;
+    }
     FILE* file = fopen(IniPath(m_StartupDir), "wt");
     if (!file) {
         ShowError(kErrorFileOpen);

@@ -3,6 +3,7 @@
 // presets marking the document modified and a failed track preset changing nothing.
 #include "DocumentFixtures.h"
 
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -308,4 +309,20 @@ TEST(ReportSpecs, ValidationGivesTheFirstMissingName)
     off.m_FullGlossaryFile.Empty();
     off.m_MiniGlossaryFile.Empty();
     EXPECT_TRUE(off.Validate(&code));
+}
+
+TEST(RunOptionsFile, WithoutAStartUpDirectoryNothingIsWrittenAndTheFailureIsShown)
+{
+    MessageBoxRecorder recorder;
+    const CString previous = CCorvaneDoc::GetStartupDirectory();
+    CCorvaneDoc::SetStartupDirectory("");
+    CCorvaneDoc doc;
+    EXPECT_FALSE(doc.SaveRunOptions());
+    CCorvaneDoc::SetStartupDirectory(previous);
+    EXPECT_EQ(79, LastErrorShown(recorder));
+#if defined(_WIN32)
+    EXPECT_FALSE(std::filesystem::exists("\\Corvane.ini")) << "written at the root of the drive";
+#else
+    EXPECT_FALSE(std::filesystem::exists("/Corvane.ini")) << "written at the root of the file system";
+#endif
 }
