@@ -88,7 +88,7 @@ public:
     BOOL IsStockDrivingStyle() const;
     void RefreshStyleUnits(int style);
 
-    // ---- in-place edits of the specification sheet ----
+    // ---- in-place edits of the setup sheet ----
     // Called after the parameter has accepted the text in a test and before it is stored. TRUE: the
     // document has dealt with the edit (shown a message) and the text must not be stored; *pChanged then
     // tells whether the document changed values itself. FALSE: store the text as usual. Editing a driver

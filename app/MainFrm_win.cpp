@@ -62,16 +62,6 @@ CMainFrame::CMainFrame() = default;
 
 CMainFrame::~CMainFrame() = default;
 
-BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
-{
-    return VXWorkbook::PreCreateWindow(cs);
-}
-
-BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
-{
-    return VXWorkbook::OnCreateClient(lpcs, pContext);
-}
-
 BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {
     if (!VXWorkbook::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext))

@@ -14,10 +14,8 @@ public:
     CMainFrame();
     ~CMainFrame() override;
 
-    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                    CWnd* pParentWnd = NULL, CCreateContext* pContext = NULL) override;
-    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
 
     // Puts the text into the message pane and redraws it at once.
     void SetStatusText(LPCTSTR lpszText);

@@ -1,4 +1,4 @@
-// Printing the specification sheet: page mapping, header and the items that print.
+// Printing the setup sheet: page mapping, header and the items that print.
 #include "SheetPrint.h"
 
 #include <strings.h>

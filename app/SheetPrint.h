@@ -1,4 +1,4 @@
-// What printing the specification sheet decides without a device: the mapping of screen units onto the
+// What printing the setup sheet decides without a device: the mapping of screen units onto the
 // page, the page header's line, the header's centre text, and which items of the form print and how.
 #pragma once
 

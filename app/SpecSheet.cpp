@@ -1,4 +1,4 @@
-// The specification sheet's tables and its window-free decisions.
+// The setup sheet's tables and its window-free decisions.
 #include "SpecSheet.h"
 
 #include "Assert.h"

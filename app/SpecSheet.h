@@ -1,4 +1,4 @@
-// The specification sheet's tables and the decisions it takes without a window: which dialog item shows
+// The setup sheet's tables and the decisions it takes without a window: which dialog item shows
 // which parameter of the document and how, the eight sections with their checks, which values are open
 // to editing, and the computed values the sheet shows (track length, segment count, wheel rates).
 #pragma once

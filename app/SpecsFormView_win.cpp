@@ -1,4 +1,4 @@
-// The specification sheet view.
+// The setup sheet view.
 #include "SpecsFormView_win.h"
 
 #include "AppColors.h"

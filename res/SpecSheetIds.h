@@ -1,4 +1,4 @@
-// Ids of the specification sheet's resources: its form, the section captions and check icons, and the
+// Ids of the setup sheet's resources: its form, the section captions and check icons, and the
 // items of the form (section frames, check icons, dividers, values and the four editing buttons).
 #pragma once
 

@@ -1,6 +1,6 @@
 // CResultsTableView: the last run of a document as four ruled tables in a scrolling view (vehicle
 // performance, conditions, engine power curve, segment data). Printed by its own print job as two
-// pages, or in two parts by the specification sheet's pages (PrintPart).
+// pages, or in two parts by the setup sheet's pages (PrintPart).
 #pragma once
 
 #include "ResultsTable.h"

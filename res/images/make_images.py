@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the main frame's toolbar strips, the menu-bar logo, the start-up picture and the edit strip's OK
-and Cancel marks, the specification sheet's section captions and check icons, the CG calculator's car and
+and Cancel marks, the setup sheet's section captions and check icons, the CG calculator's car and
 the geometry page's mounting diagram as 24-bit BMP files.
 
 Run it from anywhere; it writes beside itself. The images are checked in, so the build does not need

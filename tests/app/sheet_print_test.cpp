@@ -1,4 +1,4 @@
-// Printing the specification sheet without a device: which items of the form print and how, the page
+// Printing the setup sheet without a device: which items of the form print and how, the page
 // mapping and the header's rule and texts.
 #include "SheetPrint.h"
 

@@ -1,4 +1,4 @@
-// The specification sheet's decisions without a window: which values take input for a clutch or a
+// The setup sheet's decisions without a window: which values take input for a clutch or a
 // converter and for a number of gears, the computed track values and wheel rates, the section checks,
 // and the document's cross-check of in-place edits (driver values, redline, stall speed, gear ratios).
 #include "DocumentFixtures.h"

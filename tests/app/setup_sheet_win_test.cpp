@@ -1,4 +1,4 @@
-// The specification sheet under Wine, as the view of a document in a worksheet of the main frame: what
+// The setup sheet under Wine, as the view of a document in a worksheet of the main frame: what
 // it shows for a new and for a complete document, which values take input, the section icons, the end
 // of an edit made through the edit strip, its shared resources and its two looks.
 #include "AppColors.h"

@@ -35,7 +35,7 @@ struct DoneMessage {
     LPARAM accepted;
 };
 
-// Hosts four editors the way the specification sheet does: it answers the cross-check, hears the end of
+// Hosts four editors the way the setup sheet does: it answers the cross-check, hears the end of
 // every edit, and applies the presets of its menu (closing the open strip, as the document does).
 class CEditorHost : public CDialog, public CSpecEditCrossCheck {
 public:
