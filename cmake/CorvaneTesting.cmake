@@ -42,5 +42,11 @@ function(corvane_add_test)
     # All programs of one Wine prefix share one desktop: a window or message box of one program can take
     # the focus from another's dialog. Windows test programs therefore run one at a time (each is short).
     set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK wine_desktop)
+  else()
+    # Host tests write their scratch files under the build, not the shared /tmp: two checkouts (or two
+    # builds) testing at once must not overwrite each other's files.
+    set(tmp_dir "${CMAKE_BINARY_DIR}/tmp/${T_NAME}/")
+    file(MAKE_DIRECTORY "${tmp_dir}")
+    set_property(TEST ${T_NAME} APPEND PROPERTY ENVIRONMENT "TEST_TMPDIR=${tmp_dir}")
   endif()
 endfunction()
