@@ -4,11 +4,15 @@
 #include "AppDialogIds.h"
 #include "AppDialogs_win.h"
 #include "Assert.h"
+#include "ChildFrm_win.h"
 #include "CorvaneDoc.h"
 #include "DocManagerExt_win.h"
+#include "DocumentCommands_win.h"
 #include "MainFrameIds.h"
 #include "MainFrm_win.h"
 #include "MessageCatalogue.h"
+#include "SpecsFormView_win.h"
+#include "classlib/win/DocTemplate.h"
 #include "image/VXSplashWnd.h"
 
 #include <shellapi.h>
@@ -34,9 +38,18 @@ BEGIN_MESSAGE_MAP(CCorvaneApp, CWinApp)
     ON_COMMAND(ID_FILE_PRINT_SETUP, CWinApp::OnFilePrintSetup)
 END_MESSAGE_MAP()
 
-CCorvaneApp::CCorvaneApp()
-    : m_SuppressLowColorMsg(0), m_HighColorModeLastUsed(0), m_ColorSchemeLastUsed(0), m_StartupDir()
+CCorvaneApp::CCorvaneApp(const CResultViews& views, CDocumentCommands* pDocumentCommands)
+    : m_SuppressLowColorMsg(0), m_HighColorModeLastUsed(0), m_ColorSchemeLastUsed(0), m_StartupDir(),
+      m_ResultViews(views), m_pDocumentCommands(pDocumentCommands)
 {
+}
+
+void CCorvaneApp::AddDocumentTemplate()
+{
+    SetResultViews(m_ResultViews);
+    CDocumentCommands::SetCurrent(m_pDocumentCommands);
+    AddDocTemplate(new CMultiDocTemplate(IDR_CORVANETYPE, RUNTIME_CLASS(CCorvaneDoc), RUNTIME_CLASS(CChildFrame),
+                                         RUNTIME_CLASS(CCorvaneSpecsFormView)));
 }
 
 BOOL CCorvaneApp::InitInstance()
@@ -63,6 +76,7 @@ BOOL CCorvaneApp::InitInstance()
 
     delete m_pDocManager;
     m_pDocManager = new CDocManagerExt(CString(m_StartupDir) + "\\VehicleFiles (.CVN)");
+    AddDocumentTemplate();
 
     CMainFrame* pMainFrame = new CMainFrame;
     if (!pMainFrame->LoadFrame(IDR_MAINFRAME_MENU, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
@@ -88,6 +102,7 @@ BOOL CCorvaneApp::InitInstance()
     LoadPreferences();
     ApplyStartupColors();
 
+    OnFileNew();
     pMainFrame->ShowWindow(SW_SHOWMAXIMIZED);
     pMainFrame->UpdateWindow();
     return TRUE;

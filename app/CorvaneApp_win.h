@@ -3,6 +3,7 @@
 // registry and handles About, New, Open and the user manual.
 #pragma once
 
+#include "ResultViews.h"
 #include "StartupRules.h"
 #include "classlib/win/WinApp.h"
 
@@ -10,7 +11,10 @@ class CMainFrame;
 
 class CCorvaneApp : public CWinApp {
 public:
-    CCorvaneApp();
+    // The result views that the document's child frames show and the commands of the editing dialogs;
+    // the program passes the real ones.
+    explicit CCorvaneApp(const CResultViews& views = PlaceholderResultViews(),
+                         class CDocumentCommands* pDocumentCommands = nullptr);
 
     BOOL InitInstance() override;
     int ExitInstance() override;
@@ -25,6 +29,8 @@ public:
     int m_HighColorModeLastUsed;
     int m_ColorSchemeLastUsed;
     char m_StartupDir[256];
+    CResultViews m_ResultViews;
+    class CDocumentCommands* m_pDocumentCommands;
 
 protected:
     afx_msg void OnAppAbout();
@@ -38,6 +44,8 @@ private:
     CMainFrame* MainFrame();
     // The scheme to start in from the preferences and the display, with the low-colour notice when due.
     void ApplyStartupColors();
+    // The one document template: a vehicle document in a child frame, the setup sheet as its view.
+    void AddDocumentTemplate();
     CAppPreferences Preferences() const;
     void TakePreferences(const CAppPreferences& prefs);
 };

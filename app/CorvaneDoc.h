@@ -79,6 +79,11 @@ public:
     void OnSuspensionPreset(int commandId);
     void OnEnginePreset(int commandId);
     void OnDrivePreset(int commandId);
+    // The engine type becomes its "Custom" entry (the power curve was edited in its dialog).
+    void SetCustomEngineType();
+    // The "Custom" engine row's power curve dialog was confirmed: the engine is custom, the gas curve
+    // follows the edited curve unless the engine has one of its own, and the document is modified.
+    void OnCustomEngineConfirmed();
     void OnTransmissionPreset(int commandId);
     // The caller has asked warning 207 when IsClutchReplacingConverter holds and the user agreed.
     void OnCouplingPreset(int commandId);
@@ -184,6 +189,15 @@ public:
     int m_DocumentId;
 
 #if defined(_WIN32)
+    // The document of the active child frame, or null (CorvaneDocLookup_win.cpp).
+    static CCorvaneDoc* GetActiveDocument();
+    // Ends the program unless the flag is set and an active child frame shows a vehicle document.
+    static void AssertActiveDocument(int flag);
+    // TRUE when the pointer is one of the open documents; the pointer itself is never followed.
+    static BOOL IsOpenDocument(const CCorvaneDoc* pDoc);
+    // The same, and that document still has the id: a new document at a freed one's address is not it.
+    static BOOL IsOpenDocumentId(const CCorvaneDoc* pDoc, int id);
+
     // The Simulation menu's "Results Setup..." (CorvaneDocRun_win.cpp): the run options in their dialog,
     // kept in Corvane.ini on OK. The document's command map is in CorvaneDocCommands_win.cpp.
     afx_msg void OnResultsSetup();
@@ -194,6 +208,22 @@ public:
     afx_msg void OnUpdateUnitsUS(CCmdUI* pCmdUI);
     afx_msg void OnUpdateUnitsMetric(CCmdUI* pCmdUI);
     afx_msg void OnClearComponents();
+    // Commands the document's own map leaves go to the program's dialog commands (DocumentCommands_win.h).
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    afx_msg void OnUpdateNotAvailable(CCmdUI* pCmdUI);
+    // Save As, then every view shows the new name.
+    afx_msg void OnFileSaveAs();
+    // Print and Print Preview of the setup sheet, which prints the document's five pages.
+    afx_msg void OnFilePrint();
+    afx_msg void OnFilePrintPreview();
+    // "Import Pistora Engine Files": the file dialog, the import, and the views or the open edit strip
+    // refreshed whether or not a file was imported.
+    afx_msg void OnImportEngineFile();
+    // A preset menu's command: the row applied, then the edit strip closed or the views refreshed
+    // (CorvaneDocPresets_win.cpp).
+    afx_msg void OnPresetCommand(UINT nID);
+    // FALSE when the user declined the change.
+    BOOL ApplyPresetCommand(UINT nID);
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -1,9 +1,24 @@
-// The document's command map: the menu commands that the document itself handles, and the unit and
-// Clear Components commands.
+// The document's command map: the menu commands that the document itself handles (file, print, units,
+// Clear Components, engine import, presets), the commands it hands to the program's dialog commands, and
+// the commands whose windows the program does not have yet, which stay grey.
 #include "CorvaneDoc.h"
 
+#include "Assert.h"
+#include "DocumentCommands_win.h"
 #include "MainFrameIds.h"
+#include "Presets.h"
+#include "SimSpecEditDlg_win.h"
+#include "SpecSheetIds.h"
+#include "SpecsFormView_win.h"
+#include "classlib/win/CommonDialogs.h"
 #include "classlib/win/DocView.h"
+
+namespace {
+
+// The contest entry's command.
+const UINT kContestEntryCommand = 34009;
+
+}  // namespace
 
 BEGIN_MESSAGE_MAP(CCorvaneDoc, CDocument)
     ON_COMMAND(ID_SIM_RUN, OnRun)
@@ -15,7 +30,92 @@ BEGIN_MESSAGE_MAP(CCorvaneDoc, CDocument)
     ON_UPDATE_COMMAND_UI(ID_UNITS_US, OnUpdateUnitsUS)
     ON_UPDATE_COMMAND_UI(ID_UNITS_METRIC, OnUpdateUnitsMetric)
     ON_COMMAND(ID_CLEAR_COMPONENTS, OnClearComponents)
+    ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
+    ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
+    ON_COMMAND(ID_ENGINE_IMPORT, OnImportEngineFile)
+    ON_COMMAND_RANGE(PRESET_TRACK_FIRST, PRESET_TRACK_CUSTOM - 1, OnPresetCommand)
+    ON_COMMAND_RANGE(PRESET_VEHICLE_FIRST, PRESET_VEHICLE_LAST, OnPresetCommand)
+    ON_COMMAND_RANGE(PRESET_SUSPENSION_FIRST, PRESET_SUSPENSION_CUSTOM - 1, OnPresetCommand)
+    ON_COMMAND_RANGE(PRESET_ENGINE_FIRST, PRESET_ENGINE_CUSTOM - 1, OnPresetCommand)
+    ON_COMMAND_RANGE(PRESET_DRIVE_FIRST, PRESET_DRIVE_LAST, OnPresetCommand)
+    ON_COMMAND_RANGE(PRESET_MANUAL_FIRST, PRESET_AUTOMATIC_LAST, OnPresetCommand)
+    ON_COMMAND_RANGE(PRESET_COUPLING_FIRST, PRESET_COUPLING_LAST, OnPresetCommand)
+    ON_COMMAND_RANGE(PRESET_AXLE_FIRST, PRESET_AXLE_LAST, OnPresetCommand)
+    ON_COMMAND_RANGE(PRESET_STYLE_FIRST, PRESET_STYLE_LAST, OnPresetCommand)
+    ON_COMMAND_RANGE(PRESET_WEATHER_FIRST, PRESET_WEATHER_LAST, OnPresetCommand)
+    // Not in the program yet: the iterators, the track editor, the suspension setup, the chart, track
+    // and G-G view commands, the reports and the contest entry.
+    ON_UPDATE_COMMAND_UI(ID_TOOLS_ITERATORS, OnUpdateNotAvailable)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_TRACK, OnUpdateNotAvailable)
+    ON_UPDATE_COMMAND_UI(IDC_SHEET_EDIT_TRACK, OnUpdateNotAvailable)
+    ON_UPDATE_COMMAND_UI(PRESET_TRACK_CUSTOM, OnUpdateNotAvailable)
+    ON_UPDATE_COMMAND_UI(ID_SUSPENSION_SETUP, OnUpdateNotAvailable)
+    ON_UPDATE_COMMAND_UI(IDC_SHEET_SETUP, OnUpdateNotAvailable)
+    ON_UPDATE_COMMAND_UI(PRESET_SUSPENSION_CUSTOM, OnUpdateNotAvailable)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_CHART_PROPERTIES, ID_TRACK_ZOOM_FULL, OnUpdateNotAvailable)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_CHART_ZOOM_IN, ID_CHART_SHOW_ALL, OnUpdateNotAvailable)
+    ON_UPDATE_COMMAND_UI(ID_GG_ZOOM_IN, OnUpdateNotAvailable)
+    ON_UPDATE_COMMAND_UI(ID_GG_ZOOM_OUT, OnUpdateNotAvailable)
+    ON_UPDATE_COMMAND_UI(ID_GG_BEST_FIT, OnUpdateNotAvailable)
+    ON_UPDATE_COMMAND_UI(ID_GG_TRACE_PLOT, OnUpdateNotAvailable)
+    ON_UPDATE_COMMAND_UI(ID_GG_SHOW_GRID, OnUpdateNotAvailable)
+    ON_UPDATE_COMMAND_UI(ID_REPORT_PRINT, OnUpdateNotAvailable)
+    ON_UPDATE_COMMAND_UI(ID_REPORT_SETUP, OnUpdateNotAvailable)
+    ON_UPDATE_COMMAND_UI(ID_REPORT_PREVIEW, OnUpdateNotAvailable)
+    ON_UPDATE_COMMAND_UI(kContestEntryCommand, OnUpdateNotAvailable)
 END_MESSAGE_MAP()
+
+BOOL CCorvaneDoc::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CDocument::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    // The commands whose dialogs live above the shell.
+    CDocumentCommands* pCommands = CDocumentCommands::GetCurrent();
+    return pCommands && pCommands->RouteDocumentCommand(this, nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CCorvaneDoc::OnUpdateNotAvailable(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(FALSE);
+}
+
+void CCorvaneDoc::OnFileSaveAs()
+{
+    CDocument::OnFileSaveAs();
+    NotifyViews();
+}
+
+void CCorvaneDoc::OnFilePrint()
+{
+    if (!m_pSpecsView)
+        AssertFailed(__FILE__, __LINE__);
+    m_pSpecsView->OnFilePrint();
+}
+
+void CCorvaneDoc::OnFilePrintPreview()
+{
+    if (!m_pSpecsView)
+        AssertFailed(__FILE__, __LINE__);
+    m_pSpecsView->OnFilePrintPreview();
+}
+
+void CCorvaneDoc::OnImportEngineFile()
+{
+    StopReplay();
+    CFileDialog dialog(TRUE, ".pqx", "*.pqx", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                       "Pistora Files (*.pqx)|*.pqx|All Files (*.*)|*.*||");
+    dialog.m_ofn.lpstrInitialDir = "\\Pistora\\Engine Files (.PQX)";
+    // A failed import has shown its message and left the document as it was, unmodified.
+    if (dialog.DoModal() == IDOK && ImportEngineFile(dialog.GetPathName()) && IsStockDrivingStyle())
+        RefreshStyleUnits(m_DrivingStyle.GetIndex());
+    if (CSimSpecEditDlg::IsDialogOpen()) {
+        CSimSpecEditDlg::CloseOpenDialog();
+    } else {
+        AfterLoad();
+        NotifyViews();
+    }
+}
 
 void CCorvaneDoc::OnUnitsUS()
 {

@@ -67,6 +67,25 @@ void CCorvaneDoc::OnEnginePreset(int commandId)
     SetModifiedFlag(TRUE);
 }
 
+void CCorvaneDoc::SetCustomEngineType()
+{
+    const ComponentPreset& row = RowIn(FindPreset(PRESET_ENGINE_CUSTOM), PRESET_ENGINE_CUSTOM, PRESET_ENGINE_CUSTOM);
+    if (!m_EngineType.SetValue(row.index, row.name, FALSE))
+        AssertFailed(__FILE__, __LINE__);
+}
+
+void CCorvaneDoc::OnCustomEngineConfirmed()
+{
+    SetCustomEngineType();
+    if (!m_HasGasCurve)
+        m_GasPowerCurve = m_PowerCurve;
+    ClearUnlistedDrivetrainEntries(m_TransmissionType, m_CouplingType);
+    if (IsStockDrivingStyle())
+        RefreshStyleUnits(m_DrivingStyle.GetIndex());
+    SetUnits(m_UnitSystem);
+    SetModifiedFlag(TRUE);
+}
+
 void CCorvaneDoc::OnDrivePreset(int commandId)
 {
     const ComponentPreset& row = RowIn(FindPreset(commandId), PRESET_DRIVE_FIRST, PRESET_DRIVE_LAST);

@@ -54,6 +54,9 @@ BEGIN_MESSAGE_MAP(CMainFrame, VXWorkbook)
     ON_WM_SYSCOLORCHANGE()
     ON_WM_MEASUREITEM()
     ON_WM_DRAWITEM()
+    // The Time Slip and Data Display windows are not in the program yet.
+    ON_UPDATE_COMMAND_UI(ID_TOOLS_TIME_SLIP, OnUpdateNotAvailable)
+    ON_UPDATE_COMMAND_UI(ID_TOOLS_DATA_WINDOW, OnUpdateNotAvailable)
     ON_MESSAGE(WM_DOC_CLOSING, OnDocClosing)
     ON_MESSAGE(WM_DOC_UPDATED, OnDocUpdated)
 END_MESSAGE_MAP()
@@ -66,19 +69,22 @@ BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParent
 {
     if (!VXWorkbook::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext))
         return FALSE;
-    // The logo item becomes an owner-drawn item at the right end of the menu bar, once.
+    RightJustifyLogoItem(GetDefaultMenu());
+    return TRUE;
+}
+
+void CMainFrame::RightJustifyLogoItem(HMENU hMenu)
+{
     char text[80] = "";
     MENUITEMINFOA info = {};
     info.cbSize = sizeof(info);
     info.fMask = MIIM_TYPE;
     info.dwTypeData = text;
     info.cch = sizeof(text);
-    HMENU hMenu = GetDefaultMenu();
     if (hMenu && ::GetMenuItemInfoA(hMenu, ID_LOGO_ITEM, FALSE, &info) && !(info.fType & kMenuRightJustify)) {
         info.fType |= MFT_OWNERDRAW | kMenuRightJustify;
         ::SetMenuItemInfoA(hMenu, ID_LOGO_ITEM, FALSE, &info);
     }
-    return TRUE;
 }
 
 BOOL CMainFrame::CreateToolBar(VXToolBar& bar, UINT nIDResource, LPCTSTR lpszTitle)
@@ -158,6 +164,11 @@ void CMainFrame::StopActiveReplay()
     if (!pDoc || !pDoc->IsKindOf(RUNTIME_CLASS(CCorvaneDoc)))
         AssertFailed(__FILE__, __LINE__);
     static_cast<CCorvaneDoc*>(pDoc)->StopReplay();
+}
+
+void CMainFrame::OnUpdateNotAvailable(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(FALSE);
 }
 
 void CMainFrame::OnToggleWorkbook()

@@ -17,6 +17,8 @@ public:
     BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                    CWnd* pParentWnd = NULL, CCreateContext* pContext = NULL) override;
 
+    // Makes the menu's logo item an owner-drawn item at the right end of the menu bar, once.
+    static void RightJustifyLogoItem(HMENU hMenu);
     // Puts the text into the message pane and redraws it at once.
     void SetStatusText(LPCTSTR lpszText);
     BOOL IsWorkbookMode() const { return m_bWorkbookMode; }
@@ -47,6 +49,7 @@ protected:
     afx_msg void OnProgramColors();
     afx_msg void OnUpdateProgramColors(CCmdUI* pCmdUI);
     afx_msg void OnSysColorChange();
+    afx_msg void OnUpdateNotAvailable(CCmdUI* pCmdUI);
     afx_msg void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
     afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
     afx_msg LRESULT OnDocClosing(WPARAM wParam, LPARAM lParam);

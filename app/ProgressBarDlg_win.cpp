@@ -156,6 +156,7 @@ UINT ProgressThreadProc(LPVOID param)
                 break;
             }
             if (dlg->m_bPaused) {
+                ++dlg->m_PausedWaits;
                 RunWorkerSleep(kPausedSleepMs, stop);
                 continue;
             }

@@ -27,6 +27,8 @@ public:
     void OnCancel() override;
 
     bool IsPaused() const { return m_bPaused != 0; }
+    // How many times the worker has waited in the pause: once it has, it steps no more until resumed.
+    int GetPausedWaits() const { return m_PausedWaits; }
     CRunDocument* GetDocument() const { return m_pDoc; }
 
 protected:
@@ -53,6 +55,7 @@ private:
     CButton m_PauseButton;  // subclassed: the dialog's own object, not a temporary one
     CWnd* m_pPauseButton;
     std::atomic<int> m_bPaused;
+    std::atomic<int> m_PausedWaits{0};
     DWORD m_PauseTick;
     ProgressThreadParams* m_pThreadParams;
     CWinThread* m_pThread;

@@ -1,6 +1,8 @@
 // Printing the setup sheet: page mapping, header and the items that print.
 #include "SheetPrint.h"
 
+#include "Assert.h"
+
 #include <strings.h>
 
 namespace {
@@ -40,9 +42,28 @@ CSize SheetPrintViewportExtent(const SheetPrintMetrics& m)
     return CSize(m.printerDpiX, m.printerDpiY);
 }
 
-CPoint SheetPagePrintOrigin(const SheetPrintMetrics& m)
+CPoint SheetPageOrigin(const SheetPrintMetrics& m, unsigned page)
 {
-    return CPoint(m.printerDpiX / 2, m.printerDpiY / 4);
+    switch (page) {
+    case SHEET_PAGE_SHEET:
+    case SHEET_PAGE_TRACK:
+        return CPoint(m.printerDpiX / 2, m.printerDpiY / 4);
+    case SHEET_PAGE_TABLES:
+    case SHEET_PAGE_SEGMENTS:
+    case SHEET_PAGE_CHART:
+        return CPoint(m.printerDpiX / 2, m.printerDpiY / 2);
+    }
+    AssertFailed(__FILE__, __LINE__);
+    return CPoint(0, 0);
+}
+
+CRect SheetTrackPrintRect(const SheetPrintMetrics& m)
+{
+    const double unitsX = m.screenDpiX * kScreenToPrintScale;  // logical units in a printed inch
+    const double unitsY = m.screenDpiY * kScreenToPrintScale;
+    const int width = static_cast<int>((m.paperWidthInches - 1.0f - m.offsetXInches) * unitsX);
+    const int height = static_cast<int>((m.paperHeightInches - 1.0f) * unitsY * 2.0 / 3.0) - 10;
+    return CRect(0, 0, width, height);
 }
 
 SheetHeaderRule SheetPrintHeaderRule(const SheetPrintMetrics& m)

@@ -11,14 +11,30 @@ struct SheetPrintMetrics {
     int screenDpiX, screenDpiY;
     float offsetXInches, offsetYInches;  // the unprintable margin at the left and top
     float paperWidthInches;
+    float paperHeightInches;
 };
+
+// The five printed pages of a document.
+enum SheetPrintPage {
+    SHEET_PAGE_SHEET = 1,  // the setup sheet
+    SHEET_PAGE_TABLES,     // the first three results tables
+    SHEET_PAGE_TRACK,      // the track with its race line, and the G-G diagram
+    SHEET_PAGE_SEGMENTS,   // the segment table
+    SHEET_PAGE_CHART,      // the second chart
+};
+const unsigned kSheetPrintedPages = 5;
 
 // A screen inch of the form prints as 1.5 inches: the window extent is two thirds of the screen's dots
 // per inch against the printer's as viewport extent. The sheet's own page is squeezed to 1.125 down.
 CSize SheetPrintWindowExtent(const SheetPrintMetrics& m, bool sheetPage);
 CSize SheetPrintViewportExtent(const SheetPrintMetrics& m);
-// The sheet's page starts half an inch from the left and a quarter inch from the top.
-CPoint SheetPagePrintOrigin(const SheetPrintMetrics& m);
+
+// Where a page's drawing starts: half an inch from the left, and a quarter inch from the top for the
+// sheet and the track, half an inch for the tables and the chart. Another page ends the program.
+CPoint SheetPageOrigin(const SheetPrintMetrics& m, unsigned page);
+// The track's drawing rectangle in logical units: as wide as the paper less an inch and the left
+// margin, two thirds of the paper's height less an inch, less 10 units.
+CRect SheetTrackPrintRect(const SheetPrintMetrics& m);
 
 // The header's rule in logical units: half an inch into the paper, across its width less an inch.
 struct SheetHeaderRule {

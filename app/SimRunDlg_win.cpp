@@ -191,6 +191,7 @@ UINT SimThreadProc(LPVOID param)
     bool going = true;
     while (going && g_AI.s.Laps < 2 && !stop) {
         if (dlg->m_bPaused) {
+            ++dlg->m_PausedWaits;
             RunWorkerSleep(kPausedSleepMs, stop);
             continue;
         }

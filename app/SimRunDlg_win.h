@@ -32,6 +32,8 @@ public:
     void OnCancel() override;
 
     bool IsPaused() const { return m_bPaused != 0; }
+    // How many times the worker has waited in the pause: once it has, it steps no more until resumed.
+    int GetPausedWaits() const { return m_PausedWaits; }
     bool IsFollowingCar() const { return m_bFollowCar != 0; }
     float GetTrackScale() const { return m_TrackScale; }
     int GetStepsPerCycle() const { return m_StepsPerCycle; }
@@ -63,6 +65,7 @@ private:
     CRunDocument* m_pDoc;
     std::atomic<int> m_bRunning;
     std::atomic<int> m_bPaused;
+    std::atomic<int> m_PausedWaits{0};
     SimRunThreadParams* m_pThreadParams;
     CResults* m_pResults;
     int m_SampleIndex;

@@ -4,6 +4,7 @@
 #include "AppColors.h"
 #include "AppMessages.h"
 #include "Assert.h"
+#include "ResultViews.h"
 #include "SheetPrint.h"
 #include "SpecSheetIds.h"
 #include "tabs/VXTabWnd.h"
@@ -21,8 +22,11 @@ const BYTE kDividerLight = 10;
 const int kColouredScheme = 1;
 // Only the sheet's own page prints for now: the results tables, the track with its G-G diagram and the
 // chart come with their views.
-const UINT kPrintedPages = 1;
 const int kPrintFontPoints = 10;
+// The track's drawing on its printed page sits this many logical units below the page's origin.
+const int kTrackPrintOffsetY = 10;
+// The float nearest to 1/5280.
+const float kMilesPerFoot = 0.00018939393f;
 const COLORREF kEtchGrey = RGB(128, 128, 128);
 const COLORREF kEtchWhite = RGB(255, 255, 255);
 const COLORREF kEtchBlack = RGB(0, 0, 0);
@@ -368,7 +372,7 @@ BOOL CCorvaneSpecsFormView::OnPreparePrinting(CPrintInfo* pInfo)
 {
     if (pInfo->m_pPD)
         pInfo->m_pPD->m_pd.Flags |= PD_HIDEPRINTTOFILE | PD_NOSELECTION;
-    pInfo->SetMaxPage(kPrintedPages);
+    pInfo->SetMaxPage(kSheetPrintedPages);
     return DoPreparePrinting(pInfo);
 }
 
@@ -381,7 +385,8 @@ void CCorvaneSpecsFormView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
 
 void CCorvaneSpecsFormView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
 {
-    if (pInfo->m_nCurPage != 1)
+    const unsigned page = pInfo->m_nCurPage;
+    if (page < 1 || page > kSheetPrintedPages)
         AssertFailed(__FILE__, __LINE__);
     CClientDC screen(this);
     SheetPrintMetrics metrics;
@@ -394,6 +399,9 @@ void CCorvaneSpecsFormView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
     const int paperWidth = pDC->GetDeviceCaps(PHYSICALWIDTH);
     metrics.paperWidthInches =
         static_cast<float>(paperWidth > 0 ? paperWidth : pDC->GetDeviceCaps(HORZRES)) / metrics.printerDpiX;
+    const int paperHeight = pDC->GetDeviceCaps(PHYSICALHEIGHT);
+    metrics.paperHeightInches =
+        static_cast<float>(paperHeight > 0 ? paperHeight : pDC->GetDeviceCaps(VERTRES)) / metrics.printerDpiY;
 
     // The font is made for the printer: 10 points at its dots per inch.
     const int height = -::MulDiv(kPrintFontPoints, metrics.printerDpiY, 72);
@@ -406,12 +414,67 @@ void CCorvaneSpecsFormView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
     pDC->SetViewportExt(SheetPrintViewportExtent(metrics));
     pDC->SetWindowExt(SheetPrintWindowExtent(metrics, false));
     PrintHeader(pDC, pInfo, metrics);
-    pDC->SetViewportOrg(SheetPagePrintOrigin(metrics));
-    pDC->SetWindowExt(SheetPrintWindowExtent(metrics, true));
-    PrintSheetPage(pDC);
+    pDC->SetViewportOrg(SheetPageOrigin(metrics, page));
+    const CResultViews& views = GetResultViews();
+    CCorvaneDoc* pDoc = GetDocument();
+    switch (page) {
+    case SHEET_PAGE_SHEET:
+        pDC->SetWindowExt(SheetPrintWindowExtent(metrics, true));
+        PrintSheetPage(pDC);
+        break;
+    case SHEET_PAGE_TABLES:
+    case SHEET_PAGE_SEGMENTS:
+        // Until the program has a results table view these pages stay empty.
+        if (views.m_pPrintResultsPart)
+            views.m_pPrintResultsPart(*pDoc, pDC, page == SHEET_PAGE_TABLES ? 0 : 1);
+        break;
+    case SHEET_PAGE_TRACK:
+        PrintTrackPage(pDC, metrics);
+        break;
+    case SHEET_PAGE_CHART:
+        if (views.m_pPrintChart)
+            views.m_pPrintChart(*pDoc, pDC);
+        break;
+    }
 
     pDC->SelectObject(pOldFont);
     m_PrintFont.DeleteObject();
+}
+
+void CCorvaneSpecsFormView::PrintTrackPage(CDC* pDC, const SheetPrintMetrics& metrics)
+{
+    CCorvaneDoc* pDoc = GetDocument();
+    CTrack& track = pDoc->m_Track;
+    const CRect rect = SheetTrackPrintRect(metrics);
+    track.SetViewRect(rect);
+    track.SetScale(track.GetFitScale());
+    track.CenterView();
+    track.m_ScreenOffsetX = 0;
+    track.m_ScreenOffsetY = kTrackPrintOffsetY;
+    // The grid prints; the track's own setting, which its file keeps, comes back afterwards.
+    const BYTE showGrid = track.m_ShowGrid;
+    track.m_ShowGrid = 1;
+    track.Draw(0, pDC->m_hDC, TRUE);
+    pDoc->m_RaceLine.Draw(&track, pDC->m_hDC);
+    track.m_ShowGrid = showGrid;
+    track.m_ScreenOffsetX = 0;
+    track.m_ScreenOffsetY = kTrackPrintOffsetY;
+    const CResultViews& views = GetResultViews();
+    if (views.m_pPrintGGDiagram)
+        views.m_pPrintGGDiagram(*pDoc, pDC, CRect(0, rect.bottom + 20, 200, rect.bottom + 220));
+    if (track.m_NumDivisions > 0) {
+        const int x = rect.left + rect.Width() / 2;
+        const float feet = track.CalcLength();
+        CString line;
+        pDC->TextOut(x, rect.bottom + 20, track.m_TrackName);
+        pDC->TextOut(x, rect.bottom + 40, track.m_Description);
+        line.Format("Length: %5.2f ft (%3.2f m)", feet, feet * kMilesPerFoot);
+        pDC->TextOut(x, rect.bottom + 60, line);
+        line.Format("Grid Size: %5.2f ft", track.m_GridSize);
+        pDC->TextOut(x, rect.bottom + 80, line);
+    }
+    track.m_ScreenOffsetX = 0;
+    track.m_ScreenOffsetY = 0;
 }
 
 void CCorvaneSpecsFormView::PrintHeader(CDC* pDC, CPrintInfo* pInfo, const SheetPrintMetrics& metrics)

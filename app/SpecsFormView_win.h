@@ -53,6 +53,7 @@ private:
     CRect ItemRect(int id);
     void PrintHeader(CDC* pDC, CPrintInfo* pInfo, const struct SheetPrintMetrics& metrics);
     void PrintSheetPage(CDC* pDC);
+    void PrintTrackPage(CDC* pDC, const struct SheetPrintMetrics& metrics);
     void PrintItem(CDC* pDC, CWnd* pItem);
 
     CRect m_SectionRects[kSheetSectionCount];

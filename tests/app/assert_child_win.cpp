@@ -82,13 +82,20 @@ void WatchForTheBox()
 }
 
 std::atomic<int> g_boxes{0};
+// Set by the sink while the worker's box shows; the main thread fails only then.
+HANDLE g_workerBoxShown = nullptr;
+// Set by the main thread just before it fails; the worker's box stays until then.
+std::atomic<bool> g_mainFailing{false};
 int CountingSink(const MessageBoxRequest& request)
 {
     int box = ++g_boxes;
-    std::printf("box %d: %s\n", box, request.caption);
+    std::printf("box %d: %s\n%s\n", box, request.caption, request.text);
     std::fflush(stdout);
-    if (box == 1)
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (box == 1) {
+        SetEvent(g_workerBoxShown);
+        while (!g_mainFailing)
+            std::this_thread::yield();
+    }
     return IDOK;
 }
 
@@ -114,8 +121,11 @@ int main(int argc, char** argv)
     }
     if (std::strcmp(mode, "race") == 0) {
         SetMessageBoxSink(CountingSink);
+        g_workerBoxShown = CreateEventA(nullptr, TRUE, FALSE, nullptr);
         std::thread worker([] { AssertFailed("Worker.cpp", 1); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // However busy the machine, the worker's box comes first: the main thread waits for it.
+        WaitForSingleObject(g_workerBoxShown, INFINITE);
+        g_mainFailing = true;
         AssertFailed("Main.cpp", 2);
     }
     if (std::strcmp(mode, "unknown-code") == 0) {

@@ -137,8 +137,9 @@ TEST(AssertFailedProcess, TwoFailingThreadsShowOneBox)
     ChildResult child = RunChild("race");
     ASSERT_TRUE(child.started);
     EXPECT_EQ(child.exitCode, static_cast<DWORD>(kAssertExitCode)) << child.output;
-    EXPECT_NE(child.output.find("box 1: ASSERTION FAILURE"), std::string::npos) << child.output;
+    EXPECT_NE(child.output.find("box 1: ASSERTION FAILURE\nFile: Worker.cpp"), std::string::npos) << child.output;
     EXPECT_EQ(child.output.find("box 2"), std::string::npos) << child.output;
+    EXPECT_EQ(child.output.find("Main.cpp"), std::string::npos) << "the main thread's failure shows nothing";
 }
 
 TEST(AssertFailedProcess, UnknownMessageCodeEndsTheProgram)

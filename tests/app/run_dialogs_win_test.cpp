@@ -50,6 +50,19 @@ void Click(HWND dlg, int id)
 // Waits inside the dialog's own loop until the condition holds (or 60 s pass).
 bool WaitFor(const std::function<bool()>& condition) { return harness::PumpUntil(condition, 60000); }
 
+// Keeps this thread busy, dispatching nothing, until the condition holds (or 60 s pass): on a loaded
+// machine the worker may need long to get its turn.
+bool BlockUntil(const std::function<bool()>& condition)
+{
+    const DWORD start = ::GetTickCount();
+    while (!condition()) {
+        if (::GetTickCount() - start > 60000)
+            return false;
+        ::SwitchToThread();
+    }
+    return true;
+}
+
 }  // namespace
 
 TEST(ProgressRun, RunsTwoLapsToTheEndAndFillsTheResultsWithTheRunTime)
@@ -97,7 +110,7 @@ TEST(ProgressRun, TheWorkerStepsWhileTheDialogsThreadIsBusy)
     harness::WhenModal([&](HWND dlg) {
         WaitFor([] { return g_AI.s.distance > 100.0f; });
         before = g_AI.s.distance;
-        ::Sleep(300);
+        BlockUntil([&] { return g_AI.s.distance != before; });
         after = g_AI.s.distance;
         ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0);
     });
@@ -146,13 +159,18 @@ TEST(ProgressRun, PauseHoldsTheWorkerAndTheRunTimeLeavesThePauseOut)
     std::string pausedText, resumedText;
     unsigned startBefore = 0, startAfter = 0;
     harness::WhenModal([&](HWND dlg) {
+        auto* self = static_cast<CProgressBarDlg*>(CWnd::FromHandlePermanent(dlg));
+        ASSERT_NE(nullptr, self);
         WaitFor([] { return g_AI.s.distance > 100.0f; });
         Click(dlg, IDC_RUN_PAUSE);
         pausedText = ItemText(dlg, IDC_RUN_PAUSE);
-        harness::PumpFor(300);  // the worker finishes the step it was in
+        // Once the worker waits in the pause it has finished the step it was in.
+        const int waits = self->GetPausedWaits();
+        WaitFor([&] { return self->GetPausedWaits() > waits; });
         before = g_AI.s.distance;
         startBefore = g_RunStartTick;
-        harness::PumpFor(700);
+        // Each wait lasts 100 ms: eight more span at least 700 ms.
+        WaitFor([&] { return self->GetPausedWaits() > waits + 8; });
         after = g_AI.s.distance;
         Click(dlg, IDC_RUN_PAUSE);
         resumedText = ItemText(dlg, IDC_RUN_PAUSE);
@@ -266,7 +284,7 @@ TEST(LiveRun, TheWorkerStepsWhileTheDialogsThreadIsBusy)
     harness::WhenModal([&](HWND dlg) {
         WaitFor([] { return g_AI.s.distance > 100.0f; });
         before = g_AI.s.distance;
-        ::Sleep(300);
+        BlockUntil([&] { return g_AI.s.distance != before; });
         after = g_AI.s.distance;
         ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0);
     }, "Sim Run");
@@ -315,10 +333,11 @@ TEST(LiveRun, PauseFreezesTheRunAndZoomFollowsTheCar)
         Click(dlg, IDC_RUN_PAUSE);
         EXPECT_TRUE(self->IsPaused());
         EXPECT_EQ("Run", ItemText(dlg, IDC_RUN_PAUSE));
-        harness::PumpFor(300);
+        const int waits = self->GetPausedWaits();
+        WaitFor([&] { return self->GetPausedWaits() > waits; });
         harness::SaveScreenshot(dlg, "sim_run_paused");
         before = g_AI.s.distance;
-        harness::PumpFor(500);
+        WaitFor([&] { return self->GetPausedWaits() > waits + 5; });
         after = g_AI.s.distance;
         Click(dlg, IDC_RUN_PAUSE);
         EXPECT_EQ("Pause", ItemText(dlg, IDC_RUN_PAUSE));

@@ -12,6 +12,7 @@
 #include "SpecEditIds.h"
 #include "SpecSheetIds.h"
 #include "SpecsFormView_win.h"
+#include "MetafileText.h"
 #include "harness/Harness.h"
 
 #include <functional>
@@ -269,32 +270,8 @@ TEST_F(SpecSheetViewTest, TheTwoLooksPaintTheSectionsDifferently)
 
 namespace {
 
-// The texts a recorded page draws, in order.
-int CALLBACK CollectText(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data)
-{
-    auto* texts = reinterpret_cast<std::vector<std::string>*>(data);
-    if (record->iType == EMR_EXTTEXTOUTW) {
-        const auto* out = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
-        const auto* chars = reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(record) + out->emrtext.offString);
-        std::string text;
-        for (DWORD i = 0; i < out->emrtext.nChars; ++i)
-            text += static_cast<char>(chars[i]);
-        texts->push_back(text);
-    } else if (record->iType == EMR_EXTTEXTOUTA) {
-        const auto* out = reinterpret_cast<const EMREXTTEXTOUTA*>(record);
-        const char* chars = reinterpret_cast<const char*>(record) + out->emrtext.offString;
-        texts->push_back(std::string(chars, out->emrtext.nChars));
-    }
-    return 1;
-}
-
-bool Contains(const std::vector<std::string>& texts, const std::string& wanted)
-{
-    for (const std::string& text : texts)
-        if (text.find(wanted) != std::string::npos)
-            return true;
-    return false;
-}
+using metafile::CollectText;
+using metafile::Contains;
 
 }  // namespace
 

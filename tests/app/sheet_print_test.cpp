@@ -40,11 +40,36 @@ TEST(SheetPrint, AScreenInchPrintsAsOneAndAHalfAndTheSheetPageIsSqueezedDown)
     EXPECT_EQ(CSize(600, 600), SheetPrintViewportExtent(m));
     EXPECT_EQ(CSize(64, 64), SheetPrintWindowExtent(m, false));
     EXPECT_EQ(CSize(64, 85), SheetPrintWindowExtent(m, true)) << "96 / 1.125, truncated";
-    EXPECT_EQ(CPoint(300, 150), SheetPagePrintOrigin(m));
+    EXPECT_EQ(CPoint(300, 150), SheetPageOrigin(m, SHEET_PAGE_SHEET));
 
     const SheetPrintMetrics wide = {300, 600, 120, 144, 0.0f, 0.0f, 11.0f};
     EXPECT_EQ(CSize(80, 128), SheetPrintWindowExtent(wide, true));
-    EXPECT_EQ(CPoint(150, 150), SheetPagePrintOrigin(wide));
+    EXPECT_EQ(CPoint(150, 150), SheetPageOrigin(wide, SHEET_PAGE_SHEET));
+}
+
+TEST(SheetPrint, EachOfTheFivePagesStartsHalfAnInchInAndTheSheetAndTrackAQuarterInchDown)
+{
+    const SheetPrintMetrics m = {600, 300, 96, 96, 0.25f, 0.25f, 8.5f, 11.0f};
+    const struct {
+        unsigned page;
+        CPoint origin;
+    } cases[] = {
+        {SHEET_PAGE_SHEET, CPoint(300, 75)},    {SHEET_PAGE_TABLES, CPoint(300, 150)},
+        {SHEET_PAGE_TRACK, CPoint(300, 75)},    {SHEET_PAGE_SEGMENTS, CPoint(300, 150)},
+        {SHEET_PAGE_CHART, CPoint(300, 150)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.origin, SheetPageOrigin(m, c.page)) << "page " << c.page;
+    EXPECT_EQ(5u, kSheetPrintedPages);
+}
+
+TEST(SheetPrint, TheTrackTakesThePaperWidthLessAnInchAndTwoThirdsOfItsHeight)
+{
+    // 64 logical units a printed inch: (8.5 - 1 - 0.25) x 64 wide, (11 - 1) x 64 x 2 / 3 - 10 high.
+    const SheetPrintMetrics letter = {600, 600, 96, 96, 0.25f, 0.25f, 8.5f, 11.0f};
+    EXPECT_EQ(CRect(0, 0, 464, 416), SheetTrackPrintRect(letter));
+    const SheetPrintMetrics noMargin = {300, 300, 120, 120, 0.0f, 0.0f, 8.5f, 11.0f};
+    EXPECT_EQ(CRect(0, 0, 600, 523), SheetTrackPrintRect(noMargin));
 }
 
 TEST(SheetPrint, TheHeaderRuleStartsHalfAnInchIntoThePaperAndSpansItsWidthLessAnInch)

@@ -161,7 +161,8 @@ BOOL CALLBACK FindMainWindow(HWND hwnd, LPARAM lp)
     GetWindowThreadProcessId(hwnd, &pid);
     char caption[64] = {};
     GetWindowTextA(hwnd, caption, sizeof caption);
-    if (pid == data->pid && std::string(caption) == "Quillane") {
+    // "Quillane", followed by the active document's title once one is open.
+    if (pid == data->pid && std::string(caption).rfind("Quillane", 0) == 0 && !GetParent(hwnd)) {
         data->found = hwnd;
         return FALSE;
     }
@@ -216,7 +217,7 @@ TEST(Platform, ProgramStartsAndClosesCleanly)
         if (!data.found)
             Sleep(50);
     }
-    ASSERT_NE(data.found, nullptr) << "no window captioned Quillane";
+    ASSERT_NE(data.found, nullptr) << "no window captioned Quillane...";
 
     // The main frame carries its four toolbars.
     int toolbars = 0;

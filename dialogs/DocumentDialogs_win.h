@@ -1,0 +1,15 @@
+// CDocumentDialogs: the document commands that open an editing dialog on the active document (CG
+// calculator, gear chart, power curve) and carry the confirmed change into the document and every view.
+// The program hands one object to every document (CDocumentCommands::SetCurrent).
+#pragma once
+
+#include "DocumentCommands_win.h"
+
+class CDocumentDialogs : public CDocumentCommands {
+protected:
+    afx_msg void OnCGCalc();
+    afx_msg void OnGearChart();
+    afx_msg void OnPowerCurve();
+    afx_msg void OnCustomEngine();
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,56 @@
+// Drives the real program in a test process whose application object is the program's (ProgramApp.cpp):
+// the main frame, the active child frame and document, commands posted as the menus and toolbars post
+// them, the Open and Save As dialogs answered with a file name, and documents closed without saving.
+// Other test programs that start the program the same way can include it ("program/ProgramDriver.h").
+#pragma once
+
+#include "ChildFrm_win.h"
+#include "CorvaneDoc.h"
+#include "MainFrm_win.h"
+
+#include <string>
+#include <vector>
+
+namespace program {
+
+CMainFrame* MainFrame();
+// The active child frame (null when none is open or it is not a document's frame).
+CChildFrame* ActiveChild();
+CCorvaneDoc* ActiveDocument();
+// The open documents, in the order they were opened.
+int DocumentCount();
+CCorvaneDoc* Document(int index);
+
+// Posts the command to the main frame as a menu item or toolbar button does, and dispatches until the
+// program is idle again (a modal dialog that it opens runs inside).
+void PostCommand(UINT nID);
+// File Open through its dialog, which gets the path typed in and OK. The opened document, or null.
+CCorvaneDoc* OpenThroughDialog(const std::string& path);
+// Save As on the active document through its dialog. TRUE when the document now has that path.
+bool SaveAsThroughDialog(const std::string& path);
+// Closes every open document through File Close; a modified one is closed without saving.
+void CloseAllDocuments();
+// Closes one document without saving.
+void CloseDocument(CCorvaneDoc* pDoc);
+
+// Closes, when it goes, every document opened while it lived, so that the program keeps the documents
+// it had (the one it started with, say).
+class NewDocumentsScope {
+public:
+    NewDocumentsScope();
+    ~NewDocumentsScope();
+    NewDocumentsScope(const NewDocumentsScope&) = delete;
+    NewDocumentsScope& operator=(const NewDocumentsScope&) = delete;
+
+private:
+    std::vector<CCorvaneDoc*> m_Before;
+};
+
+// A fixture file of tests/fixtures, as a Windows path.
+std::string FixturePath(const char* name);
+// A path in the temporary folder.
+std::string TempPath(const char* name);
+// The file's bytes ("" when it cannot be read).
+std::string ReadBytes(const std::string& path);
+
+}  // namespace program
