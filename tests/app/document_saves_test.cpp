@@ -7,6 +7,8 @@
 #include "ResultsFile.h"
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <filesystem>
 #include <limits>
 
@@ -38,6 +40,43 @@ std::string SaveDocument(CCorvaneDoc& doc, const std::string& name)
 }
 
 std::string TemporaryOf(const std::string& path) { return TemporaryPathFor(path.c_str()).GetString(); }
+
+// What keeps a save failing while it is alive, made for the file a save is about to write.
+using FailureMaker = std::function<std::shared_ptr<void>(const std::string& path)>;
+
+// Corvane.ini (through the document) and Pagewell.INI, each saved while its failure is in force: the
+// save fails showing a code `shownOk` accepts, the old file stays byte for byte, no temporary file is left.
+void ExpectSettingsFilesKept(CCorvaneDoc& doc, MessageBoxRecorder& recorder, const char* folder,
+                             const FailureMaker& fail, bool (*shownOk)(int))
+{
+    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / folder;
+    std::filesystem::create_directories(root);
+    const CString previous = CCorvaneDoc::GetStartupDirectory();
+    CCorvaneDoc::SetStartupDirectory(root.string().c_str());
+    const std::string ini = (root / "Corvane.ini").string();
+    WriteAll(ini, "old options\n");
+    {
+        const std::shared_ptr<void> failing = fail(ini);
+        EXPECT_FALSE(doc.SaveRunOptions());
+    }
+    CCorvaneDoc::SetStartupDirectory(previous);
+    EXPECT_TRUE(shownOk(LastErrorShown(recorder))) << "Corvane.ini showed " << LastErrorShown(recorder);
+    EXPECT_EQ("old options\n", ReadAll(ini));
+    EXPECT_FALSE(Exists(TemporaryOf(ini)));
+
+    const std::string settings = (root / "Pagewell.INI").string();
+    WriteAll(settings, "old settings\n");
+    CReportSpecs specs;
+    specs.SetDefaults("Lap");
+    recorder.Clear();
+    {
+        const std::shared_ptr<void> failing = fail(settings);
+        EXPECT_FALSE(specs.SaveToFile(settings.c_str()));
+    }
+    EXPECT_TRUE(shownOk(LastErrorShown(recorder))) << "Pagewell.INI showed " << LastErrorShown(recorder);
+    EXPECT_EQ("old settings\n", ReadAll(settings));
+    EXPECT_FALSE(Exists(TemporaryOf(settings)));
+}
 
 }  // namespace
 
@@ -189,29 +228,10 @@ TEST(DocumentSaves, ASaveThatCannotCreateItsTemporaryFileKeepsTheOldFiles)
     EXPECT_FALSE(Exists(TemporaryOf(path)));
 
     // Corvane.ini and Pagewell.INI the same way.
-    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "corvane_saves_root";
-    std::filesystem::create_directories(root);
-    const CString previous = CCorvaneDoc::GetStartupDirectory();
-    CCorvaneDoc::SetStartupDirectory(root.string().c_str());
-    const std::string ini = (root / "Corvane.ini").string();
-    WriteAll(ini, "old options\n");
-    {
-        BlockedTemporaryFile blocked(ini);
-        EXPECT_FALSE(doc.SaveRunOptions());
-        EXPECT_EQ(79, LastErrorShown(recorder));
-    }
-    CCorvaneDoc::SetStartupDirectory(previous);
-    EXPECT_EQ("old options\n", ReadAll(ini));
-    const std::string settings = (root / "Pagewell.INI").string();
-    WriteAll(settings, "old settings\n");
-    CReportSpecs specs;
-    specs.SetDefaults("Lap");
-    {
-        BlockedTemporaryFile blocked(settings);
-        EXPECT_FALSE(specs.SaveToFile(settings.c_str()));
-        EXPECT_EQ(79, LastErrorShown(recorder));
-    }
-    EXPECT_EQ("old settings\n", ReadAll(settings));
+    ExpectSettingsFilesKept(
+        doc, recorder, "corvane_saves_root",
+        [](const std::string& path) { return std::make_shared<BlockedTemporaryFile>(path); },
+        [](int shown) { return shown == 79; });
 }
 
 #if !defined(_WIN32)
@@ -252,31 +272,8 @@ TEST(DocumentSaves, AWriteThatFailsPartWayKeepsTheOldFileOfEverySave)
         EXPECT_STREQ("Built from presets", reopened.m_Notes.GetText());
     }
 
-    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "corvane_full_root";
-    std::filesystem::create_directories(root);
-    const CString previous = CCorvaneDoc::GetStartupDirectory();
-    CCorvaneDoc::SetStartupDirectory(root.string().c_str());
-    const std::string ini = (root / "Corvane.ini").string();
-    WriteAll(ini, "old options\n");
-    {
-        FileSizeLimit full(40);
-        EXPECT_FALSE(doc.SaveRunOptions());
-    }
-    CCorvaneDoc::SetStartupDirectory(previous);
-    failsWithFileError("Corvane.ini");
-    EXPECT_EQ("old options\n", ReadAll(ini));
-    EXPECT_FALSE(Exists(TemporaryOf(ini)));
-
-    const std::string settings = (root / "Pagewell.INI").string();
-    WriteAll(settings, "old settings\n");
-    CReportSpecs specs;
-    specs.SetDefaults("Lap");
-    {
-        FileSizeLimit full(40);
-        EXPECT_FALSE(specs.SaveToFile(settings.c_str()));
-    }
-    failsWithFileError("Pagewell.INI");
-    EXPECT_EQ("old settings\n", ReadAll(settings));
-    EXPECT_FALSE(Exists(TemporaryOf(settings)));
+    ExpectSettingsFilesKept(
+        doc, recorder, "corvane_full_root", [](const std::string&) { return std::make_shared<FileSizeLimit>(40); },
+        [](int shown) { return shown == 80 || shown == 82; });
 }
 #endif
