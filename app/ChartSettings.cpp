@@ -5,6 +5,9 @@
 #include "ZoneTypes.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -30,6 +33,18 @@ void CheckFinite(float value)
 {
     if (!std::isfinite(value))
         throw kErrorFileValue;
+}
+
+// A zone limit as "%f" when that reads back as the same float, else with all the digits a float holds:
+// "%f" rounds a limit below 1e-6 to 0 and two close limits to one value, so that a set that was valid
+// would not be after reading.
+std::string LimitText(float value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%f", value);
+    if (std::strtof(text, nullptr) != value)
+        std::snprintf(text, sizeof text, "%.9g", value);
+    return text;
 }
 
 const char* TextOrNull(const CString& text)
@@ -87,12 +102,20 @@ void CDataZoneSet::Write(FILE* file) const
     Print(fprintf(file, "%d %d %d %d %d %d %d\n", m_Axis, m_DataType, m_ZoneType, m_Count, m_Enabled ? 1 : 0,
                   m_Compatible ? 1 : 0, m_TypeFlag ? 1 : 0));
     for (const CDataZone& z : m_Zones)
-        Print(fprintf(file, "%d %d %f %f %d %f %f %d\n", static_cast<int>(z.m_Color), z.m_Visible ? 1 : 0,
-                      z.m_Lower, z.m_DrawnLower, z.m_ShowLowerLabel ? 1 : 0, z.m_Upper, z.m_DrawnUpper,
-                      z.m_ShowUpperLabel ? 1 : 0));
+        Print(fprintf(file, "%d %d %s %s %d %s %s %d\n", static_cast<int>(z.m_Color), z.m_Visible ? 1 : 0,
+                      LimitText(z.m_Lower).c_str(), LimitText(z.m_DrawnLower).c_str(), z.m_ShowLowerLabel ? 1 : 0,
+                      LimitText(z.m_Upper).c_str(), LimitText(z.m_DrawnUpper).c_str(), z.m_ShowUpperLabel ? 1 : 0));
 }
 
 void CDataZoneSet::Read(FILE* file)
+{
+    // Read into a set of its own: a refused block leaves this one as it was.
+    CDataZoneSet read;
+    read.ReadInto(file);
+    *this = read;
+}
+
+void CDataZoneSet::ReadInto(FILE* file)
 {
     int axis, type, zoneType, count, enabled, compatible, flag;
     Expect(fscanf(file, "%d %d %d %d %d %d %d\n", &axis, &type, &zoneType, &count, &enabled, &compatible, &flag), 7);
@@ -124,6 +147,10 @@ void CDataZoneSet::Read(FILE* file)
         z.SetLower(lower);
         z.SetUpper(upper);
     }
+    // Zones in use whose limits do not ascend would be drawn upside down and refused by the zone dialog.
+    ErrorCode code = 0;
+    if (!Validate(&code))
+        throw kErrorFileValue;
 }
 
 bool CDataZoneSet::Validate(ErrorCode* code) const

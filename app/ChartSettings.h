@@ -44,7 +44,8 @@ struct CDataZone {
 };
 
 // The zones of one chart and the axis they belong to. Write throws 80; Read 81 (no value) or 83 (out
-// of range, or a limit that is not a finite number). A set read without a zone type is never enabled.
+// of range, a limit that is not a finite number, or zones in use that fail Validate), leaving the set
+// as it was. A set read without a zone type is never enabled.
 struct CDataZoneSet {
     CDataZoneSet() { Reset(); }
     void Reset();
@@ -62,6 +63,10 @@ struct CDataZoneSet {
     int GetMaxLabelWidth(HDC dc) const;
 #endif
 
+private:
+    void ReadInto(FILE* file);
+
+public:
     int m_Axis;       // 0 X, 1 Y, 2 Y2
     int m_DataType;   // 0..70
     int m_ZoneType;   // 0..13, 0 none

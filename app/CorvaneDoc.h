@@ -62,6 +62,9 @@ public:
     BOOL ValidateDriver(ErrorCode* code) const;
     BOOL ValidateWeather(ErrorCode* code) const;
     BOOL ValidateSuspension(ErrorCode* code) const;
+    // The component checks of the model: the suspension parts (115) and the four tires (51). Part of
+    // ValidateDocument and of every load, so that no impossible value is run, saved or opened.
+    BOOL ValidateComponents(ErrorCode* code) const;
 
     // ---- run options ----
     void SetDefaultRunOptions();
@@ -232,6 +235,8 @@ protected:
 private:
     void ReadBody(FILE* file, bool oldVersion);
     void WriteBody(FILE* file);
+    void SaveWithSideFile(const CString& path);
+    void AppendToFile(const CString& path);
     void ReleaseRunDocument();
 
     std::unique_ptr<CRunDocument> m_pRunDocument;

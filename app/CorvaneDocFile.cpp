@@ -7,6 +7,8 @@
 #include "MessageCatalogue.h"
 #include "ResultsFile.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -79,45 +81,66 @@ void CCorvaneDoc::WriteBody(FILE* file)
     WriteRunOptions(file);
 }
 
+void CCorvaneDoc::SaveWithSideFile(const CString& path)
+{
+    // The document goes to a temporary file first; the side file, which carries the new document's
+    // fingerprint, takes its place before the document does. A failure at any point leaves the old pair;
+    // one between the two replacements leaves a side file that the old document does not accept.
+    CReplacingFile document(path);
+    WriteBody(document.Open("wt"));
+    document.Close();
+    const CString sidePath = GetSideFilePath(path);
+    if (m_SaveRunData && GetSampleCount() != 0) {
+        uint64_t fingerprint = 0;
+        if (!FingerprintFile(document.GetTemporaryPath(), &fingerprint))
+            throw kErrorFileWrite;
+        CReplacingFile side(sidePath);
+        WriteResultsSideFile(m_Results, side, fingerprint);
+        side.Commit();
+    } else if (std::remove(sidePath) != 0 && errno != ENOENT) {
+        // A side file of earlier results no longer belongs to this document, and must not outlive it.
+        throw kErrorFileWrite;
+    }
+    document.Commit();
+}
+
+void CCorvaneDoc::AppendToFile(const CString& path)
+{
+    FILE* file = fopen(path, "at+");
+    if (!file)
+        throw kErrorFileOpen;
+    try {
+        WriteBody(file);
+    } catch (ErrorCode) {
+        fclose(file);
+        throw;
+    }
+    if (fclose(file) == EOF)
+        throw kErrorFileClose;
+    if (m_SaveRunData && GetSampleCount() != 0) {
+        uint64_t fingerprint = 0;
+        if (!FingerprintFile(path, &fingerprint))
+            throw kErrorFileRead;
+        CReplacingFile side(GetSideFilePath(path));
+        WriteResultsSideFile(m_Results, side, fingerprint);
+        side.Commit();
+    }
+}
+
 BOOL CCorvaneDoc::WriteFile(const char* path, BOOL append)
 {
     if (!path)
         AssertFailed(__FILE__, __LINE__);
     const int unitSystem = m_UnitSystem;
     // The unit line records the display system; the values go out in US units.
-    const CString target(path);
-    const CString written = append ? target : TemporaryPathFor(target);
-    FILE* file = nullptr;
     try {
-        file = fopen(written, append ? "at+" : "wt");
-        if (!file)
-            throw kErrorFileOpen;
         SetUnits(0);
         m_UnitSystem = unitSystem;
-        WriteBody(file);
-        FILE* closing = file;
-        file = nullptr;
-        if (fclose(closing) == EOF)
-            throw kErrorFileClose;
-        if (!append && !ReplaceWithFile(written, target))
-            throw kErrorFileWrite;
-        const CString sidePath = GetSideFilePath(path);
-        if (m_SaveRunData && GetSampleCount() != 0) {
-            const ErrorCode code = WriteResultsSideFile(m_Results, sidePath);
-            if (code != 0)
-                throw code;
-        } else if (!append) {
-            // A side file of earlier results no longer belongs to this document.
-            remove(sidePath);
-        }
+        if (append)
+            AppendToFile(path);
+        else
+            SaveWithSideFile(path);
     } catch (ErrorCode code) {
-        if (file) {
-            fclose(file);
-            if (!append)
-                remove(written);
-        } else if (!append) {
-            remove(written);
-        }
         SetUnits(unitSystem);
         ShowError(code);
         return FALSE;
@@ -196,6 +219,9 @@ BOOL CCorvaneDoc::ReadFile(const char* path)
         if (unitSystem != 0 && unitSystem != 1)
             throw kErrorFileValue;
         ReadBody(file, version == kOldestVersion);
+        ErrorCode componentCode = 0;
+        if (!ValidateComponents(&componentCode))
+            throw componentCode;
         SetUnits(unitSystem);
         FILE* closing = file;
         file = nullptr;
@@ -211,7 +237,10 @@ BOOL CCorvaneDoc::ReadFile(const char* path)
     if (m_SaveRunData) {
         // A side file that cannot be read costs the results only; the document itself is whole.
         bool found = false;
-        const ErrorCode code = ReadResultsSideFile(m_Results, GetSideFilePath(path), &found);
+        uint64_t fingerprint = 0;
+        const bool fingerprinted = FingerprintFile(path, &fingerprint);
+        const ErrorCode code = ReadResultsSideFile(m_Results, GetSideFilePath(path), &found, m_Track.m_NumDivisions,
+                                                   fingerprinted ? &fingerprint : nullptr);
         if (code != 0) {
             m_Results.Free();
             ShowError(code);

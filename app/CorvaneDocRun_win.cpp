@@ -4,8 +4,10 @@
 
 #include "MessageCatalogue.h"
 #include "ProgressBarDlg_win.h"
+#include "RunDisplay.h"
 #include "RunDocument.h"
 #include "SimResultsDlg_win.h"
+#include "SimTest.h"
 #include "SimRunDlg_win.h"
 #include "SimTest_win.h"
 
@@ -13,6 +15,14 @@ namespace {
 
 // Holds the document in US units while it lives; the document's own choice comes back also when the
 // run ends early.
+// A run that ended without finishing (its limits included) says so; a stopped or finished one does not.
+void ReportRunEnd()
+{
+    const unsigned short code = RunEndMessage(g_RunStatus, g_RunFailure);
+    if (code != 0)
+        ShowError(code);
+}
+
 class UsUnitsDuringRun {
 public:
     explicit UsUnitsDuringRun(CCorvaneDoc& doc) : m_Doc(doc), m_Units(doc.GetUnitSystem()) { m_Doc.SetUnits(0); }
@@ -42,6 +52,8 @@ BOOL CCorvaneDoc::RunSimulation(bool showErrors)
         SetRunDialogs(RunProgressDialog, RunLiveDialog);
         RunSimulationWithProgress(PrepareRunDocument());
         TakeRunResults();
+        if (showErrors)
+            ReportRunEnd();
         SetModifiedFlag(TRUE);
         // The chart views' cursors, scroll and zoom and the track view's replay range follow the new
         // results once those views register with the document.
@@ -71,6 +83,7 @@ void CCorvaneDoc::OnRunRealTime()
         SetRunDialogs(RunProgressDialog, RunLiveDialog);
         RunSimulationRealTime(PrepareRunDocument());
         TakeRunResults();
+        ReportRunEnd();
         SetModifiedFlag(TRUE);
     }
     NotifyViews();

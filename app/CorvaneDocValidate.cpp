@@ -22,7 +22,18 @@ BOOL FailWithPartCode(ErrorCode* code, short partCode)
 BOOL CCorvaneDoc::ValidateDocument(ErrorCode* code) const
 {
     return ValidateTrack(code) && ValidateVehicle(code) && ValidateEngine(code) && ValidateDrivetrain(code) &&
-           ValidateDriver(code) && ValidateWeather(code);
+           ValidateDriver(code) && ValidateWeather(code) && ValidateComponents(code);
+}
+
+BOOL CCorvaneDoc::ValidateComponents(ErrorCode* code) const
+{
+    short partCode = 0;
+    if (!m_Suspension.Validate(&partCode))
+        return FailWithPartCode(code, partCode);
+    for (const CTire& tire : m_Suspension.m_Tires)
+        if (!tire.Validate(&partCode))
+            return FailWithPartCode(code, partCode);
+    return TRUE;
 }
 
 BOOL CCorvaneDoc::ValidateTrack(ErrorCode* code) const
@@ -104,5 +115,5 @@ BOOL CCorvaneDoc::ValidateSuspension(ErrorCode* code) const
 {
     if (!m_SuspensionType.IsValid())
         return Fail(code, 115);
-    return TRUE;
+    return ValidateComponents(code);
 }

@@ -40,9 +40,11 @@ std::string Trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-void Skip(FILE* file, int lines)
+// A count taken from the file can be as large as an int holds: the sum is worked out in 64 bits, and a
+// file that ends before it is refused with 81 like any other short file.
+void Skip(FILE* file, long long lines)
 {
-    for (int i = 0; i < lines; ++i)
+    for (long long i = 0; i < lines; ++i)
         ReadWholeLine(file);
 }
 
@@ -72,6 +74,8 @@ double ParseVersion(const std::string& text)
     return version;
 }
 
+// The curve's points; a point outside the limits of its speed, power or torque is refused with 83
+// rather than left out. A curve holds 28 points: the lines after those are read and not used.
 void ReadCurve(FILE* file, int points, CPowerCurve& curve)
 {
     curve.Clear();
@@ -79,8 +83,22 @@ void ReadCurve(FILE* file, int points, CPowerCurve& curve)
         float rpm, power, torque;
         if (sscanf(ReadWholeLine(file).c_str(), "%f %f %f", &rpm, &power, &torque) != 3)
             throw kErrorFileRead;
+        if (i >= CURVE_MAX_POINTS)
+            continue;
+        const int held = curve.GetNumPoints();
         curve.AddPoint(rpm, power, torque);
+        if (curve.GetNumPoints() == held)
+            throw kErrorFileValue;
     }
+    curve.UpdatePeaks();
+}
+
+// A curve that does not pass its own check is refused with the check's code (4 to 11).
+void CheckCurve(const CPowerCurve& curve)
+{
+    short code = 0;
+    if (!curve.Validate(&code))
+        throw static_cast<ErrorCode>(code);
 }
 
 }  // namespace
@@ -116,7 +134,7 @@ BOOL CCorvaneDoc::ImportEngineFile(const char* path)
             Skip(file, 16);
         Skip(file, 5);
         const int n = ReadPositive(file);
-        Skip(file, 2 * (2 + 2 * n));
+        Skip(file, 2 * (2 + 2 * static_cast<long long>(n)));
         if (version >= kVersionWithGasBlocks)
             Skip(file, 3);
         Skip(file, 10);
@@ -128,11 +146,9 @@ BOOL CCorvaneDoc::ImportEngineFile(const char* path)
         file = nullptr;
         if (fclose(closing) == EOF)
             throw kErrorFileClose;
-        gasCurve.UpdatePeaks();
-        mainCurve.UpdatePeaks();
-        short curveCode = 0;
-        if (!mainCurve.Validate(&curveCode))
-            throw static_cast<ErrorCode>(curveCode);
+        // Both curves are stored with the document, so both must be able to reopen with it.
+        CheckCurve(mainCurve);
+        CheckCurve(gasCurve);
         // displacement = bore^2 x stroke x pi x cylinders / 4, ci
         const float displacement =
             bore.GetValue() * bore.GetValue() * stroke.GetValue() * kPi * cylinders.GetValue() / 4.0f;

@@ -4,6 +4,7 @@
 
 #include "Assert.h"
 #include "CorvaneDoc.h"
+#include "FileReplace.h"
 #include "MessageCatalogue.h"
 
 namespace {
@@ -103,7 +104,12 @@ BOOL CReportSpecs::Save() const
 
 BOOL CReportSpecs::SaveToFile(const char* path) const
 {
-    return WithTextFile(path, "wt", [this](FILE* file) { Write(file); });
+    const ErrorCode code = WriteFileReplacing(path, "wt", [this](FILE* file) { Write(file); });
+    if (code != 0) {
+        ShowError(code);
+        return FALSE;
+    }
+    return TRUE;
 }
 
 BOOL CReportSpecs::LoadFromFile(const char* path)

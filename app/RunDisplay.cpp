@@ -61,6 +61,12 @@ const char* RunStateText(int runStatus, const char* otherwise)
     return *words ? words : otherwise;
 }
 
+unsigned short RunEndMessage(int runStatus, int runFailure)
+{
+    const unsigned short kRunTimeError = 78;
+    return runStatus == STATUS_RUN_FAILED && runFailure != RUN_STOPPED ? kRunTimeError : 0;
+}
+
 void BuildProgressReadouts(const ProgressValues& values, std::vector<DialogText>& out)
 {
     Add(out, IDC_PROGRESS_DISTANCE, Formatted("%5.1f ft", values.distance));

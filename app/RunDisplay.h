@@ -26,6 +26,9 @@ int BrakingProgressPosition(int searchState, int searchStep);
 const char* ProgressStatusText(int laps, int runStatus);
 // The words of a run status, or `otherwise` for a value that has none.
 const char* RunStateText(int runStatus, const char* otherwise);
+// The message a run that has ended leaves for the user: 78 ("Simulation Run Time Error") when it ended
+// without finishing for any reason but the user's stop (its failure, its limits), else 0.
+unsigned short RunEndMessage(int runStatus, int runFailure);
 
 // The progress dialog's live values.
 struct ProgressValues {

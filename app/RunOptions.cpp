@@ -2,6 +2,7 @@
 // and the whole of Corvane.ini) and Corvane.ini in the start-up directory.
 #include "CorvaneDoc.h"
 
+#include "FileReplace.h"
 #include "MessageCatalogue.h"
 #include "RunOptionLimits.h"
 
@@ -15,6 +16,15 @@ const float kDefaultInterval = 0.01f;     // s
 const float kDefaultDistance = 1.0f;      // ft
 const float kDefaultMaxOffLine = 10.0f;   // ft
 const float kDefaultYawTolerance = 0.8f;
+const float kDefaultMaxBodyRoll = 30.0f * kDegreesToRadians;
+const float kDefaultRearSlipLimit = 1.5f;
+const float kDefaultYawLimit = 20.0f * kDegreesToRadians;
+const float kDefaultReservedValue = 0.05f;
+// Above 0 and below half a turn (rad): a roll limit of 0 fails every step, one of pi none.
+const float kMaxBodyRollLowest = 1.0e-3f, kMaxBodyRollHighest = 3.1415f;
+const float kRearSlipLimitMax = 100.0f;
+const float kYawLimitMax = 3.14159265f;   // rad
+const float kReservedValueMax = 1.0e6f;
 
 void Print(int result)
 {
@@ -52,11 +62,11 @@ void CCorvaneDoc::SetDefaultRunOptions()
     m_SimOptimization = 0;
     m_SaveRunData = 1;
     m_UseRK4 = 0;
-    m_MaxBodyRoll = 30.0f * kDegreesToRadians;
-    m_RearSlipLimit = 1.5f;
-    m_YawLimit = 20.0f * kDegreesToRadians;
+    m_MaxBodyRoll = kDefaultMaxBodyRoll;
+    m_RearSlipLimit = kDefaultRearSlipLimit;
+    m_YawLimit = kDefaultYawLimit;
     m_MaxOffLine = kDefaultMaxOffLine;
-    m_ReservedValue = 0.05f;
+    m_ReservedValue = kDefaultReservedValue;
     m_YawTolerance = kDefaultYawTolerance;
     m_SimRate = kDefaultSimRate;
     m_FastGraphUpdate = 1;
@@ -81,9 +91,10 @@ void CCorvaneDoc::WriteRunOptions(FILE* file) const
 
 void CCorvaneDoc::ReadRunOptions(FILE* file)
 {
-    // Each line goes into its members only when it reads whole; the first line that does not ends the
-    // block and leaves the rest as they were. Values outside what a run can use (the dialog's limits)
-    // take their defaults, so that a zero interval or distance never sizes the results.
+    // Each line goes into its members only when it reads whole, and each value is checked as it is
+    // taken, so that a block that ends early still leaves only usable options. The first line that does
+    // not read ends the block and leaves the rest as they were. Values outside what a run can use (the
+    // dialog's limits) take their defaults, so that a zero interval or distance never sizes the results.
     int flag;
     float value;
     if (fscanf(file, "%d %f\n", &flag, &value) != 2)
@@ -94,15 +105,24 @@ void CCorvaneDoc::ReadRunOptions(FILE* file)
         return;
     m_SaveByDistance = FlagOr(flag, 0);
     m_SaveDistance = InRangeOr(value, kSaveDistanceMin, kSaveDistanceMax, kDefaultDistance);
-    float* floats[] = {&m_MaxBodyRoll, &m_RearSlipLimit, &m_YawLimit, &m_MaxOffLine, &m_ReservedValue};
-    for (float* member : floats) {
+    struct FloatLine {
+        float* member;
+        float low, high, fallback;
+    };
+    // The roll limit as far as a run can use it (the dialog raises what it shows to 10 degrees); the rear
+    // slip and yaw limits are only stored (the run works out its own) and 0 is what the dialog stores.
+    const FloatLine floats[] = {
+        {&m_MaxBodyRoll, kMaxBodyRollLowest, kMaxBodyRollHighest, kDefaultMaxBodyRoll},
+        {&m_RearSlipLimit, 0.0f, kRearSlipLimitMax, kDefaultRearSlipLimit},
+        {&m_YawLimit, 0.0f, kYawLimitMax, kDefaultYawLimit},
+        {&m_MaxOffLine, kMaxOffLineMin, kMaxOffLineMax, kDefaultMaxOffLine},
+        {&m_ReservedValue, -kReservedValueMax, kReservedValueMax, kDefaultReservedValue},
+    };
+    for (const FloatLine& line : floats) {
         if (fscanf(file, "%f\n", &value) != 1)
             return;
-        *member = std::isfinite(value) ? value : 0.0f;
+        *line.member = InRangeOr(value, line.low, line.high, line.fallback);
     }
-    if (!(m_MaxBodyRoll > 0.0f && m_MaxBodyRoll < 3.14159265f))
-        m_MaxBodyRoll = 30.0f * kDegreesToRadians;
-    m_MaxOffLine = InRangeOr(m_MaxOffLine, kMaxOffLineMin, kMaxOffLineMax, kDefaultMaxOffLine);
     int* flags[] = {&m_SimOptimization, &m_UseRK4, &m_SaveRunData};
     const int flagDefaults[] = {0, 0, 1};
     for (int i = 0; i < 3; ++i) {
@@ -128,20 +148,9 @@ BOOL CCorvaneDoc::SaveRunOptions()
         ShowError(kErrorFileOpen);
         return FALSE;
     }
-    FILE* file = fopen(IniPath(m_StartupDir), "wt");
-    if (!file) {
-        ShowError(kErrorFileOpen);
-        return FALSE;
-    }
-    try {
-        WriteRunOptions(file);
-    } catch (ErrorCode code) {
-        fclose(file);
+    const ErrorCode code = WriteFileReplacing(IniPath(m_StartupDir), "wt", [this](FILE* file) { WriteRunOptions(file); });
+    if (code != 0) {
         ShowError(code);
-        return FALSE;
-    }
-    if (fclose(file) == EOF) {
-        ShowError(kErrorFileClose);
         return FALSE;
     }
     return TRUE;

@@ -5,7 +5,9 @@
 
 #include "FileReplace.h"
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
 #error "the results side file holds the memory image of little-endian numbers"
@@ -48,6 +50,28 @@ int64_t RemainingBytes(FILE* file)
 
 bool WriteAll(const void* data, size_t size, size_t n, FILE* file) { return std::fwrite(data, size, n, file) == n; }
 bool ReadAll(void* data, size_t size, size_t n, FILE* file) { return std::fread(data, size, n, file) == n; }
+
+// The record after the run time that ties a side file to its document: a mark and the fingerprint.
+const char kBindingMark[4] = {'C', 'V', 'D', 'B'};
+const uint64_t kFnvOffset = 14695981039346656037ull;
+const uint64_t kFnvPrime = 1099511628211ull;
+
+bool AllFinite(const float* values, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(values[i]))
+            return false;
+    return true;
+}
+
+// The binding record when the file has one: true with the fingerprint; false at the end of the file or
+// for bytes that are no binding record (a file of an earlier version).
+bool ReadBinding(FILE* file, uint64_t* fingerprint)
+{
+    char mark[sizeof kBindingMark];
+    return ReadAll(mark, 1, sizeof mark, file) && std::memcmp(mark, kBindingMark, sizeof mark) == 0 &&
+           ReadAll(fingerprint, sizeof *fingerprint, 1, file);
+}
 
 }  // namespace
 
@@ -101,29 +125,77 @@ int CResults::ReadFile(FILE* file)
     return 0;
 }
 
-ErrorCode WriteResultsSideFile(const CResults& results, const CString& path)
+bool FingerprintFile(const char* path, uint64_t* fingerprint)
 {
-    const CString temporary = TemporaryPathFor(path);
-    FILE* file = std::fopen(temporary, "wb");
+    FILE* file = std::fopen(path, "rb");
     if (!file)
-        return kErrorFileOpen;
-    ErrorCode failure = ErrorCode(results.WriteFile(file));
-    if (std::fclose(file) != 0 && failure == 0)
-        failure = kErrorFileClose;
-    if (failure == 0 && !ReplaceWithFile(temporary, path))
-        failure = kErrorFileWrite;
-    if (failure != 0)
-        std::remove(temporary);
-    return failure;
+        return false;
+    uint64_t hash = kFnvOffset;
+    unsigned char buffer[4096];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        for (size_t i = 0; i < got; ++i)
+            hash = (hash ^ buffer[i]) * kFnvPrime;
+    const bool ok = !std::ferror(file);
+    std::fclose(file);
+    *fingerprint = hash;
+    return ok;
 }
 
-ErrorCode ReadResultsSideFile(CResults& results, const CString& path, bool* found)
+bool AreResultsPlausible(const CResults& results, int numDivisions)
+{
+    const CLapSummary& lap = results.LapSummary;
+    if (!(lap.lapTime > 0.0f) || !std::isfinite(lap.lapTime) || !std::isfinite(lap.averageSpeed) ||
+        !std::isfinite(lap.topSpeed) || !std::isfinite(lap.topEngineSpeed) ||
+        !AllFinite(results.TimeInGear, RESULTS_NUM_GEARS) || results.RunTime < 0)
+        return false;
+    for (const CSegmentData& segment : results.SegmentData)
+        if (!std::isfinite(segment.time) || !std::isfinite(segment.averageSpeed) ||
+            !std::isfinite(segment.entrySpeed) || !std::isfinite(segment.exitSpeed))
+            return false;
+    if (numDivisions > 0) {
+        const int* divisions = results.GetDivisions();
+        for (int i = 0; i <= results.count; ++i)
+            if (divisions[i] < 0 || divisions[i] >= numDivisions)
+                return false;
+    }
+    return true;
+}
+
+void WriteResultsSideFile(const CResults& results, CReplacingFile& side, uint64_t documentFingerprint)
+{
+    FILE* file = side.Open("wb");
+    if (results.WriteFile(file) != 0 || !WriteAll(kBindingMark, 1, sizeof kBindingMark, file) ||
+        !WriteAll(&documentFingerprint, sizeof documentFingerprint, 1, file))
+        throw kErrorFileWrite;
+    side.Close();
+}
+
+ErrorCode WriteResultsSideFile(const CResults& results, const CString& path)
+{
+    return WriteFileReplacing(path, "wb", [&results](FILE* file) {
+        if (results.WriteFile(file) != 0)
+            throw kErrorFileWrite;
+    });
+}
+
+ErrorCode ReadResultsSideFile(CResults& results, const CString& path, bool* found, int numDivisions,
+                              const uint64_t* documentFingerprint)
 {
     FILE* file = std::fopen(path, "rb");
     *found = file != nullptr;
     if (!file)
         return 0;
-    const ErrorCode failure = ErrorCode(results.ReadFile(file));
+    ErrorCode failure = ErrorCode(results.ReadFile(file));
+    uint64_t bound = 0;
+    if (failure == 0 && ReadBinding(file, &bound) && documentFingerprint && bound != *documentFingerprint) {
+        // Results of another version of the document: not this document's, and no damage either.
+        results.Free();
+        *found = false;
+    } else if (failure == 0 && !AreResultsPlausible(results, numDivisions)) {
+        results.Free();
+        failure = kErrorFileRead;
+    }
     if (std::fclose(file) != 0 && failure == 0)
         return kErrorFileClose;
     return failure;

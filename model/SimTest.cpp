@@ -11,6 +11,7 @@
 #include "SimAttempt.h"
 #include "SimRamp.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -32,6 +33,8 @@ float g_BrakeCapacity = 0.0f;
 int g_UseRK4 = 0;
 unsigned g_RunStartTick = 0;
 long g_RunRecordCount = 0;
+long g_RunForwardCount = 0;
+RunLimits g_RunLimits = {0, 0, 0};
 std::atomic<int> g_StopRun{0};
 
 namespace {
@@ -51,6 +54,20 @@ const float kDegreesToRadians = 3.14159265f / 180.0f;
 const float kReferencePeakNormSlip = 3.25f;
 
 inline int Next(int i) { return i + 1 >= kRecords ? 0 : i + 1; }
+
+// Run limits: two laps and the run-up to the start at an average of 10 ft/s (7 mph), plus two minutes,
+// however slow the car; the search's replays at most 200 times the records driven, after 2 million.
+const float kLimitLaps = 2.5f;
+const float kSlowestAverageSpeed = 10.0f;   // ft/s
+const float kSimTimeAllowance = 120.0f;     // s
+const long kRecordsPerForward = 200;
+const long kWorkAllowance = 2000000;
+
+bool PastRunLimits()
+{
+    return g_RunForwardCount > g_RunLimits.forwardRecords ||
+           g_RunRecordCount > g_RunLimits.workAllowance + g_RunLimits.recordsPerForward * g_RunForwardCount;
+}
 
 unsigned TickCount()
 {
@@ -101,8 +118,17 @@ const char* GetRunFailureText(int failure)
     case RUN_STEP_ZERO: return "No earlier step is left to brake from.";
     case RUN_BUDGET_EXHAUSTED: return "No braking point was found.";
     case RUN_STOPPED: return "The run was stopped.";
+    case RUN_TOO_LONG: return "The run went on too long for the distance the car covered.";
     default: return "";
     }
+}
+
+RunLimits ComputeRunLimits(float trackLength, float timeStep)
+{
+    RunLimits limits = {0, kRecordsPerForward, kWorkAllowance};
+    const double seconds = kLimitLaps * std::max(trackLength, 0.0f) / kSlowestAverageSpeed + kSimTimeAllowance;
+    limits.forwardRecords = timeStep > 0.0f ? static_cast<long>(seconds / (2.0 * timeStep)) : 0;
+    return limits;
 }
 
 BOOL SimInit(CRunDocument* doc)
@@ -191,6 +217,8 @@ BOOL SimInit(CRunDocument* doc)
     doc->m_Track.UpdateCarOutline(susp);
     g_StopRun = 0;
     g_RunRecordCount = 0;
+    g_RunForwardCount = 0;
+    g_RunLimits = ComputeRunLimits(doc->m_Track.m_Length, g_TimeStep);
     g_RunStartTick = TickCount();
     return TRUE;
 }
@@ -464,6 +492,10 @@ int SimStep()
         SettleDeferredRecords();
         return Fail(RUN_STOPPED);
     }
+    if (PastRunLimits()) {
+        SettleDeferredRecords();
+        return Fail(RUN_TOO_LONG);
+    }
     switch (g_SearchState) {
     case SEARCH_RUN:
         SearchRun();
@@ -480,6 +512,7 @@ int SimStep()
     case SEARCH_NEXT: {
         const int q = Next(g_SearchRecord);
         g_SearchRecord = q;
+        ++g_RunForwardCount;
         ai.m_StepLog[q].brake = 0.0f;
         ai.m_StepLog[q].throttle = 1.0f;
         g_SearchState = SEARCH_RUN;

@@ -64,13 +64,41 @@ private:
     char m_line[512];
 };
 
-// A text line of at most size - 1 characters.
+// Limits of the values a track can be built from (ft): positions well beyond the longest loop the
+// divisions hold, the editor's tangent scales, road widths a race line can be laid across.
+const float kMaxPosition = 1.0e6f;
+const float kMaxHeight = 1.0e5f;
+const float kMaxDirection = 1.001f;  // a unit vector written with six decimals
+const float kMaxScale = 10000.0f;
+const float kMinWidth = 1.0f, kMaxWidth = 1000.0f;
+
+// A text line of at most size - 1 characters. Carriage returns are no part of a one-line text: a line
+// that holds one (a name that starts with one) keeps the rest, as the writer writes it.
 void ReadText(LineReader& reader, char* out, int size)
 {
     const char* line = reader.Next();
-    if (std::strlen(line) >= static_cast<size_t>(size))
+    std::string text;
+    for (const char* c = line; *c; ++c)
+        if (*c != '\r')
+            text.push_back(*c);
+    if (text.size() >= static_cast<size_t>(size))
         throw kErrorFileRead;
-    std::strcpy(out, line);
+    std::strcpy(out, text.c_str());
+}
+
+// Only blanks may follow the last value of a line.
+void ExpectLineEnd(const char* cursor)
+{
+    while (*cursor == ' ' || *cursor == '\t')
+        ++cursor;
+    if (*cursor)
+        throw kErrorFileRead;
+}
+
+void CheckRange(float value, float low, float high)
+{
+    if (!(value >= low && value <= high))
+        throw kErrorFileValue;
 }
 
 // `count` integers from one line.
@@ -86,6 +114,7 @@ void ReadInts(LineReader& reader, int* values, int count)
         values[i] = static_cast<int>(value);
         cursor = end;
     }
+    ExpectLineEnd(cursor);
 }
 
 int ReadInt(LineReader& reader)
@@ -107,6 +136,7 @@ void ReadFloats(LineReader& reader, float* values, int count)
         values[i] = value;
         cursor = end;
     }
+    ExpectLineEnd(cursor);
 }
 
 float ReadFloat(LineReader& reader)
@@ -114,6 +144,19 @@ float ReadFloat(LineReader& reader)
     float value = 0;
     ReadFloats(reader, &value, 1);
     return value;
+}
+
+void CheckPoint(const CControlPoint& p)
+{
+    CheckRange(p.x, -kMaxPosition, kMaxPosition);
+    CheckRange(p.y, -kMaxPosition, kMaxPosition);
+    CheckRange(p.z, -kMaxHeight, kMaxHeight);
+    CheckRange(p.dx, -kMaxDirection, kMaxDirection);
+    CheckRange(p.dy, -kMaxDirection, kMaxDirection);
+    CheckRange(p.dz, -kMaxHeight, kMaxHeight);
+    CheckRange(p.scaleForward, 0.0f, kMaxScale);
+    CheckRange(p.scaleReverse, 0.0f, kMaxScale);
+    CheckRange(p.width, kMinWidth, kMaxWidth);
 }
 
 void ParseBody(LineReader& reader, TrackText& text)
@@ -131,10 +174,13 @@ void ParseBody(LineReader& reader, TrackText& text)
     text.maxX = pair[0];
     text.maxY = pair[1];
     text.width = ReadFloat(reader);
+    CheckRange(text.width, kMinWidth, kMaxWidth);
     text.length = ReadFloat(reader);
     ReadFloats(reader, pair, 2);
     text.startX = pair[0];
     text.startY = pair[1];
+    CheckRange(text.startX, -kMaxPosition, kMaxPosition);
+    CheckRange(text.startY, -kMaxPosition, kMaxPosition);
     text.startDivision = ReadInt(reader);
     if (text.startDivision < -1 || text.startDivision >= kTrackMaxDivisions)
         throw kErrorFileRead;
@@ -158,6 +204,7 @@ void ParseBody(LineReader& reader, TrackText& text)
         p.pixelX = pixel[0];
         p.pixelY = pixel[1];
         p.width = ReadFloat(reader);
+        CheckPoint(p);
     }
 
     text.numSegments = ReadInt(reader);
@@ -172,7 +219,14 @@ void ParseBody(LineReader& reader, TrackText& text)
     }
 }
 
-// A loop that does not fit the division array, or whose length is not a number, is refused.
+bool IsDivisionFinite(const CTrackDivision& d)
+{
+    const float sum = d.x1 + d.y1 + d.z1 + d.x2 + d.y2 + d.z2 + d.dirX + d.dirY + d.dirZ + d.width + d.distance;
+    return std::isfinite(sum);
+}
+
+// A loop that does not fit the division array, whose length is not a number, or whose divisions are
+// not all finite (consecutive points on top of each other leave a direction of 0 / 0) is refused.
 void CheckGeometry(const TrackText& text)
 {
     if (text.numPoints < 2)
@@ -185,9 +239,13 @@ void CheckGeometry(const TrackText& text)
     int numSamples = 0;
     CTrack::SampleControlPoints(points.get(), text.numPoints, samples.get(), &numSamples);
     CTrackExtent extent;
-    if (CTrack::DivideIntoDivisions(samples.get(), numSamples, divisions.get(), kTrackDivisionSpacing, &extent) < 0 ||
-        !std::isfinite(extent.length))
+    const int numDivisions =
+        CTrack::DivideIntoDivisions(samples.get(), numSamples, divisions.get(), kTrackDivisionSpacing, &extent);
+    if (numDivisions < 0 || !std::isfinite(extent.length))
         throw kErrorFileRead;
+    for (int i = 0; i < numDivisions; ++i)
+        if (!IsDivisionFinite(divisions[i]))
+            throw kErrorFileValue;
 }
 
 void Print(FILE* f, const char* format, ...) AFX_PRINTF_FORMAT(2, 3);
@@ -201,10 +259,14 @@ void Print(FILE* f, const char* format, ...)
         throw kErrorFileWrite;
 }
 
-// A text on a line of its own, up to its first line break (so that it stays one line).
+// A text on a line of its own, up to its first line feed (so that it stays one line) and without carriage
+// returns (so that it reads back as written: a name that starts with one is not lost).
 void WriteText(FILE* f, const char* text)
 {
-    const std::string line(text, std::strcspn(text, "\r\n"));
+    std::string line;
+    for (const char* c = text; *c && *c != '\n'; ++c)
+        if (*c != '\r')
+            line.push_back(*c);
     if (std::fputs(line.c_str(), f) == EOF || std::fputs("\n", f) == EOF)
         throw kErrorFileWrite;
 }

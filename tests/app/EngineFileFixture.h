@@ -21,6 +21,8 @@ struct EngineFile {
     int points = -1;     // -1: the curve's own count
     std::string filler = "x";
     float gasScale = 0.9f;
+    float mainScale = 1.0f;
+    long long nLine = -1;  // -1: n itself; else the text of the N line, while the skipped block follows n
 };
 
 inline std::string Lines(int count, const std::string& text)
@@ -45,7 +47,7 @@ inline std::string BuildEngineFile(const EngineFile& e)
     out << Lines(16, e.filler);
     if (v >= 4.05)
         out << Lines(16, e.filler);
-    out << Lines(5, e.filler) << e.n << "\n" << Lines(2 * (2 + 2 * std::max(e.n, 0)), e.filler);
+    out << Lines(5, e.filler) << (e.nLine >= 0 ? e.nLine : e.n) << "\n" << Lines(2 * (2 + 2 * std::max(e.n, 0)), e.filler);
     if (v >= 4.05)
         out << Lines(3, e.filler);
     out << Lines(10, e.filler) << e.gasFlag << "\n";
@@ -53,7 +55,7 @@ inline std::string BuildEngineFile(const EngineFile& e)
     out << m << "\n";
     for (int pass = 0; pass < 2; ++pass)
         for (int i = 0; i < std::min(m, curve.GetNumPoints()); ++i) {
-            const float scale = pass == 0 ? e.gasScale : 1.0f;
+            const float scale = pass == 0 ? e.gasScale : e.mainScale;
             out << curve.GetRPM(i) << " " << curve.GetPower(i) * scale << " " << curve.GetTorque(i) * scale << "\n";
         }
     return out.str();

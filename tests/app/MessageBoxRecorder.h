@@ -40,6 +40,11 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_boxes;
     }
+    void Clear()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_boxes.clear();
+    }
 
 private:
     static MessageBoxRecorder*& Current()

@@ -168,6 +168,26 @@ TEST(DocumentRunOptions, ShortOrOutOfRangeTextKeepsWhatARunCanUse)
              EXPECT_FLOAT_EQ(0.8f, d.m_YawTolerance);
              EXPECT_FLOAT_EQ(0.5f, d.m_MaxBodyRoll);
          }},
+        // A block that ends early still checks the lines it held.
+        {"roll limit 0, then the block ends", "1 0.01\n0 1.0\n0\n",
+         [](const CCorvaneDoc& d) { EXPECT_NEAR(0.5235988f, d.m_MaxBodyRoll, 1e-6f); }},
+        {"off-line limit below 0, then the block ends", "1 0.01\n0 1.0\n0.5\n1.5\n0.3\n-4\n",
+         [](const CCorvaneDoc& d) { EXPECT_FLOAT_EQ(10.0f, d.m_MaxOffLine); }},
+        {"rear-slip and yaw limits not numbers", "1 0.01\n0 1.0\n0.5\nnan\ninf\n",
+         [](const CCorvaneDoc& d) {
+             EXPECT_FLOAT_EQ(1.5f, d.m_RearSlipLimit);
+             EXPECT_NEAR(0.34906587f, d.m_YawLimit, 1e-6f);
+         }},
+        {"rear-slip and yaw limits negative", "1 0.01\n0 1.0\n0.5\n-1\n-0.2\n",
+         [](const CCorvaneDoc& d) {
+             EXPECT_FLOAT_EQ(1.5f, d.m_RearSlipLimit);
+             EXPECT_NEAR(0.34906587f, d.m_YawLimit, 1e-6f);
+         }},
+        {"rear-slip and yaw limits of 0, as the dialog stores them", "1 0.01\n0 1.0\n0.5\n0\n0\n",
+         [](const CCorvaneDoc& d) {
+             EXPECT_EQ(0.0f, d.m_RearSlipLimit);
+             EXPECT_EQ(0.0f, d.m_YawLimit);
+         }},
         {"garbage at the third line", "1 0.02\n0 2.0\nabc\n",
          [](const CCorvaneDoc& d) {
              EXPECT_FLOAT_EQ(0.02f, d.m_SaveInterval);

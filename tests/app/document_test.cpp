@@ -159,8 +159,11 @@ TEST(DocumentFile, WrittenReadBackAndWrittenAgainGivesTheSameBytes)
         BuildDocument(doc, *recipe);
         doc.m_ReportSpecs.SetDefaults("Lap report");
         doc.m_ReportSpecs.m_CompanyName = "Test Team";
+        // Two zones in use, which must ascend to be read back.
         doc.m_ChartSettings1.m_ZoneSet.m_Count = 2;
+        doc.m_ChartSettings1.m_ZoneSet.m_Zones[0].SetUpper(5.0f);
         doc.m_ChartSettings1.m_ZoneSet.m_Zones[1].SetLower(12.5f);
+        doc.m_ChartSettings1.m_ZoneSet.m_Zones[1].SetUpper(20.0f);
         doc.m_ChartSettings2.m_AxisMode[1] = 3;
         doc.m_SaveByDistance = 1;
         doc.m_SaveDistance = 2.5f;
@@ -300,6 +303,13 @@ TEST(DocumentFile, MalformedDocumentsGiveTheirCodeAndLeaveNothingHalfRead)
     const int lines = LineCount(good);
     ASSERT_GT(weightLine, 0);
     ASSERT_GT(chartLine, 0);
+    // The first corner's spring rate and, after its damper and geometry, its tire's lateral peak.
+    const int springRateLine = FindLine(good, "450.000000", FindLine(good, "Open Race with 55/45"));
+    const int tireLine = springRateLine + 18;
+    ASSERT_GT(springRateLine, 0);
+    ASSERT_EQ(tireLine, FindLine(good, "1.380000", springRateLine));
+    const int firstPointWidthLine = 20;  // version, units, track type (2), then the track's 10 lines
+    ASSERT_EQ(firstPointWidthLine, FindLine(good, "29.527559", 11));
 
     struct Case {
         const char* what;
@@ -317,6 +327,12 @@ TEST(DocumentFile, MalformedDocumentsGiveTheirCodeAndLeaveNothingHalfRead)
         {"chart axis type 71", ReplaceLine(good, chartLine + 1, "71 0"), 83},
         {"chart axis not a number", ReplaceLine(good, chartLine + 1, "x 0"), 81},
         {"zone colour of 25 bits", ReplaceLine(good, chartLine + 5, "16777216 1 0.0 0.0 1 0.0 0.0 1"), 83},
+        {"negative spring rate", ReplaceLine(good, springRateLine, "-450.000000"), 115},
+        {"tire without lateral grip", ReplaceLine(good, tireLine, "0.000000"), 51},
+        {"track point width of 1e20", ReplaceLine(good, firstPointWidthLine, "1e20"), 83},
+        {"text after the track's point count", ReplaceLine(good, 7, "65 points"), 81},
+        {"zone in use whose limits descend",
+         ReplaceLine(ReplaceLine(good, chartLine + 4, "0 0 0 1 0 0 1"), chartLine + 5, "0 1 5.0 5.0 1 1.0 1.0 1"), 83},
         {"truncated in the track", good.substr(0, good.size() / 10), 81},
         {"truncated in the suspension", good.substr(0, good.size() / 2), 81},
         {"truncated inside the report block", FirstLines(good, chartLine + 23), 81},

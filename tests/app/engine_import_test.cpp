@@ -66,6 +66,13 @@ TEST(EngineImport, AFailedImportChangesNothing)
         {"101 cylinders", [] { EngineFile e; e.cylinders = 101; return e; }(), 83},
         {"displacement too large", [] { EngineFile e; e.bore = 40.0f; return e; }(), 3},
         {"curve too short", [] { EngineFile e; e.points = 1; return e; }(), -1},
+        // 2 x (2 + 2 x N) lines to skip is past what an int holds: the file ends long before.
+        {"N that overflows the skipped line count", [] { EngineFile e; e.nLine = 2000000000; return e; }(), 81},
+        // Out-of-range points are refused, not dropped: a gas curve with no point would end the next save.
+        {"gas curve with every power at 0", [] { EngineFile e; e.gasScale = 0.0f; return e; }(), 83},
+        {"gas curve with every power far too high", [] { EngineFile e; e.gasScale = 1000.0f; return e; }(), 83},
+        {"main curve with every power far too high", [] { EngineFile e; e.mainScale = 1000.0f; return e; }(), 83},
+        {"gas curve of one point", [] { EngineFile e; e.points = 1; e.gasScale = 0.9f; return e; }(), -1},
     };
     for (const Case& c : cases) {
         CCorvaneDoc doc;
@@ -92,4 +99,23 @@ TEST(EngineImport, AFailedImportChangesNothing)
     EXPECT_FALSE(doc.ImportEngineFile(DocTempPath("no_such_engine.pqx").c_str()));
     EXPECT_EQ(79, LastErrorShown(recorder));
     EXPECT_FALSE(doc.IsModified());
+}
+
+TEST(EngineImport, AnImportedEngineIsSavedAndReopensWithBothCurves)
+{
+    MessageBoxRecorder recorder;
+    EngineFile e;
+    e.gasFlag = 0;
+    CCorvaneDoc doc;
+    BuildDocument(doc, kCrxLoudon);
+    ASSERT_TRUE(doc.ImportEngineFile(WriteEngineFile(e).c_str()));
+    short code = 0;
+    EXPECT_TRUE(doc.m_GasPowerCurve.Validate(&code)) << code;
+    const std::string path = DocTempPath("imported_engine.cvn");
+    ASSERT_TRUE(doc.WriteFile(path.c_str(), FALSE));
+    CCorvaneDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(path.c_str()));
+    EXPECT_EQ(doc.m_GasPowerCurve.GetNumPoints(), reopened.m_GasPowerCurve.GetNumPoints());
+    EXPECT_FLOAT_EQ(doc.m_GasPowerCurve.GetPower(3), reopened.m_GasPowerCurve.GetPower(3));
+    EXPECT_TRUE(recorder.Boxes().empty());
 }

@@ -166,3 +166,20 @@ TEST(RunDisplay, TheWorkerStepsBetweenOneAndFiftyTimesPerCycle)
     EXPECT_EQ(25, StepsPerCycle(25));
     EXPECT_EQ(50, StepsPerCycle(51));
 }
+
+TEST(RunDisplay, ARunThatEndsWithoutFinishingLeavesTheRunTimeErrorUnlessTheUserStoppedIt)
+{
+    struct Case {
+        int status, failure;
+        unsigned short message;
+    } cases[] = {
+        {STATUS_FINISHED, RUN_OK, 0},
+        {STATUS_NO_PROBLEM, RUN_OK, 0},
+        {STATUS_RUN_FAILED, RUN_TOO_LONG, 78},
+        {STATUS_RUN_FAILED, RUN_NOT_FINITE, 78},
+        {STATUS_RUN_FAILED, RUN_BUDGET_EXHAUSTED, 78},
+        {STATUS_RUN_FAILED, RUN_STOPPED, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.message, RunEndMessage(c.status, c.failure)) << c.status << " " << c.failure;
+}

@@ -112,6 +112,15 @@ std::string CirclePoints(float r)
            PointLines(-r, 0, 0, -1, scale, 40) + PointLines(0, -r, 1, 0, scale, 40);
 }
 
+// Four points on a circle of radius r with tangents of the largest scale a file may hold: a loop longer
+// than the division array holds once r is large.
+std::string WideLoopPoints(float r)
+{
+    const float scale = 10000.0f;
+    return PointLines(r, 0, 0, 1, scale, 40) + PointLines(0, r, -1, 0, scale, 40) +
+           PointLines(-r, 0, 0, -1, scale, 40) + PointLines(0, -r, 1, 0, scale, 40);
+}
+
 std::string CircleFile(float r) { return HeaderLines("Ring", "A ring", "4") + CirclePoints(r) + "1\n0 4 255\n"; }
 
 // A track with a known state that a refused read must leave exactly as it was.
@@ -287,7 +296,7 @@ TEST(TrackFile, MalformedFilesAreRefusedAndLeaveTheTrackAsItWas)
         {"an infinite width", "405\nn\nd\n0\n0 0\n0 0\ninf\n0\n0 0\n-1\n0\n"},
         {"a float too large for a float", "405\nn\nd\n0\n0 0\n0 0\n1e39\n0\n0 0\n-1\n0\n"},
         {"an integer too large for an int", "405\nn\nd\n0\n0 0\n0 0\n60\n0\n0 0\n-1\n99999999999\n"},
-        {"a loop too long for the division array", HeaderLines("n", "d", "4") + CirclePoints(9000) + "0\n"},
+        {"a loop too long for the division array", HeaderLines("n", "d", "4") + WideLoopPoints(10000) + "0\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

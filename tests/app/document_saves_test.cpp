@@ -1,0 +1,279 @@
+// Saves that fail keep the last good file, a document and its results side file never disagree, side
+// files with impossible values are refused, and the model's component checks guard runs, saves and loads.
+#include "DocumentFixtures.h"
+#include "FailingWrites.h"
+
+#include "ReportSpecs.h"
+#include "ResultsFile.h"
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <filesystem>
+#include <limits>
+
+namespace {
+
+const float kNaN = std::numeric_limits<float>::quiet_NaN();
+const float kInf = std::numeric_limits<float>::infinity();
+
+void FillLap(CResults& results, int samples, const CLapSummary& summary, int firstDivision = 0)
+{
+    ASSERT_TRUE(results.Allocate(samples + 2));
+    for (int i = 0; i < samples; ++i) {
+        CResultSample sample{};
+        sample.division = firstDivision + i;
+        for (int id = 1; id <= RESULTS_NUM_CHANNELS; ++id)
+            sample.Channel(id) = 3.0f * id + i;
+        results.StoreSample(sample);
+    }
+    results.FinishLap(summary);
+}
+
+const CLapSummary kGoodLap = {90.0f, 100.0f, 150.0f, 9000.0f};
+
+std::string SaveDocument(CCorvaneDoc& doc, const std::string& name)
+{
+    const std::string path = DocTempPath(name);
+    EXPECT_TRUE(doc.WriteFile(path.c_str(), FALSE));
+    return path;
+}
+
+std::string TemporaryOf(const std::string& path) { return TemporaryPathFor(path.c_str()).GetString(); }
+
+// What keeps a save failing while it is alive, made for the file a save is about to write.
+using FailureMaker = std::function<std::shared_ptr<void>(const std::string& path)>;
+
+// Corvane.ini (through the document) and Pagewell.INI, each saved while its failure is in force: the
+// save fails showing a code `shownOk` accepts, the old file stays byte for byte, no temporary file is left.
+void ExpectSettingsFilesKept(CCorvaneDoc& doc, MessageBoxRecorder& recorder, const char* folder,
+                             const FailureMaker& fail, bool (*shownOk)(int))
+{
+    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / folder;
+    std::filesystem::create_directories(root);
+    const CString previous = CCorvaneDoc::GetStartupDirectory();
+    CCorvaneDoc::SetStartupDirectory(root.string().c_str());
+    const std::string ini = (root / "Corvane.ini").string();
+    WriteAll(ini, "old options\n");
+    {
+        const std::shared_ptr<void> failing = fail(ini);
+        EXPECT_FALSE(doc.SaveRunOptions());
+    }
+    CCorvaneDoc::SetStartupDirectory(previous);
+    EXPECT_TRUE(shownOk(LastErrorShown(recorder))) << "Corvane.ini showed " << LastErrorShown(recorder);
+    EXPECT_EQ("old options\n", ReadAll(ini));
+    EXPECT_FALSE(Exists(TemporaryOf(ini)));
+
+    const std::string settings = (root / "Pagewell.INI").string();
+    WriteAll(settings, "old settings\n");
+    CReportSpecs specs;
+    specs.SetDefaults("Lap");
+    recorder.Clear();
+    {
+        const std::shared_ptr<void> failing = fail(settings);
+        EXPECT_FALSE(specs.SaveToFile(settings.c_str()));
+    }
+    EXPECT_TRUE(shownOk(LastErrorShown(recorder))) << "Pagewell.INI showed " << LastErrorShown(recorder);
+    EXPECT_EQ("old settings\n", ReadAll(settings));
+    EXPECT_FALSE(Exists(TemporaryOf(settings)));
+}
+
+}  // namespace
+
+TEST(DocumentSideFile, ASideFileOfAnotherVersionOfTheDocumentIsNotShownAsItsResults)
+{
+    MessageBoxRecorder recorder;
+    CCorvaneDoc doc;
+    BuildDocument(doc, kCrxLoudon);
+    FillLap(doc.m_Results, 20, kGoodLap);
+    const std::string path = SaveDocument(doc, "pair.cvn");
+    const std::string side = DocTempPath("pair.cvd");
+    const std::string firstSide = ReadAll(side, true);
+
+    // The same document changed and saved again: its side file now belongs to the new text.
+    doc.m_Notes.SetFromText("Changed after the run", FALSE);
+    SaveDocument(doc, "pair.cvn");
+    CCorvaneDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(path.c_str()));
+    EXPECT_EQ(doc.GetSampleCount(), reopened.GetSampleCount());
+
+    // The older side file beside the newer document (a save that stopped between its two files).
+    WriteAll(side, firstSide, true);
+    CCorvaneDoc mismatched;
+    ASSERT_TRUE(mismatched.OnOpenDocument(path.c_str()));
+    EXPECT_EQ(0, mismatched.GetSampleCount());
+    EXPECT_STREQ("Changed after the run", mismatched.m_Notes.GetText());
+    EXPECT_TRUE(recorder.Boxes().empty());
+}
+
+TEST(DocumentSideFile, ASideFileWithImpossibleValuesIsRefusedAndTheDocumentStillOpens)
+{
+    MessageBoxRecorder recorder;
+    CCorvaneDoc doc;
+    BuildDocument(doc, kCrxLoudon);
+    const int divisions = doc.m_Track.m_NumDivisions;
+    ASSERT_GT(divisions, 30);
+    const std::string path = SaveDocument(doc, "implausible.cvn");
+    const CString side = CCorvaneDoc::GetSideFilePath(path.c_str());
+
+    struct Case {
+        const char* what;
+        CLapSummary lap;
+        int firstDivision;
+        int code;
+    } cases[] = {
+        {"a lap time that is not a number", {kNaN, 100, 150, 9000}, 0, 81},
+        {"a lap time of 0", {0, 100, 150, 9000}, 0, 81},
+        {"a negative lap time", {-90, 100, 150, 9000}, 0, 81},
+        {"an infinite average speed", {90, kInf, 150, 9000}, 0, 81},
+        {"a top engine speed that is not a number", {90, 100, 150, kNaN}, 0, 81},
+        {"divisions past the end of the track", {90, 100, 150, 9000}, divisions - 5, 81},
+        {"a good lap", kGoodLap, 0, 0},
+    };
+    for (const Case& c : cases) {
+        CResults results;
+        FillLap(results, 10, c.lap, c.firstDivision);
+        ASSERT_EQ(0, WriteResultsSideFile(results, side)) << c.what;
+        CCorvaneDoc fresh;
+        EXPECT_TRUE(fresh.OnOpenDocument(path.c_str())) << c.what;
+        EXPECT_EQ(c.code, LastErrorShown(recorder)) << c.what;
+        EXPECT_EQ(c.code == 0 ? 9 : 0, fresh.GetSampleCount()) << c.what;
+        EXPECT_STREQ("'84 Honda CRX", fresh.m_VehicleType.GetText()) << c.what;
+        recorder.Clear();
+    }
+    // A summary read back from a segment record that is not finite is refused the same way.
+    CResults results;
+    FillLap(results, 10, kGoodLap);
+    results.SegmentData[3].exitSpeed = kInf;
+    EXPECT_FALSE(AreResultsPlausible(results, divisions));
+    results.SegmentData[3].exitSpeed = 40.0f;
+    results.TimeInGear[2] = kNaN;
+    EXPECT_FALSE(AreResultsPlausible(results, divisions));
+}
+
+TEST(DocumentFile, TinyZoneLimitsReadBackAsTheyWereWritten)
+{
+    MessageBoxRecorder recorder;
+    CCorvaneDoc doc;
+    BuildDocument(doc, kCrxLoudon);
+    CDataZoneSet& zones = doc.m_ChartSettings1.m_ZoneSet;
+    zones.m_Count = 2;
+    zones.m_Zones[0].SetLower(1.0e-7f);
+    zones.m_Zones[0].SetUpper(4.0e-7f);
+    zones.m_Zones[1].SetLower(4.5e-7f);
+    zones.m_Zones[1].SetUpper(123.456789f);
+    ErrorCode code = 0;
+    ASSERT_TRUE(zones.Validate(&code));
+    const std::string path = SaveDocument(doc, "tiny_zones.cvn");
+    CCorvaneDoc fresh;
+    ASSERT_TRUE(fresh.OnOpenDocument(path.c_str()));
+    const CDataZoneSet& read = fresh.m_ChartSettings1.m_ZoneSet;
+    EXPECT_TRUE(read.Validate(&code));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(zones.m_Zones[i].m_Lower, read.m_Zones[i].m_Lower) << i;
+        EXPECT_EQ(zones.m_Zones[i].m_Upper, read.m_Zones[i].m_Upper) << i;
+    }
+    // Ordinary limits keep their six-decimal form.
+    EXPECT_NE(std::string::npos, ReadAll(path).find(" 123.456787 "));
+}
+
+TEST(DocumentValidation, TheModelsComponentChecksRefuseARunAndASave)
+{
+    MessageBoxRecorder recorder;
+    struct Case {
+        const char* what;
+        void (*change)(CCorvaneDoc&);
+        ErrorCode code;
+    } cases[] = {
+        {"negative spring rate", [](CCorvaneDoc& d) { d.m_Suspension.m_Spring[RR].m_Rate = -200.0f; }, 115},
+        {"damper with a negative bump force", [](CCorvaneDoc& d) { d.m_Suspension.m_Damper[LF].m_BumpForce = -1.0f; }, 115},
+        {"tire without lateral grip", [](CCorvaneDoc& d) { d.m_Suspension.m_Tires[RF].m_LatPeak = 0.0f; }, 51},
+        {"tire of absurd stiffness", [](CCorvaneDoc& d) { d.m_Suspension.m_Tires[LR].m_LatSlope = 1.0e9f; }, 51},
+        {"tire radius not a number", [](CCorvaneDoc& d) { d.m_Suspension.m_Tires[LF].m_Diameter = kNaN; }, 51},
+    };
+    for (const Case& c : cases) {
+        CCorvaneDoc doc;
+        BuildDocument(doc, kCrxLoudon);
+        ErrorCode code = 0;
+        ASSERT_TRUE(doc.ValidateDocument(&code)) << c.what;
+        const std::string path = SaveDocument(doc, "component_checks.cvn");
+        const std::string before = ReadAll(path);
+        c.change(doc);
+        EXPECT_FALSE(doc.ValidateDocument(&code)) << c.what;
+        EXPECT_EQ(c.code, code) << c.what;
+        EXPECT_FALSE(doc.ValidateSuspension(&code)) << c.what;
+        EXPECT_FALSE(doc.OnSaveDocument(path.c_str())) << c.what;
+        EXPECT_EQ(c.code, LastErrorShown(recorder)) << c.what;
+        EXPECT_EQ(before, ReadAll(path)) << c.what;
+    }
+}
+
+TEST(DocumentSaves, ASaveThatCannotCreateItsTemporaryFileKeepsTheOldFiles)
+{
+    MessageBoxRecorder recorder;
+    CCorvaneDoc doc;
+    BuildDocument(doc, kCrxLoudon);
+    FillLap(doc.m_Results, 20, kGoodLap);
+    const std::string path = SaveDocument(doc, "blocked.cvn");
+    const std::string side = DocTempPath("blocked.cvd");
+    const std::string oldDocument = ReadAll(path, true), oldSide = ReadAll(side, true);
+    doc.m_Notes.SetFromText("Not saved", FALSE);
+    {
+        BlockedTemporaryFile blocked(side);
+        EXPECT_FALSE(doc.WriteFile(path.c_str(), FALSE));
+        EXPECT_EQ(79, LastErrorShown(recorder));
+    }
+    EXPECT_EQ(oldDocument, ReadAll(path, true));
+    EXPECT_EQ(oldSide, ReadAll(side, true));
+    EXPECT_FALSE(Exists(TemporaryOf(path)));
+
+    // Corvane.ini and Pagewell.INI the same way.
+    ExpectSettingsFilesKept(
+        doc, recorder, "corvane_saves_root",
+        [](const std::string& path) { return std::make_shared<BlockedTemporaryFile>(path); },
+        [](int shown) { return shown == 79; });
+}
+
+#if !defined(_WIN32)
+// Each file the program writes, with a write that fails part-way as on a full disk: the old file stays
+// byte for byte, no temporary file is left, and the failure is shown.
+TEST(DocumentSaves, AWriteThatFailsPartWayKeepsTheOldFileOfEverySave)
+{
+    MessageBoxRecorder recorder;
+    CCorvaneDoc doc;
+    BuildDocument(doc, kCrxLoudon);
+    FillLap(doc.m_Results, 200, kGoodLap);
+    const std::string path = SaveDocument(doc, "full_disk.cvn");
+    const std::string side = DocTempPath("full_disk.cvd");
+    const std::string oldDocument = ReadAll(path, true), oldSide = ReadAll(side, true);
+    ASSERT_GT(oldSide.size(), 40000u);
+    doc.m_Notes.SetFromText("Not saved", FALSE);
+    const auto failsWithFileError = [&recorder](const char* what) {
+        const int shown = LastErrorShown(recorder);
+        EXPECT_TRUE(shown == 80 || shown == 82) << what << " showed " << shown;
+        recorder.Clear();
+    };
+
+    // The document's own text runs out of room, then the side file after a complete document.
+    const long limits[] = {4096, static_cast<long>(oldDocument.size()) + 1000};
+    for (long limit : limits) {
+        {
+            FileSizeLimit full(limit);
+            EXPECT_FALSE(doc.WriteFile(path.c_str(), FALSE)) << limit;
+        }
+        failsWithFileError("document");
+        EXPECT_EQ(oldDocument, ReadAll(path, true)) << limit;
+        EXPECT_EQ(oldSide, ReadAll(side, true)) << limit;
+        EXPECT_FALSE(Exists(TemporaryOf(path))) << limit;
+        EXPECT_FALSE(Exists(TemporaryOf(side))) << limit;
+        CCorvaneDoc reopened;
+        ASSERT_TRUE(reopened.OnOpenDocument(path.c_str()));
+        EXPECT_EQ(doc.GetSampleCount(), reopened.GetSampleCount());
+        EXPECT_STREQ("Built from presets", reopened.m_Notes.GetText());
+    }
+
+    ExpectSettingsFilesKept(
+        doc, recorder, "corvane_full_root", [](const std::string&) { return std::make_shared<FileSizeLimit>(40); },
+        [](int shown) { return shown == 80 || shown == 82; });
+}
+#endif
