@@ -364,8 +364,10 @@ TEST_F(DialogThroughManager, DeletingTwoWorkspacesAndPressingDoneDeletesThemAndT
         if (hKey)
             ::RegCloseKey(hKey);
     }
-    // Done chooses nothing: no workspace is opened and the desktop stays.
+    // Done chooses nothing: no workspace is opened and the desktop stays; the deleted open one is forgotten.
     EXPECT_EQ(3u, Documents().size());
+    EXPECT_FALSE(manager->m_bWorkspaceOpen);
+    EXPECT_TRUE(manager->m_strWorkspace.IsEmpty());
 }
 
 TEST(WorkspaceManagerDialog, ANameInsertedWhileOnlyOpeningIsDroppedWithoutAQuestion)
@@ -410,4 +412,32 @@ TEST_F(DialogThroughManager, SaveAsInRegistryModeSavesUnderANameAddedInTheDialog
     EXPECT_EQ(ERROR_SUCCESS, ::RegOpenKeyExA(HKEY_CURRENT_USER, (regKey + "Fresh\\WorkState_v1_1").c_str(), 0, KEY_READ, &hKey));
     if (hKey)
         ::RegCloseKey(hKey);
+}
+
+TEST_F(DialogThroughManager, RenamingTheOpenWorkspaceMovesItsTreeAndTheManagerFollows)
+{
+    ASSERT_NE(nullptr, MakeManager(1));
+    ASSERT_NE(nullptr, Open(textTemplate, WriteDocument("ren.wtx", "ren")));
+    ASSERT_TRUE(manager->SaveWorkspace("Old"));
+    harness::WhenModal([&](HWND hDlg) { StartEditing(hDlg, 0); }, kOpen);
+    harness::WhenModal([&](HWND hDlg) { TypeAndEnter(hDlg, "New"); }, kOpen);
+    harness::WhenModal([&](HWND hDlg) { harness::ClickButton(hDlg, IDC_VXWS_DONE); }, kOpen);
+    frame->SendMessage(WM_COMMAND, ID_WORKSPACE_OPEN);
+    harness::PumpUntilIdle();
+    EXPECT_TRUE(harness::ModalActionsDone());
+    EXPECT_EQ("New", RecentList());
+    EXPECT_STREQ("New", manager->m_strWorkspace);
+    EXPECT_TRUE(manager->m_bWorkspaceOpen);
+    HKEY hKey = nullptr;
+    EXPECT_EQ(ERROR_SUCCESS, ::RegOpenKeyExA(HKEY_CURRENT_USER, (regKey + "New\\WorkState_v1_1").c_str(), 0, KEY_READ, &hKey));
+    if (hKey)
+        ::RegCloseKey(hKey);
+    hKey = nullptr;
+    EXPECT_NE(ERROR_SUCCESS, ::RegOpenKeyExA(HKEY_CURRENT_USER, (regKey + "Old").c_str(), 0, KEY_READ, &hKey));
+    if (hKey)
+        ::RegCloseKey(hKey);
+    // Saving the open workspace writes under the new name and brings no old key back.
+    ASSERT_TRUE(manager->SaveCurrentWorkspace());
+    EXPECT_NE(ERROR_SUCCESS, ::RegOpenKeyExA(HKEY_CURRENT_USER, (regKey + "Old").c_str(), 0, KEY_READ, &hKey));
+    EXPECT_EQ("New", RecentList());
 }

@@ -3,6 +3,7 @@
 // document, template or placement of the tree does not fit the running program.
 #include "WorkspaceTestSupport.h"
 #include "docking/VXControlBar.h"
+#include "docking/VXControlBarManager.h"
 #include "frames_test_ids.h"
 #include "harness/Harness.h"
 #include "utility/VXPersistentStrategy.h"
@@ -303,4 +304,51 @@ TEST_F(WorkspaceTreeFixture, TheBarLayoutIsPartOfTheWorkspace)
     ASSERT_TRUE(manager->OpenWorkspace(file.c_str(), FALSE));
     frame->RecalcLayout();
     EXPECT_TRUE(bar.IsWindowVisible());
+}
+
+namespace {
+
+// A control-bar manager that keeps one option in its own node of the tree, as the toolbar manager does.
+class CRecordingBarManager : public VXControlBarManager {
+public:
+    int m_nOption = 0;
+    int m_nLoads = 0;
+    BOOL SaveState(VXPersistentNodePool* pPool, VXPersistentTreeNode* pParent) override
+    {
+        VXPersistentTreeNode* pNode = pPool->AddNode("ToolBarMgr", pParent);
+        return pNode && pNode->SetIntValue("Option", m_nOption) == 0;
+    }
+    BOOL LoadState(VXPersistentTreeNode* pNode) override
+    {
+        ++m_nLoads;
+        VXPersistentTreeNode* pChild = pNode ? pNode->FindChild("ToolBarMgr") : nullptr;
+        return pChild && pChild->GetIntValue("Option", m_nOption, -1) == 0;
+    }
+    using VXControlBarManager::LoadState;
+    using VXControlBarManager::SaveState;
+};
+
+}  // namespace
+
+TEST_F(WorkspaceTreeFixture, TheFramesControlBarManagerKeepsItsNodeBetweenLayoutAndFrames)
+{
+    CRecordingBarManager barManager;
+    barManager.m_pFrameWnd = frame;
+    frame->SetControlBarManager(&barManager);
+    struct Unset {
+        VXMDIFrameWnd* frame;
+        ~Unset() { frame->SetControlBarManager(nullptr); }
+    } unset{frame};
+    barManager.m_nOption = 7;
+    ASSERT_NE(nullptr, MakeManager(0));
+    const std::string file = folder + "options.wsp";
+    ASSERT_TRUE(manager->SaveWorkspace(file.c_str()));
+    const std::string text = IniLines(FileText(file));
+    EXPECT_EQ(0u, text.find("[WorkState_v1_1]\nptn_Child1=DockState\nptn_Child2=ToolBarMgr\nptn_Child3=Frames\n")) << text;
+    EXPECT_NE(std::string::npos, text.find("[WorkState_v1_1.ToolBarMgr]\nOption=7\n"));
+
+    barManager.m_nOption = 0;
+    ASSERT_TRUE(manager->OpenWorkspace(file.c_str(), FALSE));
+    EXPECT_EQ(1, barManager.m_nLoads);
+    EXPECT_EQ(7, barManager.m_nOption);
 }
