@@ -109,8 +109,8 @@ BOOL VXFramePlugIns::WorkspaceCmdMsg(VXWorkspaceManagerEx* pManager, UINT nID, i
     return TRUE;
 }
 
-VXWorkspaceManagerEx* VXFramePlugIns::CreateWorkspaceManagerOf(LPCTSTR lpszKey, DWORD dwSecond, CRuntimeClass* pClass,
-                                                               DWORD dwFourth)
+VXWorkspaceManagerEx* VXFramePlugIns::CreateWorkspaceManagerOf(LPCTSTR lpszKey, int nStorageMode, CRuntimeClass* pClass,
+                                                               BOOL bAppRegistryMRU)
 {
     if (!pClass)
         return nullptr;
@@ -125,7 +125,7 @@ VXWorkspaceManagerEx* VXFramePlugIns::CreateWorkspaceManagerOf(LPCTSTR lpszKey, 
         delete pObject;
         return nullptr;
     }
-    pManager->Configure(lpszKey, dwSecond, HKEY_CURRENT_USER, dwFourth);
+    pManager->Initialize(lpszKey, nStorageMode, HKEY_CURRENT_USER, bAppRegistryMRU);
     if (!pManager->PlugIn(m_pHost)) {
         delete pManager;
         return nullptr;

@@ -88,8 +88,8 @@ protected:
                                 AFX_CMDHANDLERINFO* pHandlerInfo, BOOL* pbResult);
     // Creates, configures and attaches the frame's workspace manager of the class; none for no class or a
     // failed attach (the object is then deleted). A frame has one at most.
-    VXWorkspaceManagerEx* CreateWorkspaceManagerOf(LPCTSTR lpszKey, DWORD dwSecond, CRuntimeClass* pClass,
-                                                   DWORD dwFourth);
+    VXWorkspaceManagerEx* CreateWorkspaceManagerOf(LPCTSTR lpszKey, int nStorageMode, CRuntimeClass* pClass,
+                                                   BOOL bAppRegistryMRU);
     void DeletePlugIn();
     // While toolbars are customised in a dialog, a pending layout of the frame is done at once, so that
     // changed bars show while the dialog is open.

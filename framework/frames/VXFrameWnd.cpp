@@ -231,8 +231,8 @@ void VXFrameWnd::OnEnterIdleEx(UINT nWhy, CWnd* pWho)
     CFrameWnd::OnEnterIdle(nWhy, pWho);
 }
 
-VXWorkspaceManagerEx* VXFrameWnd::CreateWorkspaceManager(LPCTSTR lpszKey, DWORD dwSecond, CRuntimeClass* pClass,
-                                                         DWORD dwFourth)
+VXWorkspaceManagerEx* VXFrameWnd::CreateWorkspaceManager(LPCTSTR lpszKey, int nStorageMode, CRuntimeClass* pClass,
+                                                         BOOL bAppRegistryMRU)
 {
-    return CreateWorkspaceManagerOf(lpszKey, dwSecond, pClass, dwFourth);
+    return CreateWorkspaceManagerOf(lpszKey, nStorageMode, pClass, bAppRegistryMRU);
 }

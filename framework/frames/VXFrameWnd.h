@@ -65,8 +65,8 @@ public:
     virtual void OnFrameActivate(UINT, CWnd*, BOOL) {}
     virtual void OnEnterIdleEx(UINT nWhy, CWnd* pWho);
     virtual HMENU GetDefaultMenu() { return HasMenuBar() ? m_hMenuBarMenu : m_hMenuDefault; }
-    virtual VXWorkspaceManagerEx* CreateWorkspaceManager(LPCTSTR lpszKey, DWORD dwSecond, CRuntimeClass* pClass,
-                                                         DWORD dwFourth);
+    virtual VXWorkspaceManagerEx* CreateWorkspaceManager(LPCTSTR lpszKey, int nStorageMode, CRuntimeClass* pClass,
+                                                         BOOL bAppRegistryMRU);
     HMENU GetCurrentMenu();
     void SetDefaultMenuID(UINT nIDResource);
 

@@ -123,8 +123,8 @@ BOOL VXMDIFrameWnd::LoadMenus(int nCount, ...)
     return bResult;
 }
 
-VXWorkspaceManagerEx* VXMDIFrameWnd::CreateWorkspaceManager(LPCTSTR lpszKey, DWORD dwSecond, CRuntimeClass* pClass,
-                                                            DWORD dwFourth)
+VXWorkspaceManagerEx* VXMDIFrameWnd::CreateWorkspaceManager(LPCTSTR lpszKey, int nStorageMode, CRuntimeClass* pClass,
+                                                            BOOL bAppRegistryMRU)
 {
-    return CreateWorkspaceManagerOf(lpszKey, dwSecond, pClass, dwFourth);
+    return CreateWorkspaceManagerOf(lpszKey, nStorageMode, pClass, bAppRegistryMRU);
 }

@@ -100,8 +100,8 @@ public:
     virtual void UpdateMenuBar();
     virtual void RefreshMDIWindowMenu();
     virtual VXMenuBar* GetActiveMenuBar() { return m_pMenuBar; }
-    virtual VXWorkspaceManagerEx* CreateWorkspaceManager(LPCTSTR lpszKey, DWORD dwSecond, CRuntimeClass* pClass,
-                                                         DWORD dwFourth);
+    virtual VXWorkspaceManagerEx* CreateWorkspaceManager(LPCTSTR lpszKey, int nStorageMode, CRuntimeClass* pClass,
+                                                         BOOL bAppRegistryMRU);
     virtual void OnFrameActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     virtual HMENU GetMenuForResource(UINT nIDResource);
     virtual void OnEnterIdleEx(UINT nWhy, CWnd* pWho);

@@ -14,6 +14,7 @@
 #include "menus/VXMenuBarFeature.h"
 #include "toolbars/VXToolBarManager.h"
 #include "workspace/VXWorkspaceManagerEx.h"
+#include "WorkspaceTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -269,20 +270,23 @@ TEST_F(MDIFrameFixture, WorkspaceCommandsWithoutAManagerAreHandledAndDoNothing)
 
 TEST_F(MDIFrameFixture, TheWorkspaceManagerComesAfterTheChildAndBeforeTheFramesOwnHandlers)
 {
-    VXWorkspaceManagerEx* pManager =
-        frame->CreateWorkspaceManager("Software\\Corvane\\Workspaces", 3, RUNTIME_CLASS(VXWorkspaceManagerEx), 5);
+    auto* pManager = dynamic_cast<CRecordingWorkspaceManager*>(
+        frame->CreateWorkspaceManager("Software\\Corvane\\Workspaces", 3, RUNTIME_CLASS(CRecordingWorkspaceManager), TRUE));
     ASSERT_NE(pManager, nullptr);
     EXPECT_EQ(pManager, frame->m_pWorkspacePlugIn);
-    EXPECT_STREQ("Software\\Corvane\\Workspaces\\", pManager->GetKeyPath());
-    EXPECT_EQ(HKEY_CURRENT_USER, pManager->GetKeyRoot());
-    EXPECT_EQ(3u, pManager->GetSecondValue());
-    EXPECT_EQ(5u, pManager->GetFourthValue());
+    EXPECT_STREQ("Software\\Corvane\\Workspaces\\", pManager->m_strRegKey);
+    EXPECT_EQ(HKEY_CURRENT_USER, pManager->m_hKeyRoot);
+    EXPECT_EQ(3, pManager->m_nStorageMode);
+    EXPECT_TRUE(pManager->m_bAppRegistryMRU);
+    EXPECT_EQ(frame, pManager->m_pFrame);
 
     ASSERT_NE(OpenChild(), nullptr);
     g_route.clear();
+    pManager->m_mru.AddTail("First");
     EXPECT_TRUE(frame->OnCmdMsg(ID_WORKSPACE_OPEN_FIRST, CN_COMMAND, nullptr, nullptr));
     EXPECT_EQ((std::vector<std::string>{"view", "document", "child frame"}), g_route);
-    EXPECT_EQ((UINT)ID_WORKSPACE_OPEN_FIRST, pManager->GetLastCommand());
+    EXPECT_EQ((UINT)ID_WORKSPACE_OPEN_FIRST, pManager->m_nLastCommand);
+    EXPECT_EQ(std::vector<std::string>{"open First"}, pManager->m_calls);
     // The mark is cleared: a command the manager does not know goes on to the frame.
     EXPECT_FALSE(pManager->IsMessageHandled());
     g_route.clear();

@@ -1,11 +1,11 @@
 // Window plug-ins: a plug-in sees its host's messages and commands first and ends them with its handled
-// mark; the workspace manager receives the workspace command range; the bitmap-menu plug-in marks the
-// items of a popup that have images and measures and draws those images.
+// mark; the bitmap-menu plug-in marks the items of a popup that have images and measures and draws
+// those images.
 #include "harness/Harness.h"
 #include "classlib/win/FrameWnd.h"
 #include "menus/VXBmpMenuPlugIn.h"
 #include "services_test_ids.h"
-#include "workspace/VXWorkspaceManagerEx.h"
+#include "workspace/VXWorkspaceRes.h"
 
 #include <gtest/gtest.h>
 
@@ -184,75 +184,6 @@ TEST_F(PlugInFixture, ADetachedPlugInHandlesNothing)
     EXPECT_FALSE(plugIn.OnWndMsg(WM_PROBE, 1, 0, &lResult));
     EXPECT_EQ(0, plugIn.commands);
     EXPECT_TRUE(order.empty());
-}
-
-// ---- workspace manager ----
-
-struct WorkspaceFixture : HostFixture<PlugInHost> {
-    VXWorkspaceManagerEx* manager = nullptr;
-
-    void SetUp() override
-    {
-        HostFixture<PlugInHost>::SetUp();
-        CObject* pObject = RUNTIME_CLASS(VXWorkspaceManagerEx)->CreateObject();
-        ASSERT_TRUE(pObject != nullptr);
-        manager = static_cast<VXWorkspaceManagerEx*>(pObject);
-        manager->Configure("Software\\Corvane\\Workspaces", 4, HKEY_CURRENT_USER, 9);
-        ASSERT_TRUE(manager->PlugIn(host));
-        host->plugIn = manager;
-    }
-    void TearDown() override
-    {
-        HostFixture<PlugInHost>::TearDown();
-        delete manager;
-    }
-};
-
-TEST_F(WorkspaceFixture, TheWorkspaceCommandsReachTheManagerBeforeTheFrame)
-{
-    for (UINT nID : {43007u, 43008u, 43009u, 43012u, 43013u, 43014u, 43031u, 43038u, 43039u}) {
-        Command(nID);
-        EXPECT_EQ(nID, manager->GetLastCommand());
-    }
-    EXPECT_TRUE(host->hostCommands.empty());
-}
-
-TEST_F(WorkspaceFixture, CommandsOutsideTheRangeGoToTheFrame)
-{
-    Command(43040);
-    Command(ID_SVC_CMD_A);
-    EXPECT_EQ(0u, manager->GetLastCommand());
-    EXPECT_EQ((std::vector<UINT>{43040, ID_SVC_CMD_A}), host->hostCommands);
-}
-
-TEST_F(WorkspaceFixture, TheManagerKeepsItsCommandsEnabled)
-{
-    RecordingCmdUI state;
-    state.m_nID = 43012;
-    EXPECT_TRUE(host->OnCmdMsg(43012, CN_UPDATE_COMMAND_UI, &state, nullptr));
-    EXPECT_EQ(TRUE, state.enabled);
-    EXPECT_FALSE(manager->IsMessageHandled());
-}
-
-TEST(WorkspaceManager, ConfigureKeepsTheKeyPathWithOneTrailingBackslash)
-{
-    struct Case {
-        const char* given;
-        const char* kept;
-    } cases[] = {
-        {"Software\\Corvane", "Software\\Corvane\\"},
-        {"Software\\Corvane\\", "Software\\Corvane\\"},
-        {"", "\\"},
-        {nullptr, "\\"},
-    };
-    for (const Case& c : cases) {
-        VXWorkspaceManagerEx manager;
-        manager.Configure(c.given, 2, HKEY_LOCAL_MACHINE, 3);
-        EXPECT_STREQ(c.kept, manager.GetKeyPath()) << (c.given ? c.given : "(null)");
-        EXPECT_EQ(HKEY_LOCAL_MACHINE, manager.GetKeyRoot());
-        EXPECT_EQ(2u, manager.GetSecondValue());
-        EXPECT_EQ(3u, manager.GetFourthValue());
-    }
 }
 
 // ---- bitmap menus ----

@@ -12,6 +12,7 @@
 #include "frames_test_ids.h"
 #include "harness/Harness.h"
 #include "toolbars/VXToolBar.h"
+#include "WorkspaceTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -224,18 +225,20 @@ TEST(SdiFrameDocking, AFrameInsideAFrameworkFrameSharesItsWorkspaceCommands)
     AuxCursorScope cursors;
     auto* outer = new VXMDIFrameWnd;
     ASSERT_TRUE(outer->LoadFrame(IDR_FRAMES_MDI));
-    VXWorkspaceManagerEx* pManager = outer->CreateWorkspaceManager("Key", 0, RUNTIME_CLASS(VXWorkspaceManagerEx), 0);
+    auto* pManager = dynamic_cast<CRecordingWorkspaceManager*>(
+        outer->CreateWorkspaceManager("Key", 0, RUNTIME_CLASS(CRecordingWorkspaceManager), FALSE));
     ASSERT_NE(pManager, nullptr);
     auto* inner = new VXFrameWnd;
     ASSERT_TRUE(inner->Create(nullptr, "Inner", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), outer));
     EXPECT_TRUE(inner->OnCmdMsg(ID_WORKSPACE_OPEN_FIRST + 2, CN_COMMAND, nullptr, nullptr));
-    EXPECT_EQ((UINT)ID_WORKSPACE_OPEN_FIRST + 2, pManager->GetLastCommand());
+    EXPECT_EQ((UINT)ID_WORKSPACE_OPEN_FIRST + 2, pManager->m_nLastCommand);
     // Its own manager, once it has one, comes first.
-    VXWorkspaceManagerEx* pOwn = inner->CreateWorkspaceManager("Own", 0, RUNTIME_CLASS(VXWorkspaceManagerEx), 0);
+    auto* pOwn = dynamic_cast<CRecordingWorkspaceManager*>(
+        inner->CreateWorkspaceManager("Own", 0, RUNTIME_CLASS(CRecordingWorkspaceManager), FALSE));
     ASSERT_NE(pOwn, nullptr);
     EXPECT_TRUE(inner->OnCmdMsg(ID_WORKSPACE_SAVE, CN_COMMAND, nullptr, nullptr));
-    EXPECT_EQ((UINT)ID_WORKSPACE_SAVE, pOwn->GetLastCommand());
-    EXPECT_EQ((UINT)ID_WORKSPACE_OPEN_FIRST + 2, pManager->GetLastCommand());
+    EXPECT_EQ((UINT)ID_WORKSPACE_SAVE, pOwn->m_nLastCommand);
+    EXPECT_EQ((UINT)ID_WORKSPACE_OPEN_FIRST + 2, pManager->m_nLastCommand);
     outer->DestroyWindow();
     harness::PumpUntilIdle();
 }
