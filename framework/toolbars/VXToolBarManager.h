@@ -1,10 +1,17 @@
 // VXToolBarManager: the control-bar manager of frames with customisable toolbars: the configuration
-// mode (the user is customising toolbars), the button images the toolbars and menus share, and the
-// type id that lets a saved layout re-create a customisable toolbar the frame lacks.
+// mode (the user is customising toolbars), the image store and drawing resources the toolbars share, the
+// button maps they create their buttons from, the windows told of bar events, and the type id that lets
+// a saved layout re-create a customisable toolbar the frame lacks.
 #pragma once
 
 #include "docking/VXControlBarManager.h"
 #include "toolbars/VXBmpMgr.h"
+#include "toolbars/VXToolBarDrawContext.h"
+
+struct VXButtonMapEntry;
+
+// The registered message a manager sends its notify windows: wParam the bar's id, lParam the code.
+UINT VXBarNotifyMessage();
 
 class VXToolBarManager : public VXControlBarManager {
     DECLARE_DYNAMIC(VXToolBarManager)
@@ -13,14 +20,28 @@ public:
     // Type id stored in saved layouts for customisable toolbars (other bars keep 0).
     static constexpr int kCustomToolBarTypeID = 1;
 
-    VXToolBarManager() = default;
-    explicit VXToolBarManager(CFrameWnd* pFrameWnd) : VXControlBarManager(pFrameWnd) {}
-    // Deletes the toolbars it created (their windows go with the frame's).
+    VXToolBarManager() : m_pBmpMgr(new VXBmpMgr) {}
+    explicit VXToolBarManager(CFrameWnd* pFrameWnd) : VXControlBarManager(pFrameWnd), m_pBmpMgr(new VXBmpMgr) {}
+    // Deletes the toolbars it created (their windows go with the frame's) and releases the store.
     ~VXToolBarManager() override;
 
     BOOL IsConfigMode() const { return m_bConfigMode; }
     void SetConfigMode(BOOL bConfigMode) { m_bConfigMode = bConfigMode; }
-    VXBmpMgr* GetBmpMgr() { return &m_bmpMgr; }
+    VXBmpMgr* GetBmpMgr() { return m_pBmpMgr; }
+    VXToolBarDrawContext* GetDrawContext() { return &m_drawContext; }
+
+    // Button classes by command id for all bars of the manager; the second table is the menu bar's.
+    void SetButtonMap(const VXButtonMapEntry* pMap);
+    const VXButtonMapEntry* GetButtonMap() const { return m_pButtonMap; }
+    const VXButtonMapEntry* GetOwnedButtonMap() const { return m_pOwnedButtonMap; }
+
+    // Windows that receive VXBarNotifyMessage.
+    void AddNotifyWnd(CWnd* pWnd);
+    void RemoveNotifyWnd(CWnd* pWnd);
+    void NotifyBar(UINT nBarID, int nCode);
+
+    // The bar holding the customize selection, or NULL.
+    CControlBar* m_pSelectionBar = nullptr;
 
     int GetBarTypeID(CControlBar* pBar) override;
     // A customisable toolbar for a record of its type id, created in the manager's frame with the
@@ -30,6 +51,10 @@ public:
 
 protected:
     BOOL m_bConfigMode = FALSE;
-    VXBmpMgr m_bmpMgr;
+    VXBmpMgr* m_pBmpMgr;  // one reference held
+    VXToolBarDrawContext m_drawContext;
+    const VXButtonMapEntry* m_pButtonMap = nullptr;
+    VXButtonMapEntry* m_pOwnedButtonMap = nullptr;
+    CPtrArray m_notifyWnds;
     CPtrList m_listCreatedBars;
 };
