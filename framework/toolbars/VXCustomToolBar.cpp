@@ -47,11 +47,6 @@ VXCustomToolBar::~VXCustomToolBar()
     delete[] m_pOwnedButtonMap;
 }
 
-BEGIN_MESSAGE_MAP(VXCustomToolBar, VXControlBar)
-    ON_WM_TIMER()
-    ON_WM_DESTROY()
-END_MESSAGE_MAP()
-
 // ---- creation ----
 
 BOOL VXCustomToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID, LPCTSTR lpszTitle)
@@ -387,43 +382,40 @@ BOOL VXCustomToolBar::RemoveButton(int nIndex, BOOL bNoUpdate)
     ASSERT(nIndex >= 0 && nIndex < GetButtonCount());
     if (nIndex < 0 || nIndex >= GetButtonCount())
         return FALSE;
+    // The selected and hot indexes follow their buttons: each removal before them moves them back by one
+    // (a separator removed after them leaves them where they are).
     auto erase = [this](int i) {
         delete m_buttons[static_cast<size_t>(i)];
         m_buttons.erase(m_buttons.begin() + i);
+        if (HoldsSelection()) {
+            if (m_nCurButton == i) {
+                static_cast<VXToolBarManager*>(m_pManager)->m_pSelectionBar = nullptr;
+                m_nCurButton = -1;
+            } else if (m_nCurButton > i) {
+                --m_nCurButton;
+            }
+        }
+        if (IsCoolLook() && m_nHotButton != -1) {
+            if (m_nHotButton == i) {
+                m_nHotButton = -1;
+                if (GetSafeHwnd() != nullptr)
+                    KillTimer(kHotTrackTimerID);
+            } else if (m_nHotButton > i) {
+                --m_nHotButton;
+            }
+        }
     };
     erase(nIndex);
-    int nRemoved = 1;
     const int nCount = GetButtonCount();
     // Separators left leading, trailing or doubled go with the button.
     if (nCount > 0) {
-        if (nIndex == 0 && GetButton(0)->IsSeparator()) {
+        if (nIndex == 0 && GetButton(0)->IsSeparator())
             erase(0);
-            nRemoved = 2;
-        } else if (GetButton(nCount - 1)->IsSeparator()) {
+        else if (GetButton(nCount - 1)->IsSeparator())
             erase(nCount - 1);
-            nRemoved = 2;
-        } else if (nIndex > 0 && nIndex < nCount && GetButton(nIndex - 1)->IsSeparator() &&
-                   GetButton(nIndex)->IsSeparator()) {
+        else if (nIndex > 0 && nIndex < nCount && GetButton(nIndex - 1)->IsSeparator() &&
+                 GetButton(nIndex)->IsSeparator())
             erase(nIndex);
-            nRemoved = 2;
-        }
-    }
-    if (HoldsSelection()) {
-        if (m_nCurButton == nIndex) {
-            static_cast<VXToolBarManager*>(m_pManager)->m_pSelectionBar = nullptr;
-            m_nCurButton = -1;
-        } else if (m_nCurButton > nIndex) {
-            m_nCurButton -= nRemoved;
-        }
-    }
-    if (IsCoolLook() && m_nHotButton != -1) {
-        if (m_nHotButton == nIndex) {
-            m_nHotButton = -1;
-            if (GetSafeHwnd() != nullptr)
-                KillTimer(kHotTrackTimerID);
-        } else if (m_nHotButton > nIndex) {
-            m_nHotButton -= nRemoved;
-        }
     }
     const BOOL bRemain = !m_buttons.empty();
     if (!bNoUpdate) {

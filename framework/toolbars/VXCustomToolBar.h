@@ -12,6 +12,7 @@
 #include <vector>
 
 class VXToolBarDrawContext;
+struct VXBarMetrics;
 
 // Set while a button is dragged with Alt held: shared by all bars, it keeps them from hot tracking.
 extern BOOL g_bAltDrag;
@@ -125,6 +126,27 @@ public:
 
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
+    // ---- saved layouts ----
+    // Attaches the title and the button list (hidden buttons too) to the record.
+    void GetBarInfoEx(VXControlBarInfo* pInfo) override;
+    // Rebuilds the buttons from the record's list; a damaged or missing list leaves them as they are. A
+    // command with neither an image nor a button class is left out, and so are separators that would
+    // then lead, trail or follow another.
+    void SetBarInfoEx(VXControlBarInfo* pInfo, CFrameWnd* pFrameWnd) override;
+    // TRUE when a button map (the manager's, else the bar's) names a class for the command.
+    BOOL HasButtonClass(UINT nID) const;
+
+    // ---- layout ----
+    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    CSize CalcDynamicLayout(int nLength, DWORD dwMode) override;
+    // The size for a length and layout mode; positions the buttons (and refreshes the cached size of the
+    // docking state) only with LM_COMMIT. Without it, the last committed size of that state.
+    virtual CSize CalcLayout(int nLength, DWORD dwMode);
+    // Hands the vertical-orientation bits to every button when they change.
+    void SetOrientation(DWORD dwVertBits);
+
+    BOOL OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+
     // ---- painting ----
     void DoPaint(CDC* pDC) override;
     void DrawBorders(CDC* pDC, CRect& rect) override;
@@ -160,9 +182,28 @@ protected:
     BOOL HoldsSelection() const;
     // Recalculates the parent frame's layout and repaints the bar at once.
     void RefreshAfterChange();
+    // The length a bar filling a whole row of its dock side takes.
+    int FullRowLength(int nLength, DWORD dwMode) const;
+    void CommitLayout(int nLength, DWORD dwMode, const VXBarMetrics& metrics, const CRect& rcInside,
+                      CSize sizeBorder);
+    void StoreLayoutSize(CSize size, DWORD dwMode);
+
+    // Presses a button under the mouse: its command state first, then its own mouse-down; a button that
+    // wants the mouse gets the capture and the owner shows the command's prompt.
+    BOOL PressButton(int nIndex, CPoint point);
+    void SendToOwner(UINT message, WPARAM wParam, LPARAM lParam);
 
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnDestroy();
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnCancelMode();
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    afx_msg void OnSysColorChange();
+    afx_msg LRESULT OnAddButtons(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDeleteButton(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -4,6 +4,7 @@
 
 #include "docking/VXControlBarInfo.h"
 #include "toolbars/VXCustomToolBar.h"
+#include "toolbars/VXCustomToolBarInfoEx.h"
 
 IMPLEMENT_DYNAMIC(VXToolBarManager, VXControlBarManager)
 
@@ -24,6 +25,7 @@ VXToolBarManager::~VXToolBarManager()
     while (!m_listCreatedBars.IsEmpty())
         delete static_cast<VXCustomToolBar*>(m_listCreatedBars.RemoveHead());
     delete[] m_pOwnedButtonMap;
+    m_pClickInfo->Release();
     m_pBmpMgr->Release();
 }
 
@@ -66,6 +68,13 @@ void VXToolBarManager::NotifyBar(UINT nBarID, int nCode)
 int VXToolBarManager::GetBarTypeID(CControlBar* pBar)
 {
     return pBar != nullptr && pBar->IsKindOf(RUNTIME_CLASS(VXCustomToolBar)) ? kCustomToolBarTypeID : 0;
+}
+
+VXControlBarInfoEx* VXToolBarManager::CreateControlBarInfoEx(VXControlBarInfo* pInfo)
+{
+    if (pInfo != nullptr && pInfo->m_dwBarTypeID == kCustomToolBarTypeID)
+        return new VXCustomToolBarInfoEx;
+    return VXControlBarManager::CreateControlBarInfoEx(pInfo);
 }
 
 CControlBar* VXToolBarManager::CreateControlBar(VXControlBarInfo* pInfo)

@@ -10,6 +10,21 @@
 
 struct VXButtonMapEntry;
 
+// While a toolbar sends the command of a clicked button the record is active and holds the button's screen
+// rectangle, so that a command handler can place a popup under the button. Reference counted.
+class VXToolBarClickInfo {
+public:
+    void AddRef() { ++m_nRefCount; }
+    void Release()
+    {
+        if (--m_nRefCount == 0)
+            delete this;
+    }
+    int m_nRefCount = 1;
+    CRect m_rect;
+    BOOL m_bActive = FALSE;
+};
+
 // The registered message a manager sends its notify windows: wParam the bar's id, lParam the code.
 UINT VXBarNotifyMessage();
 
@@ -35,6 +50,20 @@ public:
     const VXButtonMapEntry* GetButtonMap() const { return m_pButtonMap; }
     const VXButtonMapEntry* GetOwnedButtonMap() const { return m_pOwnedButtonMap; }
 
+    // A reference to the click record, for the toolbar that sends a button's command.
+    VXToolBarClickInfo* BeginClick()
+    {
+        m_pClickInfo->AddRef();
+        return m_pClickInfo;
+    }
+    // The clicked button's screen rectangle while its command is being sent.
+    BOOL GetClickRect(CRect& rect) const
+    {
+        if (m_pClickInfo->m_bActive)
+            rect = m_pClickInfo->m_rect;
+        return m_pClickInfo->m_bActive;
+    }
+
     // Windows that receive VXBarNotifyMessage.
     void AddNotifyWnd(CWnd* pWnd);
     void RemoveNotifyWnd(CWnd* pWnd);
@@ -44,6 +73,8 @@ public:
     CControlBar* m_pSelectionBar = nullptr;
 
     int GetBarTypeID(CControlBar* pBar) override;
+    // The title and button list of a customisable toolbar's record.
+    VXControlBarInfoEx* CreateControlBarInfoEx(VXControlBarInfo* pInfo) override;
     // A customisable toolbar for a record of its type id, created in the manager's frame with the
     // record's id, style and name, sharing the manager's images and owned by the manager; NULL for other
     // records, for an id the frame already uses, or on failure.
@@ -52,6 +83,7 @@ public:
 protected:
     BOOL m_bConfigMode = FALSE;
     VXBmpMgr* m_pBmpMgr;  // one reference held
+    VXToolBarClickInfo* m_pClickInfo = new VXToolBarClickInfo;  // one reference held
     VXToolBarDrawContext m_drawContext;
     const VXButtonMapEntry* m_pButtonMap = nullptr;
     VXButtonMapEntry* m_pOwnedButtonMap = nullptr;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 // A top-down 32-bit DIB section selected into a memory DC; pixels are read from its bits.
@@ -75,6 +76,27 @@ public:
             commands.push_back(LOWORD(wParam));
         return CFrameWnd::WindowProc(message, wParam, lParam);
     }
+    // Command-UI answers: nDisableID is disabled, nCheckID checked; other commands have no handler.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
+    {
+        if (nCode == CN_UPDATE_COMMAND_UI && pExtra != nullptr && pHandlerInfo == nullptr &&
+            (nID == nDisableID || nID == nCheckID)) {
+            auto* pCmdUI = static_cast<CCmdUI*>(pExtra);
+            pCmdUI->Enable(nID != nDisableID);
+            if (nID == nCheckID)
+                pCmdUI->SetCheck(1);
+            return TRUE;
+        }
+        if (nCode == CN_COMMAND && std::find(handled.begin(), handled.end(), nID) != handled.end()) {
+            if (pHandlerInfo != nullptr)
+                pHandlerInfo->pTarget = this;
+            return TRUE;
+        }
+        return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    }
+    UINT nDisableID = 0;
+    UINT nCheckID = 0;
+    std::vector<UINT> handled = {ID_SVC_CMD_A, ID_SVC_CMD_B};  // commands with a handler
     std::vector<ReceivedNotify> notifies;
     std::vector<UINT> commands;
 };
