@@ -375,3 +375,29 @@ TEST_F(ToolBarButtonFixture, AButtonListRoundTripsThroughTreesInIniFilesAndTheRe
     ::DeleteFileA(strIni);
     ::RegDeleteTreeA(HKEY_CURRENT_USER, strKey);
 }
+
+// ---- a flat and an ordinary bar with checked and disabled buttons, for the eye ----
+
+TEST_F(ToolBarButtonFixture, ScreenshotOfAFlatAndAnOrdinaryBar)
+{
+    if (!harness::ScreenshotsEnabled())
+        GTEST_SKIP() << "screenshots are taken only under tests/harness/run-with-display";
+    MakeBar(CBRS_EX_FLAT | CBRS_EX_GRIPPER, {A, 0, Bc, E});
+    VXCustomToolBar ordinary;
+    ordinary.SetBmpMgr(bar->GetBmpMgr());
+    ASSERT_TRUE(ordinary.CreateEx(0, frame, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_BORDER_BOTTOM, kBarID + 1));
+    const UINT ids[] = {A, 0, Bc, E};
+    ordinary.SetButtons(ids, 4);
+    frame->nCheckID = Bc;
+    frame->handled = {A, Bc};  // E has no handler: disabled
+    for (VXCustomToolBar* pBar : {bar, &ordinary})
+        pBar->OnUpdateCmdUI(frame, TRUE);
+    frame->ShowWindow(SW_SHOWNORMAL);
+    frame->RecalcLayout();
+    frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE | RDW_ALLCHILDREN);
+    harness::PumpUntilIdle();
+    EXPECT_TRUE(bar->GetButton(2)->HasStyle(VXTBS_CHECKED));
+    EXPECT_TRUE(ordinary.GetButton(3)->HasStyle(VXTBS_DISABLED));
+    EXPECT_TRUE(harness::SaveScreenshot(frame->m_hWnd, "custom_toolbars"));
+    ordinary.DestroyWindow();
+}
