@@ -9,21 +9,40 @@ BEGIN_MESSAGE_MAP(VXBmpMenuPlugIn, VXWndPlugIn)
     ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
-VXBmpMenuPlugIn::VXBmpMenuPlugIn(BOOL bRadioDot) : m_pBmpMgr(&m_bmpMgrOwn), m_bRadioDot(bRadioDot) {}
+VXBmpMenuPlugIn::VXBmpMenuPlugIn(BOOL bRadioDot) : m_pBmpMgr(new VXBmpMgr), m_bRadioDot(bRadioDot)
+{
+    m_pBmpMgr->KeepBothSizes(TRUE);
+}
+
+VXBmpMenuPlugIn::~VXBmpMenuPlugIn()
+{
+    m_pBmpMgr->Release();
+}
+
+void VXBmpMenuPlugIn::SetBmpMgr(VXBmpMgr* pBmpMgr)
+{
+    ASSERT(pBmpMgr != nullptr);
+    if (pBmpMgr == nullptr || pBmpMgr == m_pBmpMgr)
+        return;
+    pBmpMgr->AddRef();
+    m_pBmpMgr->Release();
+    m_pBmpMgr = pBmpMgr;
+    m_pBmpMgr->KeepBothSizes(TRUE);
+}
 
 BOOL VXBmpMenuPlugIn::AddToolBarResource(LPCTSTR lpszResourceName)
 {
-    return m_pBmpMgr->AddToolBarResource(lpszResourceName);
+    return m_pBmpMgr->AddToolBar(lpszResourceName, nullptr, TRUE);
 }
 
 BOOL VXBmpMenuPlugIn::AddBitmapResource(LPCTSTR lpszResourceName, const UINT* pIDs, int nCount)
 {
-    return m_pBmpMgr->AddBitmapResource(lpszResourceName, pIDs, nCount);
+    return m_pBmpMgr->AddBitmap(lpszResourceName, nullptr, pIDs, nCount, TRUE);
 }
 
 BOOL VXBmpMenuPlugIn::AddBitmapHandle(HBITMAP hbm, const UINT* pIDs, int nCount)
 {
-    return m_pBmpMgr->AddBitmapHandle(hbm, pIDs, nCount);
+    return m_pBmpMgr->AddBitmapHandles(hbm, nullptr, pIDs, nCount);
 }
 
 void VXBmpMenuPlugIn::InitMenuPopup(WPARAM wParam, LPARAM)
@@ -54,23 +73,19 @@ void VXBmpMenuPlugIn::InitMenuPopup(WPARAM wParam, LPARAM)
 
 void VXBmpMenuPlugIn::OnMeasureItem(int, LPMEASUREITEMSTRUCT lpMIS)
 {
-    HBITMAP hbm;
-    CRect rcImage;
-    if (lpMIS == nullptr || lpMIS->CtlType != ODT_MENU || !m_pBmpMgr->FindImage(lpMIS->itemID, hbm, rcImage))
+    if (lpMIS == nullptr || lpMIS->CtlType != ODT_MENU || !m_pBmpMgr->HasImage(lpMIS->itemID))
         return;
-    lpMIS->itemWidth = static_cast<UINT>(rcImage.Width());
-    lpMIS->itemHeight = static_cast<UINT>(rcImage.Height());
+    lpMIS->itemWidth = static_cast<UINT>(m_pBmpMgr->GetSmallImageWidth());
+    lpMIS->itemHeight = static_cast<UINT>(m_pBmpMgr->GetSmallImageHeight());
     SetMessageResult(TRUE);
 }
 
 void VXBmpMenuPlugIn::OnDrawItem(int, LPDRAWITEMSTRUCT lpDIS)
 {
-    HBITMAP hbm;
-    CRect rcImage;
-    if (lpDIS == nullptr || lpDIS->CtlType != ODT_MENU || !m_pBmpMgr->FindImage(lpDIS->itemID, hbm, rcImage))
+    if (lpDIS == nullptr || lpDIS->CtlType != ODT_MENU || !m_pBmpMgr->HasImage(lpDIS->itemID))
         return;
     const CRect rcItem(lpDIS->rcItem);
-    const int y = rcItem.top + (rcItem.Height() - rcImage.Height()) / 2;
+    const int y = rcItem.top + (rcItem.Height() - m_pBmpMgr->GetSmallImageHeight()) / 2;
     const BOOL bDisabled = (lpDIS->itemState & (ODS_GRAYED | ODS_DISABLED)) != 0;
     m_pBmpMgr->DrawImage(lpDIS->hDC, lpDIS->itemID, rcItem.left, y, bDisabled);
     SetMessageResult(TRUE);

@@ -12,6 +12,8 @@ class VXBmpMenuPlugIn : public VXWndPlugIn {
 public:
     // bRadioDot: checked items whose command update asked for a radio check show a dot, not a tick.
     explicit VXBmpMenuPlugIn(BOOL bRadioDot = TRUE);
+    // Releases the plug-in's reference to its image store.
+    ~VXBmpMenuPlugIn() override;
 
     BOOL AddToolBarResource(LPCTSTR lpszResourceName);
     BOOL AddToolBarResourceID(UINT nID) { return AddToolBarResource(MAKEINTRESOURCE(nID)); }
@@ -22,8 +24,9 @@ public:
     }
     BOOL AddBitmapHandle(HBITMAP hbm, const UINT* pIDs, int nCount);
 
-    // Shares another image manager (not owned) in place of the plug-in's own; NULL goes back to its own.
-    void SetBmpMgr(VXBmpMgr* pBmpMgr) { m_pBmpMgr = pBmpMgr ? pBmpMgr : &m_bmpMgrOwn; }
+    // Shares another image store (a reference is taken, the previous store released); menus always
+    // show the small images, so the store keeps both sizes loaded.
+    void SetBmpMgr(VXBmpMgr* pBmpMgr);
     VXBmpMgr* GetBmpMgr() const { return m_pBmpMgr; }
     BOOL GetRadioDot() const { return m_bRadioDot; }
 
@@ -36,7 +39,6 @@ protected:
     afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
     DECLARE_MESSAGE_MAP()
 
-    VXBmpMgr m_bmpMgrOwn;
-    VXBmpMgr* m_pBmpMgr;
+    VXBmpMgr* m_pBmpMgr;  // one reference held
     BOOL m_bRadioDot;
 };

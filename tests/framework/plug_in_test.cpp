@@ -1,6 +1,7 @@
 // Window plug-ins: a plug-in sees its host's messages and commands first and ends them with its handled
 // mark; the bitmap-menu plug-in marks the items of a popup that have images and measures and draws
 // those images.
+#include "BmpMgrRef.h"
 #include "harness/Harness.h"
 #include "classlib/win/FrameWnd.h"
 #include "menus/VXBmpMenuPlugIn.h"
@@ -231,20 +232,21 @@ TEST_F(BmpMenuFixture, APopupGetsImagesOnlyForTheCommandsThatHaveOne)
     EXPECT_EQ(HBMMENU_CALLBACK, ItemBitmap(4));
 }
 
-TEST_F(BmpMenuFixture, SharingAnotherImageManagerReplacesTheOwnImages)
+TEST_F(BmpMenuFixture, SharingAnotherImageStoreReplacesTheOwnImagesAndKeepsBothSizes)
 {
     plugIn.InitMenuPopup(reinterpret_cast<WPARAM>(hFile), 0);
-    VXBmpMgr shared;
+    EXPECT_TRUE(plugIn.GetBmpMgr()->IsKeepBothSizes());
+    BmpMgrRef shared;
     const UINT ids[] = {ID_SVC_NOIMAGE};
-    ASSERT_TRUE(shared.AddBitmapResource(MAKEINTRESOURCE(IDB_SVC_IMAGES), ids, 1));
-    plugIn.SetBmpMgr(&shared);
-    EXPECT_EQ(&shared, plugIn.GetBmpMgr());
+    ASSERT_TRUE(shared->AddBitmap(MAKEINTRESOURCE(IDB_SVC_IMAGES), nullptr, ids, 1));
+    plugIn.SetBmpMgr(shared.get());
+    EXPECT_EQ(shared.get(), plugIn.GetBmpMgr());
+    EXPECT_EQ(2, shared->GetRefCount());
+    // Menus show the small images whatever the toolbars show.
+    EXPECT_TRUE(shared->IsKeepBothSizes());
     plugIn.InitMenuPopup(reinterpret_cast<WPARAM>(hFile), 0);
     EXPECT_EQ(nullptr, ItemBitmap(0));
     EXPECT_EQ(HBMMENU_CALLBACK, ItemBitmap(2));
-    plugIn.SetBmpMgr(nullptr);
-    EXPECT_NE(&shared, plugIn.GetBmpMgr());
-    EXPECT_TRUE(plugIn.GetBmpMgr()->HasImage(ID_SVC_CMD_A));
 }
 
 TEST_F(BmpMenuFixture, TheHostsMeasureMessageForAnImageIsAnsweredByThePlugIn)

@@ -6,6 +6,15 @@
 #define IDR_SVC_TOOLBAR 3200
 #define ID_SVC_CMD_A 3201
 #define ID_SVC_CMD_B 3202
+#define ID_SVC_CMD_E 3203
+#define ID_SVC_CMD_F 3204
+#define ID_SVC_CMD_G 3205
+// A second toolbar (B again and E), a large version of the first (22 x 24), and two toolbars without bitmaps.
+#define IDR_SVC_TOOLBAR2 3240
+#define IDR_SVC_TOOLBAR_LARGE 3241
+#define IDR_SVC_TOOLBAR_NOBMP 3242
+#define IDR_SVC_TOOLBAR_LARGE_NOBMP 3243
+#define IDR_SVC_BUTTONMENU 3244
 // The same strip as a plain bitmap resource for two other commands.
 #define IDB_SVC_IMAGES 3210
 #define ID_SVC_CMD_C 3211

@@ -1,6 +1,7 @@
 // The toolbar manager (configuration mode, shared images, type ids, toolbars re-created from records),
 // the customisable toolbar's image manager and thin gripper, and the resource id a frame was loaded from.
 #include "docking/VXControlBarInfo.h"
+#include "BmpMgrRef.h"
 #include "harness/Harness.h"
 #include "menus/VXMenuBar.h"
 #include "services_test_ids.h"
@@ -86,7 +87,7 @@ TEST_F(ManagerFixture, ARecordOfTheCustomTypeRecreatesTheToolbarInTheFrame)
     EXPECT_STREQ("Custom", text);
     EXPECT_EQ(manager->GetBmpMgr(), pCustom->GetBmpMgr());
     EXPECT_EQ(manager.get(), pCustom->m_pManager);
-    EXPECT_EQ(static_cast<DWORD>(CBRS_EX_FLAT), pCustom->GetExBarStyle());
+    EXPECT_EQ(static_cast<DWORD>(CBRS_EX_FLAT | CBRS_EX_ONEAXISSIZE), pCustom->GetExBarStyle());  // one-axis sizing always added
     EXPECT_TRUE(pCustom->GetStyle() & WS_VISIBLE);
     EXPECT_EQ(frame->GetControlBar(kBarID), pBar);
 }
@@ -107,20 +108,22 @@ TEST_F(ManagerFixture, OtherRecordsAndIdsTheFrameUsesCreateNothing)
     EXPECT_EQ(nullptr, noFrame.CreateControlBar(&first));
 }
 
-TEST(CustomToolBar, ItHasItsOwnImagesUntilItSharesOthersAndAThinGripper)
+TEST(CustomToolBar, ItHasItsOwnImagesUntilItSharesAnotherStoreAndAThinGripper)
 {
-    VXCustomToolBar bar;
-    VXBmpMgr* pOwn = bar.GetBmpMgr();
-    ASSERT_TRUE(pOwn != nullptr);
-    VXBmpMgr shared;
-    bar.SetBmpMgr(&shared);
-    EXPECT_EQ(&shared, bar.GetBmpMgr());
-    bar.SetBmpMgr(nullptr);
-    EXPECT_EQ(pOwn, bar.GetBmpMgr());
-    EXPECT_EQ(11, bar.m_gripper.GetHorzWidth());
-    EXPECT_EQ(11, bar.m_gripper.GetVertHeight());
-    EXPECT_EQ(0, bar.m_gripper.m_nInset);
-    EXPECT_TRUE(bar.IsKindOf(RUNTIME_CLASS(VXControlBar)));
+    BmpMgrRef shared;
+    {
+        VXCustomToolBar bar;
+        ASSERT_TRUE(bar.GetBmpMgr() != nullptr);
+        EXPECT_EQ(1, bar.GetBmpMgr()->GetRefCount());
+        bar.SetBmpMgr(shared.get());
+        EXPECT_EQ(shared.get(), bar.GetBmpMgr());
+        EXPECT_EQ(2, shared->GetRefCount());
+        EXPECT_EQ(11, bar.m_gripper.GetHorzWidth());
+        EXPECT_EQ(11, bar.m_gripper.GetVertHeight());
+        EXPECT_EQ(0, bar.m_gripper.m_nInset);
+        EXPECT_TRUE(bar.IsKindOf(RUNTIME_CLASS(VXControlBar)));
+    }
+    EXPECT_EQ(1, shared->GetRefCount());  // the bar let go of its reference
 }
 
 TEST(DocTemplateUtils, AFramesResourceIdIsTheOneItWasLoadedFrom)

@@ -2,6 +2,7 @@
 // for a whole frame's bars), size changes, bar style changes, controls placed on separators and the
 // control bar's named creation.
 #include "docking/VXAuxData.h"
+#include "BmpMgrRef.h"
 #include "harness/Harness.h"
 #include "services_test_ids.h"
 #include "toolbars/VXBarColors.h"
@@ -125,11 +126,11 @@ TEST_F(BarFixture, TheFramesColourUpdateReachesTheSharedColoursToolbarsAndImageM
 {
     ASSERT_TRUE(CreateBar());
     VXCustomToolBar ownImages, shared1, shared2;
-    VXBmpMgr sharedMgr;
-    ASSERT_TRUE(sharedMgr.AddToolBarResource(MAKEINTRESOURCE(IDR_SVC_TOOLBAR)));
-    ASSERT_TRUE(ownImages.GetBmpMgr()->AddToolBarResource(MAKEINTRESOURCE(IDR_SVC_TOOLBAR)));
-    shared1.SetBmpMgr(&sharedMgr);
-    shared2.SetBmpMgr(&sharedMgr);
+    BmpMgrRef sharedMgr;
+    ASSERT_TRUE(sharedMgr->AddToolBar(MAKEINTRESOURCE(IDR_SVC_TOOLBAR)));
+    ASSERT_TRUE(ownImages.GetBmpMgr()->AddToolBar(MAKEINTRESOURCE(IDR_SVC_TOOLBAR)));
+    shared1.SetBmpMgr(sharedMgr.get());
+    shared2.SetBmpMgr(sharedMgr.get());
     UINT nID = kBarID + 1;
     for (VXCustomToolBar* pBar : {&ownImages, &shared1, &shared2})
         ASSERT_TRUE(pBar->Create(frame, "Custom", WS_CHILD | WS_VISIBLE | CBRS_TOP, 0, nID++));
@@ -138,8 +139,8 @@ TEST_F(BarFixture, TheFramesColourUpdateReachesTheSharedColoursToolbarsAndImageM
     VXUpdateBarSysColors(frame);
     EXPECT_EQ(kNewFace, g_AuxData.clrBtnFace);
     EXPECT_EQ(kNewFace, BitmapPixel(bar.m_hbmImageWell, 0, 0));
-    EXPECT_EQ(kNewFace, BitmapPixel(ownImages.GetBmpMgr()->GetRecord(0).hbm, 0, 0));
-    EXPECT_EQ(kNewFace, BitmapPixel(sharedMgr.GetRecord(0).hbm, 0, 0));
+    EXPECT_EQ(kNewFace, BitmapPixel(ownImages.GetBmpMgr()->GetRecord(0)->m_hbmSmall, 0, 0));
+    EXPECT_EQ(kNewFace, BitmapPixel(sharedMgr->GetRecord(0)->m_hbmSmall, 0, 0));
 }
 
 TEST(BarColours, WithoutAFrameOnlyTheSharedColoursAreRead)
