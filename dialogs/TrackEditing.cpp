@@ -251,7 +251,7 @@ bool CTrackEditing::PopUndo()
     const int single = m_Track.SingleSelectedPoint();
     if (single >= 0)
         m_Current = single;
-    ClampSegments();
+    FitSegmentsToPoints();
     m_bChanged = true;
     return true;
 }
@@ -345,7 +345,7 @@ bool CTrackEditing::DeleteSelected()
     return true;
 }
 
-void CTrackEditing::ClampSegments()
+void CTrackEditing::FitSegmentsToPoints()
 {
     const int count = m_Track.m_NumPoints;
     for (CTrackSegment& segment : m_Track.m_Segments) {

@@ -104,6 +104,8 @@ public:
     void SnapToGrid(float* xy) const;
     // Removes every selected point (the colour segments follow); false when none was selected.
     bool DeleteSelected();
+    // Every colour segment's point indices within 0 .. the point count.
+    void FitSegmentsToPoints();
     // The editor's mode, with its side effects (reorder starts numbering, start/finish clears the
     // selection).
     void SetMode(int mode);
@@ -165,7 +167,6 @@ private:
     void Snapshot(CTrackPointSnapshot& slot) const;
     void SetDirectionFrom(int point, float ax, float ay, float bx, float by);
     void ShiftPointsUp(int from);
-    void ClampSegments();
     void AfterDirectionChange();
     void ApplyScale();
 

@@ -244,9 +244,9 @@ TEST(TrackEditingInsert, GoesIntoTheNearestSpan)
 TEST(TrackEditingInsert, FarFromEverySpanTheNewPointComesFirstWithAUnitDirection)
 {
     EditorFixture f(3);
-    const int far[2] = {20000, 20000};
+    const int farAway[2] = {20000, 20000};
     const float at[2] = {5.0e6f, -5.0e6f};
-    f.edit->PressInsert(far, at);
+    f.edit->PressInsert(farAway, at);
     ASSERT_EQ(f.track->m_NumPoints, 4);
     EXPECT_FLOAT_EQ(f.Point(0).x, 5.0e6f);
     EXPECT_FLOAT_EQ(f.Point(1).x, 1000.0f) << "the old first point moved up";
@@ -463,13 +463,13 @@ TEST(TrackEditingPoints, DraggedHandleSetsScaleAndDirectionCappedAtTenThousandFe
     f.edit->PressEdit(handle, false);
     ASSERT_EQ(f.edit->m_Handle, 1);
     const int pixel[2] = {0, 0};
-    const float near[2] = {1300.0f, 400.0f};
-    f.edit->MoveEdit(pixel, near);
+    const float closeBy[2] = {1300.0f, 400.0f};
+    f.edit->MoveEdit(pixel, closeBy);
     EXPECT_NEAR(f.Point(0).scaleForward, 500.0f, 1e-3f);
     EXPECT_NEAR(f.Point(0).dx, 0.6f, 1e-5f);
     EXPECT_NEAR(f.Point(0).dy, 0.8f, 1e-5f);
-    const float far[2] = {1000.0f + 30000.0f, 40000.0f};
-    f.edit->MoveEdit(pixel, far);
+    const float wayOff[2] = {1000.0f + 30000.0f, 40000.0f};
+    f.edit->MoveEdit(pixel, wayOff);
     EXPECT_FLOAT_EQ(f.Point(0).scaleForward, 10000.0f);
     EXPECT_NEAR(f.Point(0).dx, 0.6f, 1e-5f);
     EXPECT_NEAR(f.Point(0).dy, 0.8f, 1e-5f);
