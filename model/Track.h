@@ -234,6 +234,8 @@ public:
     // (TRUE also on Cancel); both keep the chosen path in m_FilePath.
     BOOL OpenFile();
     void SaveFileAs();
+    // The Open or Save As dialog alone: true with the chosen path when the user confirms.
+    static bool RunFileDialog(bool open, CString& path);
     // What follows either dialog: `confirmed` is FALSE when the user cancelled.
     BOOL OpenChosenFile(BOOL confirmed, const CString& path);
     void SaveChosenFile(BOOL confirmed, const CString& path);

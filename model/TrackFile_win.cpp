@@ -9,8 +9,9 @@ namespace {
 const char kDefaultExtension[] = "tk";
 const char kInitialName[] = "*.tk";
 
-// Runs the Open or Save As dialog; true with the chosen path when the user confirms.
-bool RunTrackFileDialog(bool open, CString& path)
+}  // namespace
+
+bool CTrack::RunFileDialog(bool open, CString& path)
 {
     char file[MAX_PATH];
     lstrcpynA(file, kInitialName, MAX_PATH);
@@ -35,18 +36,16 @@ bool RunTrackFileDialog(bool open, CString& path)
     return true;
 }
 
-}  // namespace
-
 BOOL CTrack::OpenFile()
 {
     CString path;
-    const bool confirmed = RunTrackFileDialog(true, path);
+    const bool confirmed = RunFileDialog(true, path);
     return OpenChosenFile(confirmed ? TRUE : FALSE, path);
 }
 
 void CTrack::SaveFileAs()
 {
     CString path;
-    const bool confirmed = RunTrackFileDialog(false, path);
+    const bool confirmed = RunFileDialog(false, path);
     SaveChosenFile(confirmed ? TRUE : FALSE, path);
 }
