@@ -15,7 +15,40 @@ BEGIN_MESSAGE_MAP(CCorvaneDoc, CDocument)
     ON_UPDATE_COMMAND_UI(ID_UNITS_US, OnUpdateUnitsUS)
     ON_UPDATE_COMMAND_UI(ID_UNITS_METRIC, OnUpdateUnitsMetric)
     ON_COMMAND(ID_CLEAR_COMPONENTS, OnClearComponents)
+    ON_COMMAND_EX(ID_TRACK_ZOOM_IN, OnTrackViewCommand)
+    ON_COMMAND_EX(ID_TRACK_ZOOM_OUT, OnTrackViewCommand)
+    ON_COMMAND_EX(ID_TRACK_ZOOM_FULL, OnTrackViewCommand)
+    ON_COMMAND_EX(ID_GG_ZOOM_IN, OnTrackViewCommand)
+    ON_COMMAND_EX(ID_GG_ZOOM_OUT, OnTrackViewCommand)
+    ON_COMMAND_EX(ID_GG_BEST_FIT, OnTrackViewCommand)
+    ON_COMMAND_EX(ID_GG_TRACE_PLOT, OnTrackViewCommand)
+    ON_COMMAND_EX(ID_GG_SHOW_GRID, OnTrackViewCommand)
+    ON_UPDATE_COMMAND_UI(ID_TRACK_ZOOM_IN, OnUpdateTrackViewCommand)
+    ON_UPDATE_COMMAND_UI(ID_TRACK_ZOOM_OUT, OnUpdateTrackViewCommand)
+    ON_UPDATE_COMMAND_UI(ID_TRACK_ZOOM_FULL, OnUpdateTrackViewCommand)
+    ON_UPDATE_COMMAND_UI(ID_GG_ZOOM_IN, OnUpdateTrackViewCommand)
+    ON_UPDATE_COMMAND_UI(ID_GG_ZOOM_OUT, OnUpdateTrackViewCommand)
+    ON_UPDATE_COMMAND_UI(ID_GG_BEST_FIT, OnUpdateTrackViewCommand)
+    ON_UPDATE_COMMAND_UI(ID_GG_TRACE_PLOT, OnUpdateTrackViewCommand)
+    ON_UPDATE_COMMAND_UI(ID_GG_SHOW_GRID, OnUpdateTrackViewCommand)
 END_MESSAGE_MAP()
+
+BOOL CCorvaneDoc::OnTrackViewCommand(UINT nID)
+{
+    if (!m_pTrackView || !s_pTrackViewCalls)
+        return FALSE;
+    s_pTrackViewCalls->command(m_pTrackView, nID);
+    return TRUE;
+}
+
+void CCorvaneDoc::OnUpdateTrackViewCommand(CCmdUI* pCmdUI)
+{
+    const bool hasView = m_pTrackView && s_pTrackViewCalls;
+    pCmdUI->Enable(hasView);
+    const int check = hasView ? s_pTrackViewCalls->checkState(m_pTrackView, pCmdUI->m_nID) : -1;
+    if (check >= 0)
+        pCmdUI->SetCheck(check);
+}
 
 void CCorvaneDoc::OnUnitsUS()
 {
