@@ -93,9 +93,12 @@ void CCorvaneDoc::NotifyViews()
 #endif
 }
 
+const CTrackViewCalls* CCorvaneDoc::s_pTrackViewCalls = nullptr;
+
 void CCorvaneDoc::StopReplay()
 {
-    // Only the track view replays a lap, and no track view exists yet: there is nothing to stop.
+    if (m_pTrackView && s_pTrackViewCalls)
+        s_pTrackViewCalls->stopReplay(m_pTrackView);
 }
 
 void CCorvaneDoc::ResetContents()

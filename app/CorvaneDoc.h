@@ -28,6 +28,16 @@ class CCorvaneSpecsFormView;
 class CResultsTableView;
 struct CRunDocument;
 
+// What the document asks of its track view (m_pTrackView). The track view supplies these functions when
+// it registers, so that the document reaches it without the views' headers.
+struct CTrackViewCalls {
+    void (*stopReplay)(CTrackView* view);
+    // A track or G-G toolbar command (ids of MainFrameIds.h).
+    void (*command)(CTrackView* view, unsigned id);
+    // Its check mark: 1 checked, 0 not, -1 a command without one.
+    int (*checkState)(CTrackView* view, unsigned id);
+};
+
 class CCorvaneDoc : public CDocument {
     DECLARE_DYNCREATE(CCorvaneDoc)
 
@@ -127,6 +137,8 @@ public:
     void NotifyViews();
     // Stops the lap replay of the document's track view (every model-changing command calls it first).
     void StopReplay();
+    static void SetTrackViewCalls(const CTrackViewCalls* calls) { s_pTrackViewCalls = calls; }
+    static const CTrackViewCalls* GetTrackViewCalls() { return s_pTrackViewCalls; }
 
     CVehicle m_Vehicle;
     CSimSpecChoice m_VehicleType;
@@ -227,6 +239,9 @@ public:
     afx_msg void OnPresetCommand(UINT nID);
     // FALSE when the user declined the change.
     BOOL ApplyPresetCommand(UINT nID);
+    // The track and G-G toolbar commands go to the track view, when the document has one.
+    afx_msg BOOL OnTrackViewCommand(UINT nID);
+    afx_msg void OnUpdateTrackViewCommand(CCmdUI* pCmdUI);
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -242,6 +257,7 @@ private:
     std::unique_ptr<CRunDocument> m_pRunDocument;
 
     static CString m_StartupDir;
+    static const CTrackViewCalls* s_pTrackViewCalls;
 };
 
 extern int g_NextDocumentId;

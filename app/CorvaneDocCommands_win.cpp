@@ -44,6 +44,22 @@ BEGIN_MESSAGE_MAP(CCorvaneDoc, CDocument)
     ON_COMMAND_RANGE(PRESET_AXLE_FIRST, PRESET_AXLE_LAST, OnPresetCommand)
     ON_COMMAND_RANGE(PRESET_STYLE_FIRST, PRESET_STYLE_LAST, OnPresetCommand)
     ON_COMMAND_RANGE(PRESET_WEATHER_FIRST, PRESET_WEATHER_LAST, OnPresetCommand)
+    ON_COMMAND_EX(ID_TRACK_ZOOM_IN, OnTrackViewCommand)
+    ON_COMMAND_EX(ID_TRACK_ZOOM_OUT, OnTrackViewCommand)
+    ON_COMMAND_EX(ID_TRACK_ZOOM_FULL, OnTrackViewCommand)
+    ON_COMMAND_EX(ID_GG_ZOOM_IN, OnTrackViewCommand)
+    ON_COMMAND_EX(ID_GG_ZOOM_OUT, OnTrackViewCommand)
+    ON_COMMAND_EX(ID_GG_BEST_FIT, OnTrackViewCommand)
+    ON_COMMAND_EX(ID_GG_TRACE_PLOT, OnTrackViewCommand)
+    ON_COMMAND_EX(ID_GG_SHOW_GRID, OnTrackViewCommand)
+    ON_UPDATE_COMMAND_UI(ID_TRACK_ZOOM_IN, OnUpdateTrackViewCommand)
+    ON_UPDATE_COMMAND_UI(ID_TRACK_ZOOM_OUT, OnUpdateTrackViewCommand)
+    ON_UPDATE_COMMAND_UI(ID_TRACK_ZOOM_FULL, OnUpdateTrackViewCommand)
+    ON_UPDATE_COMMAND_UI(ID_GG_ZOOM_IN, OnUpdateTrackViewCommand)
+    ON_UPDATE_COMMAND_UI(ID_GG_ZOOM_OUT, OnUpdateTrackViewCommand)
+    ON_UPDATE_COMMAND_UI(ID_GG_BEST_FIT, OnUpdateTrackViewCommand)
+    ON_UPDATE_COMMAND_UI(ID_GG_TRACE_PLOT, OnUpdateTrackViewCommand)
+    ON_UPDATE_COMMAND_UI(ID_GG_SHOW_GRID, OnUpdateTrackViewCommand)
     // Not in the program yet: the iterators, the track editor, the suspension setup, the chart, track
     // and G-G view commands, the reports and the contest entry.
     ON_UPDATE_COMMAND_UI(ID_TOOLS_ITERATORS, OnUpdateNotAvailable)
@@ -53,13 +69,8 @@ BEGIN_MESSAGE_MAP(CCorvaneDoc, CDocument)
     ON_UPDATE_COMMAND_UI(ID_SUSPENSION_SETUP, OnUpdateNotAvailable)
     ON_UPDATE_COMMAND_UI(IDC_SHEET_SETUP, OnUpdateNotAvailable)
     ON_UPDATE_COMMAND_UI(PRESET_SUSPENSION_CUSTOM, OnUpdateNotAvailable)
-    ON_UPDATE_COMMAND_UI_RANGE(ID_CHART_PROPERTIES, ID_TRACK_ZOOM_FULL, OnUpdateNotAvailable)
+    ON_UPDATE_COMMAND_UI(ID_CHART_PROPERTIES, OnUpdateNotAvailable)
     ON_UPDATE_COMMAND_UI_RANGE(ID_CHART_ZOOM_IN, ID_CHART_SHOW_ALL, OnUpdateNotAvailable)
-    ON_UPDATE_COMMAND_UI(ID_GG_ZOOM_IN, OnUpdateNotAvailable)
-    ON_UPDATE_COMMAND_UI(ID_GG_ZOOM_OUT, OnUpdateNotAvailable)
-    ON_UPDATE_COMMAND_UI(ID_GG_BEST_FIT, OnUpdateNotAvailable)
-    ON_UPDATE_COMMAND_UI(ID_GG_TRACE_PLOT, OnUpdateNotAvailable)
-    ON_UPDATE_COMMAND_UI(ID_GG_SHOW_GRID, OnUpdateNotAvailable)
     ON_UPDATE_COMMAND_UI(ID_REPORT_PRINT, OnUpdateNotAvailable)
     ON_UPDATE_COMMAND_UI(ID_REPORT_SETUP, OnUpdateNotAvailable)
     ON_UPDATE_COMMAND_UI(ID_REPORT_PREVIEW, OnUpdateNotAvailable)
@@ -115,6 +126,23 @@ void CCorvaneDoc::OnImportEngineFile()
         AfterLoad();
         NotifyViews();
     }
+}
+
+BOOL CCorvaneDoc::OnTrackViewCommand(UINT nID)
+{
+    if (!m_pTrackView || !s_pTrackViewCalls)
+        return FALSE;
+    s_pTrackViewCalls->command(m_pTrackView, nID);
+    return TRUE;
+}
+
+void CCorvaneDoc::OnUpdateTrackViewCommand(CCmdUI* pCmdUI)
+{
+    const bool hasView = m_pTrackView && s_pTrackViewCalls;
+    pCmdUI->Enable(hasView);
+    const int check = hasView ? s_pTrackViewCalls->checkState(m_pTrackView, pCmdUI->m_nID) : -1;
+    if (check >= 0)
+        pCmdUI->SetCheck(check);
 }
 
 void CCorvaneDoc::OnUnitsUS()

@@ -54,12 +54,16 @@ BEGIN_MESSAGE_MAP(CMainFrame, VXWorkbook)
     ON_WM_SYSCOLORCHANGE()
     ON_WM_MEASUREITEM()
     ON_WM_DRAWITEM()
-    // The Time Slip and Data Display windows are not in the program yet.
-    ON_UPDATE_COMMAND_UI(ID_TOOLS_TIME_SLIP, OnUpdateNotAvailable)
-    ON_UPDATE_COMMAND_UI(ID_TOOLS_DATA_WINDOW, OnUpdateNotAvailable)
     ON_MESSAGE(WM_DOC_CLOSING, OnDocClosing)
     ON_MESSAGE(WM_DOC_UPDATED, OnDocUpdated)
+    ON_COMMAND_EX(ID_TOOLS_TIME_SLIP, OnToolWindow)
+    ON_COMMAND_EX(ID_TOOLS_DATA_WINDOW, OnToolWindow)
+    ON_UPDATE_COMMAND_UI(ID_TOOLS_TIME_SLIP, OnUpdateToolWindow)
+    ON_UPDATE_COMMAND_UI(ID_TOOLS_DATA_WINDOW, OnUpdateToolWindow)
 END_MESSAGE_MAP()
+
+const CToolWindowCalls* CMainFrame::s_pTimeSlip = nullptr;
+const CToolWindowCalls* CMainFrame::s_pDataWindow = nullptr;
 
 CMainFrame::CMainFrame() = default;
 
@@ -169,6 +173,41 @@ void CMainFrame::StopActiveReplay()
 void CMainFrame::OnUpdateNotAvailable(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(FALSE);
+}
+
+void CMainFrame::SetToolWindows(const CToolWindowCalls* timeSlip, const CToolWindowCalls* dataWindow)
+{
+    s_pTimeSlip = timeSlip;
+    s_pDataWindow = dataWindow;
+}
+
+const CToolWindowCalls* CMainFrame::ToolWindowForCommand(UINT nID)
+{
+    return nID == ID_TOOLS_TIME_SLIP ? s_pTimeSlip : nID == ID_TOOLS_DATA_WINDOW ? s_pDataWindow : nullptr;
+}
+
+// A second command while the window is open creates no other and leaves a running replay alone.
+BOOL CMainFrame::OnToolWindow(UINT nID)
+{
+    const CToolWindowCalls* calls = ToolWindowForCommand(nID);
+    if (!calls)
+        return FALSE;
+    if (calls->isOpen())
+        return TRUE;
+    StopActiveReplay();
+    calls->open(this);
+    return TRUE;
+}
+
+void CMainFrame::OnUpdateToolWindow(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(ToolWindowForCommand(pCmdUI->m_nID) != nullptr);
+}
+
+void CMainFrame::RefreshTimeSlip()
+{
+    if (s_pTimeSlip)
+        s_pTimeSlip->refresh();
 }
 
 void CMainFrame::OnToggleWorkbook()
@@ -288,11 +327,16 @@ LRESULT CMainFrame::OnDocClosing(WPARAM, LPARAM)
             AssertFailed(__FILE__, __LINE__);
         static_cast<CCorvaneDoc*>(pDoc)->NotifyViews();
     }
+    // The tool windows show the active document: after the last one closed they show none.
+    RefreshTimeSlip();
+    if (s_pDataWindow)
+        s_pDataWindow->refresh();
     return 0;
 }
 
 LRESULT CMainFrame::OnDocUpdated(WPARAM, LPARAM)
 {
     StopActiveReplay();
+    RefreshTimeSlip();
     return 0;
 }

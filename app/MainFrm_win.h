@@ -7,6 +7,15 @@
 #include "toolbars/VXStatusBar.h"
 #include "toolbars/VXToolBar.h"
 
+// A floating tool window of the result views (Time Slip, Data Display): whether it is open and how it
+// is opened with the main frame as its parent. The views supply them (InstallResultWindows).
+struct CToolWindowCalls {
+    bool (*isOpen)();
+    void (*open)(CFrameWnd* pMainFrame);
+    // Repaints it, when open.
+    void (*refresh)();
+};
+
 class CMainFrame : public VXWorkbook {
     DECLARE_DYNCREATE(CMainFrame)
 
@@ -26,6 +35,9 @@ public:
     void MaximizeActiveChild();
     // Stops the lap replay of the active document, when a child frame is active.
     void StopActiveReplay();
+    // Repaints the Time Slip window, when it is open.
+    void RefreshTimeSlip();
+    static void SetToolWindows(const CToolWindowCalls* timeSlip, const CToolWindowCalls* dataWindow);
 
     VXToolBar& MainToolBar() { return m_wndToolBar; }
     VXToolBar& ChartToolBar() { return m_wndChartToolBar; }
@@ -54,6 +66,8 @@ protected:
     afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
     afx_msg LRESULT OnDocClosing(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDocUpdated(WPARAM wParam, LPARAM lParam);
+    afx_msg BOOL OnToolWindow(UINT nID);
+    afx_msg void OnUpdateToolWindow(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -61,4 +75,8 @@ private:
     VXToolBar* ToolBarForCommand(UINT nID);
     // Creates, loads and titles one toolbar; FALSE when the bar cannot be created or loaded.
     BOOL CreateToolBar(VXToolBar& bar, UINT nIDResource, LPCTSTR lpszTitle);
+    static const CToolWindowCalls* ToolWindowForCommand(UINT nID);
+
+    static const CToolWindowCalls* s_pTimeSlip;
+    static const CToolWindowCalls* s_pDataWindow;
 };

@@ -6,6 +6,7 @@
 #include "FieldSteps_win.h"
 #include "SpecLoading.h"
 #include "TrackDialogIds.h"
+#include "TrackView_win.h"
 
 namespace {
 
@@ -89,3 +90,16 @@ void CGGScaleDlg::OnOK()
         m_pDoc->m_GGScale = m_ScaleSpec.GetValue();
     EndDialog(IDOK);
 }
+
+namespace {
+
+INT_PTR RunGGScaleDialog(CCorvaneDoc* doc, CWnd* parent)
+{
+    CGGScaleDlg dialog(doc, parent);
+    return dialog.DoModal();
+}
+
+}  // namespace
+
+// The track view's "Scale..." command opens this dialog.
+const bool g_GGScaleDialogInstalled = (CTrackView::SetGGScaleDialog(RunGGScaleDialog), true);

@@ -27,3 +27,6 @@ protected:
     afx_msg LRESULT OnFieldInvalid(WPARAM id, LPARAM);
     DECLARE_MESSAGE_MAP()
 };
+
+// Set once the track view opens this dialog for its "Scale..." command (static initialisation).
+extern const bool g_GGScaleDialogInstalled;

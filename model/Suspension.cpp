@@ -233,7 +233,7 @@ float CSuspension::CalcStaticRide(const CVehicle& vehicle)
     return cgHeight / kInchesPerFoot;
 }
 
-void CSuspension::InitRun(const CVehicle& vehicle)
+void CSuspension::GetAttachPoints(const CVehicle& vehicle, CVector3* out) const
 {
     const float frontTrack = vehicle.m_FrontTrack.GetValue() / kInchesPerFoot;
     const float rearTrack = vehicle.m_RearTrack.GetValue() / kInchesPerFoot;
@@ -244,10 +244,15 @@ void CSuspension::InitRun(const CVehicle& vehicle)
     const float xc = vehicle.m_LongCG.GetValue() * wheelbase / 100.0f - wheelbase / 2.0f;
     const float h = m_AttachHeight;
 
-    WpBody[LF] = CVector3(wheelbase / 2.0f - xc, frontTrack / 2.0f - yc, h);
-    WpBody[RF] = CVector3(wheelbase / 2.0f - xc, -frontTrack / 2.0f - yc, h);
-    WpBody[LR] = CVector3(-wheelbase / 2.0f - xc, rearTrack / 2.0f - yc, h);
-    WpBody[RR] = CVector3(-wheelbase / 2.0f - xc, -rearTrack / 2.0f - yc, h);
+    out[LF] = CVector3(wheelbase / 2.0f - xc, frontTrack / 2.0f - yc, h);
+    out[RF] = CVector3(wheelbase / 2.0f - xc, -frontTrack / 2.0f - yc, h);
+    out[LR] = CVector3(-wheelbase / 2.0f - xc, rearTrack / 2.0f - yc, h);
+    out[RR] = CVector3(-wheelbase / 2.0f - xc, -rearTrack / 2.0f - yc, h);
+}
+
+void CSuspension::InitRun(const CVehicle& vehicle)
+{
+    GetAttachPoints(vehicle, WpBody);
     for (int i = 0; i < NUM_CORNERS; ++i) {
         // The contact point at full droop: the tire's radius and the whole travel below the attachment.
         WpBodyDroop[i] = WpBody[i];

@@ -59,6 +59,9 @@ public:
     float CalcStaticRide(const CVehicle& vehicle);
     // The attachment points WpBody and the droop contact points WpBodyDroop; after CalcStaticRide.
     void InitRun(const CVehicle& vehicle);
+    // The wheels' attachment points (ft, x forward, y to the left, about the centre of gravity) that
+    // InitRun sets, worked out without changing anything: for drawing the car of a document.
+    void GetAttachPoints(const CVehicle& vehicle, CVector3* out) const;
 
     // One step of a corner at a wheel compression in inches, with the run's time step in seconds:
     // updates the spring and damper and returns the vertical force they put on the body, lb. A spring

@@ -1,0 +1,119 @@
+// CDataWnd: its creation and the paint of one sample from the text model.
+#include "DataWnd_win.h"
+
+#include "Assert.h"
+#include "CorvaneDoc.h"
+#include "DataDisplayText.h"
+
+namespace {
+
+const int kWidth = 296;
+const int kHeight = 450;
+const int kMargin = 5;
+const int kGaugeInset = 2;  // pixels above and below a gauge in its row
+const COLORREF kGaugeBackground = RGB(250, 250, 250);
+const char* const kCorners[NUM_CORNERS] = {"LF", "RF", "LR", "RR"};
+
+}  // namespace
+
+CDataWnd* CDataWnd::s_pInstance = nullptr;
+
+BEGIN_MESSAGE_MAP(CDataWnd, CWnd)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+CDataWnd::CDataWnd(CFrameWnd* pMainFrame)
+    : CResultToolWnd(RGB(190, 210, 251)), m_bUpdatePending(0), m_Sample(0)
+{
+    if (s_pInstance)
+        AssertFailed(__FILE__, __LINE__);
+    s_pInstance = this;
+    CreateIn(pMainFrame, "Data Display", kWidth, kHeight);
+    m_ThrottleGauge.SetColors(kGaugeBackground, RGB(0, 250, 0));
+    m_BrakeGauge.SetColors(kGaugeBackground, RGB(250, 0, 0));
+    m_SteerGauge.SetColors(kGaugeBackground, RGB(0, 0, 250));
+}
+
+CDataWnd::~CDataWnd()
+{
+    s_pInstance = nullptr;
+}
+
+void CDataWnd::OnPaint()
+{
+    CPaintDC dc(this);
+    CCorvaneDoc* pDoc = GetActiveCorvaneDoc();
+    if (!pDoc)
+        return;
+    SetWindowText("Simulation Data");
+    CPaintText t(dc, m_Font);
+    const int h = t.h, cw = t.cw;
+    const int c1 = t.Width("Eng Spd:") + 2 * cw + kMargin;
+    const int c2 = t.Width("Wheel Spd. (rpm):") + 2 * cw + kMargin;
+    const int w = t.Width("-0000.0");
+    const int c3 = c2 + 2 * cw + w, c4 = c3 + 2 * cw + w, c5 = c4 + 2 * cw + w, c6 = c5 + 2 * cw + w;
+
+    // The sample is limited to the active document's samples, which may be fewer than the one it was
+    // given for.
+    const CDataDisplayText text = MakeDataDisplayText(pDoc->m_Results, m_Sample);
+    if (!text.hasSamples) {
+        t.Text(kMargin, kMargin, "No Data Available");
+        m_bUpdatePending = 0;
+        return;
+    }
+    int y = kMargin;
+    auto rule = [&]() {
+        const int at = y + h / 4;
+        t.Rule(kMargin, c6, at);
+        y += h / 2;
+    };
+    auto row = [&](const CDataItem& item, int labelX, int valueX) {
+        t.Text(labelX, y, item.label);
+        t.Text(valueX, y, item.value);
+    };
+
+    row(text.time, kMargin, c1);
+    y += h;
+    row(text.distance, kMargin, c1);
+    y += h;
+    rule();
+    for (int r = 0; r < kDataPairRows; ++r) {
+        row(text.left[r], kMargin, c1);
+        row(text.right[r], c3, c5);
+        y += h;
+    }
+    for (const CDataItem& item : text.attitude) {
+        row(item, kMargin, c1);
+        y += h;
+    }
+    rule();
+    CBarGauge* gauges[kDataGauges] = {&m_ThrottleGauge, &m_BrakeGauge, &m_SteerGauge};
+    for (int g = 0; g < kDataGauges; ++g) {
+        const CDataGauge& gauge = text.gauges[g];
+        row(gauge.item, kMargin, c1);
+        gauges[g]->SetRange(CRect(c2, y + kGaugeInset, c6 - kMargin, y + h - kGaugeInset), gauge.minimum,
+                            gauge.maximum);
+        gauges[g]->SetValues(gauge.from, gauge.to);
+        gauges[g]->Draw(&dc);
+        y += h;
+    }
+    row(text.gear, kMargin, c1);
+    y += h;
+    rule();
+
+    t.Text(kMargin, y, "WHEEL DATA");
+    const int columns[NUM_CORNERS + 1] = {c2, c3, c4, c5, c6};
+    for (int c = 0; c < NUM_CORNERS; ++c) {
+        t.Text(columns[c], y, kCorners[c]);
+        t.Rule(columns[c], columns[c + 1] - kMargin, y + h);
+    }
+    y += h;
+    for (const CDataWheelRow& wheel : text.wheels) {
+        t.Text(kMargin, y, wheel.label);
+        for (int c = 0; c < NUM_CORNERS; ++c)
+            t.Text(columns[c], y, wheel.values[c]);
+        y += h;
+    }
+    rule();
+    m_bUpdatePending = 0;
+}
