@@ -312,6 +312,60 @@ TEST(Program, CtrlNOpensANewDocumentAndTheWindowMenuListsEverySheet)
     EXPECT_EQ(DocumentCount(), sheets);
 }
 
+namespace {
+
+// Counts the WM_DOC_UPDATED messages that reach the main frame while it lives.
+class DocUpdatedCounter {
+public:
+    DocUpdatedCounter()
+    {
+        s_count = 0;
+        m_hHook = ::SetWindowsHookExA(WH_GETMESSAGE, Hook, nullptr, ::GetCurrentThreadId());
+    }
+    ~DocUpdatedCounter() { ::UnhookWindowsHookEx(m_hHook); }
+    int Count() const { return s_count; }
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const MSG* msg = reinterpret_cast<const MSG*>(lParam);
+        if (code >= 0 && wParam == PM_REMOVE && msg->message == WM_DOC_UPDATED && msg->hwnd == MainFrame()->m_hWnd)
+            ++s_count;
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    HHOOK m_hHook;
+    static int s_count;
+};
+int DocUpdatedCounter::s_count = 0;
+
+}  // namespace
+
+TEST(Program, ActivatingAnotherSheetTellsTheMainFrameAndAClosedDocumentIsNoLongerOpen)
+{
+    NewDocumentsScope scope;
+    PostCommand(ID_FILE_NEW);
+    CCorvaneDoc* first = ActiveDocument();
+    CChildFrame* firstFrame = ActiveChild();
+    PostCommand(ID_FILE_NEW);
+    CCorvaneDoc* second = ActiveDocument();
+    ASSERT_NE(first, second);
+    {
+        DocUpdatedCounter counter;
+        MainFrame()->MDIActivate(firstFrame);
+        harness::PumpUntilIdle();
+        EXPECT_EQ(first, ActiveDocument());
+        // Its views were updated (one message) and the frame was told (one more); switching maximised
+        // sheets may activate more than once.
+        EXPECT_GE(counter.Count(), 2);
+    }
+    const int id = second->GetDocumentId();
+    EXPECT_TRUE(CCorvaneDoc::IsOpenDocumentId(second, id));
+    CloseDocument(second);
+    EXPECT_FALSE(CCorvaneDoc::IsOpenDocument(second)) << "the pointer of a closed document";
+    EXPECT_FALSE(CCorvaneDoc::IsOpenDocumentId(second, id));
+    EXPECT_FALSE(CCorvaneDoc::IsOpenDocument(nullptr));
+}
+
 TEST(Program, TheFrameworkBarResourcesAreInTheProgram)
 {
     char text[128] = {};
