@@ -21,12 +21,7 @@ VXBmpMenuPlugIn::~VXBmpMenuPlugIn()
 
 void VXBmpMenuPlugIn::SetBmpMgr(VXBmpMgr* pBmpMgr)
 {
-    ASSERT(pBmpMgr != nullptr);
-    if (pBmpMgr == nullptr || pBmpMgr == m_pBmpMgr)
-        return;
-    pBmpMgr->AddRef();
-    m_pBmpMgr->Release();
-    m_pBmpMgr = pBmpMgr;
+    VXBmpMgr::Assign(m_pBmpMgr, pBmpMgr);
     m_pBmpMgr->KeepBothSizes(TRUE);
 }
 

@@ -96,6 +96,17 @@ void VXBmpMgr::Release()
         delete this;
 }
 
+void VXBmpMgr::Assign(VXBmpMgr*& pHolder, VXBmpMgr* pNew)
+{
+    ASSERT(pNew != nullptr);
+    if (pNew == nullptr || pNew == pHolder)
+        return;
+    pNew->AddRef();
+    if (pHolder != nullptr)
+        pHolder->Release();
+    pHolder = pNew;
+}
+
 const VXBmpMgrRecord* VXBmpMgr::GetRecord(int nIndex) const
 {
     ASSERT(nIndex >= 0 && nIndex < GetRecordCount());

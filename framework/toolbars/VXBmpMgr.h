@@ -66,6 +66,8 @@ public:
     // Deletes the store when the last reference goes.
     void Release();
     int GetRefCount() const { return m_nRefCount; }
+    // Hands a store to a holder: the holder takes a reference on the new store and releases its old one.
+    static void Assign(VXBmpMgr*& pHolder, VXBmpMgr* pNew);
 
     // The images of a toolbar resource (type 241), mapped to its command ids in order, separators
     // skipped; the large resource, when given, must list the same ids. FALSE when a resource is

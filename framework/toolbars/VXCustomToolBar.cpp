@@ -100,12 +100,7 @@ void VXCustomToolBar::OnDestroy()
 
 void VXCustomToolBar::SetBmpMgr(VXBmpMgr* pBmpMgr)
 {
-    ASSERT(pBmpMgr != nullptr);
-    if (pBmpMgr == nullptr || pBmpMgr == m_pBmpMgr)
-        return;
-    pBmpMgr->AddRef();
-    m_pBmpMgr->Release();
-    m_pBmpMgr = pBmpMgr;
+    VXBmpMgr::Assign(m_pBmpMgr, pBmpMgr);
 }
 
 void VXCustomToolBar::RecalcButtonSizes()
