@@ -81,6 +81,8 @@ protected:
     bool InArea(CPoint client) const;
     void AreaPixel(CPoint client, int* pixel) const;
     void ToTrack(CPoint client, float* position);
+    // Both forms of a client position inside the drawing area; false outside it.
+    bool ReadAreaPoint(CPoint client, int* pixel, float* position);
     // Shows the box of the point limit.
     void ShowPointLimit();
     // Clears the document's per-segment results when the segments' points had to move.

@@ -287,14 +287,21 @@ void CTrackEdit::ToTrack(CPoint client, float* position)
     m_Edit->AreaPixelToTrack(client.x - m_DrawRect.left, client.y - m_DrawRect.top, position);
 }
 
+bool CTrackEdit::ReadAreaPoint(CPoint client, int* pixel, float* position)
+{
+    if (!InArea(client))
+        return false;
+    AreaPixel(client, pixel);
+    ToTrack(client, position);
+    return true;
+}
+
 void CTrackEdit::OnLButtonDown(UINT, CPoint point)
 {
-    if (!InArea(point))
-        return;
     int pixel[2];
     float position[2];
-    AreaPixel(point, pixel);
-    ToTrack(point, position);
+    if (!ReadAreaPoint(point, pixel, position))
+        return;
     CTrackEditing& edit = *m_Edit;
     switch (edit.m_Mode) {
     case TRACK_MODE_EDIT:
@@ -342,12 +349,10 @@ void CTrackEdit::OnLButtonDown(UINT, CPoint point)
 void CTrackEdit::OnMouseMove(UINT, CPoint point)
 {
     m_CursorState = TRACK_CURSOR_DEFAULT;
-    if (!InArea(point))
-        return;
     int pixel[2];
     float position[2];
-    AreaPixel(point, pixel);
-    ToTrack(point, position);
+    if (!ReadAreaPoint(point, pixel, position))
+        return;
     CTrack& track = Track();
     CTrackEditing& edit = *m_Edit;
     ClearHelpLine(this, IDC_TE_HELP);

@@ -6,6 +6,7 @@
 #include "DocumentRun.h"
 #include "SimTest.h"
 #include "TrackEditDlg_win.h"
+#include "TrackDialogIds.h"
 #include "TrackEditorIds.h"
 #include "app/MessageBoxRecorder.h"
 
@@ -121,6 +122,21 @@ bool ModeButtonChecked(CTrackEdit& editor, int id)
     editor.SendMessage(WM_KICKIDLE, MSGF_DIALOGBOX, 0);
     const LRESULT state = editor.m_ToolBar.SendMessage(TB_GETSTATE, id, 0);
     return state != -1 && (state & TBSTATE_CHECKED) != 0;
+}
+
+// A point that no other lies near enough on screen to be hit instead.
+int IsolatedPoint(CTrackEdit& editor)
+{
+    const CTrack& track = editor.Track();
+    for (int i = 0; i < track.m_NumPoints; ++i) {
+        bool alone = true;
+        for (int j = 0; j < track.m_NumPoints && alone; ++j)
+            alone = j == i || std::abs(track.m_Points[j].pixelX - track.m_Points[i].pixelX) > 8 ||
+                    std::abs(track.m_Points[j].pixelY - track.m_Points[i].pixelY) > 8;
+        if (alone)
+            return i;
+    }
+    return -1;
 }
 
 void SelectPoint(HWND dlg, CTrackEdit& editor, int i)
@@ -446,4 +462,106 @@ TEST(TrackEditor, ShowsABuiltInTrackWithItsPointFieldsAndAZoomRectangle)
     EXPECT_EQ(label, "Point:   5");
     EXPECT_FALSE(width.empty());
     EXPECT_NEAR(scaleAfter, scaleBefore / 4.0f, scaleBefore * 0.02f);
+}
+
+TEST(TrackEditor, DoubleClickOpensThePointDialogWhoseCancelTakesTheSnapshotBack)
+{
+    OwnerFrame owner;
+    std::unique_ptr<CCorvaneDoc> doc = OpenMonacoCar();
+    float xAfterOk = 0, xAfterCancel = 0;
+    int undoAfterOk = -1, undoAfterCancel = -1, k = -1;
+    harness::WhenModal(
+        [&](HWND dlg) {
+            CTrackEdit& editor = Editor(dlg);
+            k = IsolatedPoint(editor);
+            ASSERT_GE(k, 0);
+            PostMouse(dlg, WM_LBUTTONDBLCLK, PointPixel(editor, k), MK_LBUTTON);
+        },
+        "Track Editor");
+    harness::WhenModal(
+        [&](HWND point) {
+            TypeInto(point, IDC_POINT_X, "1234.5");
+            dialogs_test::Click(point, IDOK);
+        },
+        nullptr);
+    harness::WhenModal(
+        [&](HWND dlg) {
+            CTrackEdit& editor = Editor(dlg);
+            xAfterOk = editor.Track().m_Points[k].x;
+            undoAfterOk = editor.m_Edit->UndoCount();
+            PostMouse(dlg, WM_LBUTTONDBLCLK, PointPixel(editor, k), MK_LBUTTON);
+        },
+        "Track Editor");
+    harness::WhenModal(
+        [&](HWND point) {
+            TypeInto(point, IDC_POINT_X, "-50");
+            TypeInto(point, IDC_POINT_Y, "-50");
+            dialogs_test::Click(point, IDCANCEL);
+        },
+        nullptr);
+    harness::WhenModal(
+        [&](HWND dlg) {
+            CTrackEdit& editor = Editor(dlg);
+            xAfterCancel = editor.Track().m_Points[k].x;
+            undoAfterCancel = editor.m_Edit->UndoCount();
+            dialogs_test::Click(dlg, IDOK);
+        },
+        "Track Editor");
+    EXPECT_TRUE(RunTrackEditor(doc.get()));
+    EXPECT_TRUE(harness::ModalActionsDone());
+    EXPECT_FLOAT_EQ(xAfterOk, 1234.5f);
+    EXPECT_EQ(undoAfterOk, 1);
+    EXPECT_FLOAT_EQ(xAfterCancel, 1234.5f);
+    EXPECT_EQ(undoAfterCancel, 1) << "Cancel took back the snapshot of the second double click";
+    EXPECT_FLOAT_EQ(doc->m_Track.m_Points[k].x, 1234.5f);
+}
+
+TEST(TrackEditor, ShrunkWithoutRoomForTheAreaItDropsItsImageAndMakesItAgainWhenItGrows)
+{
+    OwnerFrame owner;
+    std::unique_ptr<CCorvaneDoc> doc = OpenMonacoCar();
+    bool imageWhenShrunk = true, imageWhenGrown = false;
+    CRect grownArea, firstArea;
+    harness::WhenModal(
+        [&](HWND dlg) {
+            CTrackEdit& editor = Editor(dlg);
+            firstArea = editor.m_DrawRect;
+            CRect window;
+            ::GetWindowRect(dlg, &window);
+            ::SetWindowPos(dlg, nullptr, 0, 0, window.Width(), 150, SWP_NOMOVE | SWP_NOZORDER);
+            harness::PumpUntilIdle();
+            imageWhenShrunk = editor.m_pMemDC != nullptr;
+            ::SetWindowPos(dlg, nullptr, 0, 0, window.Width() + 100, window.Height() + 60, SWP_NOMOVE | SWP_NOZORDER);
+            harness::PumpUntilIdle();
+            imageWhenGrown = editor.m_pMemDC != nullptr;
+            grownArea = editor.m_DrawRect;
+            dialogs_test::Click(dlg, IDCANCEL);
+        },
+        "Track Editor");
+    RunTrackEditor(doc.get());
+    EXPECT_TRUE(harness::ModalActionsDone());
+    EXPECT_FALSE(imageWhenShrunk);
+    EXPECT_TRUE(imageWhenGrown);
+    EXPECT_EQ(grownArea.Width(), firstArea.Width() + 100);
+    EXPECT_EQ(grownArea.Height(), firstArea.Height() + 60);
+}
+
+TEST(TrackEditor, CalculateRaceLineOptimisesTheDocumentsLineWithoutMarkingTheTrackChanged)
+{
+    OwnerFrame owner;
+    std::unique_ptr<CCorvaneDoc> doc = OpenMonacoCar();
+    doc->m_RaceLine.Invalidate();
+    bool changed = true;
+    harness::WhenModal(
+        [&](HWND dlg) {
+            Command(dlg, ID_TE_CALC_RACE_LINE);
+            changed = Editor(dlg).m_Edit->m_bChanged;
+            dialogs_test::Click(dlg, IDOK);
+        },
+        "Track Editor");
+    EXPECT_TRUE(RunTrackEditor(doc.get()));
+    EXPECT_TRUE(harness::ModalActionsDone());
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(doc->m_RaceLine.m_Dirty, 0);
+    EXPECT_GT(doc->m_RaceLine.Divs, 0);
 }
