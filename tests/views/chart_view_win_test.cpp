@@ -12,6 +12,7 @@
 #include "DocumentRun.h"
 #include "MessageCatalogue.h"
 #include "ResultSample.h"
+#include "app/ColorSchemeScope.h"
 #include "app/MainFrameDocuments.h"
 #include "app/MessageBoxRecorder.h"
 #include "harness/Harness.h"
@@ -37,29 +38,18 @@ BOOL WINAPI NoPrinter(LPPRINTDLGA)
 
 class ChartViewTest : public ::testing::Test {
 protected:
+    ColorSchemeScope scheme;
     std::unique_ptr<MainFrameDocuments<>> docs;
-    int oldScheme = 0;
-    bool oldHigh = false;
 
     void SetUp() override
     {
-        oldScheme = CAppColors::GetScheme();
-        oldHigh = CAppColors::IsHighColor();
         CAppColors::SetHighColor();
         CAppColors::SetScheme(0);
         docs = std::make_unique<MainFrameDocuments<>>(RUNTIME_CLASS(CChart2dView), 1000, 760);
         ASSERT_NE(nullptr, docs->GetFrame());
     }
 
-    void TearDown() override
-    {
-        docs.reset();
-        if (oldHigh)
-            CAppColors::SetHighColor();
-        else
-            CAppColors::ForceLowColor();
-        CAppColors::SetScheme(oldScheme);
-    }
+    void TearDown() override { docs.reset(); }
 
     CCorvaneDoc* Open(const char* fixture)
     {
@@ -568,11 +558,18 @@ TEST_F(ChartViewTest, ScreenshotOfTwoRunsOverlaid)
     view->SetDataSet(1, set);
     Command(view, 32942);                      // Y1 Speed
     Command(view, ID_CHART_Y2DATA_FIRST + 3);  // Y2 Lat. Acceleration
-    view->GetParentFrame()->ActivateFrame(SW_SHOWMAXIMIZED);
+    docs->GetFrame()->MDIActivate(view->GetParentFrame());
+    docs->GetFrame()->MDIMaximize(view->GetParentFrame());
+    harness::PumpUntilIdle();
     Show(view);
     view->SetCursorSample(own->GetSampleCount() / 2);
     Redraw(view);
     EXPECT_EQ(2, ChtDataGetNSets(view->GetYData()));
     EXPECT_EQ(2, ChtDataGetNSets(view->GetY2Data()));
+    EXPECT_EQ(view->GetParentFrame(), docs->GetFrame()->MDIGetActive());
     harness::SaveScreenshot(docs->GetFrame()->m_hWnd, "chart_view_overlay");
+    harness::SaveScreenshot(view->m_hWnd, "chart_view_overlay_view");
+    if (harness::ScreenshotsEnabled())
+        EXPECT_TRUE(view->SaveImage((harness::WindowsPath(std::getenv("CORVANE_SCREENSHOT_DIR")) +
+                                     "\\chart_view_overlay_export.bmp").c_str()));
 }
