@@ -573,3 +573,28 @@ TEST_F(ChartViewTest, ScreenshotOfTwoRunsOverlaid)
         EXPECT_TRUE(view->SaveImage((harness::WindowsPath(std::getenv("CORVANE_SCREENSHOT_DIR")) +
                                      "\\chart_view_overlay_export.bmp").c_str()));
 }
+
+TEST_F(ChartViewTest, AnOverlayWhoseTrackChangedLengthShowsNoneAndIsDropped)
+{
+    CCorvaneDoc* own = Open(kIndyFixture);
+    CCorvaneDoc* other = Open(kIndyFixture);
+    ASSERT_TRUE(own && other);
+    CChart2dView* view = ViewOf(own);
+    CChartDataSet set;
+    set.m_pDocument = other;
+    set.m_DocumentId = other->m_DocumentId;
+    set.m_Title = other->GetTitle();
+    view->SetDataSet(1, set);
+    other->m_Track.m_Length += 10.0f;  // its track was edited since it was chosen
+    int selected = -2;
+    harness::WhenModal(
+        [&selected](HWND sheet) {
+            selected = static_cast<int>(::SendDlgItemMessage(ActivePage(sheet), IDC_GRAPH_SET2, CB_GETCURSEL, 0, 0));
+            harness::ClickButton(sheet, IDOK);
+        },
+        "2D Chart Properties");
+    Command(view, ID_CHART_MENU_PROPERTIES);
+    EXPECT_EQ(0, selected);  // "(None)"
+    EXPECT_EQ(nullptr, view->GetDataSet(1).m_pDocument);
+    EXPECT_STREQ("(None)", view->GetDataSet(1).m_Title);
+}
