@@ -16,6 +16,8 @@ class VXDockingFrame {
 public:
     virtual ~VXDockingFrame() = default;
     virtual VXControlBarManager* GetControlBarManager() { return nullptr; }
+    // The frame's menu-bar object (its window may not exist yet), or none.
+    virtual CControlBar* GetMenuBarObject() { return nullptr; }
     virtual void DockControlBarToDockBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect) = 0;
     virtual void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle) = 0;
     virtual void ReDockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect) = 0;

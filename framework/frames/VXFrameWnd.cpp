@@ -146,6 +146,11 @@ void VXFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT lpRe
     DockBarInto(pBar, pDockBar, lpRect);
 }
 
+CControlBar* VXFrameWnd::GetMenuBarObject()
+{
+    return m_pMenuBar;
+}
+
 void VXFrameWnd::DockControlBarToDockBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect)
 {
     DockBarInto(pBar, pDockBar, lpRect);

@@ -10,6 +10,7 @@
 #include "docking/VXMiniDockFrameWnd.h"
 #include "frames/FrameDockMath.h"
 #include "frames/VXControlBarMDIChildWnd.h"
+#include "menus/VXMenuBar.h"
 
 namespace {
 const DWORD kControlBarMDIChildStyle = WS_CHILD | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME |
@@ -54,6 +55,11 @@ void VXMDIFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT l
 {
     CDockBar* pDockBar = nDockBarID ? dynamic_cast<CDockBar*>(GetControlBar(nDockBarID)) : nullptr;
     DockControlBarToDockBar(pBar, pDockBar, lpRect);
+}
+
+CControlBar* VXMDIFrameWnd::GetMenuBarObject()
+{
+    return m_pMenuBar;
 }
 
 void VXMDIFrameWnd::DockControlBarToDockBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect)

@@ -92,6 +92,9 @@ void VXCustomToolBar::NotifyManager(int nCode)
 
 void VXCustomToolBar::OnDestroy()
 {
+    if (auto* pManager = dynamic_cast<VXToolBarManager*>(m_pManager))
+        if (pManager->m_pSelectionBar == this)
+            pManager->m_pSelectionBar = nullptr;
     NotifyManager(VXBAR_DESTROYED);
     VXControlBar::OnDestroy();
 }
@@ -330,6 +333,7 @@ void VXCustomToolBar::SetConfigMode(BOOL bConfigMode)
     bConfigMode = bConfigMode ? TRUE : FALSE;
     if (bConfigMode == m_bConfigMode)
         return;
+    DeselectButton(FALSE);
     m_bConfigMode = bConfigMode;
     if (GetSafeHwnd() != nullptr)
         Invalidate(FALSE);

@@ -109,6 +109,29 @@ public:
     BOOL IsConfigMode() const { return m_bConfigMode; }
     void SetConfigMode(BOOL bConfigMode);
 
+    // ---- customize selection and button drag and drop ----
+    // One selection per manager: selecting here clears the manager's other bar's selection.
+    void SelectButton(int nIndex, BOOL bRepaint);
+    void SelectButton(VXToolBarButton* pButton, BOOL bRepaint);
+    void DeselectButton(BOOL bRepaint);
+    // Drags the button at the index from (x, y) in client coordinates, copying while Ctrl is held.
+    virtual BOOL BeginDrag(int nIndex, int x, int y);
+    static BOOL IsCopyKeyDown();
+    // The whole drag of a button from (x, y) in pWnd's client coordinates: a move, or a copy, to a place
+    // on a bar, to a new floating bar or off all bars. Without a source bar it must be a copy. FALSE when
+    // the source bar was left without buttons (an emptied user toolbar is then gone).
+    static BOOL DragButton(VXControlBarManager* pManager, VXToolBarButton* pButton, int nIndex, int x, int y,
+                           VXCustomToolBar* pSourceBar, CWnd* pWnd, BOOL bCopy);
+    // Inserts the dragged button's command where rect (client coordinates) lies. FALSE when the bar that
+    // gave up the button was left without buttons.
+    virtual BOOL DropButton(CRect rect, VXToolBarButton* pButton, BOOL bCopy, BOOL bNoUpdate);
+    virtual BOOL CanAcceptDrop() const { return TRUE; }
+    // The customisable bar under a screen point (also through a floating frame), or NULL.
+    static VXCustomToolBar* ToolBarFromPoint(CPoint ptScreen);
+    // A new user toolbar floating at the screen point with one button for the command, or NULL.
+    static VXCustomToolBar* CreateFloatingToolBar(int x, int y, VXToolBarButton* pButton, VXControlBarManager* pManager,
+                                                  BOOL bNoSelect);
+
     // ---- popup tracking and hot tracking ----
     virtual void TrackButtonMenu(VXToolBarButton* pButton, UINT nMenuID, int nSubMenu);
     virtual void SetTrackingButton(int nIndex);
@@ -180,6 +203,14 @@ protected:
     VXToolBarButton* CreateFromMap(const VXButtonMapEntry* pMap, UINT nID);
     // TRUE when this bar holds its manager's customize selection.
     BOOL HoldsSelection() const;
+    // The drop row of a rectangle: first and last button (trailing separators left out).
+    void FindDropRow(const CRect& rect, const CRect& rcInside, int& nFirst, int& nLast) const;
+    // A small sideways push of the selected button adds or removes the separator beside it. TRUE: handled.
+    BOOL NudgeSeparator(const CRect& rect, int nFirst, int nLast, BOOL bCopy, BOOL bNoUpdate);
+    // A press on a button in customize mode or with Alt held: its drag (the bar may be gone afterwards).
+    void DragFromPress(int nIndex, CPoint point);
+    // Where in the row a rectangle drops.
+    int DropPosition(const CRect& rect, const CRect& rcInside, int nFirst, int nLast) const;
     // Recalculates the parent frame's layout and repaints the bar at once.
     void RefreshAfterChange();
     // The length a bar filling a whole row of its dock side takes.

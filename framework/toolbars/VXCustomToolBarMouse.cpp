@@ -61,9 +61,14 @@ void VXCustomToolBar::OnLButtonDown(UINT nFlags, CPoint point)
 {
     const int nIndex = HitTest(point);
     const BOOL bAlt = IsAltDown();
+    if (nIndex != -1 && m_pManager != nullptr && !IsDispatching() && (m_bConfigMode || bAlt)) {
+        // Customising: the button is dragged (and this bar may be gone when that returns).
+        DragFromPress(nIndex, point);
+        return;
+    }
     if (nIndex == -1 || IsDispatching() || (!m_bConfigMode && GetButton(nIndex)->HasStyle(VXTBS_DISABLED) && !bAlt) ||
         m_bConfigMode || bAlt) {
-        // Dragging buttons (customize mode, Alt) is the manager's; elsewhere the bar itself is dragged.
+        // Off the buttons, or without a manager to customise with, the bar itself is dragged.
         VXControlBar::OnLButtonDown(nFlags, point);
         return;
     }

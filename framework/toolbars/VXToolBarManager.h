@@ -1,14 +1,20 @@
-// VXToolBarManager: the control-bar manager of frames with customisable toolbars: the configuration
-// mode (the user is customising toolbars), the image store and drawing resources the toolbars share, the
-// button maps they create their buttons from, the windows told of bar events, and the type id that lets
-// a saved layout re-create a customisable toolbar the frame lacks.
+// VXToolBarManager: the control-bar manager of frames with customisable toolbars. It describes the default
+// toolbars and creates them (and the frame's menu bar) on first use, makes user toolbars on demand, keeps
+// the image store and drawing resources all its bars share, holds the global settings (tooltips, fly-by
+// help, cool look, large buttons) and saves them, switches customize mode, holds the customize selection,
+// and tells the open Toolbars dialog of bar events. Saved layouts re-create its bars through it.
 #pragma once
 
 #include "docking/VXControlBarManager.h"
 #include "toolbars/VXBmpMgr.h"
 #include "toolbars/VXToolBarDrawContext.h"
 
+#include <memory>
+#include <vector>
+
 struct VXButtonMapEntry;
+class VXCustomToolBar;
+struct VXStyleChange;
 
 // While a toolbar sends the command of a clicked button the record is active and holds the button's screen
 // rectangle, so that a command handler can place a popup under the button. Reference counted.
@@ -25,6 +31,20 @@ public:
     BOOL m_bActive = FALSE;
 };
 
+// One default toolbar of the application: its id, title, buttons (0 a separator; the list is not copied)
+// and where it goes when the manager creates it.
+struct VXDefaultToolBarInfo {
+    UINT nID;
+    CString strTitle;
+    int nCount;
+    const UINT* pIDs;
+    DWORD dwDockStyle;  // CBRS_ALIGN bits the bar may dock to
+    UINT nDockBarID;    // the side it docks to
+    UINT nDockBesideID;  // the default toolbar it docks beside, or 0
+    BOOL bDocked;        // FALSE: floats after creation
+    BOOL bVisible;
+};
+
 // The registered message a manager sends its notify windows: wParam the bar's id, lParam the code.
 UINT VXBarNotifyMessage();
 
@@ -32,16 +52,39 @@ class VXToolBarManager : public VXControlBarManager {
     DECLARE_DYNAMIC(VXToolBarManager)
 
 public:
-    // Type id stored in saved layouts for customisable toolbars (other bars keep 0).
-    static constexpr int kCustomToolBarTypeID = 1;
+    // Type ids stored in saved layouts.
+    static constexpr int kCustomToolBarTypeID = 14946;
+    static constexpr int kMenuBarTypeID = 14947;
+    // Ids the class library keeps for its own bars; default toolbars may not use them.
+    static constexpr UINT kFirstReservedID = 0xE800;
+    static constexpr UINT kLastReservedID = 0xE81F;
+    // Extended bar style of the cool look.
+    static constexpr DWORD kCoolLookBits = 0x300;
 
-    VXToolBarManager() : m_pBmpMgr(new VXBmpMgr) {}
-    explicit VXToolBarManager(CFrameWnd* pFrameWnd) : VXControlBarManager(pFrameWnd), m_pBmpMgr(new VXBmpMgr) {}
-    // Deletes the toolbars it created (their windows go with the frame's) and releases the store.
+    VXToolBarManager();
+    explicit VXToolBarManager(CFrameWnd* pFrameWnd, CWnd* pOwnerWnd = nullptr);
     ~VXToolBarManager() override;
 
-    BOOL IsConfigMode() const { return m_bConfigMode; }
-    void SetConfigMode(BOOL bConfigMode) { m_bConfigMode = bConfigMode; }
+    // ---- default toolbars and the menu bar ----
+    void DefineToolBar(UINT nID, LPCTSTR lpszTitle, int nCount, const UINT* pIDs, DWORD dwDockStyle, UINT nDockBarID,
+                       UINT nDockBesideID, BOOL bDocked, BOOL bVisible);
+    // The ids of a toolbar resource (separators kept); FALSE when the resource cannot be read.
+    BOOL DefineToolBarFromResource(UINT nID, LPCTSTR lpszTitle, UINT nIDResource, DWORD dwDockStyle,
+                                   UINT nDockBarID, UINT nDockBesideID, BOOL bDocked, BOOL bVisible);
+    BOOL GetDefaultToolBarButtons(UINT nID, int& nCount, const UINT*& pIDs) const;
+    int GetDefaultToolBarCount() const { return static_cast<int>(m_defaultToolBars.size()); }
+    void SetMenuBarButtons(int nCount, const UINT* pIDs);
+    void GetMenuBarButtons(int& nCount, const UINT*& pIDs) const
+    {
+        nCount = m_nMenuBarIds;
+        pIDs = m_pMenuBarIds;
+    }
+
+    // ---- images ----
+    BOOL AddToolBar(LPCTSTR lpszSmall, LPCTSTR lpszLarge = nullptr);
+    BOOL AddToolBar(UINT nSmall, UINT nLarge = 0);
+    BOOL AddBitmap(UINT nSmall, UINT nLarge, const UINT* pIDs, int nCount);
+    BOOL AddBitmapHandles(HBITMAP hSmall, HBITMAP hLarge, const UINT* pIDs, int nCount);
     VXBmpMgr* GetBmpMgr() { return m_pBmpMgr; }
     VXToolBarDrawContext* GetDrawContext() { return &m_drawContext; }
 
@@ -50,13 +93,60 @@ public:
     const VXButtonMapEntry* GetButtonMap() const { return m_pButtonMap; }
     const VXButtonMapEntry* GetOwnedButtonMap() const { return m_pOwnedButtonMap; }
 
-    // A reference to the click record, for the toolbar that sends a button's command.
+    // ---- settings, applied to every bar of the frame when they change ----
+    void EnableToolTips(BOOL bEnable);
+    void EnableFlyBy(BOOL bEnable);
+    void EnableCoolLook(BOOL bEnable, DWORD dwBits = kCoolLookBits);
+    void EnableLargeButtons(BOOL bEnable);
+    BOOL IsToolTips() const { return m_bToolTips; }
+    BOOL IsFlyBy() const { return m_bFlyBy; }
+    BOOL IsCoolLook() const { return m_bCoolLook; }
+    BOOL IsLargeButtons() const { return m_bLargeButtons; }
+    // The window style and extended bar style of the bars the manager creates.
+    DWORD GetBarStyle() const;
+    DWORD GetExBarStyle() const { return m_bCoolLook ? kCoolLookBits : 0; }
+
+    // ---- customize mode ----
+    // Entered while a modal dialog has disabled the frame: the frame is enabled, its other child windows
+    // (not control bars) disabled until the mode is left.
+    void EnterConfigMode();
+    void LeaveConfigMode();
+    BOOL IsConfigMode() const { return m_bConfigMode; }
+    // Sets the flag alone, as a frame sees it.
+    void SetConfigMode(BOOL bConfigMode) { m_bConfigMode = bConfigMode; }
+    void SetBarsConfigMode(BOOL bConfigMode);
+    BOOL IsBarsConfigMode() const { return m_bBarsInConfigMode; }
+    // The open Toolbars dialog or sheet: a drop zone that cancels drags.
+    void SetConfigDialog(CWnd* pWnd) { m_pConfigDialog = pWnd; }
+    CWnd* GetConfigDialog() const { return m_pConfigDialog; }
+    void GetConfigDialogRect(CRect& rect) const;
+
+    // ---- notification ----
+    void AddNotifyWnd(CWnd* pWnd);
+    void RemoveNotifyWnd(CWnd* pWnd);
+    void NotifyBar(UINT nBarID, int nCode);
+
+    // ---- bars ----
+    // A new empty user toolbar (the next free id, titled from "ToolBar%d" without a title), or NULL.
+    VXCustomToolBar* CreateUserToolBar(LPCTSTR lpszTitle = nullptr);
+    virtual CControlBar* ToolBarFromRect(const CRect& rectScreen);
+    virtual VXCustomToolBar* FindToolBar(UINT nID);
+    virtual void CreateDefaultToolBars();
+    virtual void ApplyLargeButtons();
+    virtual void AttachToolBars();
+    // The frame's bars the manager looks after, in the frame's order: its customisable toolbars and
+    // the menu bar.
+    std::vector<CControlBar*> GetToolBars() const;
+    // The frame's menu-bar object, when the frame has one.
+    CControlBar* GetMenuBar() const;
+    void ModifyCommandStyle(UINT nID, int nMode, const VXStyleChange& change);
+
+    // ---- the click record ----
     VXToolBarClickInfo* BeginClick()
     {
         m_pClickInfo->AddRef();
         return m_pClickInfo;
     }
-    // The clicked button's screen rectangle while its command is being sent.
     BOOL GetClickRect(CRect& rect) const
     {
         if (m_pClickInfo->m_bActive)
@@ -64,29 +154,52 @@ public:
         return m_pClickInfo->m_bActive;
     }
 
-    // Windows that receive VXBarNotifyMessage.
-    void AddNotifyWnd(CWnd* pWnd);
-    void RemoveNotifyWnd(CWnd* pWnd);
-    void NotifyBar(UINT nBarID, int nCode);
+    // The Toolbars dialog, modal over the frame: IDOK, IDCANCEL or the Customize button's id.
+    virtual INT_PTR ShowToolBarsDialog();
 
-    // The bar holding the customize selection, or NULL.
-    CControlBar* m_pSelectionBar = nullptr;
-
+    // ---- saved settings and layouts ----
+    BOOL LoadState(VXPersistentTreeNode* pNode) override;
+    void LoadState(LPCTSTR lpszProfileName) override;
+    BOOL SaveState(VXPersistentNodePool* pPool, VXPersistentTreeNode* pParent) override;
+    void SaveState(LPCTSTR lpszProfileName) override;
     int GetBarTypeID(CControlBar* pBar) override;
-    // The title and button list of a customisable toolbar's record.
     VXControlBarInfoEx* CreateControlBarInfoEx(VXControlBarInfo* pInfo) override;
-    // A customisable toolbar for a record of its type id, created in the manager's frame with the
-    // record's id, style and name, sharing the manager's images and owned by the manager; NULL for other
-    // records, for an id the frame already uses, or on failure.
+    // The bar a saved record names: a customisable toolbar with the record's id, or the frame's menu bar;
+    // NULL for other records, for an id the frame already uses, or on failure.
     CControlBar* CreateControlBar(VXControlBarInfo* pInfo) override;
 
-protected:
-    BOOL m_bConfigMode = FALSE;
-    VXBmpMgr* m_pBmpMgr;  // one reference held
-    VXToolBarClickInfo* m_pClickInfo = new VXToolBarClickInfo;  // one reference held
-    VXToolBarDrawContext m_drawContext;
-    const VXButtonMapEntry* m_pButtonMap = nullptr;
-    VXButtonMapEntry* m_pOwnedButtonMap = nullptr;
+    CArray<HWND, HWND> m_disabledWnds;
+    std::vector<VXDefaultToolBarInfo*> m_defaultToolBars;  // owned
     CPtrArray m_notifyWnds;
-    CPtrList m_listCreatedBars;
+    CWnd* m_pConfigDialog;
+    BOOL m_bConfigMode;
+    BOOL m_bBarsInConfigMode;
+    BOOL m_bToolTips;
+    BOOL m_bFlyBy;
+    BOOL m_bCoolLook;
+    BOOL m_bLargeButtons;
+    const VXButtonMapEntry* m_pButtonMap;
+    VXButtonMapEntry* m_pOwnedButtonMap;  // owned
+    CControlBar* m_pSelectionBar;         // the bar holding the customize selection, or NULL
+    VXToolBarClickInfo* m_pClickInfo;     // one reference held
+    UINT* m_pMenuBarIds;                  // owned
+    int m_nMenuBarIds;
+    VXBmpMgr* m_pBmpMgr;  // one reference held
+    VXToolBarDrawContext m_drawContext;
+    CWnd* m_pOwnerWnd;
+    CRuntimeClass* m_pToolBarClass;
+    std::vector<std::unique_ptr<UINT[]>> m_ownedIdLists;  // id lists read from toolbar resources
+
+protected:
+    // A new bar of m_pToolBarClass with the manager's owner, store and this manager, not yet created.
+    VXCustomToolBar* NewToolBar();
+    // Creates the window of a new bar with the manager's styles, sizes its buttons and lets it dock anywhere.
+    BOOL CreateToolBarWindow(VXCustomToolBar* pBar, UINT nID, LPCTSTR lpszTitle);
+    BOOL CreateMenuBarWindow(CControlBar* pMenuBar);
+    const VXDefaultToolBarInfo* FindDefault(UINT nID) const;
+    // The lowest user toolbar id no bar of the frame uses, or 0.
+    UINT NextUserToolBarID() const;
+    void CreateDefaultToolBar(const VXDefaultToolBarInfo& info);
+    void SetBarStyleBit(DWORD dwBit, BOOL bSet);
+    void ApplySettings(BOOL bToolTips, BOOL bCoolLook, BOOL bLargeButtons);
 };
