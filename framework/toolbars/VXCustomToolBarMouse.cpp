@@ -27,7 +27,7 @@ BEGIN_MESSAGE_MAP(VXCustomToolBar, VXControlBar)
     ON_WM_LBUTTONUP()
     ON_WM_MOUSEMOVE()
     ON_WM_CANCELMODE()
-    ON_WM_SHOWWINDOW()
+    ON_WM_WINDOWPOSCHANGED()
     ON_WM_SYSCOLORCHANGE()
     ON_MESSAGE(TB_ADDBUTTONS, OnAddButtons)
     ON_MESSAGE(TB_DELETEBUTTON, OnDeleteButton)
@@ -154,10 +154,14 @@ void VXCustomToolBar::OnCancelMode()
     m_nCurButton = -1;
 }
 
-void VXCustomToolBar::OnShowWindow(BOOL bShow, UINT nStatus)
+void VXCustomToolBar::OnWindowPosChanged(WINDOWPOS* lpwndpos)
 {
-    VXControlBar::OnShowWindow(bShow, nStatus);
-    NotifyManager(bShow ? VXBAR_SHOWN : VXBAR_HIDDEN);
+    VXControlBar::OnWindowPosChanged(lpwndpos);
+    // Frames show and hide bars through their positions as well as by ShowWindow: both end here.
+    if (lpwndpos->flags & SWP_SHOWWINDOW)
+        NotifyManager(VXBAR_SHOWN);
+    else if (lpwndpos->flags & SWP_HIDEWINDOW)
+        NotifyManager(VXBAR_HIDDEN);
 }
 
 void VXCustomToolBar::OnSysColorChange()
