@@ -1,7 +1,9 @@
 // The toolbar manager in a framework frame: user toolbar ids and titles, default toolbars placed as defined
 // in an empty frame, the settings applied to every bar and kept in profiles and trees, and customize mode.
 #include "ToolBarManagerFixture.h"
+#include "docking/VXControlBarInfo.h"
 #include "docking/VXDockContext.h"
+#include "menus/VXMenuBar.h"
 #include "utility/VXPersistentTree.h"
 
 #include <functional>
@@ -239,4 +241,34 @@ TEST_F(ToolBarManagerFixture, CustomizeModeEnablesTheFrameAndDisablesItsOtherWin
     EXPECT_TRUE(manager->CreateUserToolBar()->IsConfigMode());
     manager->SetBarsConfigMode(FALSE);
     EXPECT_FALSE(pBar->IsConfigMode());
+}
+
+TEST_F(ToolBarManagerFixture, TheFramesMenuBarIsMadeWithTheDefaultsAndTakesItsOwnTypeId)
+{
+    auto* pMenuBar = new VXMenuBar;
+    pMenuBar->m_bAutoDelete = TRUE;  // goes with its window, and so with the frame
+    frame->m_pMenuBar = pMenuBar;
+    const UINT menuIds[] = {ID_SVC_CMD_A, ID_SVC_CMD_B};
+    manager->SetMenuBarButtons(2, menuIds);
+    int nCount = 0;
+    const UINT* pIDs = nullptr;
+    manager->GetMenuBarButtons(nCount, pIDs);
+    EXPECT_EQ(2, nCount);
+    EXPECT_NE(menuIds, pIDs);  // its own copy
+    DefineDefaults(*manager);
+    manager->AttachToolBars();
+    harness::PumpUntilIdle();
+
+    ASSERT_NE(nullptr, pMenuBar->GetSafeHwnd());
+    EXPECT_EQ(static_cast<int>(VX_MENUBAR_ID), pMenuBar->GetDlgCtrlID());
+    EXPECT_STREQ("Menu bar", WindowTextOf(pMenuBar));
+    EXPECT_EQ(frame->GetControlBar(kTopDock), pMenuBar->m_pDockBar);
+    EXPECT_EQ(VXToolBarManager::kMenuBarTypeID, manager->GetBarTypeID(pMenuBar));
+    EXPECT_EQ(VXToolBarManager::kCustomToolBarTypeID, manager->GetBarTypeID(manager->FindToolBar(kStandardBar)));
+    EXPECT_EQ(5, static_cast<int>(manager->GetToolBars().size()));
+    // A saved record of the menu bar finds its window made already.
+    VXControlBarInfo info;
+    info.m_dwBarTypeID = VXToolBarManager::kMenuBarTypeID;
+    info.m_nBarID = VX_MENUBAR_ID;
+    EXPECT_EQ(nullptr, manager->CreateControlBar(&info));
 }
