@@ -3,6 +3,7 @@
 
 #include "Corners.h"
 #include "CorvaneDoc.h"
+#include "RaceLineCar.h"
 
 #include <cmath>
 
@@ -58,6 +59,15 @@ GearSearchDocument ReadGearSearchDocument(const CCorvaneDoc& doc)
     out.usable = curveValid && out.peakTorqueRpm > 0.0f && out.tireDiameter != 0.0f &&
                  std::isfinite(out.tireDiameter) && doc.m_RaceLine.Divs > 0;
     return out;
+}
+
+void ReadRaceLineHistogram(CCorvaneDoc& doc, SpeedHistogram& out)
+{
+    CRaceLine& line = doc.m_RaceLine;
+    if (line.m_Dirty)
+        line.Calculate(&doc.m_Track,
+                       RaceLineCarFromComponents(doc.m_Vehicle, doc.m_Suspension, doc.m_PowerCurve, doc.m_Weather));
+    BuildSpeedHistogram(line.tAchievedSpeed, line.Divs, out);
 }
 
 void RatioRangeAround(float ratio, float* start, float* end)

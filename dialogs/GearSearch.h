@@ -30,6 +30,11 @@ struct GearSearchDocument {
 
 GearSearchDocument ReadGearSearchDocument(const CCorvaneDoc& doc);
 
+// The histogram of the speeds along the document's race line. A line marked for recalculation is
+// calculated first from the document's own car and track, as the track view does before drawing it, so
+// that the histogram does not depend on which windows happen to be open.
+void ReadRaceLineHistogram(CCorvaneDoc& doc, SpeedHistogram& out);
+
 // The fifteen fields of the calculator: start and end ratio of each gear and of the final drive, and the
 // step. Gears above the gearbox's count hold no value.
 class CIdealGearFields {

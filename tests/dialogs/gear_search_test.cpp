@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 using dialogs_test::SetFourSpeedCar;
@@ -48,6 +50,17 @@ std::vector<float> Sweep(float start, float end, float step)
     for (float v = start; v <= end; v += step)
         values.push_back(v);
     return values;
+}
+
+std::string Fixture(const char* file)
+{
+    const char* source = std::getenv("CORVANE_SOURCE_DIR");
+#if defined(_WIN32)
+    const std::string root = source ? std::string("Z:") + source : std::string();
+#else
+    const std::string root = source ? source : "";
+#endif
+    return root + "/tests/fixtures/" + file;
 }
 
 std::vector<float> Best(const CGearSearch& search)
@@ -141,6 +154,44 @@ TEST(GearSearch, ReadsTheDocumentsOwnRedlineAndTheTireItChecks)
     rearOnly.m_RaceLine.Divs = 3;
     rearOnly.m_Suspension.m_Tires[LR].m_Diameter = 0.0f;
     EXPECT_TRUE(ReadGearSearchDocument(rearOnly).usable) << "the rear tire is not the one used";
+}
+
+TEST(GearSearch, TheRaceLineIsCalculatedWhenDueBeforeItsSpeedsAreCounted)
+{
+    CCorvaneDoc doc;
+    ASSERT_TRUE(doc.ReadFile(Fixture("crx84_loudon.cvn").c_str()));
+    ASSERT_TRUE(doc.m_RaceLine.m_Dirty) << "an opened document's line is due";
+    SpeedHistogram h;
+    ReadRaceLineHistogram(doc, h);
+    ASSERT_GT(doc.m_RaceLine.Divs, 0);
+    EXPECT_FALSE(doc.m_RaceLine.m_Dirty);
+    int counted = 0, below300 = 0;
+    for (int c : h.counts)
+        counted += c;
+    for (int i = 0; i < doc.m_RaceLine.Divs; ++i)
+        below300 += doc.m_RaceLine.tAchievedSpeed[i] < 300.0f ? 1 : 0;
+    EXPECT_EQ(below300, counted);
+    EXPECT_LT(h.first, h.last);
+    GearSearchDocument read = ReadGearSearchDocument(doc);
+    EXPECT_TRUE(read.usable);
+
+    // The five-speed car's search on that line.
+    CIdealGearFields fields;
+    fields.Reset(doc);
+    CGearSearch search(MakeGearSearchSetup(fields, read), h);
+    search.Finish();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_GT(search.GetBest()[i], 0.0f) << i;
+    EXPECT_EQ(0.0f, search.GetBest()[5]);
+    EXPECT_GT(search.GetBest()[kFinalDriveIndex], 0.0f) << "the gears' speeds meet the line's speeds";
+
+    // A line that is not due is taken as it is.
+    doc.m_RaceLine.Divs = 2;
+    doc.m_RaceLine.tAchievedSpeed[0] = doc.m_RaceLine.tAchievedSpeed[1] = 77.5f;
+    ReadRaceLineHistogram(doc, h);
+    EXPECT_EQ(2, h.counts[77]);
+    EXPECT_EQ(77, h.first);
+    EXPECT_EQ(77, h.last);
 }
 
 TEST(GearSearch, SecondGearLandsTheShiftNearestThePeakTorqueSpeed)
