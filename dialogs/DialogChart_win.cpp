@@ -1,4 +1,4 @@
-// The iterator pages' charts.
+// The damper and iterator pages' charts.
 #include "DialogChart_win.h"
 
 #include "Assert.h"
