@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 using dialogs_test::Click;
@@ -59,6 +60,42 @@ std::string Ratio(float value)
 }
 
 std::string IdealText(HWND page, int index) { return ItemText(page, IDC_BG_IDEAL_FIRST + index); }
+
+// Runs the action each time the window takes the message out of this thread's queue, before it is
+// handled: what the window is doing at that moment.
+class RetrievalProbe {
+public:
+    RetrievalProbe(HWND hwnd, UINT message, std::function<void()> action)
+        : m_Hook(::SetWindowsHookEx(WH_GETMESSAGE, Proc, nullptr, ::GetCurrentThreadId()))
+    {
+        s_Window = hwnd;
+        s_Message = message;
+        s_Action = std::move(action);
+    }
+    ~RetrievalProbe()
+    {
+        ::UnhookWindowsHookEx(m_Hook);
+        s_Action = nullptr;
+    }
+    RetrievalProbe(const RetrievalProbe&) = delete;
+    RetrievalProbe& operator=(const RetrievalProbe&) = delete;
+
+private:
+    static LRESULT CALLBACK Proc(int code, WPARAM removed, LPARAM lParam)
+    {
+        const MSG* msg = reinterpret_cast<const MSG*>(lParam);
+        if (code >= 0 && removed == PM_REMOVE && msg->hwnd == s_Window && msg->message == s_Message && s_Action)
+            s_Action();
+        return ::CallNextHookEx(nullptr, code, removed, lParam);
+    }
+    HHOOK m_Hook;
+    static HWND s_Window;
+    static UINT s_Message;
+    static std::function<void()> s_Action;
+};
+HWND RetrievalProbe::s_Window = nullptr;
+UINT RetrievalProbe::s_Message = 0;
+std::function<void()> RetrievalProbe::s_Action;
 
 void SelectRows(HWND page, int from, int to)
 {
@@ -163,11 +200,19 @@ TEST(IteratorSheet, TheGearSearchRunsInSlicesThatAStopInterrupts)
         CBestGearPropPage& gears = sheet.m_GearPage;
         TypeInto(page, IDC_BG_STEP, "0.02");  // a longer search
         LeaveField(page, IDC_BG_START_1);
-        Click(page, IDC_ITR_FIND);
-        searching = gears.IsSearching();
-        whileSearching = ItemText(page, IDC_ITR_FIND);
-        // The button's click is a posted message: it is answered while the search runs, and stops it.
-        Click(page, IDC_ITR_FIND);
+        // A second click, posted right behind the first, is answered while the search runs, and stops it.
+        {
+            int clicks = 0;
+            RetrievalProbe probe(::GetDlgItem(page, IDC_ITR_FIND), BM_CLICK, [&] {
+                if (++clicks == 2) {
+                    searching = gears.IsSearching();
+                    whileSearching = ItemText(page, IDC_ITR_FIND);
+                }
+            });
+            harness::ClickButton(page, IDC_ITR_FIND);
+            harness::ClickButton(page, IDC_ITR_FIND);
+            harness::PumpUntilIdle();
+        }
         stoppedEarly = !gears.IsSearching();
         afterStop = ItemText(page, IDC_ITR_FIND);
         idealAfterStop = IdealText(page, 0);
@@ -206,10 +251,14 @@ TEST(IteratorSheet, OkWhileTheSearchRunsClosesTheSheet)
 {
     CCorvaneDoc doc;
     SetUpCar(doc);
-    const INT_PTR result = RunSheet(doc, 0, [&](CItrPropSheet&, HWND hSheet, HWND page) {
-        Click(page, IDC_ITR_FIND);
-        Click(hSheet, IDOK);
+    bool searching = false;
+    const INT_PTR result = RunSheet(doc, 0, [&](CItrPropSheet& sheet, HWND hSheet, HWND page) {
+        RetrievalProbe probe(::GetDlgItem(hSheet, IDOK), BM_CLICK, [&] { searching = sheet.m_GearPage.IsSearching(); });
+        harness::ClickButton(page, IDC_ITR_FIND);
+        harness::ClickButton(hSheet, IDOK);
+        harness::PumpUntilIdle();
     });
+    EXPECT_TRUE(searching);
     EXPECT_EQ(IDOK, result);
     EXPECT_FLOAT_EQ(3.5f, doc.m_Transmission.m_AxleRatio.GetValue());
 }
