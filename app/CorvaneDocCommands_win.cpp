@@ -60,9 +60,8 @@ BEGIN_MESSAGE_MAP(CCorvaneDoc, CDocument)
     ON_UPDATE_COMMAND_UI(ID_GG_BEST_FIT, OnUpdateTrackViewCommand)
     ON_UPDATE_COMMAND_UI(ID_GG_TRACE_PLOT, OnUpdateTrackViewCommand)
     ON_UPDATE_COMMAND_UI(ID_GG_SHOW_GRID, OnUpdateTrackViewCommand)
-    // Not in the program yet: the iterators, the track editor, the suspension setup, the chart, track
+    // Not in the program yet: the track editor, the suspension setup, the chart, track
     // and G-G view commands, the reports and the contest entry.
-    ON_UPDATE_COMMAND_UI(ID_TOOLS_ITERATORS, OnUpdateNotAvailable)
     ON_UPDATE_COMMAND_UI(ID_EDIT_TRACK, OnUpdateNotAvailable)
     ON_UPDATE_COMMAND_UI(IDC_SHEET_EDIT_TRACK, OnUpdateNotAvailable)
     ON_UPDATE_COMMAND_UI(PRESET_TRACK_CUSTOM, OnUpdateNotAvailable)

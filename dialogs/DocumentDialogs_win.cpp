@@ -37,6 +37,7 @@ BEGIN_MESSAGE_MAP(CDocumentDialogs, CDocumentCommands)
     ON_COMMAND(ID_GEAR_CHART, OnGearChart)
     ON_COMMAND(IDC_SHEET_HP_CURVE, OnPowerCurve)
     ON_COMMAND(ID_POWER_CURVE, OnCustomEngine)
+    ON_COMMAND(ID_TOOLS_ITERATORS, OnIterators)
 END_MESSAGE_MAP()
 
 void CDocumentDialogs::OnCGCalc()

@@ -1,5 +1,5 @@
 // CDocumentDialogs: the document commands that open an editing dialog on the active document (CG
-// calculator, gear chart, power curve) and carry the confirmed change into the document and every view.
+// calculator, gear chart, power curve, iterators) and carry the confirmed change into the document and every view.
 // The program hands one object to every document (CDocumentCommands::SetCurrent).
 #pragma once
 
@@ -11,5 +11,6 @@ protected:
     afx_msg void OnGearChart();
     afx_msg void OnPowerCurve();
     afx_msg void OnCustomEngine();
+    afx_msg void OnIterators();  // IteratorCommands_win.cpp
     DECLARE_MESSAGE_MAP()
 };

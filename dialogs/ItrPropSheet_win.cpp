@@ -1,0 +1,75 @@
+// The iterator sheet.
+#include "ItrPropSheet_win.h"
+
+#include "Assert.h"
+#include "CorvaneDoc.h"
+#include "MessageCatalogue.h"
+
+namespace {
+
+CItrPropSheet* g_pCurrentSheet = nullptr;
+
+}  // namespace
+
+CItrPropSheet::CItrPropSheet(CCorvaneDoc* pDoc, CWnd* pParentWnd, UINT iSelectPage)
+    : CPropertySheet("Iterator", pParentWnd, iSelectPage), m_GearPage(pDoc), m_DampPage(pDoc)
+{
+    if (g_pCurrentSheet)
+        AssertFailed(__FILE__, __LINE__);
+    g_pCurrentSheet = this;
+    AddPage(&m_GearPage);
+    AddPage(&m_DampPage);
+}
+
+CItrPropSheet::~CItrPropSheet()
+{
+    g_pCurrentSheet = nullptr;
+}
+
+CItrPropSheet* CItrPropSheet::GetCurrent()
+{
+    return g_pCurrentSheet;
+}
+
+BOOL CItrPropSheet::OnInitDialog()
+{
+    const BOOL result = CPropertySheet::OnInitDialog();
+    CWnd* pApply = GetDlgItem(ID_APPLY_NOW);
+    if (pApply)
+        pApply->DestroyWindow();
+    return result;
+}
+
+BOOL CItrPropSheet::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) == IDOK) {
+        OnOkButton();
+        return TRUE;
+    }
+    return CPropertySheet::OnCommand(wParam, lParam);
+}
+
+void CItrPropSheet::OnOkButton()
+{
+    // Moving the focus makes a field that is being edited read itself first.
+    CWnd* pOk = GetDlgItem(IDOK);
+    if (pOk && GetFocus() != pOk)
+        pOk->SetFocus();
+    m_GearPage.OnOK();
+    m_DampPage.OnOK();
+    EndDialog(IDOK);
+}
+
+bool RunIterators(CCorvaneDoc* pDoc)
+{
+    if (!pDoc)
+        AssertFailed(__FILE__, __LINE__);
+    pDoc->StopReplay();
+    CItrPropSheet sheet(pDoc);
+    ErrorCode code = 0;
+    if (!pDoc->ValidateDocument(&code)) {
+        ShowError(code);
+        return false;
+    }
+    return sheet.DoModal() == IDOK;
+}
