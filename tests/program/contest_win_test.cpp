@@ -39,10 +39,15 @@ TEST(Contest, TheCommandOpensTheDialogOverASavedDocument)
     CCorvaneDoc* doc = OpenFixture("supra97_watkinsglen.cvn");
     ASSERT_NE(nullptr, doc);
     ASSERT_FALSE(doc->IsModified());
-    std::string file, closeButton;
+    AfxGetApp()->WriteProfileString("Contest", kNumber, nullptr);
+    std::string file, closeButton, date, count;
     harness::WhenModal([&](HWND dlg) {
         file = ItemText(dlg, IDC_CONTEST_FILE);
         closeButton = ItemText(dlg, IDOK);
+        TypeInto(dlg, IDC_CONTEST_NUMBER, kNumber);
+        LeaveField(dlg, IDC_CONTEST_COMMENTS);
+        date = ItemText(dlg, IDC_CONTEST_CLOSING_DATE);
+        count = ItemText(dlg, IDC_CONTEST_COUNT);
         harness::SaveScreenshot(::GetDesktopWindow(), "contest_dialog_over_document");
         Click(dlg, IDOK);
     }, "Dialog");
@@ -50,6 +55,9 @@ TEST(Contest, TheCommandOpensTheDialogOverASavedDocument)
     EXPECT_TRUE(harness::ModalActionsDone()) << "no contest dialog";
     EXPECT_EQ(FixturePath("supra97_watkinsglen.cvn"), file);
     EXPECT_EQ("Cancel", closeButton);
+    EXPECT_EQ("12/15/2004", date);
+    EXPECT_EQ("0", count);
+    AfxGetApp()->WriteProfileString("Contest", kNumber, nullptr);
 }
 
 TEST(Contest, ADocumentWithUnsavedChangesIsRefused)
