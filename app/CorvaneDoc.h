@@ -242,9 +242,16 @@ public:
     // The track and G-G toolbar commands go to the track view, when the document has one.
     afx_msg BOOL OnTrackViewCommand(UINT nID);
     afx_msg void OnUpdateTrackViewCommand(CCmdUI* pCmdUI);
+    // The Help menu's "Contest...": a valid, saved document opens the contest entry dialog that the
+    // reports install here (CorvaneDocContest_win.cpp).
+    afx_msg void OnContest();
+    static void SetContestDialog(void (*run)(CCorvaneDoc* pDoc)) { s_pRunContestDialog = run; }
 
 protected:
     DECLARE_MESSAGE_MAP()
+
+private:
+    static void (*s_pRunContestDialog)(CCorvaneDoc* pDoc);
 #endif
 
 private:

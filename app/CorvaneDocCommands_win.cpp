@@ -13,13 +13,6 @@
 #include "classlib/win/CommonDialogs.h"
 #include "classlib/win/DocView.h"
 
-namespace {
-
-// The contest entry's command.
-const UINT kContestEntryCommand = 34009;
-
-}  // namespace
-
 BEGIN_MESSAGE_MAP(CCorvaneDoc, CDocument)
     ON_COMMAND(ID_SIM_RUN, OnRun)
     ON_COMMAND(ID_RUN_SIM_BUTTON, OnRun)
@@ -60,8 +53,9 @@ BEGIN_MESSAGE_MAP(CCorvaneDoc, CDocument)
     ON_UPDATE_COMMAND_UI(ID_GG_BEST_FIT, OnUpdateTrackViewCommand)
     ON_UPDATE_COMMAND_UI(ID_GG_TRACE_PLOT, OnUpdateTrackViewCommand)
     ON_UPDATE_COMMAND_UI(ID_GG_SHOW_GRID, OnUpdateTrackViewCommand)
+    ON_COMMAND(ID_CONTEST, OnContest)
     // Not in the program yet: the track editor, the suspension setup, the chart, track
-    // and G-G view commands, the reports and the contest entry.
+    // and G-G view commands and the reports.
     ON_UPDATE_COMMAND_UI(ID_EDIT_TRACK, OnUpdateNotAvailable)
     ON_UPDATE_COMMAND_UI(IDC_SHEET_EDIT_TRACK, OnUpdateNotAvailable)
     ON_UPDATE_COMMAND_UI(PRESET_TRACK_CUSTOM, OnUpdateNotAvailable)
@@ -73,7 +67,6 @@ BEGIN_MESSAGE_MAP(CCorvaneDoc, CDocument)
     ON_UPDATE_COMMAND_UI(ID_REPORT_PRINT, OnUpdateNotAvailable)
     ON_UPDATE_COMMAND_UI(ID_REPORT_SETUP, OnUpdateNotAvailable)
     ON_UPDATE_COMMAND_UI(ID_REPORT_PREVIEW, OnUpdateNotAvailable)
-    ON_UPDATE_COMMAND_UI(kContestEntryCommand, OnUpdateNotAvailable)
 END_MESSAGE_MAP()
 
 BOOL CCorvaneDoc::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)

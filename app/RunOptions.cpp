@@ -1,5 +1,6 @@
 // The document's run options: defaults, their 13-line text block (the last block of the document file
-// and the whole of Corvane.ini) and Corvane.ini in the start-up directory.
+// and the head of Corvane.ini) and Corvane.ini in the start-up directory, whose sections after the block
+// belong to others and are kept when the options are saved.
 #include "CorvaneDoc.h"
 
 #include "FileReplace.h"
@@ -7,6 +8,7 @@
 #include "RunOptionLimits.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -49,6 +51,30 @@ CString IniPath(const CString& startupDir)
 #else
     return startupDir + "/Corvane.ini";
 #endif
+}
+
+// What follows the run options' block in the file: the sections that other parts of the program keep
+// there ("[Contest]", say), from the first line that opens a section to the end. Empty without any.
+CString SectionsAfterBlock(const CString& path)
+{
+    CString sections;
+    FILE* file = fopen(path, "rt");
+    if (!file)
+        return sections;
+    char buffer[1024];
+    bool lineStart = true;
+    bool inSections = false;
+    while (fgets(buffer, sizeof buffer, file)) {
+        if (lineStart && !inSections) {
+            const char* first = buffer + strspn(buffer, " \t");
+            inSections = *first == '[';
+        }
+        if (inSections)
+            sections += buffer;
+        lineStart = strchr(buffer, '\n') != nullptr;
+    }
+    fclose(file);
+    return sections;
 }
 
 }  // namespace
@@ -148,7 +174,13 @@ BOOL CCorvaneDoc::SaveRunOptions()
         ShowError(kErrorFileOpen);
         return FALSE;
     }
-    const ErrorCode code = WriteFileReplacing(IniPath(m_StartupDir), "wt", [this](FILE* file) { WriteRunOptions(file); });
+    const CString path = IniPath(m_StartupDir);
+    const CString sections = SectionsAfterBlock(path);
+    const ErrorCode code = WriteFileReplacing(path, "wt", [this, &sections](FILE* file) {
+        WriteRunOptions(file);
+        if (!sections.IsEmpty())
+            Print(fputs(sections, file));
+    });
     if (code != 0) {
         ShowError(code);
         return FALSE;

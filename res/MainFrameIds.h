@@ -35,6 +35,7 @@
 #define ID_POWER_CURVE 33475
 #define ID_ENGINE_IMPORT 33500
 #define ID_HELP_USER_MANUAL 33305
+#define ID_CONTEST 34009
 
 // Simulation menu.
 #define ID_SIM_RUN 32902

@@ -1,0 +1,167 @@
+// The contest entry: number, count, checks and the entry file.
+#include "ContestEntry.h"
+
+#include "Assert.h"
+#include "CorvaneDoc.h"
+#include "MessageCatalogue.h"
+
+#include <cctype>
+#include <cstdio>
+
+namespace {
+
+const ErrorCode kInvalidContestNumber = 169;
+const ErrorCode kTooManyEntries = 171;
+const ErrorCode kContestClosed = 173;
+const int kNoCount = -1;
+
+const char* ValueOrStars(const CString& value) { return value.IsEmpty() ? "***" : static_cast<const char*>(value); }
+
+void PrintLine(FILE* file, const char* label, const CString& value)
+{
+    if (fprintf(file, "%s %s\n", label, ValueOrStars(value)) < 0)
+        throw kErrorFileWrite;
+}
+
+// Letters and digits of the name; anything else would not travel well as part of a file name.
+CString FileNamePart(const CString& text, const char* whenEmpty)
+{
+    CString part;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const char c = text[i];
+        if (isalnum(static_cast<unsigned char>(c)))
+            part += c;
+    }
+    return part.IsEmpty() ? CString(whenEmpty) : part;
+}
+
+}  // namespace
+
+CContestEntry::CContestEntry(CCorvaneDoc* pDoc, CContestCounts* pCounts) : m_pDoc(pDoc), m_pCounts(pCounts)
+{
+    if (!pDoc || !pCounts || pDoc->GetPathName().IsEmpty())
+        AssertFailed(__FILE__, __LINE__);
+    m_FileName = pDoc->GetPathName();
+}
+
+BOOL CContestEntry::SetContestNumber(const char* text)
+{
+    if (!IsValidContestNumber(text)) {
+        m_ContestNumber.Empty();
+        m_SubmitCount.Empty();
+        return FALSE;
+    }
+    m_ContestNumber = text;
+    int count = 0;
+    if (!GetSubmitCount(&count)) {
+        m_pCounts->SetCount(m_ContestNumber, 0);
+        count = m_pCounts->GetCount(m_ContestNumber, 0);
+    }
+    m_SubmitCount.Format("%d", count);
+    return TRUE;
+}
+
+void CContestEntry::SetComments(const char* text)
+{
+    m_Comments = text ? text : "";
+    m_Comments.Replace("\r\n", " ");
+    m_Comments.Replace('\r', ' ');
+    m_Comments.Replace('\n', ' ');
+}
+
+BOOL CContestEntry::GetSubmitCount(int* out)
+{
+    if (!out)
+        AssertFailed(__FILE__, __LINE__);
+    const int count = m_pCounts->GetCount(m_ContestNumber, kNoCount);
+    if (count == kNoCount)
+        return FALSE;
+    *out = count;
+    m_SubmitCount.Format("%d", count);
+    return TRUE;
+}
+
+void CContestEntry::IncrementSubmitCount()
+{
+    const int count = m_pCounts->GetCount(m_ContestNumber, 0) + 1;
+    if (count > kMaxContestEntries)
+        AssertFailed(__FILE__, __LINE__);
+    m_pCounts->SetCount(m_ContestNumber, count);
+    m_SubmitCount.Format("%d", count);
+}
+
+CContestDate CContestEntry::GetClosingDate() const { return GetContestClosingDate(m_ContestNumber); }
+
+void CContestEntry::FormatClosingDate(CString& out) const
+{
+    out.Empty();
+    if (IsValidContestNumber(m_ContestNumber))
+        out = FormatContestDate(GetClosingDate());
+}
+
+BOOL CContestEntry::IsContestOpen() const { return !IsDateAfter(GetContestToday(), GetClosingDate()); }
+
+BOOL CContestEntry::Check()
+{
+    ErrorCode code = 0;
+    if (!m_pDoc->ValidateDocument(&code)) {
+        ShowError(code);
+        return FALSE;
+    }
+    if (!IsValidContestNumber(m_ContestNumber)) {
+        ShowError(kInvalidContestNumber);
+        return FALSE;
+    }
+    if (m_pCounts->GetCount(m_ContestNumber, 0) >= kMaxContestEntries) {
+        ShowError(kTooManyEntries, false, m_ContestNumber);
+        return FALSE;
+    }
+    if (!IsContestOpen()) {
+        CString date;
+        FormatClosingDate(date);
+        ShowError(kContestClosed, false, date);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CContestEntry::WriteLines(FILE* file) const
+{
+    PrintLine(file, "ENTRANT   :", m_EntrantName);
+    PrintLine(file, "ENTERED ON:", FormatContestDate(GetContestToday()));
+    PrintLine(file, "CONTEST ID:", m_ContestNumber);
+    PrintLine(file, "FILENAME  :", m_FileName);
+    PrintLine(file, "SUBMIT NUM:", m_SubmitCount);
+    PrintLine(file, "COMMENTS  :", m_Comments);
+}
+
+BOOL CContestEntry::WriteEntryFile(const char* path)
+{
+    if (!path)
+        AssertFailed(__FILE__, __LINE__);
+    FILE* file = fopen(path, "wt");
+    if (!file) {
+        ShowError(kErrorFileOpen);
+        return FALSE;
+    }
+    try {
+        WriteLines(file);
+    } catch (ErrorCode code) {
+        fclose(file);
+        ShowError(code);
+        return FALSE;
+    }
+    if (fclose(file) == EOF) {
+        ShowError(kErrorFileClose);
+        return FALSE;
+    }
+    return m_pDoc->WriteFile(path, TRUE);
+}
+
+CString CContestEntry::GetEntryFileName() const
+{
+    CString name;
+    name.Format("%s_%s_%d.CSF", static_cast<const char*>(FileNamePart(m_ContestNumber, "NONE")),
+                static_cast<const char*>(FileNamePart(m_EntrantName, "Entrant")), m_pCounts->GetCount(m_ContestNumber, 0) + 1);
+    return name;
+}

@@ -1,0 +1,129 @@
+// The contest server's account from the "[Contest]" section of Corvane.ini, which follows the run
+// options' block in the same file.
+#include "ContestServer.h"
+
+#include "app/DocumentFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+const char kRunOptions[] = "1 0.010000\n0 1.000000\n0.523599\n1.500000\n0.349066\n10.000000\n0.050000\n0\n0\n1\n"
+                           "1000.000000\n1\n0.800000\n";
+
+class ContestServerTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_Folder = DocTempPath("contest_server");
+        std::filesystem::create_directories(m_Folder);
+        m_Ini = (std::filesystem::path(m_Folder) / "Corvane.ini").string();
+        m_OldStartup = CCorvaneDoc::GetStartupDirectory();
+    }
+    void TearDown() override
+    {
+        CCorvaneDoc::SetStartupDirectory(m_OldStartup);
+        std::filesystem::remove_all(m_Folder);
+    }
+
+    std::string m_Folder;
+    std::string m_Ini;
+    CString m_OldStartup;
+};
+
+}  // namespace
+
+TEST_F(ContestServerTest, ReadsTheSectionAfterTheRunOptions)
+{
+    WriteAll(m_Ini, std::string(kRunOptions) + "\n[Contest]\nhost = ftp.example.test\nuser=entrant\n"
+                                                "password=se=cret \nport=2121\n[Other]\nhost=elsewhere\n");
+    CContestServer server;
+    ASSERT_TRUE(ReadContestServer(m_Ini.c_str(), &server));
+    EXPECT_STREQ("ftp.example.test", server.host);
+    EXPECT_STREQ("entrant", server.user);
+    EXPECT_STREQ("se=cret", server.password);
+    EXPECT_EQ(2121, server.port);
+
+    // The run options are still read from the same file.
+    CCorvaneDoc::SetStartupDirectory(m_Folder.c_str());
+    CCorvaneDoc doc;
+    doc.m_YawTolerance = 0.0f;
+    doc.LoadRunOptions();
+    EXPECT_FLOAT_EQ(0.8f, doc.m_YawTolerance);
+    EXPECT_EQ(1, doc.m_FastGraphUpdate);
+}
+
+TEST_F(ContestServerTest, PortDefaultsTo21)
+{
+    WriteAll(m_Ini, "[contest]\nHost=127.0.0.1\nUser=a\nPassword=b\n");
+    CContestServer server;
+    ASSERT_TRUE(ReadContestServer(m_Ini.c_str(), &server));
+    EXPECT_EQ(21, server.port);
+}
+
+TEST_F(ContestServerTest, AnIncompleteSectionIsNotAServer)
+{
+    const char* cases[] = {
+        "",
+        "[Other]\nhost=h\nuser=u\npassword=p\n",
+        "[Contest]\nuser=u\npassword=p\n",
+        "[Contest]\nhost=h\npassword=p\n",
+        "[Contest]\nhost=h\nuser=u\n",
+        "[Contest]\nhost=h\nuser=u\npassword=\n",
+        "[Contest]\nhost=h\nuser=u\npassword=p\nport=0\n",
+        "[Contest]\nhost=h\nuser=u\npassword=p\nport=65536\n",
+        "[Contest]\nhost=h\nuser=u\npassword=p\nport=21x\n",
+        "[Contest]\nhost=h\n[Other]\nuser=u\npassword=p\n",
+    };
+    for (const char* text : cases) {
+        WriteAll(m_Ini, text);
+        CContestServer server;
+        EXPECT_FALSE(ReadContestServer(m_Ini.c_str(), &server)) << text;
+    }
+    CContestServer server;
+    EXPECT_FALSE(ReadContestServer((m_Folder + "/missing.ini").c_str(), &server));
+}
+
+TEST_F(ContestServerTest, SettingsComeFromTheStartupDirectory)
+{
+    WriteAll(m_Ini, "[Contest]\nhost=ftp.example.test\nuser=u\npassword=p\n");
+    CString host = "old", user = "old", password = "old";
+    int port = 0;
+    CCorvaneDoc::SetStartupDirectory("");
+    EXPECT_FALSE(GetFtpServerSettings(host, user, password, port));
+    EXPECT_STREQ("", host);
+    EXPECT_STREQ("", password);
+
+    CCorvaneDoc::SetStartupDirectory(m_Folder.c_str());
+    ASSERT_TRUE(GetFtpServerSettings(host, user, password, port));
+    EXPECT_STREQ("ftp.example.test", host);
+    EXPECT_STREQ("u", user);
+    EXPECT_STREQ("p", password);
+    EXPECT_EQ(21, port);
+}
+
+TEST_F(ContestServerTest, SavingTheRunOptionsKeepsTheSection)
+{
+    WriteAll(m_Ini, std::string(kRunOptions) + "[Contest]\nhost=h\nuser=u\npassword=p\nport=2121\n");
+    CCorvaneDoc::SetStartupDirectory(m_Folder.c_str());
+    CCorvaneDoc doc;
+    doc.LoadRunOptions();
+    doc.m_YawTolerance = 0.5f;
+    ASSERT_TRUE(doc.SaveRunOptions());
+    CContestServer server;
+    ASSERT_TRUE(ReadContestServer(m_Ini.c_str(), &server));
+    EXPECT_STREQ("h", server.host);
+    EXPECT_EQ(2121, server.port);
+    CCorvaneDoc reread;
+    reread.LoadRunOptions();
+    EXPECT_FLOAT_EQ(0.5f, reread.m_YawTolerance);
+
+    // Saved again, the section is still there once.
+    ASSERT_TRUE(doc.SaveRunOptions());
+    const std::string text = ReadAll(m_Ini);
+    EXPECT_EQ(text.find("[Contest]"), text.rfind("[Contest]"));
+    EXPECT_NE(std::string::npos, text.find("[Contest]"));
+}
