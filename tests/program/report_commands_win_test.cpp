@@ -241,3 +241,34 @@ TEST_F(ReportCommands, SaveAsksFirstAndRecallBringsTheSavedSettingsBack)
     EXPECT_NE(std::string::npos, boxes[0].text.find("change the default settings"));
     std::remove(InFolder("Pagewell.INI").c_str());
 }
+
+TEST_F(ReportCommands, ALogoBrowsedOutsideTheReportFolderIsKeptByItsFullPathAndOneInsideByItsName)
+{
+    CCorvaneDoc* doc = Open("formula1_monaco.cvn");
+    ASSERT_NE(nullptr, doc);
+    MessageBoxRecorder recorder;
+    const std::string elsewhere = FixturePath("images/rgb24.bmp");
+    const std::string inside = InFolder("DefaultLogo.bmp");
+    std::string shownElsewhere;
+    for (const std::string& chosen : {elsewhere, inside}) {
+        harness::WhenModal([](HWND dlg) { harness::ClickButton(dlg, IDC_PAGEWELL_LOGO_BROWSE); }, "Dialog");
+        harness::WhenModal([chosen](HWND files) { AnswerFileDialog(files, chosen); }, "Open", 15000);
+        harness::WhenModal(
+            [&](HWND dlg) {
+                char text[MAX_PATH] = "";
+                ::GetDlgItemTextA(dlg, IDC_PAGEWELL_LOGO_FILE, text, sizeof text);
+                shownElsewhere = text;
+                Click(dlg, IDOK);
+            },
+            "Dialog");
+        PostCommand(ID_REPORT_SETUP);
+        EXPECT_TRUE(harness::ModalActionsDone());
+        if (chosen == elsewhere) {
+            EXPECT_EQ(0, lstrcmpiA(elsewhere.c_str(), shownElsewhere.c_str())) << shownElsewhere;
+            EXPECT_EQ(0, lstrcmpiA(elsewhere.c_str(), doc->m_ReportSpecs.m_LogoFile));
+        } else {
+            EXPECT_STREQ("DefaultLogo.bmp", doc->m_ReportSpecs.m_LogoFile);
+        }
+    }
+    EXPECT_TRUE(recorder.Boxes().empty());
+}

@@ -291,6 +291,11 @@ TEST_F(ReportFolderTest, AMissingIncludedFileIsShownAndExpandsToNothing)
     EXPECT_EQ("Pagewell Error", boxes[0].caption);
 }
 
+TEST_F(ReportFolderTest, MisspeltAndLowerCaseNamesStayAsWritten)
+{
+    EXPECT_EQ("_TRAK _track _EQUIVELV _VERSIONS _ET31", Expand("_TRAK _track _EQUIVELV _VERSIONS _ET31"));
+}
+
 TEST_F(ReportFolderTest, BytesAboveAsciiEndATokenAndPassThrough)
 {
     EXPECT_EQ("4.10\xC9t\xE9 _", Expand("_VERSION\xC9t\xE9 _"));
@@ -325,6 +330,9 @@ TEST_F(ReportFolderTest, GeneratingLoadsTheSavedSettingsUnderTheDocumentTitleAnd
     ASSERT_TRUE(report.Generate());
     EXPECT_EQ("crx84_loudon.cvn/Saved Co", Read("DefaultFileOutput.html"));
     EXPECT_TRUE(doc.m_ReportSpecs.IsLoaded());
+    // Empty texts are stored as "***" and come back empty.
+    EXPECT_NE(std::string::npos, Read("Pagewell.INI").find("Saved Co\n***\n***\n"));
+    EXPECT_STREQ("", doc.m_ReportSpecs.m_AddressLine1);
     ASSERT_EQ(1, g_ImageCalls);
     EXPECT_EQ(InFolder("DefaultLeftChart.bmp"), g_ImagePaths[REPORT_IMAGE_LEFT_CHART]);
     EXPECT_EQ(InFolder("DefaultGGChart.bmp"), g_ImagePaths[REPORT_IMAGE_GG]);
