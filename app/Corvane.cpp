@@ -3,9 +3,11 @@
 #include "CorvaneApp_win.h"
 #include "DocumentDialogs_win.h"
 #include "ProgramViews_win.h"
+#include "ReportCommands_win.h"
 
 namespace {
 CDocumentDialogs g_DocumentDialogs;
+CReportCommands g_ReportCommands;
 }  // namespace
 
-CCorvaneApp theApp(ProgramResultViews(), &g_DocumentDialogs);
+CCorvaneApp theApp(ProgramResultViews(), g_DocumentDialogs.Chain(&g_ReportCommands));

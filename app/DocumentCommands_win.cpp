@@ -15,7 +15,15 @@ BOOL CDocumentCommands::RouteDocumentCommand(CCorvaneDoc* pDoc, UINT nID, int nC
     m_pDoc = pDoc;
     const BOOL handled = OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
     m_pDoc = pOuter;
+    if (!handled && m_pNext)
+        return m_pNext->RouteDocumentCommand(pDoc, nID, nCode, pExtra, pHandlerInfo);
     return handled;
+}
+
+CDocumentCommands* CDocumentCommands::Chain(CDocumentCommands* pNext)
+{
+    m_pNext = pNext;
+    return this;
 }
 
 void CDocumentCommands::SetCurrent(CDocumentCommands* pCommands)

@@ -12,6 +12,10 @@ public:
     // The command (or its command-UI update) through this object's map, for the document.
     BOOL RouteDocumentCommand(CCorvaneDoc* pDoc, UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
 
+    // Commands this object leaves go on to the next one (null: none). Returns this object, so that the
+    // program can hand a chain to the application.
+    CDocumentCommands* Chain(CDocumentCommands* pNext);
+
     // The object every document routes to; null: none.
     static void SetCurrent(CDocumentCommands* pCommands);
     static CDocumentCommands* GetCurrent();
@@ -22,4 +26,5 @@ protected:
 
 private:
     CCorvaneDoc* m_pDoc = nullptr;
+    CDocumentCommands* m_pNext = nullptr;
 };

@@ -54,6 +54,8 @@ BOOL WithTextFile(const char* path, const char* mode, Body body)
 
 CString InReportFolder(const char* name)
 {
+    if (IsFullReportPath(name))
+        return name;
     CString path;
     GetReportFolder(path);
     return path + kSeparator + name;
@@ -78,6 +80,15 @@ CString ReadIncludedText(const CString& name, ErrorCode openCode, ErrorCode clos
 }
 
 }  // namespace
+
+bool IsFullReportPath(const char* name)
+{
+    if (!name || !*name)
+        return false;
+    if (name[0] == '\\' || name[0] == '/')
+        return true;
+    return ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z')) && name[1] == ':';
+}
 
 void GetReportFolder(CString& out)
 {

@@ -24,6 +24,9 @@ enum ReportImage {
 
 // The report folder: the start-up directory + "\Manuals & Videos\Pagewell".
 void GetReportFolder(CString& out);
+// A file name that names its folder too (a logo or page bottom chosen outside the report folder): a
+// drive, a leading separator or a share. Other names are looked for in the report folder.
+bool IsFullReportPath(const char* name);
 
 class CReportSpecs {
 public:

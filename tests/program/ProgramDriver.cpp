@@ -19,7 +19,8 @@ CDocTemplate* Template()
     return pos ? AfxGetApp()->m_pDocManager->GetNextDocTemplate(pos) : nullptr;
 }
 
-// Types the path into a file dialog's name box and presses OK.
+}  // namespace
+
 void AnswerFileDialog(HWND hDlg, const std::string& path)
 {
     HWND hName = ::GetDlgItem(hDlg, 1148);  // the explorer dialog's file-name box
@@ -28,8 +29,6 @@ void AnswerFileDialog(HWND hDlg, const std::string& path)
     ::SetWindowTextA(hName, path.c_str());
     harness::ClickButton(hDlg, IDOK);
 }
-
-}  // namespace
 
 CMainFrame* MainFrame()
 {

@@ -24,6 +24,8 @@ CCorvaneDoc* Document(int index);
 // Posts the command to the main frame as a menu item or toolbar button does, and dispatches until the
 // program is idle again (a modal dialog that it opens runs inside).
 void PostCommand(UINT nID);
+// Types the path into an open file dialog and presses OK.
+void AnswerFileDialog(HWND hDlg, const std::string& path);
 // File Open through its dialog, which gets the path typed in and OK. The opened document, or null.
 CCorvaneDoc* OpenThroughDialog(const std::string& path);
 // Save As on the active document through its dialog. TRUE when the document now has that path.

@@ -1,0 +1,274 @@
+// The File menu's report commands on a real document of the program: a report generated after a run
+// with its eight images and handed to the shell, a failed generation that hands nothing on, and the
+// setup dialog that changes the document's settings on OK only.
+#include "ProgramDriver.h"
+
+#include "MainFrameIds.h"
+#include "PagewellDialogIds.h"
+#include "ReportMacros.h"
+#include "ReportShell_win.h"
+#include "ResultsTableText.h"
+#include "app/MessageBoxRecorder.h"
+#include "harness/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+
+using namespace program;
+
+namespace {
+
+struct ShellCall {
+    std::string verb, file, directory;
+};
+std::vector<ShellCall> g_ShellCalls;
+INT_PTR g_ShellResult = 42;
+
+HINSTANCE RecordShell(HWND, LPCSTR verb, LPCSTR file, LPCSTR, LPCSTR directory, INT)
+{
+    g_ShellCalls.push_back({verb, file, directory});
+    return reinterpret_cast<HINSTANCE>(g_ShellResult);
+}
+
+// The program's own report folder (the template is installed beside the program) and a shell of the
+// test's own for the time of a test.
+class ReportCommands : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_OldStartup = CCorvaneDoc::GetStartupDirectory();
+        CCorvaneDoc::SetStartupDirectory(harness::WindowsPath(harness::BinaryPath("app")).c_str());
+        GetReportFolder(m_Folder);
+        std::remove(InFolder("Pagewell.INI").c_str());
+        g_ShellCalls.clear();
+        g_ShellResult = 42;
+        SetReportShell(RecordShell);
+    }
+    void TearDown() override
+    {
+        SetReportShell(nullptr);
+        CCorvaneDoc::SetStartupDirectory(m_OldStartup);
+    }
+
+    std::string InFolder(const char* name) const { return std::string(m_Folder) + "\\" + name; }
+    CCorvaneDoc* Open(const char* fixture)
+    {
+        CCorvaneDoc* doc =
+            dynamic_cast<CCorvaneDoc*>(AfxGetApp()->OpenDocumentFile(FixturePath(fixture).c_str()));
+        harness::PumpUntilIdle();
+        return doc;
+    }
+
+    NewDocumentsScope scope;
+    CString m_OldStartup, m_Folder;
+};
+
+// A click that has been handled when it returns, so that an action can look at its effect at once.
+void Click(HWND dlg, int id)
+{
+    ::SendMessage(::GetDlgItem(dlg, id), BM_CLICK, 0, 0);
+}
+
+// Width and height of a BMP file, or 0 x 0.
+std::pair<int, int> BitmapSize(const std::string& bytes)
+{
+    if (bytes.size() < 26 || bytes.compare(0, 2, "BM") != 0)
+        return {0, 0};
+    int32_t width = 0, height = 0;
+    std::memcpy(&width, bytes.data() + 18, 4);
+    std::memcpy(&height, bytes.data() + 22, 4);
+    return {width, height < 0 ? -height : height};
+}
+
+}  // namespace
+
+TEST_F(ReportCommands, PreviewAfterARunWritesTheReportWithItsImagesAndOpensItThroughTheShell)
+{
+    CCorvaneDoc* doc = Open("crx84_loudon.cvn");
+    ASSERT_NE(nullptr, doc);
+    PostCommand(ID_SIM_RUN);
+    ASSERT_TRUE(harness::PumpUntil([&] { return doc->GetSampleCount() > 0; }, 600000));
+    const char* images[] = {"DefaultLeftChart.bmp",   "DefaultRightTopChart.bmp", "DefaultLFSuspChart.jpg",
+                            "DefaultRFSuspChart.jpg", "DefaultLRSuspChart.jpg",   "DefaultRRSuspChart.jpg",
+                            "DefaultTrackChart.bmp",  "DefaultGGChart.bmp"};
+    for (const char* image : images)
+        std::remove(InFolder(image).c_str());
+    std::remove(InFolder("DefaultFileOutput.html").c_str());
+
+    MessageBoxRecorder recorder;
+    PostCommand(ID_REPORT_PREVIEW);
+    EXPECT_TRUE(recorder.Boxes().empty()) << recorder.Boxes()[0].caption << ": " << recorder.Boxes()[0].text;
+
+    const std::string html = ReadBytes(InFolder("DefaultFileOutput.html"));
+    ASSERT_FALSE(html.empty());
+    EXPECT_NE(std::string::npos, html.find(std::string(FormatTableTime(doc->m_Results.LapSummary.lapTime))));
+    EXPECT_NE(std::string::npos, html.find("<img src=\"DefaultLogo.bmp\""));
+    EXPECT_NE(std::string::npos, html.find("Glossary"));
+    for (const ReportMacro& macro : g_ReportMacroTable)
+        EXPECT_EQ(std::string::npos, html.find(std::string(macro.name) + "<")) << macro.name << " left";
+    for (const char* image : images) {
+        const std::string bytes = ReadBytes(InFolder(image));
+        EXPECT_GT(bytes.size(), 100u) << image;
+        EXPECT_NE(std::string::npos, html.find(image)) << image;
+        if (std::string(image).find(".jpg") != std::string::npos)
+            EXPECT_EQ("\xFF\xD8", bytes.substr(0, 2)) << image;
+        else
+            EXPECT_EQ(std::make_pair(600, 550), BitmapSize(bytes)) << image;
+    }
+    ASSERT_EQ(1u, g_ShellCalls.size());
+    EXPECT_EQ("Open", g_ShellCalls[0].verb);
+    EXPECT_EQ("DefaultFileOutput.html", g_ShellCalls[0].file);
+    EXPECT_EQ(std::string(m_Folder), g_ShellCalls[0].directory);
+    // The views made for the images are gone again.
+    EXPECT_EQ(nullptr, doc->m_pChartView1);
+    EXPECT_EQ(nullptr, doc->m_pChartView2);
+    EXPECT_EQ(nullptr, doc->m_pTrackView);
+    EXPECT_TRUE(doc->m_ReportSpecs.IsLoaded());
+}
+
+TEST_F(ReportCommands, PrintHandsTheReportToTheShellAndAShellThatFailsIsShown)
+{
+    CCorvaneDoc* doc = Open("formula1_monaco.cvn");
+    ASSERT_NE(nullptr, doc);
+    MessageBoxRecorder recorder;
+    g_ShellResult = SE_ERR_NOASSOC;
+    PostCommand(ID_REPORT_PRINT);
+    ASSERT_EQ(1u, g_ShellCalls.size());
+    EXPECT_EQ("Print", g_ShellCalls[0].verb);
+    const auto boxes = recorder.Boxes();
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ("Pagewell Error", boxes[0].caption);
+    EXPECT_NE(std::string::npos, boxes[0].text.find("Unable to start the Application"));
+}
+
+TEST_F(ReportCommands, AFailedGenerationNeitherPrintsNorViews)
+{
+    CCorvaneDoc* doc = Open("formula1_monaco.cvn");
+    ASSERT_NE(nullptr, doc);
+    doc->m_ReportSpecs.SetDefaults("Monaco");
+    doc->m_ReportSpecs.m_InputFile = "NoSuchTemplate.html";
+    MessageBoxRecorder recorder;
+    PostCommand(ID_REPORT_PREVIEW);
+    PostCommand(ID_REPORT_PRINT);
+    EXPECT_TRUE(g_ShellCalls.empty());
+    const auto boxes = recorder.Boxes();
+    ASSERT_EQ(2u, boxes.size());
+    EXPECT_NE(std::string::npos, boxes[0].text.find("Unable to Open the Pagewell Input File"));
+}
+
+TEST_F(ReportCommands, SetupChangesTheDocumentOnOkOnlyAndKeepsInvalidSettingsOpen)
+{
+    CCorvaneDoc* doc = Open("formula1_monaco.cvn");
+    ASSERT_NE(nullptr, doc);
+    doc->SetModifiedFlag(FALSE);
+    MessageBoxRecorder recorder;
+
+    harness::WhenModal(
+        [](HWND dlg) {
+            ::SetDlgItemTextA(dlg, IDC_PAGEWELL_COMPANY, "  Cancelled Co  ");
+            Click(dlg, IDCANCEL);
+        },
+        "Dialog");
+    PostCommand(ID_REPORT_SETUP);
+    EXPECT_TRUE(harness::ModalActionsDone());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_STREQ("", doc->m_ReportSpecs.m_CompanyName);
+
+    bool logoEditEnabled = true, stayedOpen = false;
+    harness::WhenModal(
+        [&](HWND dlg) {
+            // The dialog opens on the defaults, with the document's title.
+            char title[128] = "";
+            ::GetDlgItemTextA(dlg, IDC_PAGEWELL_TITLE, title, sizeof title);
+            EXPECT_STREQ(doc->GetTitle(), title);
+            // A logo without a name is refused and the dialog stays.
+            ::SetDlgItemTextA(dlg, IDC_PAGEWELL_LOGO_FILE, "");
+            Click(dlg, IDOK);
+            stayedOpen = ::IsWindow(dlg) && ::IsWindowVisible(dlg);
+            // Without the logo its name and Browse button are off and OK succeeds.
+            Click(dlg, IDC_PAGEWELL_LOGO);
+            logoEditEnabled = ::IsWindowEnabled(::GetDlgItem(dlg, IDC_PAGEWELL_LOGO_FILE)) ||
+                              ::IsWindowEnabled(::GetDlgItem(dlg, IDC_PAGEWELL_LOGO_BROWSE));
+            ::SetDlgItemTextA(dlg, IDC_PAGEWELL_COMPANY, "  Acme Racing  ");
+            Click(dlg, IDC_PAGEWELL_MINI_GLOSSARY);
+            Click(dlg, IDOK);
+        },
+        "Dialog");
+    PostCommand(ID_REPORT_SETUP);
+    EXPECT_TRUE(harness::ModalActionsDone());
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_FALSE(logoEditEnabled);
+    const auto boxes = recorder.Boxes();
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ("Pagewell Error", boxes[0].caption);
+    EXPECT_TRUE(doc->IsModified());
+    const CReportSpecs& s = doc->m_ReportSpecs;
+    EXPECT_TRUE(s.IsLoaded());
+    EXPECT_STREQ("Acme Racing", s.m_CompanyName);
+    EXPECT_FALSE(s.m_bLogo);
+    EXPECT_TRUE(s.m_bMiniGlossary);
+    EXPECT_FALSE(s.m_bFullGlossary);
+}
+
+TEST_F(ReportCommands, SaveAsksFirstAndRecallBringsTheSavedSettingsBack)
+{
+    CCorvaneDoc* doc = Open("formula1_monaco.cvn");
+    ASSERT_NE(nullptr, doc);
+    MessageBoxRecorder recorder(IDYES);
+    std::string recalled;
+    harness::WhenModal(
+        [&](HWND dlg) {
+            ::SetDlgItemTextA(dlg, IDC_PAGEWELL_TESTED_BY, "Saved Tester");
+            Click(dlg, IDC_PAGEWELL_SAVE);
+            Click(dlg, IDC_PAGEWELL_RESET);
+            char text[128] = "";
+            ::GetDlgItemTextA(dlg, IDC_PAGEWELL_TESTED_BY, text, sizeof text);
+            EXPECT_STREQ("", text) << "reset to the defaults";
+            Click(dlg, IDC_PAGEWELL_RECALL);
+            ::GetDlgItemTextA(dlg, IDC_PAGEWELL_TESTED_BY, text, sizeof text);
+            recalled = text;
+            Click(dlg, IDCANCEL);
+        },
+        "Dialog");
+    PostCommand(ID_REPORT_SETUP);
+    EXPECT_TRUE(harness::ModalActionsDone());
+    EXPECT_EQ("Saved Tester", recalled);
+    const auto boxes = recorder.Boxes();
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ("Pagewell", boxes[0].caption);
+    EXPECT_NE(std::string::npos, boxes[0].text.find("change the default settings"));
+    std::remove(InFolder("Pagewell.INI").c_str());
+}
+
+TEST_F(ReportCommands, ALogoBrowsedOutsideTheReportFolderIsKeptByItsFullPathAndOneInsideByItsName)
+{
+    CCorvaneDoc* doc = Open("formula1_monaco.cvn");
+    ASSERT_NE(nullptr, doc);
+    MessageBoxRecorder recorder;
+    const std::string elsewhere = FixturePath("images/rgb24.bmp");
+    const std::string inside = InFolder("DefaultLogo.bmp");
+    std::string shownElsewhere;
+    for (const std::string& chosen : {elsewhere, inside}) {
+        harness::WhenModal([](HWND dlg) { harness::ClickButton(dlg, IDC_PAGEWELL_LOGO_BROWSE); }, "Dialog");
+        harness::WhenModal([chosen](HWND files) { AnswerFileDialog(files, chosen); }, "Open", 15000);
+        harness::WhenModal(
+            [&](HWND dlg) {
+                char text[MAX_PATH] = "";
+                ::GetDlgItemTextA(dlg, IDC_PAGEWELL_LOGO_FILE, text, sizeof text);
+                shownElsewhere = text;
+                Click(dlg, IDOK);
+            },
+            "Dialog");
+        PostCommand(ID_REPORT_SETUP);
+        EXPECT_TRUE(harness::ModalActionsDone());
+        if (chosen == elsewhere) {
+            EXPECT_EQ(0, lstrcmpiA(elsewhere.c_str(), shownElsewhere.c_str())) << shownElsewhere;
+            EXPECT_EQ(0, lstrcmpiA(elsewhere.c_str(), doc->m_ReportSpecs.m_LogoFile));
+        } else {
+            EXPECT_STREQ("DefaultLogo.bmp", doc->m_ReportSpecs.m_LogoFile);
+        }
+    }
+    EXPECT_TRUE(recorder.Boxes().empty());
+}
