@@ -106,6 +106,7 @@ void CCorvaneDoc::ResetContents()
     m_TrackType.Invalidate();
     m_Track.Reset();
     m_RaceLine.Invalidate();
+    ResetChartCursors();
     m_VehicleType.Invalidate();
     m_Vehicle.Clear();
     m_EngineType.Invalidate();

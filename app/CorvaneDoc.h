@@ -36,6 +36,23 @@ struct CTrackViewCalls {
     void (*command)(CTrackView* view, unsigned id);
     // Its check mark: 1 checked, 0 not, -1 a command without one.
     int (*checkState)(CTrackView* view, unsigned id);
+    // The position bar covers samples 0..count (count > 0).
+    void (*setReplayRange)(CTrackView* view, int count);
+    // The Data Display window shows the sample.
+    void (*updateDataWindow)(CTrackView* view, int sample);
+};
+
+// What the document asks of its chart views (m_pChartView1, m_pChartView2), supplied by the chart view
+// when it registers, as the track view supplies CTrackViewCalls.
+struct CChartViewCalls {
+    // The cursor sample, limited to the run's samples.
+    void (*setCursorSample)(CChart2dView* view, int sample);
+    // The visible window starts at the sample, its width kept.
+    void (*scrollTo)(CChart2dView* view, int first);
+    // The visible window spans this fraction (0..1) of the samples around the cursor.
+    void (*setZoom)(CChart2dView* view, float zoom);
+    // The chart repaints its cursor from a kept picture while fast is set.
+    void (*setFastGraphUpdate)(CChart2dView* view, bool fast);
 };
 
 class CCorvaneDoc : public CDocument {
@@ -139,6 +156,20 @@ public:
     void StopReplay();
     static void SetTrackViewCalls(const CTrackViewCalls* calls) { s_pTrackViewCalls = calls; }
     static const CTrackViewCalls* GetTrackViewCalls() { return s_pTrackViewCalls; }
+    static void SetChartViewCalls(const CChartViewCalls* calls) { s_pChartViewCalls = calls; }
+
+    // ---- the views after a run (CorvaneDocViews_win.cpp); each does nothing for a view not registered ----
+    // Both chart views' cursors go to sample 0.
+    void ResetChartCursors();
+    // With results: the track view's replay covers them and both chart views show all of them from
+    // sample 0 (first view 1, then view 2).
+    void ResetViewsToResults();
+    // The Data Display window shows the sample.
+    void ShowSampleInDataWindow(int sample);
+    // The track view shows the whole track.
+    void ZoomTrackFull();
+    // The second chart view's quick cursor repaint follows m_FastGraphUpdate.
+    void ApplyFastGraphUpdate();
 
     CVehicle m_Vehicle;
     CSimSpecChoice m_VehicleType;
@@ -265,6 +296,7 @@ private:
 
     static CString m_StartupDir;
     static const CTrackViewCalls* s_pTrackViewCalls;
+    static const CChartViewCalls* s_pChartViewCalls;
 };
 
 extern int g_NextDocumentId;

@@ -54,16 +54,10 @@ BEGIN_MESSAGE_MAP(CCorvaneDoc, CDocument)
     ON_UPDATE_COMMAND_UI(ID_GG_TRACE_PLOT, OnUpdateTrackViewCommand)
     ON_UPDATE_COMMAND_UI(ID_GG_SHOW_GRID, OnUpdateTrackViewCommand)
     ON_COMMAND(ID_CONTEST, OnContest)
-    // Not in the program yet: the track editor, the suspension setup, the chart, track
-    // and G-G view commands.
-    ON_UPDATE_COMMAND_UI(ID_EDIT_TRACK, OnUpdateNotAvailable)
-    ON_UPDATE_COMMAND_UI(IDC_SHEET_EDIT_TRACK, OnUpdateNotAvailable)
-    ON_UPDATE_COMMAND_UI(PRESET_TRACK_CUSTOM, OnUpdateNotAvailable)
+    // Not in the program yet: the suspension setup.
     ON_UPDATE_COMMAND_UI(ID_SUSPENSION_SETUP, OnUpdateNotAvailable)
     ON_UPDATE_COMMAND_UI(IDC_SHEET_SETUP, OnUpdateNotAvailable)
     ON_UPDATE_COMMAND_UI(PRESET_SUSPENSION_CUSTOM, OnUpdateNotAvailable)
-    ON_UPDATE_COMMAND_UI(ID_CHART_PROPERTIES, OnUpdateNotAvailable)
-    ON_UPDATE_COMMAND_UI_RANGE(ID_CHART_ZOOM_IN, ID_CHART_SHOW_ALL, OnUpdateNotAvailable)
 END_MESSAGE_MAP()
 
 BOOL CCorvaneDoc::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)

@@ -246,6 +246,10 @@ BOOL CCorvaneDoc::ReadFile(const char* path)
             ShowError(code);
         }
     }
+    // The stored run is shown from its start.
+    ResetViewsToResults();
+    if (GetSampleCount() > 0)
+        ShowSampleInDataWindow(0);
     return TRUE;
 }
 

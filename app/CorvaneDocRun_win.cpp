@@ -54,9 +54,10 @@ BOOL CCorvaneDoc::RunSimulation(bool showErrors)
         TakeRunResults();
         if (showErrors)
             ReportRunEnd();
+        ResetChartCursors();
         SetModifiedFlag(TRUE);
-        // The chart views' cursors, scroll and zoom and the track view's replay range follow the new
-        // results once those views register with the document.
+        ResetViewsToResults();
+        ShowSampleInDataWindow(0);
     }
     return TRUE;
 }
@@ -66,6 +67,7 @@ void CCorvaneDoc::OnRun()
     StopReplay();
     if (RunSimulation(true))
         SetModifiedFlag(TRUE);
+    ResetChartCursors();
     NotifyViews();
 }
 
@@ -84,7 +86,10 @@ void CCorvaneDoc::OnRunRealTime()
         RunSimulationRealTime(PrepareRunDocument());
         TakeRunResults();
         ReportRunEnd();
+        ResetChartCursors();
         SetModifiedFlag(TRUE);
+        ResetViewsToResults();
+        ZoomTrackFull();
     }
     NotifyViews();
 }
@@ -96,6 +101,6 @@ void CCorvaneDoc::OnResultsSetup()
     if (dialog.DoModal() != IDOK)
         return;
     // The options become those of every new document; the document itself is not marked modified.
-    // The second chart view's quick repaint is to follow m_FastGraphUpdate once chart views exist.
     SaveRunOptions();
+    ApplyFastGraphUpdate();
 }

@@ -101,5 +101,9 @@ INT_PTR RunGGScaleDialog(CCorvaneDoc* doc, CWnd* parent)
 
 }  // namespace
 
-// The track view's "Scale..." command opens this dialog.
-const bool g_GGScaleDialogInstalled = (CTrackView::SetGGScaleDialog(RunGGScaleDialog), true);
+void InstallGGScaleDialog()
+{
+    CTrackView::SetGGScaleDialog(RunGGScaleDialog);
+}
+
+const bool g_GGScaleDialogInstalled = (InstallGGScaleDialog(), true);

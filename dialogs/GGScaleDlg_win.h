@@ -28,5 +28,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-// Set once the track view opens this dialog for its "Scale..." command (static initialisation).
+// The track view's "Scale..." command opens this dialog from now on.
+void InstallGGScaleDialog();
+// Set once installed by static initialisation of this source.
 extern const bool g_GGScaleDialogInstalled;

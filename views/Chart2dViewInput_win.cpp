@@ -8,6 +8,7 @@
 #include "ChartCommands.h"
 #include "ChartValues.h"
 #include "CorvaneDoc.h"
+#include "TrackView_win.h"
 
 #include <algorithm>
 
@@ -69,10 +70,20 @@ void CChart2dView::MoveCursorTo(CPoint point)
         // The sample whose interval holds the X value under the pointer, so that the cursor and the
         // marker name the same place.
         const int i = FindChartSample(GetXChannel(), GetSampleCount(), mapped.m_X);
-        if (i != -1)
+        if (i != -1) {
             m_CursorSample = i;
+            ShowCursorInTrackView();
+        }
     }
     SetChartDouble(m_Chart.m_hChart, cht::kPropXMarker, mapped.m_X);
+}
+
+void CChart2dView::ShowCursorInTrackView()
+{
+    if (CTrackView* pTrackView = GetDocument()->m_pTrackView) {
+        pTrackView->Invalidate(FALSE);
+        pTrackView->UpdateDataWindow(m_CursorSample);
+    }
 }
 
 void CChart2dView::OnLButtonDown(UINT nFlags, CPoint point)

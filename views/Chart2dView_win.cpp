@@ -40,6 +40,29 @@ const COLORREF kWhite = RGB(255, 255, 255);
 
 enum { kXTitle, kYTitle, kY2Title };
 
+// What the document calls on its chart views.
+void SetCursorSampleOf(CChart2dView* view, int sample)
+{
+    view->SetCursorSample(sample);
+}
+
+void ScrollToOf(CChart2dView* view, int first)
+{
+    view->ScrollTo(first);
+}
+
+void SetZoomOf(CChart2dView* view, float zoom)
+{
+    view->SetZoom(zoom);
+}
+
+void SetFastGraphUpdateOf(CChart2dView* view, bool fast)
+{
+    view->SetFastGraphUpdate(fast);
+}
+
+const CChartViewCalls kChartViewCalls = {SetCursorSampleOf, ScrollToOf, SetZoomOf, SetFastGraphUpdateOf};
+
 }  // namespace
 
 void CChartDataSet::Clear()
@@ -54,6 +77,7 @@ void CChartDataSet::Clear()
 IMPLEMENT_DYNCREATE(CChart2dView, CView)
 
 BEGIN_MESSAGE_MAP(CChart2dView, CView)
+    ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_WM_ERASEBKGND()
     ON_MESSAGE(WM_CHART_DRAWN, CChart2dView::OnChartDrawn)
@@ -90,7 +114,8 @@ CChart2dView::CChart2dView()
       m_Dragging(false),
       m_Zoom(1.0f),
       m_FirstSample(0),
-      m_LastSample(100)
+      m_LastSample(100),
+      m_SampleCursor(*this)
 {
     m_XAxis.Set(1, 3);
     m_YAxis.Set(3, 2);
@@ -152,12 +177,33 @@ BOOL CChart2dView::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
         pDoc->m_pChartView2 = this;
         LoadSettings(pDoc->m_ChartSettings2);
     }
+    if (IsChartView1() || IsChartView2())
+        CCorvaneDoc::SetChartViewCalls(&kChartViewCalls);
     CRect client;
     GetClientRect(&client);
     if (!m_Chart.Create("", WS_CHILD | WS_VISIBLE, client, this, 0))
         return FALSE;
     InitChart();
     return TRUE;
+}
+
+void CChart2dView::OnDestroy()
+{
+    // The document and the track view no longer reach a view that is going.
+    CDocument* pDocument = CView::GetDocument();
+    if (pDocument && pDocument->IsKindOf(RUNTIME_CLASS(CCorvaneDoc))) {
+        CCorvaneDoc* pDoc = static_cast<CCorvaneDoc*>(pDocument);
+        if (pDoc->m_pChartView1 == this)
+            pDoc->m_pChartView1 = nullptr;
+        if (pDoc->m_pChartView2 == this)
+            pDoc->m_pChartView2 = nullptr;
+    }
+    CView::OnDestroy();
+}
+
+CSampleCursor* FindChartViewCursor(CCorvaneDoc* pDoc)
+{
+    return pDoc && pDoc->m_pChartView2 ? &pDoc->m_pChartView2->GetSampleCursor() : nullptr;
 }
 
 CChart2dView* CreateChartView(CWnd* pParent, CCorvaneDoc* pDoc, UINT nID)

@@ -11,6 +11,7 @@
 #include "ChartSettings.h"
 #include "ChartViewData.h"
 #include "DefaultPrinter_win.h"
+#include "SampleCursor.h"
 #include "ZoneChart2D_win.h"
 #include "classlib/win/DocView.h"
 
@@ -75,6 +76,8 @@ public:
     SampleWindow GetSampleWindow() const { return {m_FirstSample, m_LastSample}; }
     // Property 256: the chart repaints its cursor from a kept picture while the flag is set.
     void SetFastGraphUpdate(bool fast);
+    // The cursor as the track view and its replay move it.
+    CSampleCursor& GetSampleCursor() { return m_SampleCursor; }
 
     // ---- printing and images ----
     // Draws the chart on a printed page (the DC must be printing), white with black lines.
@@ -91,6 +94,7 @@ public:
     int m_CursorSample;
 
 protected:
+    afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg LRESULT OnChartDrawn(WPARAM wParam, LPARAM lParam);
@@ -113,6 +117,18 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The view's cursor behind the interface the track view moves it through.
+    class CChartCursor : public CSampleCursor {
+    public:
+        explicit CChartCursor(CChart2dView& view) : m_View(view) {}
+        int GetCursorSample() const override { return m_View.m_CursorSample; }
+        void SetCursorSample(int sample) override { m_View.SetCursorSample(sample); }
+        void RepaintCursor() override { m_View.Invalidate(TRUE); }
+
+    private:
+        CChart2dView& m_View;
+    };
+
     void InitChart();
     void ApplyColors();
     void SetSeriesStyles();
@@ -126,6 +142,8 @@ private:
     void PlaceTitles();
     void UseFonts(HFONT font);
     void MoveCursorTo(CPoint point);
+    // The track view and the Data Display show the cursor sample the mouse chose.
+    void ShowCursorInTrackView();
     // The document's settings block of this view (NULL for a third view), kept equal to the view's.
     CChartSettings* GetSettingsBlock() const;
     void StoreSettings();
@@ -156,9 +174,14 @@ private:
     float m_Zoom;
     int m_FirstSample;
     int m_LastSample;
+    CChartCursor m_SampleCursor;
 };
 
 // Creates a chart view of the document in a pane window (a tab window's page or a splitter pane) with
 // the given control id, as a frame's CreateView does, and returns it (NULL when it could not be made).
 // The view registers in the document as its next chart view; the frame sends it its initial update.
 CChart2dView* CreateChartView(CWnd* pParent, CCorvaneDoc* pDoc, UINT nID);
+
+// The document's chart cursor: its second chart view's, or null while it has none (the lookup that
+// SetChartCursorLookup takes).
+CSampleCursor* FindChartViewCursor(CCorvaneDoc* pDoc);

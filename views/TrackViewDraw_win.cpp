@@ -130,6 +130,14 @@ void CTrackView::SetGGRect(int x, int y, int width, int height)
     m_GG = GGFrameAt(x, y, width, height, track.m_ScreenOffsetX, track.m_ScreenOffsetY);
 }
 
+void CTrackView::PrintGGDiagram(CDC* pDC, const CRect& rect)
+{
+    const CGGFrame screen = m_GG;
+    SetGGRect(rect.left, rect.top, rect.Width(), rect.Height());
+    DrawGGDiagram(pDC);
+    m_GG = screen;
+}
+
 void CTrackView::DrawGGDiagram(CDC* pDC)
 {
     if (!pDC || !pDC->GetSafeHdc())

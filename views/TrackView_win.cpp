@@ -65,7 +65,17 @@ int CheckStateOf(CTrackView* view, unsigned id)
     return -1;
 }
 
-const CTrackViewCalls kTrackViewCalls = {StopReplayOf, CommandOf, CheckStateOf};
+void SetReplayRangeOf(CTrackView* view, int count)
+{
+    view->SetReplayRange(count);
+}
+
+void UpdateDataWindowOf(CTrackView* view, int sample)
+{
+    view->UpdateDataWindow(sample);
+}
+
+const CTrackViewCalls kTrackViewCalls = {StopReplayOf, CommandOf, CheckStateOf, SetReplayRangeOf, UpdateDataWindowOf};
 
 }  // namespace
 

@@ -46,6 +46,8 @@ public:
     void UpdateDataWindow(int sample);
     void SetGGRect(int x, int y, int width, int height);
     void DrawGGDiagram(CDC* pDC);
+    // Draws the G-G diagram into a rectangle of a printed page; the view's own diagram stays where it is.
+    void PrintGGDiagram(CDC* pDC, const CRect& rect);
     // The report images, 600 x 550 BMP files; FALSE when the file could not be written.
     BOOL SaveTrackImage(const char* path);
     BOOL SaveGGImage(const char* path);

@@ -6,9 +6,11 @@
 #include "app/MetafileText.h"
 
 #include "AppMessages.h"
+#include "Chart2dView_win.h"
+#include "ChartViewData.h"
+#include "TrackView_win.h"
 #include "DocumentRun.h"
 #include "MainFrameIds.h"
-#include "PanePlaceholderView_win.h"
 #include "ResultsTableText.h"
 #include "ResultsTableView_win.h"
 #include "SheetPrint.h"
@@ -119,10 +121,10 @@ TEST(Program, StartsWithOneNewDocumentMaximisedInItsChildFrame)
     EXPECT_TRUE(TabWindow(left, 2)->IsKindOf(RUNTIME_CLASS(CResultsTableView)));
     EXPECT_TRUE(TabWindow(right, 1)->IsKindOf(RUNTIME_CLASS(CResultsTableView)));
     EXPECT_EQ(TabWindow(left, 2), static_cast<CWnd*>(doc->m_pResultsView)) << "the left table registers first";
-    // The chart and track views are not in the program yet: their panes say so.
-    EXPECT_TRUE(TabWindow(left, 1)->IsKindOf(RUNTIME_CLASS(CPanePlaceholderView)));
-    for (int row : {0, 1})
-        EXPECT_TRUE(child->GetRightSplitter().GetPane(row, 0)->IsKindOf(RUNTIME_CLASS(CPanePlaceholderView)));
+    // The left chart registers first, the right one second, the track view under it.
+    EXPECT_EQ(TabWindow(left, 1), static_cast<CWnd*>(doc->m_pChartView1));
+    EXPECT_EQ(child->GetRightSplitter().GetPane(0, 0), static_cast<CWnd*>(doc->m_pChartView2));
+    EXPECT_EQ(child->GetRightSplitter().GetPane(1, 0), static_cast<CWnd*>(doc->m_pTrackView));
 }
 
 TEST(Program, PanesKeepTheirLayoutScrollBarsAndShownViews)
@@ -236,7 +238,7 @@ TEST(Program, RunShowsTheHeadlessLapTimeInTheResultsTables)
     harness::SaveScreenshot(MainFrame()->m_hWnd, "program_vehicle_tab");
 }
 
-TEST(Program, PrintingADocumentGivesFivePagesWithItsSheetTablesAndTrack)
+TEST(Program, PrintingADocumentGivesFivePagesWithItsSheetTablesTrackAndChart)
 {
     CCorvaneDoc* doc = ActiveDocument();
     ASSERT_NE(nullptr, doc);
@@ -257,6 +259,10 @@ TEST(Program, PrintingADocumentGivesFivePagesWithItsSheetTablesAndTrack)
     EXPECT_TRUE(metafile::Contains(texts, std::string(FormatTableTime(doc->m_Results.LapSummary.lapTime))));
     EXPECT_TRUE(metafile::Contains(texts, doc->m_Track.m_TrackName)) << "the track page";
     EXPECT_TRUE(metafile::Contains(texts, "Grid Size:"));
+    EXPECT_TRUE(metafile::Contains(texts, "BRAKING")) << "the G-G diagram beside the track";
+    CChartAxis x, y, y2;
+    doc->m_pChartView2->GetAxes(&x, &y, &y2);
+    EXPECT_TRUE(metafile::Contains(texts, GetSeriesLabel(y.m_DataType, 0))) << "the right chart on the last page";
     EXPECT_EQ(showGrid, doc->m_Track.m_ShowGrid) << "printing leaves the track's own grid setting";
     EXPECT_EQ(0, doc->m_Track.m_ScreenOffsetY);
 }
