@@ -97,6 +97,13 @@ TEST_F(ReportCommands, PreviewAfterARunWritesTheReportWithItsImagesAndOpensItThr
         std::remove(InFolder(image).c_str());
     std::remove(InFolder("DefaultFileOutput.html").c_str());
 
+    // The document's window shows its own views; the report draws its images with them and leaves them there.
+    const auto* chart1 = doc->m_pChartView1;
+    const auto* chart2 = doc->m_pChartView2;
+    const auto* track = doc->m_pTrackView;
+    ASSERT_NE(nullptr, chart1);
+    ASSERT_NE(nullptr, track);
+
     MessageBoxRecorder recorder;
     PostCommand(ID_REPORT_PREVIEW);
     EXPECT_TRUE(recorder.Boxes().empty()) << recorder.Boxes()[0].caption << ": " << recorder.Boxes()[0].text;
@@ -121,10 +128,9 @@ TEST_F(ReportCommands, PreviewAfterARunWritesTheReportWithItsImagesAndOpensItThr
     EXPECT_EQ("Open", g_ShellCalls[0].verb);
     EXPECT_EQ("DefaultFileOutput.html", g_ShellCalls[0].file);
     EXPECT_EQ(std::string(m_Folder), g_ShellCalls[0].directory);
-    // The views made for the images are gone again.
-    EXPECT_EQ(nullptr, doc->m_pChartView1);
-    EXPECT_EQ(nullptr, doc->m_pChartView2);
-    EXPECT_EQ(nullptr, doc->m_pTrackView);
+    EXPECT_EQ(chart1, doc->m_pChartView1);
+    EXPECT_EQ(chart2, doc->m_pChartView2);
+    EXPECT_EQ(track, doc->m_pTrackView);
     EXPECT_TRUE(doc->m_ReportSpecs.IsLoaded());
 }
 
