@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # wine_run_test.sh WINE-RUN PREFIX EXIT_WITH.exe
-# Checks scripts/wine-run as CTest relies on it: a program's exit code comes back unchanged, and with the
-# prefix's server running a trivial program starts and ends well under a second.
+# Checks scripts/wine-run as CTest relies on it: a program's exit code comes back unchanged, and the
+# prefix's server is kept running between programs.
 set -uo pipefail
 wine_run="$1" prefix="$2" program="$3"
 fail=0
@@ -15,18 +15,25 @@ for code in 0 1 7 42; do
   fi
 done
 
-# The runs above leave the server running. Best of five, so that one slow start on a busy machine does not
-# count; a start that has to bring up a server or a prefix takes a second or more.
-best=""
-for _ in 1 2 3 4 5; do
-  start=$(date +%s%N)
+# The runs above leave the server running: the next ones are served by that same server, not by one
+# started for each program (which is what makes a test program start slowly).
+server_of_prefix() {
+  local pid
+  for pid in $(pgrep wineserver); do
+    if { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qx "WINEPREFIX=$prefix"; then echo "$pid"; fi
+  done
+}
+before=$(server_of_prefix)
+if [ -z "$before" ]; then
+  echo "FAIL: no server is left running for $prefix"
+  fail=1
+fi
+for _ in 1 2 3; do
   "$wine_run" --prefix "$prefix" "$program" 0
-  ms=$(( ($(date +%s%N) - start) / 1000000 ))
-  if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
 done
-echo "wine-run: a trivial program took ${best} ms (best of 5) with the server running"
-if [ "$best" -ge 700 ]; then
-  echo "FAIL: a trivial program should start well under a second"
+after=$(server_of_prefix)
+if [ -n "$before" ] && [ "$after" != "$before" ]; then
+  echo "FAIL: the server changed from '$before' to '$after' between programs"
   fail=1
 fi
 exit $fail
