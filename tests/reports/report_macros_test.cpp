@@ -331,7 +331,9 @@ TEST_F(ReportFolderTest, GeneratingLoadsTheSavedSettingsUnderTheDocumentTitleAnd
     EXPECT_EQ("crx84_loudon.cvn/Saved Co", Read("DefaultFileOutput.html"));
     EXPECT_TRUE(doc.m_ReportSpecs.IsLoaded());
     // Empty texts are stored as "***" and come back empty.
-    EXPECT_NE(std::string::npos, Read("Pagewell.INI").find("Saved Co\n***\n***\n"));
+    std::string ini = Read("Pagewell.INI");
+    ini.erase(std::remove(ini.begin(), ini.end(), '\r'), ini.end());
+    EXPECT_NE(std::string::npos, ini.find("Saved Co\n***\n***\n"));
     EXPECT_STREQ("", doc.m_ReportSpecs.m_AddressLine1);
     ASSERT_EQ(1, g_ImageCalls);
     EXPECT_EQ(InFolder("DefaultLeftChart.bmp"), g_ImagePaths[REPORT_IMAGE_LEFT_CHART]);

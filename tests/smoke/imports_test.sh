@@ -7,6 +7,8 @@ set -uo pipefail
 objdump="$1"; shift
 system_dlls=" advapi32.dll comctl32.dll comdlg32.dll gdi32.dll gdiplus.dll kernel32.dll msvcrt.dll ole32.dll
   oleaut32.dll shell32.dll shlwapi.dll user32.dll version.dll windowscodecs.dll winmm.dll wininet.dll winspool.drv "
+# One blank between names, also where the list breaks its line.
+system_dlls=" $(echo $system_dlls) "
 fail=0
 for program in "$@"; do
   dlls=$("$objdump" -p "$program" | awk '/DLL Name:/ {print tolower($3)}' | sort -u)
