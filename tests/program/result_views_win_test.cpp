@@ -273,7 +273,14 @@ TEST_F(ResultViews, TheReplayMovesTheChartCursorAndTheDataDisplayAndStopsWhenAsk
         EXPECT_GT(data->m_Sample, from) << "the Data Display follows the replay";
         EXPECT_LE(data->m_Sample, stopped);
     }
-    harness::SaveScreenshot(MainFrame()->m_hWnd, "program_time_slip_and_data_display");
+    if (harness::ScreenshotsEnabled()) {
+        // Both windows open at the same place: the Data Display moves aside for the picture.
+        CRect slip;
+        CTimeSlipWnd::GetInstance()->GetWindowRect(&slip);
+        data->SetWindowPos(nullptr, slip.right + 8, slip.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        harness::PumpUntilIdle();
+        harness::SaveScreenshot(MainFrame()->m_hWnd, "program_time_slip_and_data_display");
+    }
 
     // The chart's own cursor keys and clicks show in the track view too.
     const int before = chart->GetCursorSample();
