@@ -478,10 +478,14 @@ void CChart2dView::OnDraw(CDC* pDC)
                     m_ZoneSet.m_Enabled ? kWhite : CAppColors::GetColor(kDataAreaColor));
     }
     SetChartInt(h, cht::kPropRedraw, 1);
-    if (printing || m_DrawingImage)
+    if (printing || m_DrawingImage) {
         m_Chart.SendMessage(WM_PAINT, reinterpret_cast<WPARAM>(pDC->GetSafeHdc()));
-    else
+    } else {
+        // Validating the view validates its chart window too (the view does not clip its children), which
+        // would drop the repaint the new layout asked of the chart: it is asked again afterwards.
         ValidateRect(NULL);
+        m_Chart.Invalidate(FALSE);
+    }
 }
 
 void CChart2dView::LayOutChart(CDC* pDC, const CRect& area)

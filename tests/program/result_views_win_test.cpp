@@ -161,15 +161,6 @@ TEST_F(ResultViews, ARunPutsBothChartsAndTheTrackViewAtTheStartOfTheNewResults)
     EXPECT_EQ(0, low);
     EXPECT_EQ(n, high) << "the replay covers the new samples";
     EXPECT_EQ(0, doc->m_pTrackView->GetCursorSample());
-
-    // The picture a user sees after a run: chart over track view on the right.
-    ActiveChild()->GetLeftTabs()->ActivateTab(1);
-    harness::PumpUntilIdle();
-    MainFrame()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    harness::PumpUntilIdle();
-    harness::SaveScreenshot(MainFrame()->m_hWnd, "program_charts_and_track_after_run");
-    ActiveChild()->GetLeftTabs()->ActivateTab(0);
-    harness::PumpUntilIdle();
 }
 
 TEST_F(ResultViews, TheChartToolbarZoomsTheRightChartAndOpensItsProperties)
@@ -178,6 +169,14 @@ TEST_F(ResultViews, TheChartToolbarZoomsTheRightChartAndOpensItsProperties)
     ASSERT_NE(nullptr, doc) << "needs the first test's run";
     CChart2dView* left = doc->m_pChartView1;
     CChart2dView* right = doc->m_pChartView2;
+    // The picture a user sees after a run: both charts, the right one over the track view.
+    ActiveChild()->GetLeftTabs()->ActivateTab(1);
+    harness::PumpUntilIdle();
+    EXPECT_TRUE(ActiveChild()->IsViewShown(left));
+    harness::SaveScreenshot(MainFrame()->m_hWnd, "program_charts_and_track_after_run");
+    ActiveChild()->GetLeftTabs()->ActivateTab(0);
+    harness::PumpUntilIdle();
+
     const struct {
         UINT command;
         float zoom;
@@ -274,7 +273,14 @@ TEST_F(ResultViews, TheReplayMovesTheChartCursorAndTheDataDisplayAndStopsWhenAsk
         EXPECT_GT(data->m_Sample, from) << "the Data Display follows the replay";
         EXPECT_LE(data->m_Sample, stopped);
     }
-    harness::SaveScreenshot(MainFrame()->m_hWnd, "program_time_slip_and_data_display");
+    if (harness::ScreenshotsEnabled()) {
+        // Both windows open at the same place: the Data Display moves aside for the picture.
+        CRect slip;
+        CTimeSlipWnd::GetInstance()->GetWindowRect(&slip);
+        data->SetWindowPos(nullptr, slip.right + 8, slip.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        harness::PumpUntilIdle();
+        harness::SaveScreenshot(MainFrame()->m_hWnd, "program_time_slip_and_data_display");
+    }
 
     // The chart's own cursor keys and clicks show in the track view too.
     const int before = chart->GetCursorSample();
