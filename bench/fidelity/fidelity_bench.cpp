@@ -1,4 +1,4 @@
-// fidelity_bench [tracks folder]: how far the lap run's figures depend on its time step, for the Formula 1
+// fidelity_bench [tracks folder] [car] [track]: how far the lap run's figures depend on its time step, for the Formula 1
 // rows and a street car (the CRX rows). For each car, on Monza, Silverstone, Spa and a 300 ft circle
 // (150 ft radius): the lap at the normal step and with the whole model stepped at 4 kHz (with their
 // difference in percent; 0 when a run did not finish, and its end is printed), the real-time ratio of the
@@ -6,7 +6,8 @@
 // cornering samples (speed x yaw rate at least 0.3 g) in which a tire carries under 20 lb, and the mean
 // and peak deceleration (g) of the heaviest braking zone (the one that takes off the most speed).
 // Then the top speed on a long straight against the speed at which the drive meets drag and rolling
-// resistance. One line of key=value figures; no pass or fail. Run it from the worktree root.
+// resistance. One line of key=value figures; no pass or fail. Run it from the worktree root. A car (f1 or
+// street) and a track (monza, silverstone, spa, circle, or top for the top speed alone) limit it to those.
 #include "AI.h"
 #include "ResultSample.h"
 #include "RunDocument.h"
@@ -181,6 +182,7 @@ float PercentOff(float value, float reference)
 int main(int argc, char** argv)
 {
     const std::string folder = argc > 1 ? argv[1] : "res/tracks/DEFTRACKS";
+    const std::string onlyCar = argc > 2 ? argv[2] : "", onlyTrack = argc > 3 ? argv[3] : "";
     const BenchCar cars[] = {{"f1", CRunPresetIds()}, {"street", StreetCarRows()}};
     const struct {
         const char* key;
@@ -188,7 +190,11 @@ int main(int argc, char** argv)
     } tracks[] = {{"monza", "Monza.TK"}, {"silverstone", "Silverstone.TK"}, {"spa", "Spa.TK"}, {"circle", ""}};
 
     for (const BenchCar& car : cars) {
+        if (!onlyCar.empty() && onlyCar != car.name)
+            continue;
         for (const auto& track : tracks) {
+            if (!onlyTrack.empty() && onlyTrack != track.key)
+                continue;
             const std::string path = *track.file ? folder + "/" + track.file : std::string();
             const RunFigures normal = Run(car, path, kNormalRate, true);
             const RunFigures fine = Run(car, path, kFineRate, false);
@@ -203,6 +209,8 @@ int main(int argc, char** argv)
                             fine.end.c_str());
             std::fflush(stdout);
         }
+        if (!onlyTrack.empty() && onlyTrack != "top")
+            continue;
         float top = 0.0f, expected = 0.0f;
         TopSpeed(car, &top, &expected);
         std::printf("%s_top_mph=%.1f %s_power_limit_mph=%.1f %s_top_off_pct=%.2f ", car.name, SpeedInMph(top),
