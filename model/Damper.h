@@ -62,6 +62,18 @@ public:
         m_Force = m_CompRate > 0.0f ? GetBumpForce(m_CompRate) : GetReboundForce(-m_CompRate);
     }
 
+    // m_Force from m_CompRate taken implicitly over one step: the force that the end of the step's shaft
+    // velocity gives, for a damper that slows the shaft by `slowing` (in/s per lb) over the step. The
+    // curve's secant c = F / v becomes c / (1 + c x slowing), so the force can never reverse the shaft
+    // within a step, however steep the curve (the square-root branches are infinitely steep at rest).
+    // A slowing of 0 is UpdateForce.
+    void UpdateForceImplicit(float slowing)
+    {
+        UpdateForce();
+        if (m_CompRate * m_Force > 0.0f)
+            m_Force = m_Force * m_CompRate / (m_CompRate + slowing * m_Force);
+    }
+
     // The six-line text block; reading does not rebuild the curve. Writers throw 80, readers 81
     // (83 for a number that is not finite).
     void Write(FILE* file) const;

@@ -184,6 +184,7 @@ BOOL SimInit(CRunDocument* doc)
             Fail(RUN_REFUSED);
             return FALSE;
         }
+        ai.m_Wheel[c].InitDamping(c, susp, Body, g_TimeStep);
         const CBrake& brake = susp.m_Brake[c];
         g_BrakeCapacity += susp.m_BrakeSystem.m_PedalGain * 0.25f * brake.m_TorqueFactor / brake.m_Radius;
     }

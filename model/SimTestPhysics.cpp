@@ -162,7 +162,7 @@ void CalcForces()
             susp.m_Brake[c].UpdateTorque();
     }
     for (int c = 0; c < NUM_CORNERS; ++c)
-        ai.m_Wheel[c].UpdateForces(c, susp, dt);
+        ai.m_Wheel[c].UpdateForces(c, susp);
     CDrivetrainStep step;
     step.curveTorque = curve;
     step.gear = ai.Control.Gear;

@@ -76,20 +76,45 @@ public:
     // start, instead of dividing out the mounting's lever arms every step.
     float UpdateCorner(int corner, float compression, float dt, float springRatio, float damperRatio)
     {
+        CDamper& damper = m_Damper[corner];
+        const float previous = damper.m_Compression;
+        SetCornerCompression(corner, compression, springRatio, damperRatio);
+        damper.m_CompRate = dt > 0.0f ? (damper.m_Compression - previous) / dt : 0.0f;
+        damper.UpdateForce();
+        return CornerForce(corner);
+    }
+    // The lap run's corner step: the compression rate (in/s at the wheel) comes from the contact point's
+    // motion in this step, and the damper is taken implicitly over the step (CDamper::UpdateForceImplicit,
+    // damperSlowing in in/s of shaft velocity per lb). A rate taken as the difference from the previous
+    // step's compression lags the body by a step, and the explicit damper then rings the corner loads.
+    float UpdateCornerAtRate(int corner, float compression, float compressionRate, float springRatio,
+                             float damperRatio, float damperSlowing)
+    {
+        CDamper& damper = m_Damper[corner];
+        SetCornerCompression(corner, compression, springRatio, damperRatio);
+        damper.m_CompRate = compressionRate * damperRatio;
+        damper.UpdateForceImplicit(damperSlowing);
+        return CornerForce(corner);
+    }
+
+    // Spring compression and force, and the damper's compression (the previous one kept), of a corner.
+    void SetCornerCompression(int corner, float compression, float springRatio, float damperRatio)
+    {
         CSpring& spring = m_Spring[corner];
         CDamper& damper = m_Damper[corner];
-
         spring.m_SpringComp = compression * springRatio;
         spring.UpdateForce();
-
         damper.m_PrevCompression = damper.m_Compression;
         damper.m_Compression = compression * damperRatio;
-        damper.m_CompRate = dt > 0.0f ? (damper.m_Compression - damper.m_PrevCompression) / dt : 0.0f;
-        damper.UpdateForce();
-        if (spring.m_SpringComp == 0.0f)
+    }
+    // Spring plus damper force of a corner whose damper force is set; a spring at rest (the wheel off
+    // the ground) carries no damper force.
+    float CornerForce(int corner)
+    {
+        CDamper& damper = m_Damper[corner];
+        if (m_Spring[corner].m_SpringComp == 0.0f)
             damper.m_Force = 0.0f;
-
-        return spring.m_Force + damper.m_Force;
+        return m_Spring[corner].m_Force + damper.m_Force;
     }
 
     // Spring rate x the motion ratio in use squared, lb/in.

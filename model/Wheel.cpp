@@ -57,8 +57,21 @@ BOOL CWheel::InitRun(int c, CSuspension& suspension, float halfShaftI, float for
     return TRUE;
 }
 
-void CWheel::UpdateContact(int c, CSuspension& suspension, const CRigidBody& body,
-                           const CVector3& bodyVel) const
+void CWheel::InitDamping(int c, const CSuspension& suspension, const CRigidBody& body, float dt)
+{
+    // The body's mass felt along z at the contact point: 1/m + (r x z) I^-1 (r x z), I about the
+    // principal axes the body's points are given in.
+    const CVector3& r = suspension.WpBodyDroop[c];
+    const float invMass = 1.0f / body.GetMass() + r.y * r.y / body.GetPrincipalMoment(0) +
+                          r.x * r.x / body.GetPrincipalMoment(1);
+    // Over dt a force F (lb) changes the wheel's compression rate by F dt / m ft/s; the shaft moves at
+    // the damper's motion ratio of it.
+    m_DamperSlowing = kInchesPerFoot * m_DamperRatio * dt * invMass;
+    if (!std::isfinite(m_DamperSlowing) || m_DamperSlowing < 0.0f)
+        m_DamperSlowing = 0.0f;
+}
+
+void CWheel::UpdateContact(int c, CSuspension& suspension, const CRigidBody& body, const CVector3& bodyVel)
 {
     const CVector3& droop = suspension.WpBodyDroop[c];
     body.GetWorldPoint(suspension.WpWorld[c], droop);
@@ -66,6 +79,9 @@ void CWheel::UpdateContact(int c, CSuspension& suspension, const CRigidBody& bod
     CVector3& vel = suspension.m_Tires[c].m_Vel;
     vel.SetCross(body.rotVel, droop);
     vel.AddScaled(bodyVel, 1.0f);
+    CVector3 world;
+    body.GetBodyPointVelocity(world, droop);
+    m_SinkRate = -world.z;
 }
 
 float CWheel::LimitRollCosine(float cosine) { return MaxF(cosine, kMinRollCosine); }
@@ -79,15 +95,19 @@ void CWheel::UpdateGroundAtRollCosine(int c, CSuspension& suspension, const CTra
     suspension.m_Spring[c].m_BumpStopComp = MaxF(penetration - maxTravel, 0.0f);
     const float compression = penetration > 0.0f ? AtMost(penetration, maxTravel) / rollCosine : 0.0f;
     suspension.m_VertComp[c] = compression;
+    // The compression follows the sinking point between touching the ground and the end of the travel.
+    const bool moving = penetration > 0.0f && penetration < maxTravel;
+    m_CompressionRate = moving ? m_SinkRate * kInchesPerFoot / rollCosine : 0.0f;
     CVector3& point = suspension.WpBodyComp[c];
     point = suspension.WpBodyDroop[c];
     point.z += compression / kInchesPerFoot;
 }
 
-void CWheel::UpdateForces(int c, CSuspension& suspension, float dt)
+void CWheel::UpdateForces(int c, CSuspension& suspension)
 {
     CTire& tire = suspension.m_Tires[c];
-    const float corner = suspension.UpdateCorner(c, suspension.m_VertComp[c], dt, m_SpringRatio, m_DamperRatio);
+    const float corner = suspension.UpdateCornerAtRate(c, suspension.m_VertComp[c], m_CompressionRate,
+                                                       m_SpringRatio, m_DamperRatio, m_DamperSlowing);
     m_Forces = CVector3(0.0f, 0.0f, corner);
     m_Forces.z += m_AxleFzBody;
     tire.m_IForce.z = m_Forces.z;

@@ -24,13 +24,19 @@ public:
     // by them.
     BOOL InitRun(int c, CSuspension& suspension, float halfShaftI, float forwardSpeed);
 
-    // The droop contact point in world coordinates (the suspension's WpWorld[c]) and the contact-patch
+    // Per run, after InitRun and with the body's mass and inertia set: how much one pound of damper force
+    // slows the corner's damper shaft over a step dt (s), from the body's mass as felt at the corner's
+    // contact point. The damper pushes on the body directly, and at the 1 ms step the curve's steep part
+    // near rest would otherwise reverse the shaft every step (the corner loads then ring).
+    void InitDamping(int c, const CSuspension& suspension, const CRigidBody& body, float dt);
+
+    // The droop contact point in world coordinates (the suspension's WpWorld[c]), the contact-patch
     // velocity in body axes for the tire: bodyVel (the body's velocity in body axes, ft/s) plus the
-    // body's spin crossed with the droop point.
-    void UpdateContact(int c, CSuspension& suspension, const CRigidBody& body, const CVector3& bodyVel) const;
+    // body's spin crossed with the droop point, and the rate at which the point sinks (world, ft/s).
+    void UpdateContact(int c, CSuspension& suspension, const CRigidBody& body, const CVector3& bodyVel);
 
     // Ground height under the contact point, penetration, bump-stop compression, the vertical
-    // compression at the body's roll (rad) and the contact point at that compression.
+    // compression at the body's roll (rad) and its rate, and the contact point at that compression.
     void UpdateGround(int c, CSuspension& suspension, const CTrack& track, float roll)
     {
         UpdateGroundAtRollCosine(c, suspension, track, RollCosine(roll));
@@ -41,10 +47,10 @@ public:
     // The roll's cosine as the compression divides by it: no smaller than a wheel on its side allows.
     static float LimitRollCosine(float cosine);
 
-    // Spring and damper force (dt = the physics step, s) plus the anti-roll bar load, which is also the
+    // Spring and damper force plus the anti-roll bar load, which is also the
     // tire's load; rolling resistance, the tire's slip and forces, the spin torque, and the shaft handed
     // back to the drivetrain with the brake's torque.
-    void UpdateForces(int c, CSuspension& suspension, float dt);
+    void UpdateForces(int c, CSuspension& suspension);
 
     // The spin the drivetrain gives the wheel, for the wheel and its tire.
     void TakeSpin(int c, CSuspension& suspension);
@@ -79,4 +85,9 @@ private:
     float m_InvFreeI = 0.0f;
     // The corner's spring and damper motion ratios in use, fixed per run.
     float m_SpringRatio = 0.0f, m_DamperRatio = 0.0f;
+    // Damper shaft velocity one pound of damper force takes away over a step, in/s per lb, fixed per run.
+    float m_DamperSlowing = 0.0f;
+    // The droop contact point's sinking speed (ft/s, world) and the compression's rate (in/s), set every
+    // evaluation before the forces read them.
+    float m_SinkRate = 0.0f, m_CompressionRate = 0.0f;
 };

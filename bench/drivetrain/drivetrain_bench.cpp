@@ -55,7 +55,7 @@ int main(int argc, char** argv)
         for (int j = 0; j < NUM_AXLES; ++j)
             axles[j].Update(j, susp, wheels);
         for (int c = 0; c < NUM_CORNERS; ++c)
-            wheels[c].UpdateForces(c, susp, dt);
+            wheels[c].UpdateForces(c, susp);
         step.throttle = 0.5f + 0.5f * std::sin(phase);
         step.gear = static_cast<int>((i / 20000) % 4);
         trans.Update(engine, wheels, step);

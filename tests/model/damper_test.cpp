@@ -189,6 +189,35 @@ TEST(DamperForce, UpdateForceUsesBumpWhileCompressingAndReboundOtherwise)
     }
 }
 
+// Taken implicitly over a step, the force is the curve's at the step's end: F v / (v + slowing F). Near
+// rest, where the square-root branch is steepest, it never takes more off the shaft than it is moving.
+TEST(DamperForce, TheImplicitForceIsSoftenedByTheStepAndNeverReversesTheShaft)
+{
+    CDamper damper = MakeDamper(200.0f, 10.0f, 100.0f);
+    struct Case {
+        float rate, slowing;
+    };
+    const Case cases[] = {{10.0f, 0.0f},   {10.0f, 0.002f}, {-10.0f, 0.002f}, {0.5f, 0.002f},
+                          {0.01f, 0.002f}, {-1e-4f, 0.002f}, {0.0f, 0.002f},  {100.0f, 0.05f}};
+    for (const Case& c : cases) {
+        damper.m_CompRate = c.rate;
+        damper.UpdateForce();
+        const float explicitForce = damper.m_Force;
+        damper.m_Force = 1234.0f;
+        damper.UpdateForceImplicit(c.slowing);
+        const double byHand = explicitForce == 0.0f ? 0.0 : explicitForce * c.rate / (c.rate + c.slowing * explicitForce);
+        EXPECT_NEAR(damper.m_Force, byHand, 1e-3 * std::fabs(byHand) + 1e-6) << c.rate << " " << c.slowing;
+        // Same sign as the motion, no larger than the curve's, and it stops the shaft at most.
+        EXPECT_GE(damper.m_Force * c.rate, 0.0f) << c.rate;
+        EXPECT_LE(std::fabs(damper.m_Force), std::fabs(explicitForce)) << c.rate;
+        EXPECT_LE(std::fabs(c.slowing * damper.m_Force), std::fabs(c.rate)) << c.rate;
+    }
+    // Well away from rest a small step hardly changes the force.
+    damper.m_CompRate = 10.0f;
+    damper.UpdateForceImplicit(0.0001f);
+    EXPECT_NEAR(damper.m_Force, 200.0f, 1.0f);
+}
+
 TEST(DamperCheck, EachParameterAgainstItsRangeBoundsInclusive)
 {
     struct Case {

@@ -94,7 +94,7 @@ TurnResult RunSteadyTurn(float lateralG, float frontBarRate, float rearBarRate)
         for (int j = 0; j < NUM_AXLES; ++j)
             axles[j].Update(j, s, wheels);
         for (int c = 0; c < NUM_CORNERS; ++c)
-            wheels[c].UpdateForces(c, s, kStep);
+            wheels[c].UpdateForces(c, s);
         for (int c = 0; c < NUM_CORNERS; ++c) {
             body.AddForceAtPoint(wheels[c].m_Forces, s.WpBodyComp[c]);
             // Cornering force, world +y, in proportion to the corner's static load: no yaw moment.

@@ -142,6 +142,58 @@ TEST(WheelGround, PenetrationBecomesCompressionUpToTheTravelAndTheRestIsTheBumpS
     }
 }
 
+// The compression's rate comes from the contact point's motion in this step (not from the step before):
+// the body sinking at 1 ft/s compresses a wheel in its travel at 12 in/s over the roll's cosine, one in
+// the air or on its bump stop not at all; the damper's shaft moves at its motion ratio of that, and its
+// force is the curve's softened for the step by the body's mass felt at the corner.
+TEST(WheelForces, TheDamperMovesWithTheContactPointAndIsSoftenedByTheBodysMassAtTheCorner)
+{
+    ASSERT_TRUE(CRigidBody::SetStepConstants(0.001f, 32.17f));
+    CRigidBody body;
+    body.SetBox(2.5f, 3.0f, 4.0f, 100.0f);
+    ASSERT_TRUE(body.ComputePrincipal());
+    struct Case {
+        const char* what;
+        float z;     // body's height, ft: the droop point lies 1.5 ft below it
+        float roll;  // rad, for the compression only
+        float rate;  // in/s at the wheel, by hand
+    };
+    CSuspension s = MakeSuspension();
+    const float travel = s.m_Geometry[LF].m_MaxTravel;
+    const Case cases[] = {
+        {"3 in in", 1.25f, 0.0f, 12.0f},
+        {"3 in in, rolled 60 degrees", 1.25f, 1.0471976f, 24.0f},
+        {"in the air", 1.75f, 0.0f, 0.0f},
+        {"on the bump stop", 1.5f - (travel + 1.0f) / 12.0f, 0.0f, 0.0f},
+    };
+    CTrack track;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(body.SetState(CVector3(0.0f, 0.0f, c.z), CVector3(0.0f, 0.0f, -1.0f), CQuaternion(),
+                                  CVector3(), 0.0f, 0.0f));
+        s.WpBodyDroop[LF] = CVector3(4.0f, 2.5f, -1.5f);
+        CWheel wheel;
+        ASSERT_TRUE(wheel.InitRun(LF, s, 0.12f, 0.0f));
+        wheel.InitDamping(LF, s, body, 0.001f);
+        wheel.UpdateContact(LF, s, body, CVector3());
+        wheel.UpdateGround(LF, s, track, c.roll);
+        wheel.UpdateForces(LF, s);
+        const CDamper& damper = s.m_Damper[LF];
+        const float ratio = s.m_Geometry[LF].GetDamperMotionRatio();
+        EXPECT_NEAR(damper.m_CompRate, c.rate * ratio, 1e-3f) << c.what;
+        CDamper curve(damper);
+        curve.m_CompRate = damper.m_CompRate;
+        curve.UpdateForce();
+        const float invMass = 1.0f / 100.0f + 2.5f * 2.5f / body.GetPrincipalMoment(0) +
+                              4.0f * 4.0f / body.GetPrincipalMoment(1);
+        const float slowing = 12.0f * ratio * 0.001f * invMass;
+        const float f = curve.m_Force, v = damper.m_CompRate;
+        const float expected = v == 0.0f || s.m_Spring[LF].m_SpringComp == 0.0f ? 0.0f : f * v / (v + slowing * f);
+        EXPECT_NEAR(damper.m_Force, expected, 1e-3f * std::fabs(expected) + 1e-4f) << c.what;
+        if (c.rate > 0.0f)
+            EXPECT_LT(damper.m_Force, f) << c.what;
+    }
+}
+
 TEST(WheelGround, ACompressedWheelOnABodyRolledOntoItsSideStaysFinite)
 {
     CSuspension s = MakeSuspension();
@@ -167,7 +219,7 @@ TEST(WheelForces, TheLoadIsSpringDamperAndBarAndTheSpinTorqueTheTireForceTimesTh
     s.m_Damper[LR].m_Compression = s.m_Geometry[LR].GetDamperCompression(4.0f);  // no damper motion
     s.m_Brake[LR].m_Tq = 123.0f;
     wheel.m_AxleFzBody = 40.0f;
-    wheel.UpdateForces(LR, s, 0.001f);
+    wheel.UpdateForces(LR, s);
     const float spring = s.m_Spring[LR].m_Force;
     EXPECT_GT(spring, 0.0f);
     EXPECT_FLOAT_EQ(wheel.m_Forces.z, spring + 40.0f);
@@ -209,7 +261,7 @@ TEST(WheelForces, TheCornerIsCompressedThroughTheMotionRatiosInUse)
         CWheel wheel;
         ASSERT_TRUE(wheel.InitRun(RF, s, 0.12f, 0.0f));
         s.m_VertComp[RF] = 4.0f;
-        wheel.UpdateForces(RF, s, 0.001f);
+        wheel.UpdateForces(RF, s);
         EXPECT_FLOAT_EQ(s.m_Spring[RF].m_SpringComp, 4.0f * (custom[0] ? 0.5f : 0.75f)) << custom[0];
         EXPECT_FLOAT_EQ(s.m_Damper[RF].m_Compression, 4.0f * (custom[1] ? 0.8f : 0.5f)) << custom[1];
     }
