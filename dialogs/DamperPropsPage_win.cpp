@@ -6,6 +6,7 @@
 #include "CornerList_win.h"
 #include "DamperCurve.h"
 #include "FieldSteps_win.h"
+#include "PageChart_win.h"
 #include "Suspension.h"
 #include "SuspensionPageIds.h"
 
@@ -17,24 +18,7 @@ const int kLastFieldId = IDC_DAMPER_REBOUND_SLOPE;
 const float kKgPerLb = 0.45359f;
 const float kMmPerIn = 25.4f;
 
-const COLORREF kChartGrey = RGB(192, 192, 192);
-const COLORREF kChartWhite = RGB(255, 255, 255);
-const COLORREF kBumpColor = RGB(0, 128, 0);
-const COLORREF kReboundColor = RGB(128, 0, 0);
-
 const int kCurveSets = 2;  // bump, rebound
-const int kChartFontTenths = 80;
-
-// The fields of the series style record that the page sets (numbered from 0).
-enum StyleField { kStyleColor = 2, kStyleWidth = 3, kStyleMarker = 4, kStyleMarkerColor = 5, kStyleMarkerSize = 6 };
-
-void SetStyleField(ChtStyle* style, int field, int32_t value) { reinterpret_cast<int32_t*>(style)[field] = value; }
-
-void ColorStyle(ChtStyle* style, COLORREF color)
-{
-    SetStyleField(style, kStyleColor, static_cast<int32_t>(color));
-    SetStyleField(style, kStyleMarkerColor, static_cast<int32_t>(color));
-}
 
 }  // namespace
 
@@ -109,65 +93,11 @@ BOOL CDamperPropsPage::OnInitDialog()
     return FALSE;
 }
 
-// The chart takes the placeholder's place: plotting area over the whole window, the X axis from 0, the Y
-// limits automatic, bump in green and rebound in dark red.
-void CDamperPropsPage::CreateChart()
-{
-    CWnd* holder = GetDlgItem(IDC_DAMPER_CHART);
-    if (!holder)
-        AssertFailed(__FILE__, __LINE__);
-    CRect rect;
-    holder->GetWindowRect(&rect);
-    holder->DestroyWindow();
-    ScreenToClient(&rect);
-    if (rect.Width() <= 0 || rect.Height() <= 0 || !m_Chart.Create(nullptr, WS_CHILD | WS_VISIBLE, rect, this, 0))
-        AssertFailed(__FILE__, __LINE__);
+void CDamperPropsPage::CreateChart() { CreatePageChart(this, IDC_DAMPER_CHART, m_Chart); }
 
-    const CHT_CHART chart = m_Chart.m_hChart;
-    SetChartInt(chart, cht::kPropShowGrid, 1);
-    SetChartInt(chart, kPropPlotStyle, 4);
-    SetChartInt(chart, kPropDialogChartStyle, 1);
-    SetChartInt(chart, cht::kPropBackColor, static_cast<int32_t>(kChartGrey));
-    SetChartInt(chart, cht::kPropPlotBackColor, static_cast<int32_t>(kChartGrey));
-    SetChartInt(chart, cht::kPropDataAreaColor, static_cast<int32_t>(kChartWhite));
-    SetChartInt(chart, cht::kPropShowFrame, 1);
-    SetChartInt(chart, cht::kPropPlotLeft, 0);
-    SetChartInt(chart, cht::kPropPlotTop, 0);
-    SetChartInt(chart, cht::kPropPlotWidth, rect.Width());
-    SetChartInt(chart, cht::kPropPlotHeight, rect.Height());
-    SetChartInt(chart, cht::kPropShowXAxis, 1);
-    SetChartInt(chart, cht::kPropShowYAxis, 1);
-    SetChartDouble(chart, cht::kPropXMin, 0.0);
-    SetChartInt(chart, cht::kPropYMinAuto, 1);
-    SetChartInt(chart, cht::kPropYMaxAuto, 1);
-
-    ChtStyle* style = ChtGetNthDataStyle(chart, 0);
-    if (!style)
-        AssertFailed(__FILE__, __LINE__);
-    ColorStyle(style, kBumpColor);
-    SetStyleField(style, kStyleWidth, 1);
-    SetStyleField(style, kStyleMarker, 3);
-    SetStyleField(style, kStyleMarkerSize, 1);
-    ChtSetNthDataStyle(chart, 0, style);
-    ColorStyle(style, kReboundColor);
-    SetStyleField(style, kStyleMarker, 3);
-    ChtSetNthDataStyle(chart, 1, style);
-}
-
-// The curves' data, and a one-point marker at the origin that the chart shows until the curves are drawn.
 void CDamperPropsPage::CreateChartData()
 {
-    if (m_pCurveData || m_pMarkerData)
-        AssertFailed(__FILE__, __LINE__);
-    m_pCurveData = new CChartData(kCurveSets, kDamperCurvePoints);
-    m_pMarkerData = new CChartData(1, 1);
-    if (!m_pCurveData->GetHandle() || !m_pMarkerData->GetHandle())
-        AssertFailed(__FILE__, __LINE__);
-    SetChartPointer(m_Chart.m_hChart, cht::kPropYData, m_pMarkerData->GetHandle());
-
-    if (!m_ChartFont.CreatePointFont(kChartFontTenths, "MS Sans Serif"))
-        m_ChartFont.Attach(::GetStockObject(SYSTEM_FONT));
-    SetChartPointer(m_Chart.m_hChart, cht::kPropFont, static_cast<HFONT>(m_ChartFont));
+    CreatePageChartData(m_Chart, kCurveSets, kDamperCurvePoints, m_pCurveData, m_pMarkerData, m_ChartFont);
 }
 
 void CDamperPropsPage::PlotCurves()
@@ -186,12 +116,7 @@ void CDamperPropsPage::PlotCurves()
         ChtDataSetXElement(data, 1, i, curve.velocity[i]);
         ChtDataSetYElement(data, 1, i, curve.rebound[i]);
     }
-    for (int set = 0; set < kCurveSets; ++set) {
-        ChtDataSetFirstPoint(data, set, 0);
-        ChtDataSetLastPoint(data, set, kDamperCurvePoints - 1);
-        ChtDataSetDisplay(data, set, CHT_DISPLAY_SHOWN);
-    }
-    SetChartPointer(m_Chart.m_hChart, cht::kPropYData, data);
+    ShowPageChartCurves(m_Chart, *m_pCurveData, kCurveSets, kDamperCurvePoints);
 }
 
 void CDamperPropsPage::OnSetFocusField(UINT id)

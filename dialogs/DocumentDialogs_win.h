@@ -1,5 +1,6 @@
 // CDocumentDialogs: the document commands that open an editing dialog on the active document (CG
-// calculator, gear chart, power curve) and carry the confirmed change into the document and every view.
+// calculator, gear chart, power curve, suspension setup) and carry the confirmed change into the document
+// and every view.
 // The program hands one object to every document (CDocumentCommands::SetCurrent).
 #pragma once
 
@@ -11,5 +12,8 @@ protected:
     afx_msg void OnGearChart();
     afx_msg void OnPowerCurve();
     afx_msg void OnCustomEngine();
+    // SuspensionCommands_win.cpp
+    afx_msg void OnSuspensionSetup();
+    afx_msg void OnCustomSuspension();
     DECLARE_MESSAGE_MAP()
 };
