@@ -54,10 +54,6 @@ BEGIN_MESSAGE_MAP(CCorvaneDoc, CDocument)
     ON_UPDATE_COMMAND_UI(ID_GG_TRACE_PLOT, OnUpdateTrackViewCommand)
     ON_UPDATE_COMMAND_UI(ID_GG_SHOW_GRID, OnUpdateTrackViewCommand)
     ON_COMMAND(ID_CONTEST, OnContest)
-    // Not in the program yet: the suspension setup.
-    ON_UPDATE_COMMAND_UI(ID_SUSPENSION_SETUP, OnUpdateNotAvailable)
-    ON_UPDATE_COMMAND_UI(IDC_SHEET_SETUP, OnUpdateNotAvailable)
-    ON_UPDATE_COMMAND_UI(PRESET_SUSPENSION_CUSTOM, OnUpdateNotAvailable)
 END_MESSAGE_MAP()
 
 BOOL CCorvaneDoc::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)

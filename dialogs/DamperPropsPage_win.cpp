@@ -5,8 +5,8 @@
 #include "ChartValues.h"
 #include "CornerList_win.h"
 #include "DamperCurve.h"
-#include "DialogChart_win.h"
 #include "FieldSteps_win.h"
+#include "PageChart_win.h"
 #include "Suspension.h"
 #include "SuspensionPageIds.h"
 
@@ -17,9 +17,6 @@ const int kLastFieldId = IDC_DAMPER_REBOUND_SLOPE;
 
 const float kKgPerLb = 0.45359f;
 const float kMmPerIn = 25.4f;
-
-const COLORREF kBumpColor = RGB(0, 128, 0);
-const COLORREF kReboundColor = RGB(128, 0, 0);
 
 const int kCurveSets = 2;  // bump, rebound
 
@@ -96,23 +93,11 @@ BOOL CDamperPropsPage::OnInitDialog()
     return FALSE;
 }
 
-// The chart takes the placeholder's place: bump in green and rebound in dark red.
-void CDamperPropsPage::CreateChart()
-{
-    CreatePlaceholderChart(this, IDC_DAMPER_CHART, m_Chart);
-    SetChartSeriesStyle(m_Chart, 0, kBumpColor, kBumpColor);
-    SetChartSeriesStyle(m_Chart, 1, kReboundColor, kReboundColor);
-}
+void CDamperPropsPage::CreateChart() { CreatePageChart(this, IDC_DAMPER_CHART, m_Chart); }
 
-// The curves' data, and a one-point marker at the origin that the chart shows until the curves are drawn.
 void CDamperPropsPage::CreateChartData()
 {
-    if (m_pCurveData)
-        AssertFailed(__FILE__, __LINE__);
-    m_pCurveData = new CChartData(kCurveSets, kDamperCurvePoints);
-    if (!m_pCurveData->GetHandle())
-        AssertFailed(__FILE__, __LINE__);
-    AttachMarkerAndFont(m_Chart, m_pMarkerData, m_ChartFont);
+    CreatePageChartData(m_Chart, kCurveSets, kDamperCurvePoints, m_pCurveData, m_pMarkerData, m_ChartFont);
 }
 
 void CDamperPropsPage::PlotCurves()
@@ -131,12 +116,7 @@ void CDamperPropsPage::PlotCurves()
         ChtDataSetXElement(data, 1, i, curve.velocity[i]);
         ChtDataSetYElement(data, 1, i, curve.rebound[i]);
     }
-    for (int set = 0; set < kCurveSets; ++set) {
-        ChtDataSetFirstPoint(data, set, 0);
-        ChtDataSetLastPoint(data, set, kDamperCurvePoints - 1);
-        ChtDataSetDisplay(data, set, CHT_DISPLAY_SHOWN);
-    }
-    SetChartPointer(m_Chart.m_hChart, cht::kPropYData, data);
+    ShowPageChartCurves(m_Chart, *m_pCurveData, kCurveSets, kDamperCurvePoints);
 }
 
 void CDamperPropsPage::OnSetFocusField(UINT id)

@@ -1,4 +1,4 @@
-// The small chart that the damper page and the iterator pages draw in place of a placeholder frame: the
+// The small chart that the suspension pages and the iterator pages draw in place of a placeholder frame: the
 // plotting area over the whole window, a grid, the X axis from 0 and automatic Y limits, with a one-point
 // marker at the origin as its data until the page plots, and an 8-point font.
 #pragma once

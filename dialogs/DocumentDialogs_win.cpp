@@ -6,6 +6,7 @@
 #include "MainFrameIds.h"
 #include "MessageCatalogue.h"
 #include "PowerCurveDlg_win.h"
+#include "Presets.h"
 #include "SpecSheetIds.h"
 
 namespace {
@@ -38,6 +39,9 @@ BEGIN_MESSAGE_MAP(CDocumentDialogs, CDocumentCommands)
     ON_COMMAND(IDC_SHEET_HP_CURVE, OnPowerCurve)
     ON_COMMAND(ID_POWER_CURVE, OnCustomEngine)
     ON_COMMAND(ID_TOOLS_ITERATORS, OnIterators)
+    ON_COMMAND(ID_SUSPENSION_SETUP, OnSuspensionSetup)
+    ON_COMMAND(IDC_SHEET_SETUP, OnSuspensionSetup)
+    ON_COMMAND(PRESET_SUSPENSION_CUSTOM, OnCustomSuspension)
 END_MESSAGE_MAP()
 
 void CDocumentDialogs::OnCGCalc()

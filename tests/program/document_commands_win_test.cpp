@@ -71,17 +71,12 @@ struct ProgramFolderScope {
 
 }  // namespace
 
-TEST(DocumentCommands, CommandsOfWindowsNotInTheProgramYetAreGrey)
+TEST(DocumentCommands, TheCommandsOfEveryWindowAreEnabledOnAnOpenDocument)
 {
     NewDocumentsScope scope;
     ASSERT_NE(nullptr, OpenFixture("champcar_indianapolis.cvn"));
-    const UINT grey[] = {
-        ID_SUSPENSION_SETUP, PRESET_SUSPENSION_CUSTOM,
-    };
-    for (UINT nID : grey)
-        EXPECT_FALSE(IsEnabled(nID)) << "command " << nID;
     const UINT enabled[] = {
-        ID_CG_CALC, ID_GEAR_CHART, ID_POWER_CURVE, ID_TOOLS_ITERATORS, ID_ENGINE_IMPORT, ID_SIM_RUN,
+        ID_CG_CALC, ID_GEAR_CHART, ID_POWER_CURVE, ID_SUSPENSION_SETUP, PRESET_SUSPENSION_CUSTOM, ID_TOOLS_ITERATORS, ID_ENGINE_IMPORT, ID_SIM_RUN,
         ID_SIM_RUN_REAL_TIME, ID_SIM_RESULTS_SETUP, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_SAVE_AS, ID_UNITS_US,
         ID_CLEAR_COMPONENTS, PRESET_TRACK_FIRST, PRESET_VEHICLE_LAST, PRESET_WEATHER_FIRST, ID_CONTEST, ID_REPORT_PRINT,
         ID_REPORT_SETUP, ID_REPORT_PREVIEW,

@@ -1,0 +1,243 @@
+// The suspension setup in the program, through the document's commands: the dialog opens from the menu,
+// the setup sheet's button and the "Custom" suspension preset; a catalogue row in each list changes that
+// component; each Calc button opens the corner's sheet on its page (or the bar's dialog); only OK changes
+// the document, never a cancelled setup, also after a warning or a Calc editor's OK; and the changed
+// springs change the next run.
+#include "ProgramDriver.h"
+
+#include "Catalogues.h"
+#include "DocumentRun.h"
+#include "MainFrameIds.h"
+#include "MessageCatalogue.h"
+#include "Presets.h"
+#include "SpecSheetIds.h"
+#include "SuspPropSheet_win.h"
+#include "SuspSetupDlg_win.h"
+#include "SuspSetupRules.h"
+#include "SuspensionSetupIds.h"
+#include "app/MessageBoxRecorder.h"
+#include "harness/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+
+using namespace program;
+
+namespace {
+
+const char kSetupCaption[] = "Suspension Setup";
+
+CCorvaneDoc* OpenFixture(const char* name)
+{
+    CCorvaneDoc* doc = dynamic_cast<CCorvaneDoc*>(AfxGetApp()->OpenDocumentFile(FixturePath(name).c_str()));
+    harness::PumpUntilIdle();
+    return doc;
+}
+
+// The suspension's whole text block, to compare two suspensions value for value.
+std::string SuspensionText(const CSuspension& susp)
+{
+    const std::string path = TempPath("corvane_susp_block.txt");
+    FILE* f = std::fopen(path.c_str(), "wt");
+    if (!f)
+        return "";
+    susp.Write(f);
+    std::fclose(f);
+    return ReadBytes(path);
+}
+
+// Chooses the row in the list as the user does: the selection, then the list's notification.
+void ChooseRow(HWND dlg, int list, int row)
+{
+    HWND combo = ::GetDlgItem(dlg, IDC_SUSP_FIRST_LIST + list);
+    ::SendMessage(combo, CB_SETCURSEL, static_cast<WPARAM>(row), 0);
+    ::SendMessage(dlg, WM_COMMAND, MAKEWPARAM(IDC_SUSP_FIRST_LIST + list, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+    harness::PumpUntilIdle();
+}
+
+// Clicks the button once the current action has ended (the dialog it opens runs its own loop).
+void PostClick(HWND dlg, int id) { ::PostMessage(::GetDlgItem(dlg, id), BM_CLICK, 0, 0); }
+
+int SelectedRow(HWND dlg, int list)
+{
+    return static_cast<int>(::SendDlgItemMessage(dlg, IDC_SUSP_FIRST_LIST + list, CB_GETCURSEL, 0, 0));
+}
+
+// Runs the command; `action` runs in the open setup dialog (after the actions queued before) and the dialog
+// is then ended with `button`.
+template <class Action>
+void SetupThroughCommand(UINT command, Action action, int button)
+{
+    harness::WhenModal(
+        [&](HWND dlg) {
+            action(dlg);
+            if (::IsWindow(dlg))
+                harness::ClickButton(dlg, button);
+        },
+        kSetupCaption);
+    PostCommand(command);
+    EXPECT_TRUE(harness::ModalActionsDone()) << "no setup dialog for command " << command;
+}
+
+// A row of each catalogue other than the one the list shows.
+int OtherRow(int component, int shown)
+{
+    const int rows[SUSP_COMPONENT_COUNT] = {13, 2, 9, 112, 9};
+    return shown == rows[component] ? rows[component] - 1 : rows[component];
+}
+
+}  // namespace
+
+TEST(SuspensionSetup, OkMakesTheSuspensionCustomAndMarksTheDocumentCancelChangesNothing)
+{
+    NewDocumentsScope scope;
+    for (UINT command : {static_cast<UINT>(ID_SUSPENSION_SETUP), static_cast<UINT>(IDC_SHEET_SETUP),
+                         static_cast<UINT>(PRESET_SUSPENSION_CUSTOM)}) {
+        for (int button : {IDCANCEL, IDOK}) {
+            CCorvaneDoc* doc = OpenFixture("formula1_monaco.cvn");
+            ASSERT_NE(nullptr, doc);
+            const int type = doc->m_SuspensionType.GetIndex();
+            const std::string before = SuspensionText(doc->m_Suspension);
+            MessageBoxRecorder boxes(IDOK);
+            SetupThroughCommand(command, [](HWND) {}, button);
+            if (button == IDOK) {
+                EXPECT_EQ(16, doc->m_SuspensionType.GetIndex()) << command;
+                EXPECT_TRUE(doc->IsModified()) << command;
+            } else {
+                EXPECT_EQ(type, doc->m_SuspensionType.GetIndex()) << command;
+                EXPECT_FALSE(doc->IsModified()) << command;
+            }
+            EXPECT_EQ(before, SuspensionText(doc->m_Suspension)) << command << " " << button;
+            CloseDocument(doc);
+        }
+    }
+}
+
+TEST(SuspensionSetup, ACatalogRowChosenInEachListChangesThatComponent)
+{
+    NewDocumentsScope scope;
+    CCorvaneDoc* doc = OpenFixture("crx84_loudon.cvn");
+    ASSERT_NE(nullptr, doc);
+    CSuspension expected = doc->m_Suspension;
+    int chosen[kSuspListCount] = {};
+    MessageBoxRecorder boxes(IDOK);
+    SetupThroughCommand(
+        ID_SUSPENSION_SETUP,
+        [&](HWND dlg) {
+            for (int list = 0; list < kSuspListCount; ++list) {
+                const SuspChoice choice = GetSuspChoice(list);
+                chosen[list] = OtherRow(choice.component, SelectedRow(dlg, list));
+                ChooseRow(dlg, list, chosen[list]);
+                ApplyCatalogRow(expected, choice, chosen[list]);
+            }
+        },
+        IDOK);
+    for (int list = 0; list < kSuspListCount; ++list)
+        EXPECT_EQ(chosen[list], PresetIndexOf(doc->m_Suspension, GetSuspChoice(list))) << "list " << list;
+    expected.m_BrakeSystem.m_Bias = doc->m_Suspension.m_BrakeSystem.m_Bias;
+    EXPECT_EQ(SuspensionText(expected), SuspensionText(doc->m_Suspension));
+    EXPECT_EQ(g_SpringCatalog[chosen[GetSuspList(SUSP_SPRING, RR)]].rate, doc->m_Suspension.m_Spring[RR].m_Rate);
+    EXPECT_TRUE(doc->IsModified());
+    CloseDocument(doc);
+}
+
+TEST(SuspensionSetup, EachCalcButtonOpensItsCornersSheetOnItsPage)
+{
+    NewDocumentsScope scope;
+    CCorvaneDoc* doc = OpenFixture("crx84_loudon.cvn");
+    ASSERT_NE(nullptr, doc);
+    const std::string before = SuspensionText(doc->m_Suspension);
+    std::ostringstream wrong;
+    int opened = 0;
+    // Each click is posted, so that the editor opens once the action on the setup dialog has ended.
+    for (int list = 0; list < kSuspListCount; ++list) {
+        const SuspChoice choice = GetSuspChoice(list);
+        harness::WhenModal([list](HWND dlg) { PostClick(dlg, GetSuspCalcButtonId(list)); }, kSetupCaption);
+        if (choice.component == SUSP_ROLLBAR) {
+            harness::WhenModal([&opened](HWND bar) {
+                ++opened;
+                harness::ClickButton(bar, IDCANCEL);
+            }, "Anti-Rollbar Setup");
+            continue;
+        }
+        harness::WhenModal([&, list, choice](HWND sheet) {
+            CSuspPropSheet* current = CSuspPropSheet::GetCurrent();
+            if (current && current->m_hWnd == sheet) {
+                ++opened;
+                if (current->GetActiveIndex() != choice.component || current->m_SpringPage.m_Corner != choice.place)
+                    wrong << "list " << list << " opened page " << current->GetActiveIndex() << " of corner "
+                          << current->m_SpringPage.m_Corner << "\n";
+            }
+            harness::ClickButton(sheet, IDCANCEL);
+        }, kSetupCaption);
+    }
+    SetupThroughCommand(ID_SUSPENSION_SETUP, [](HWND) {}, IDCANCEL);
+    EXPECT_EQ(kSuspListCount, opened);
+    EXPECT_EQ("", wrong.str());
+    EXPECT_EQ(before, SuspensionText(doc->m_Suspension));
+    EXPECT_FALSE(doc->IsModified());
+    CloseDocument(doc);
+}
+
+TEST(SuspensionSetup, ACancelledSetupChangesNothingAfterAWarningOrACalcEditorsOk)
+{
+    NewDocumentsScope scope;
+    CCorvaneDoc* doc = OpenFixture("crx84_loudon.cvn");
+    ASSERT_NE(nullptr, doc);
+    const std::string before = SuspensionText(doc->m_Suspension);
+    MessageBoxRecorder boxes(IDCANCEL);
+    bool stayedOpen = false;
+    int damperShown = -1;
+    harness::WhenModal([&](HWND dlg) {
+        // The softest spring cannot hold the front corners: OK warns, Cancel keeps the dialog open.
+        ChooseRow(dlg, GetSuspList(SUSP_SPRING, LF), 0);
+        harness::ClickButton(dlg, IDOK);
+        harness::PumpUntilIdle();
+        stayedOpen = ::IsWindowVisible(dlg) != FALSE;
+        PostClick(dlg, IDC_SUSP_CALC_DAMPER_RR);
+    }, kSetupCaption);
+    // The damper's sheet confirmed with OK turns the list to "Custom", but only in the dialog.
+    harness::WhenModal([](HWND sheet) { harness::ClickButton(sheet, IDOK); }, kSetupCaption);
+    SetupThroughCommand(
+        ID_SUSPENSION_SETUP,
+        [&](HWND dlg) { damperShown = SelectedRow(dlg, GetSuspList(SUSP_DAMPER, RR)); },
+        IDCANCEL);
+    EXPECT_EQ(GetCustomRow(SUSP_DAMPER), damperShown);
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    MessageBoxContent lf;
+    ASSERT_TRUE(BuildWarningMessage(218, &lf));
+    EXPECT_EQ(lf.text, boxes.Boxes()[0].text);
+    EXPECT_EQ(before, SuspensionText(doc->m_Suspension));
+    EXPECT_FALSE(doc->IsModified());
+    CloseDocument(doc);
+}
+
+TEST(SuspensionSetup, ChangedSpringsChangeTheNextRun)
+{
+    NewDocumentsScope scope;
+    CCorvaneDoc* doc = OpenFixture("crx84_loudon.cvn");
+    ASSERT_NE(nullptr, doc);
+    std::unique_ptr<CCorvaneDoc> before(new CCorvaneDoc);
+    ASSERT_TRUE(before->ReadFile(FixturePath("crx84_loudon.cvn").c_str()));
+    ErrorCode code = 0;
+    int status = 0;
+    ASSERT_TRUE(RunDocumentHeadless(*before, &code, &status)) << "code " << code;
+
+    MessageBoxRecorder boxes(IDOK);
+    SetupThroughCommand(
+        ID_SUSPENSION_SETUP,
+        [](HWND dlg) {
+            for (int corner = 0; corner < NUM_CORNERS; ++corner)
+                ChooseRow(dlg, GetSuspList(SUSP_SPRING, corner), 35);
+        },
+        IDOK);
+    ASSERT_EQ(850.0f, doc->m_Suspension.m_Spring[LF].m_Rate);
+    PostCommand(ID_SIM_RUN);
+    ASSERT_TRUE(harness::PumpUntil([&] { return doc->GetSampleCount() > 0; }, 600000));
+    EXPECT_GT(doc->m_Results.LapSummary.lapTime, 0.0f);
+    EXPECT_NE(before->m_Results.LapSummary.lapTime, doc->m_Results.LapSummary.lapTime);
+    CloseDocument(doc);
+}

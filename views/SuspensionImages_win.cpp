@@ -1,0 +1,36 @@
+// The report's suspension images.
+#include "SuspensionImages_win.h"
+
+#include "Assert.h"
+#include "SuspChart_win.h"
+#include "Suspension.h"
+
+namespace {
+
+const CRect kImageRect(0, 0, 200, 90);
+const int kJpegQuality = 100;
+
+}  // namespace
+
+bool SaveSuspensionImages(CWnd* parent, const CSuspension& suspension, const char* const paths[4])
+{
+    if (!parent || !parent->GetSafeHwnd() || !paths)
+        AssertFailed(__FILE__, __LINE__);
+    for (int corner = 0; corner < NUM_CORNERS; ++corner) {
+        if (!paths[corner])
+            AssertFailed(__FILE__, __LINE__);
+    }
+    // The step response leaves its run-time state in the suspension it runs on.
+    CSuspension copy(suspension);
+    CSuspChart chart;
+    if (!chart.Create(parent, kImageRect, WS_CHILD))
+        return false;
+    chart.CreateData();
+    chart.SetChartFont();
+    bool written = true;
+    for (int corner = 0; corner < NUM_CORNERS; ++corner) {
+        chart.Plot(&copy, corner);
+        written = ChtSaveImageAsJpeg(chart.m_Chart.m_hChart, paths[corner], kJpegQuality, 0, 0, 0) == 1 && written;
+    }
+    return written;
+}
