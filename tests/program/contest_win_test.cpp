@@ -3,16 +3,14 @@
 #include "ProgramDriver.h"
 
 #include "ContestDialogIds.h"
-#include "ContestNumber.h"
 #include "MainFrameIds.h"
 #include "app/MessageBoxRecorder.h"
 #include "dialogs/DialogDriving.h"
 #include "harness/Harness.h"
 #include "reports/ContestServerFixture.h"
+#include "reports/ContestToday.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 using namespace program;
 using dialogs_test::Click;
@@ -80,8 +78,8 @@ TEST(Contest, AnEntrySubmittedThroughTheCommandArrives)
     NewDocumentsScope scope;
     CCorvaneDoc* doc = OpenFixture("supra97_watkinsglen.cvn");
     ASSERT_NE(nullptr, doc);
-    const CContestDate today = {2004, 12, 15};
-    SetContestToday(&today);
+    // The closing day itself is still open.
+    TodayScope today({2004, 12, 15});
     contest_test::StartupFolderScope startup(contest_test::ContestSection(contest_test::FtpPort()));
     AfxGetApp()->WriteProfileString("Contest", kNumber, nullptr);
     const std::string before = harness::WindowsPath(std::getenv("CORVANE_FTP_ROOT")) + "\\protected\\ContestEntries\\";
@@ -96,7 +94,6 @@ TEST(Contest, AnEntrySubmittedThroughTheCommandArrives)
         Click(dlg, IDOK);
     }, "Dialog");
     PostCommand(ID_CONTEST);
-    SetContestToday(nullptr);
     EXPECT_TRUE(harness::ModalActionsDone());
     EXPECT_TRUE(boxes.Boxes().empty()) << (boxes.Boxes().empty() ? "" : boxes.Boxes()[0].text);
     EXPECT_EQ("Your Contest Entry has been received - Thank You!", status);

@@ -5,6 +5,7 @@
 
 #include "ContestDialogIds.h"
 #include "ContestServerFixture.h"
+#include "ContestToday.h"
 #include "CorvaneDoc.h"
 #include "app/DocumentFixtures.h"
 #include "dialogs/DialogDriving.h"
@@ -22,12 +23,6 @@ using dialogs_test::TypeInto;
 namespace {
 
 const CContestDate kBeforeClosing = {2004, 6, 1};
-
-class TodayScope {
-public:
-    explicit TodayScope(CContestDate today) { SetContestToday(&today); }
-    ~TodayScope() { SetContestToday(nullptr); }
-};
 
 // A valid document saved under a path, and the contest numbers the test uses taken out of the profile
 // before and after.

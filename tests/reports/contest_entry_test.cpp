@@ -2,6 +2,7 @@
 // the count per contest, the checks before a submission in the catalogue's words, and the entry file.
 #include "ContestEntry.h"
 
+#include "ContestToday.h"
 #include "app/DocumentFixtures.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +21,6 @@ public:
     }
     void SetCount(const char* number, int count) override { values[number] = count; }
     std::map<std::string, int> values;
-};
-
-// Today, for as long as it lives.
-class TodayScope {
-public:
-    explicit TodayScope(CContestDate today) { SetContestToday(&today); }
-    ~TodayScope() { SetContestToday(nullptr); }
 };
 
 const CContestDate kBeforeAnyClosing = {2003, 1, 1};
