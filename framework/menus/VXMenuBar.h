@@ -16,10 +16,15 @@ public:
     VXMenuBar();
     ~VXMenuBar() override;
 
-    // Registers the menu shown for a resource id (not owned; it must outlive the bar's use of it).
-    void RegisterMenu(UINT nIDResource, HMENU hMenu);
+    // A bar holds the menus of at most this many resource ids.
+    static const int kMaxMenus = 32;
+
+    // Registers the menu shown for a resource id (not owned; it must outlive the bar's use of it); a null
+    // menu forgets the registration. FALSE when the bar already holds kMaxMenus other ids.
+    BOOL RegisterMenu(UINT nIDResource, HMENU hMenu);
     // Shows the menu registered for the id, else the menu resource of that id (loaded once, owned), and
-    // remembers the id as the current one. FALSE (nothing changes) when there is no such menu.
+    // remembers the id as the current one. FALSE (nothing changes) when there is no such menu or the
+    // bar cannot take another.
     virtual BOOL SwitchMenu(UINT nIDResource);
     UINT GetCurrentMenuID() const { return m_nCurrentMenuID; }
     HMENU GetCurrentMenu() const { return m_hCurrentMenu; }
@@ -27,6 +32,20 @@ public:
     CString GetItemText(int nIndex) const { return m_items[nIndex].strText; }
     // An item's rectangle in client coordinates (the texts in one row, after the leading space).
     CRect GetItemRect(int nIndex) const;
+    // The item at a client point, or -1.
+    int HitTest(CPoint point) const;
+    // The popup an item opens; null for a command item or no such item.
+    HMENU GetItemPopup(int nIndex) const;
+    // The first item whose label has the mnemonic (compared lower-cased), or -1.
+    int FindMnemonic(TCHAR ch) const;
+
+    // Opens the item's popup under it (VXMenuBarTracker); returns when menu mode ends.
+    BOOL TrackItem(int nIndex, BOOL bKeyboard);
+    // The item drawn pressed while its popup is open, or -1.
+    int GetTrackingItem() const { return m_nTrackingItem; }
+    void SetTrackingItem(int nIndex);
+    // The frame that owns the popups: the frame the bar docks in, else its top-level frame.
+    CWnd* GetHostWnd() const;
 
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     CSize CalcDynamicLayout(int nLength, DWORD nMode) override;
@@ -36,6 +55,7 @@ protected:
     struct Item {
         CString strText;  // without the mnemonic ampersands
         HMENU hPopup;     // NULL for a command item
+        TCHAR chMnemonic; // lower-cased; 0 for none
         int cx;
     };
     // Space before the first item; the MDI bar keeps the child's icon there.
@@ -43,6 +63,10 @@ protected:
     // Space after the last item; the MDI bar keeps the child's buttons there.
     virtual int TrailingWidth() const { return 0; }
     void MeasureItems();
+    BOOL KnowsMenu(UINT nIDResource) const;
+    int MenuCount() const;
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    DECLARE_MESSAGE_MAP()
     HFONT MenuFont() const;
     static int TextHeight(HFONT hFont);
 
@@ -52,6 +76,7 @@ protected:
     HMENU m_hCurrentMenu;
     std::vector<Item> m_items;
     mutable HFONT m_hFont;  // owned
+    int m_nTrackingItem;
 };
 
 class VXMDIMenuBar : public VXMenuBar {

@@ -181,3 +181,31 @@ TEST_F(MDIMenuBarFixture, TheButtonsWidenTheBar)
     EXPECT_GT(bar.CalcFixedLayout(FALSE, TRUE).cx, cxPlain + 3 * ::GetSystemMetrics(SM_CYMENUSIZE) - 1);
     EXPECT_GT(bar.GetItemRect(0).left, 0);  // the child's icon comes first
 }
+
+TEST_F(MenuBarFixture, ABarTakesThirtyTwoMenusAndRefusesTheNext)
+{
+    std::vector<HMENU> menus;
+    for (int i = 0; i < VXMenuBar::kMaxMenus + 1; ++i) {
+        menus.push_back(::CreateMenu());
+        ::AppendMenu(menus.back(), MF_STRING, 1, "&One");
+    }
+    // The bar's own resource menus count as well.
+    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU));
+    for (int i = 0; i < VXMenuBar::kMaxMenus - 1; ++i)
+        EXPECT_TRUE(bar.RegisterMenu(5000 + i, menus[i])) << i;
+    EXPECT_FALSE(bar.RegisterMenu(6000, menus[VXMenuBar::kMaxMenus]));
+    EXPECT_FALSE(bar.SwitchMenu(6000));
+    EXPECT_FALSE(bar.SwitchMenu(IDR_SVC_MENU2));  // a 33rd resource menu is not loaded
+    EXPECT_EQ(static_cast<UINT>(IDR_SVC_MENU), bar.GetCurrentMenuID());
+    // Ids already held can be switched to and registered again; a freed place takes a new one.
+    EXPECT_TRUE(bar.RegisterMenu(5000, menus[VXMenuBar::kMaxMenus - 1]));
+    EXPECT_TRUE(bar.SwitchMenu(5000 + VXMenuBar::kMaxMenus - 2));
+    bar.RegisterMenu(5001, nullptr);
+    EXPECT_TRUE(bar.RegisterMenu(6000, menus[VXMenuBar::kMaxMenus]));
+    EXPECT_TRUE(bar.SwitchMenu(6000));
+    for (int i = 0; i < VXMenuBar::kMaxMenus + 1; ++i)
+        bar.RegisterMenu(5000 + i, nullptr);
+    bar.RegisterMenu(6000, nullptr);
+    for (HMENU hMenu : menus)
+        ::DestroyMenu(hMenu);
+}
