@@ -4,7 +4,9 @@
 #include "TimedScript.h"
 #include "frames/VXFrameWnd.h"
 #include "frames_test_ids.h"
+#include "services_test_ids.h"
 #include "harness/Harness.h"
+#include "menus/VXBmpMenuPlugIn.h"
 #include "menus/VXMenuBar.h"
 #include "menus/VXMenuBarFeature.h"
 #include "menus/VXMenuBarTracker.h"
@@ -36,10 +38,13 @@ struct MenuTrackingFixture : ::testing::Test {
     VXMenuBar bar;
     TimedScript script;
 
+    BOOL bBitmapMenus = FALSE;
+
     void SetUp() override
     {
         frame = new CommandFrame;
         frame->m_pMenuBar = &bar;
+        frame->EnableBitmapMenus(bBitmapMenus, TRUE);
         ASSERT_TRUE(frame->LoadFrame(IDR_FRAMES_MDI, WS_OVERLAPPEDWINDOW));
         ASSERT_TRUE(bar.Create(frame, "Menu", WS_CHILD | WS_VISIBLE | CBRS_TOP, 0, kMenuBarID));
         ASSERT_TRUE(bar.SwitchMenu(IDR_FRAMES_MDI));
@@ -235,4 +240,39 @@ TEST_F(MenuTrackingFixture, AnItemWithoutAPopupOpensNothing)
     EXPECT_FALSE(VXMenuBarTracker::IsTracking());
     bar.RegisterMenu(IDR_FRAMES_SDI, nullptr);
     ::DestroyMenu(hMenu);
+}
+
+namespace {
+struct BitmapMenuTrackingFixture : MenuTrackingFixture {
+    void SetUp() override
+    {
+        bBitmapMenus = TRUE;
+        MenuTrackingFixture::SetUp();
+        const UINT ids[] = {0xE132, ID_FRAMES_FILE_FIRST};  // Cascade, First
+        ASSERT_TRUE(frame->AddBitmapResourceID(IDB_SVC_IMAGES, ids, 2));
+        frame->m_bAutoMenuEnable = FALSE;
+    }
+};
+}  // namespace
+
+TEST_F(BitmapMenuTrackingFixture, APopupOpenedFromTheBarShowsItsItemsWithTheirImages)
+{
+    ASSERT_NE(nullptr, frame->GetBmpMenuPlugIn());
+    HMENU hFile = bar.GetItemPopup(0);
+    BOOL bOwnerDrawn = FALSE;
+    BOOL bShot = FALSE;
+    script.Then(kStep, [&] {
+        MENUITEMINFO info = {};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_FTYPE | MIIM_DATA;
+        ::GetMenuItemInfo(hFile, 0, TRUE, &info);
+        bOwnerDrawn = (info.fType & MFT_OWNERDRAW) != 0 && frame->GetBmpMenuPlugIn()->FindInfo(info.dwItemData);
+        if (harness::ScreenshotsEnabled())
+            bShot = harness::SaveScreenshot(::GetDesktopWindow(), "menu_bar_bitmap_menu");
+    });
+    EndLast();
+    EXPECT_TRUE(AltKey('f'));
+    EXPECT_TRUE(bOwnerDrawn);
+    if (harness::ScreenshotsEnabled())
+        EXPECT_TRUE(bShot);
 }
