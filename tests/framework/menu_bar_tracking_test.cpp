@@ -276,3 +276,34 @@ TEST_F(BitmapMenuTrackingFixture, APopupOpenedFromTheBarShowsItsItemsWithTheirIm
     if (harness::ScreenshotsEnabled())
         EXPECT_TRUE(bShot);
 }
+
+TEST_F(MenuTrackingFixture, TheRightArrowOpensASubmenuBeforeItMovesAlongTheBar)
+{
+    HMENU hMenu = ::CreateMenu();
+    HMENU hFile = ::CreatePopupMenu();
+    HMENU hMore = ::CreatePopupMenu();
+    HMENU hEdit = ::CreatePopupMenu();
+    ::AppendMenu(hMore, MF_STRING, ID_FRAMES_FILE_FIRST, "&Sub");
+    ::AppendMenu(hFile, MF_POPUP, reinterpret_cast<UINT_PTR>(hMore), "&More");
+    ::AppendMenu(hEdit, MF_STRING, ID_FRAMES_DOC_FIRST, "&Undo");
+    ::AppendMenu(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hFile), "&File");
+    ::AppendMenu(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hEdit), "&Edit");
+    ASSERT_TRUE(bar.RegisterMenu(IDR_FRAMES_SDI, hMenu));
+    ASSERT_TRUE(bar.SwitchMenu(IDR_FRAMES_SDI));
+    frame->m_bAutoMenuEnable = FALSE;
+    std::vector<int> seen;
+    UINT nMoreState = 0;
+    script.Then(kStep, [&] { Key(VK_RIGHT); });  // More is selected: its submenu opens
+    script.Then(kStep, [&] {
+        Record(seen);
+        nMoreState = ::GetMenuState(hMore, 0, MF_BYPOSITION);
+        Key(VK_RIGHT);  // Sub has no submenu: on to Edit
+    });
+    script.Then(kStep, [&] { Record(seen); });
+    EndLast();
+    EXPECT_TRUE(AltKey('f'));
+    EXPECT_EQ((std::vector<int>{0, 1}), seen);
+    EXPECT_NE(0u, nMoreState & MF_HILITE);
+    bar.RegisterMenu(IDR_FRAMES_SDI, nullptr);
+    ::DestroyMenu(hMenu);
+}
