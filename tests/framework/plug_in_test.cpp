@@ -78,6 +78,8 @@ public:
         order->push_back(kPlugIn);
         if (wParam == 1)
             SetMessageResult(42);
+        if (wParam == 2)  // the default procedure of a plug-in never runs the host's default handling
+            SetMessageResult(100 + DefWindowProc(WM_GETTEXTLENGTH, 0, 0));
         return 0;
     }
     afx_msg void OnCommandA() { ++commands; }
@@ -147,6 +149,9 @@ TEST_F(PlugInFixture, ThePlugInSeesAMessageBeforeTheHostAndPassesItOnUnlessItMar
     order.clear();
     EXPECT_EQ(7, host->SendMessage(WM_PROBE, 0, 0));
     EXPECT_EQ((std::vector<UINT>{kPlugIn, kHost}), order);
+
+    ASSERT_GT(host->GetWindowTextLength(), 0);
+    EXPECT_EQ(100, host->SendMessage(WM_PROBE, 2, 0));
 }
 
 TEST_F(PlugInFixture, ACommandThePlugInHandlesNeverReachesTheHostAndTheMarkIsClearedAfterwards)
@@ -173,8 +178,11 @@ TEST_F(PlugInFixture, AttachingIsRefusedWithoutAWindowOrASecondTimeAndLeavingKee
 
     auto temporary = std::make_unique<ProbePlugIn>();
     ASSERT_TRUE(temporary->PlugIn(host));
+    host->plugIn = temporary.get();
     temporary.reset();
+    host->plugIn = nullptr;
     EXPECT_TRUE(::IsWindow(host->m_hWnd));
+    EXPECT_EQ(7, host->SendMessage(WM_PROBE, 1, 0));  // the host still answers for itself
 }
 
 TEST_F(PlugInFixture, ADetachedPlugInHandlesNothing)
