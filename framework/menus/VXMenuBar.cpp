@@ -202,7 +202,7 @@ CWnd* VXMenuBar::GetHostWnd() const
 void VXMenuBar::OnLButtonDown(UINT nFlags, CPoint point)
 {
     const int nItem = HitTest(point);
-    if (nItem < 0 || !TrackItem(nItem, FALSE))
+    if (nItem >= 0 ? !TrackItem(nItem, FALSE) : !OnClickBesideItems(point))
         VXControlBar::OnLButtonDown(nFlags, point);
 }
 

@@ -9,6 +9,8 @@
 #include <map>
 #include <vector>
 
+class CMDIChildWnd;
+
 class VXMenuBar : public VXControlBar {
     DECLARE_DYNCREATE(VXMenuBar)
 
@@ -62,6 +64,8 @@ protected:
     virtual int LeadingWidth() const { return 0; }
     // Space after the last item; the MDI bar keeps the child's buttons there.
     virtual int TrailingWidth() const { return 0; }
+    // A click on the bar away from its items; TRUE when the bar acted on it.
+    virtual BOOL OnClickBesideItems(CPoint) { return FALSE; }
     void MeasureItems();
     BOOL KnowsMenu(UINT nIDResource) const;
     int MenuCount() const;
@@ -94,12 +98,18 @@ public:
     DWORD GetChildStyle() const { return m_dwChildStyle; }
     // The minimise, restore and close buttons, right to left from the bar's right end.
     CRect GetChildButtonRect(int nButton) const;
+    // The button (0 minimise, 1 restore, 2 close) at a client point, or -1; inactive buttons count not.
+    int ChildButtonHitTest(CPoint point) const;
+    CRect GetChildIconRect() const;
 
     void DoPaint(CDC* pDC) override;
 
 protected:
     int LeadingWidth() const override;
     int TrailingWidth() const override;
+    // The child's buttons post their system commands to it; its icon drops its system menu.
+    BOOL OnClickBesideItems(CPoint point) override;
+    CMDIChildWnd* ActiveChild() const;
 
     BOOL m_bChildButtons;
     HICON m_hChildIcon;    // the child's, not owned
