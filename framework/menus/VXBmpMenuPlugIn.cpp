@@ -10,6 +10,7 @@ BEGIN_MESSAGE_MAP(VXBmpMenuPlugIn, VXWndPlugIn)
     ON_WM_MENUCHAR()
     ON_WM_INITMENUPOPUP()
     ON_WM_SETTINGCHANGE()
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
 namespace {
@@ -163,6 +164,40 @@ void VXBmpMenuPlugIn::RestoreMenus()
     }
     m_menuRecords.clear();
     m_liveInfos.clear();
+}
+
+LRESULT VXBmpMenuPlugIn::OnIdleUpdateCmdUI(WPARAM, LPARAM)
+{
+    PurgeMenuRecords();
+    return 0;
+}
+
+void VXBmpMenuPlugIn::PurgeMenuRecords()
+{
+    for (auto it = m_menuRecords.begin(); it != m_menuRecords.end();) {
+        auto& record = it->second;
+        std::set<ULONG_PTR> carried;
+        if (::IsMenu(it->first)) {
+            const int nCount = ::GetMenuItemCount(it->first);
+            for (int i = 0; i < nCount; ++i) {
+                MENUITEMINFO info = {};
+                info.cbSize = sizeof(info);
+                info.fMask = MIIM_FTYPE | MIIM_DATA | MIIM_ID;
+                if (::GetMenuItemInfo(it->first, static_cast<UINT>(i), TRUE, &info) &&
+                    (info.fType & MFT_OWNERDRAW) && !IsForeignID(info.wID))
+                    carried.insert(info.dwItemData);
+            }
+        }
+        for (auto info = record.begin(); info != record.end();) {
+            if (carried.count(reinterpret_cast<ULONG_PTR>(info->get())) != 0) {
+                ++info;
+                continue;
+            }
+            m_liveInfos.erase(info->get());
+            info = record.erase(info);
+        }
+        it = ::IsMenu(it->first) ? std::next(it) : m_menuRecords.erase(it);
+    }
 }
 
 LRESULT VXBmpMenuPlugIn::OnMenuChar(UINT nChar, UINT, CMenu* pMenu)

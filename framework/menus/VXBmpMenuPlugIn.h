@@ -53,6 +53,9 @@ public:
     const VXBmpMenuItemInfo* FindInfo(ULONG_PTR dwItemData) const;
     BOOL IsForeignID(UINT nID) const { return m_foreignIds.count(nID) != 0; }
     HFONT GetMenuFont(BOOL bBold = FALSE);
+    // Forgets the menus that no longer exist and the records no item carries any more (at idle time).
+    virtual void PurgeMenuRecords();
+    int GetRecordCount() const { return static_cast<int>(m_liveInfos.size()); }
 
 protected:
     afx_msg void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
@@ -60,6 +63,7 @@ protected:
     afx_msg LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);
     afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     void ConvertPopup(HMENU hMenu);

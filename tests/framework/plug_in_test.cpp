@@ -382,3 +382,21 @@ TEST_F(BmpMenuFixture, SharingAnotherImageStoreTakesAReferenceAndKeepsBothSizes)
     EXPECT_EQ(2, shared->GetRefCount());
     EXPECT_TRUE(shared->IsKeepBothSizes());
 }
+
+TEST_F(BmpMenuFixture, IdleTimeForgetsDestroyedMenusAndRecordsNoItemCarries)
+{
+    OpenFile();  // Alpha, Plain, More, Delta
+    HMENU hOther = ::CreatePopupMenu();
+    ::AppendMenu(hOther, MF_STRING, ID_SVC_CMD_A, "&One");
+    ::AppendMenu(hOther, MF_STRING, ID_SVC_CMD_B, "&Two");
+    host->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hOther), 0);
+    ASSERT_EQ(6, plugIn->GetRecordCount());
+    const ULONG_PTR dwAlpha = Item(0).dwItemData;
+    ::ModifyMenu(hFile, 2, MF_BYPOSITION | MF_STRING, ID_SVC_NOIMAGE, "&Plain");  // a text item again
+    ::DestroyMenu(hOther);
+    host->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    EXPECT_EQ(3, plugIn->GetRecordCount());
+    EXPECT_NE(nullptr, plugIn->FindInfo(dwAlpha));
+    OpenFile();  // Plain is converted again
+    EXPECT_EQ(4, plugIn->GetRecordCount());
+}
