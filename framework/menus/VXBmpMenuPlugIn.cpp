@@ -2,6 +2,8 @@
 // restoration, the mnemonic keys and the image store; measuring and drawing are in VXBmpMenuDraw.cpp.
 #include "menus/VXBmpMenuPlugIn.h"
 
+#include "menus/VXMenuMnemonic.h"
+
 IMPLEMENT_DYNAMIC(VXBmpMenuPlugIn, VXWndPlugIn)
 
 BEGIN_MESSAGE_MAP(VXBmpMenuPlugIn, VXWndPlugIn)
@@ -18,18 +20,6 @@ namespace {
 BOOL IsSystemCommand(UINT nID)
 {
     return nID >= 0xF000 && nID <= 0xFEFF;
-}
-
-TCHAR LowerChar(TCHAR ch)
-{
-    return static_cast<TCHAR>(reinterpret_cast<UINT_PTR>(
-        ::CharLower(reinterpret_cast<LPTSTR>(static_cast<UINT_PTR>(static_cast<unsigned char>(ch))))));
-}
-
-TCHAR MnemonicOf(const CString& text)
-{
-    const int nAmp = text.Find('&');
-    return nAmp >= 0 && nAmp + 1 < text.GetLength() ? LowerChar(text[nAmp + 1]) : 0;
 }
 
 // The item's whole text, however long: the length is asked for first.
@@ -125,7 +115,7 @@ void VXBmpMenuPlugIn::ConvertPopup(HMENU hMenu)
         auto pInfo = std::make_unique<VXBmpMenuItemInfo>();
         pInfo->nID = info.wID;
         pInfo->strText = ItemText(hMenu, i);
-        pInfo->chMnemonic = MnemonicOf(pInfo->strText);
+        pInfo->chMnemonic = VXMenuMnemonic(pInfo->strText);
         MENUITEMINFO change = {};
         change.cbSize = sizeof(change);
         change.fMask = MIIM_FTYPE | MIIM_DATA;
@@ -205,7 +195,7 @@ LRESULT VXBmpMenuPlugIn::OnMenuChar(UINT nChar, UINT, CMenu* pMenu)
     if (pMenu == nullptr || pMenu->m_hMenu == nullptr)
         return 0;
     HMENU hMenu = pMenu->m_hMenu;
-    const TCHAR ch = LowerChar(static_cast<TCHAR>(nChar));
+    const TCHAR ch = VXLowerMenuChar(static_cast<TCHAR>(nChar));
     std::vector<int> candidates;
     int nHighlighted = -1;
     const int nCount = ::GetMenuItemCount(hMenu);

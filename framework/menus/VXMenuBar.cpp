@@ -4,6 +4,7 @@
 #include "classlib/win/Gdi.h"
 #include "docking/VXAuxData.h"
 #include "menus/VXMenuBarTracker.h"
+#include "menus/VXMenuMnemonic.h"
 
 #include <algorithm>
 
@@ -27,15 +28,6 @@ CString WithoutMnemonics(const CString& text)
         result += text[i];
     }
     return result;
-}
-
-TCHAR MnemonicOf(const CString& text)
-{
-    const int nAmp = text.Find('&');
-    if (nAmp < 0 || nAmp + 1 >= text.GetLength())
-        return 0;
-    return static_cast<TCHAR>(reinterpret_cast<UINT_PTR>(::CharLower(reinterpret_cast<LPTSTR>(
-        static_cast<UINT_PTR>(static_cast<unsigned char>(text[nAmp + 1]))))));
 }
 
 }  // namespace
@@ -99,7 +91,7 @@ BOOL VXMenuBar::SwitchMenu(UINT nIDResource)
     for (int i = 0; i < nCount; ++i) {
         char text[256] = "";
         ::GetMenuString(hMenu, static_cast<UINT>(i), text, sizeof(text), MF_BYPOSITION);
-        m_items.push_back({WithoutMnemonics(text), ::GetSubMenu(hMenu, i), MnemonicOf(text), 0});
+        m_items.push_back({WithoutMnemonics(text), ::GetSubMenu(hMenu, i), VXMenuMnemonic(text), 0});
     }
     MeasureItems();
     if (m_hWnd != nullptr)
@@ -170,7 +162,7 @@ HMENU VXMenuBar::GetItemPopup(int nIndex) const
 
 int VXMenuBar::FindMnemonic(TCHAR ch) const
 {
-    const TCHAR chLower = MnemonicOf(CString("&") + ch);
+    const TCHAR chLower = VXLowerMenuChar(ch);
     for (int i = 0; i < GetItemCount(); ++i) {
         if (chLower != 0 && m_items[i].chMnemonic == chLower)
             return i;
