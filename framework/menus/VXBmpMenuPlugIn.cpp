@@ -1,22 +1,58 @@
-// VXBmpMenuPlugIn: menu items with images through the system's callback bitmaps: the menu asks its owner
-// (the host) to measure and draw each such image, and the plug-in answers before the host sees it.
+// VXBmpMenuPlugIn: the conversion of popups into owner-drawn items carrying the plug-in's records, their
+// restoration, the mnemonic keys and the image store; measuring and drawing are in VXBmpMenuDraw.cpp.
 #include "menus/VXBmpMenuPlugIn.h"
+
+#include "menus/VXMenuMnemonic.h"
 
 IMPLEMENT_DYNAMIC(VXBmpMenuPlugIn, VXWndPlugIn)
 
 BEGIN_MESSAGE_MAP(VXBmpMenuPlugIn, VXWndPlugIn)
     ON_WM_MEASUREITEM()
     ON_WM_DRAWITEM()
+    ON_WM_MENUCHAR()
+    ON_WM_INITMENUPOPUP()
+    ON_WM_SETTINGCHANGE()
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
-VXBmpMenuPlugIn::VXBmpMenuPlugIn(BOOL bRadioDot) : m_pBmpMgr(new VXBmpMgr), m_bRadioDot(bRadioDot)
+namespace {
+
+BOOL IsSystemCommand(UINT nID)
+{
+    return nID >= 0xF000 && nID <= 0xFEFF;
+}
+
+// The item's whole text, however long: the length is asked for first.
+CString ItemText(HMENU hMenu, int nPos)
+{
+    MENUITEMINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_STRING;
+    if (!::GetMenuItemInfo(hMenu, static_cast<UINT>(nPos), TRUE, &info) || info.cch == 0)
+        return CString();
+    std::vector<char> buffer(info.cch + 1, '\0');
+    info.dwTypeData = buffer.data();
+    info.cch = static_cast<UINT>(buffer.size());
+    VERIFY(::GetMenuItemInfo(hMenu, static_cast<UINT>(nPos), TRUE, &info));
+    return CString(buffer.data());
+}
+
+}  // namespace
+
+VXBmpMenuPlugIn::VXBmpMenuPlugIn(BOOL bRadioDot)
+    : m_pBmpMgr(new VXBmpMgr), m_bRadioDot(bRadioDot), m_hMenuFont(nullptr), m_hBoldMenuFont(nullptr)
 {
     m_pBmpMgr->KeepBothSizes(TRUE);
 }
 
 VXBmpMenuPlugIn::~VXBmpMenuPlugIn()
 {
+    RestoreMenus();
     m_pBmpMgr->Release();
+    if (m_hMenuFont)
+        ::DeleteObject(m_hMenuFont);
+    if (m_hBoldMenuFont)
+        ::DeleteObject(m_hBoldMenuFont);
 }
 
 void VXBmpMenuPlugIn::SetBmpMgr(VXBmpMgr* pBmpMgr)
@@ -40,48 +76,163 @@ BOOL VXBmpMenuPlugIn::AddBitmapHandle(HBITMAP hbm, const UINT* pIDs, int nCount)
     return m_pBmpMgr->AddBitmapHandles(hbm, nullptr, pIDs, nCount);
 }
 
-void VXBmpMenuPlugIn::InitMenuPopup(WPARAM wParam, LPARAM)
+const VXBmpMenuItemInfo* VXBmpMenuPlugIn::FindInfo(ULONG_PTR dwItemData) const
 {
-    HMENU hPopup = reinterpret_cast<HMENU>(wParam);
-    if (!::IsMenu(hPopup))
+    auto* pInfo = reinterpret_cast<const VXBmpMenuItemInfo*>(dwItemData);
+    return pInfo != nullptr && m_liveInfos.count(pInfo) != 0 ? pInfo : nullptr;
+}
+
+void VXBmpMenuPlugIn::InitMenuPopup(WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(lParam) == 0)
+        ConvertPopup(reinterpret_cast<HMENU>(wParam));
+}
+
+void VXBmpMenuPlugIn::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu)
+{
+    if (pPopupMenu != nullptr && !bSysMenu)
+        ConvertPopup(pPopupMenu->m_hMenu);
+}
+
+void VXBmpMenuPlugIn::ConvertPopup(HMENU hMenu)
+{
+    if (hMenu == nullptr || !::IsMenu(hMenu))
         return;
-    const int nCount = ::GetMenuItemCount(hPopup);
+    auto& record = m_menuRecords[hMenu];
+    const int nCount = ::GetMenuItemCount(hMenu);
     for (int i = 0; i < nCount; ++i) {
         MENUITEMINFO info = {};
         info.cbSize = sizeof(info);
-        info.fMask = MIIM_ID | MIIM_FTYPE | MIIM_SUBMENU | MIIM_BITMAP;
-        if (!::GetMenuItemInfo(hPopup, static_cast<UINT>(i), TRUE, &info))
+        info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_DATA;
+        VERIFY(::GetMenuItemInfo(hMenu, static_cast<UINT>(i), TRUE, &info));
+        if (info.fType & MFT_OWNERDRAW) {
+            if (FindInfo(info.dwItemData) == nullptr)
+                m_foreignIds.insert(info.wID);  // someone else's
             continue;
-        if ((info.fType & (MFT_SEPARATOR | MFT_OWNERDRAW)) || info.hSubMenu != nullptr)
+        }
+        if ((info.fType & (MFT_SEPARATOR | MFT_BITMAP)) || IsSystemCommand(info.wID) || IsForeignID(info.wID))
             continue;
-        HBITMAP hbmWanted = m_pBmpMgr->HasImage(info.wID) ? HBMMENU_CALLBACK : nullptr;
-        // An item's own bitmap stays; only the callback mark is added or taken away.
-        if (info.hbmpItem == hbmWanted || (info.hbmpItem != nullptr && info.hbmpItem != HBMMENU_CALLBACK))
-            continue;
+        auto pInfo = std::make_unique<VXBmpMenuItemInfo>();
+        pInfo->nID = info.wID;
+        pInfo->strText = ItemText(hMenu, i);
+        pInfo->chMnemonic = VXMenuMnemonic(pInfo->strText);
         MENUITEMINFO change = {};
         change.cbSize = sizeof(change);
-        change.fMask = MIIM_BITMAP;
-        change.hbmpItem = hbmWanted;
-        ::SetMenuItemInfo(hPopup, static_cast<UINT>(i), TRUE, &change);
+        change.fMask = MIIM_FTYPE | MIIM_DATA;
+        change.fType = info.fType | MFT_OWNERDRAW;
+        change.dwItemData = reinterpret_cast<ULONG_PTR>(pInfo.get());
+        VERIFY(::SetMenuItemInfo(hMenu, static_cast<UINT>(i), TRUE, &change));
+        m_liveInfos.insert(pInfo.get());
+        record.push_back(std::move(pInfo));
     }
 }
 
-void VXBmpMenuPlugIn::OnMeasureItem(int, LPMEASUREITEMSTRUCT lpMIS)
+void VXBmpMenuPlugIn::RestoreMenus()
 {
-    if (lpMIS == nullptr || lpMIS->CtlType != ODT_MENU || !m_pBmpMgr->HasImage(lpMIS->itemID))
-        return;
-    lpMIS->itemWidth = static_cast<UINT>(m_pBmpMgr->GetSmallImageWidth());
-    lpMIS->itemHeight = static_cast<UINT>(m_pBmpMgr->GetSmallImageHeight());
-    SetMessageResult(TRUE);
+    for (auto& entry : m_menuRecords) {
+        HMENU hMenu = entry.first;
+        if (!::IsMenu(hMenu))
+            continue;
+        const int nCount = ::GetMenuItemCount(hMenu);
+        for (int i = 0; i < nCount; ++i) {
+            MENUITEMINFO info = {};
+            info.cbSize = sizeof(info);
+            info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_DATA;
+            if (!::GetMenuItemInfo(hMenu, static_cast<UINT>(i), TRUE, &info) || !(info.fType & MFT_OWNERDRAW))
+                continue;
+            const VXBmpMenuItemInfo* pInfo = FindInfo(info.dwItemData);
+            if (pInfo == nullptr || IsForeignID(info.wID))
+                continue;
+            MENUITEMINFO change = {};
+            change.cbSize = sizeof(change);
+            change.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_DATA;
+            change.fType = info.fType & ~MFT_OWNERDRAW;
+            change.dwTypeData = const_cast<LPTSTR>(static_cast<LPCTSTR>(pInfo->strText));
+            change.dwItemData = info.dwItemData;  // written back unchanged
+            VERIFY(::SetMenuItemInfo(hMenu, static_cast<UINT>(i), TRUE, &change));
+        }
+    }
+    m_menuRecords.clear();
+    m_liveInfos.clear();
 }
 
-void VXBmpMenuPlugIn::OnDrawItem(int, LPDRAWITEMSTRUCT lpDIS)
+LRESULT VXBmpMenuPlugIn::OnIdleUpdateCmdUI(WPARAM, LPARAM)
 {
-    if (lpDIS == nullptr || lpDIS->CtlType != ODT_MENU || !m_pBmpMgr->HasImage(lpDIS->itemID))
-        return;
-    const CRect rcItem(lpDIS->rcItem);
-    const int y = rcItem.top + (rcItem.Height() - m_pBmpMgr->GetSmallImageHeight()) / 2;
-    const BOOL bDisabled = (lpDIS->itemState & (ODS_GRAYED | ODS_DISABLED)) != 0;
-    m_pBmpMgr->DrawImage(lpDIS->hDC, lpDIS->itemID, rcItem.left, y, bDisabled);
-    SetMessageResult(TRUE);
+    PurgeMenuRecords();
+    return 0;
+}
+
+void VXBmpMenuPlugIn::PurgeMenuRecords()
+{
+    for (auto it = m_menuRecords.begin(); it != m_menuRecords.end();) {
+        auto& record = it->second;
+        std::set<ULONG_PTR> carried;
+        if (::IsMenu(it->first)) {
+            const int nCount = ::GetMenuItemCount(it->first);
+            for (int i = 0; i < nCount; ++i) {
+                MENUITEMINFO info = {};
+                info.cbSize = sizeof(info);
+                info.fMask = MIIM_FTYPE | MIIM_DATA | MIIM_ID;
+                if (::GetMenuItemInfo(it->first, static_cast<UINT>(i), TRUE, &info) &&
+                    (info.fType & MFT_OWNERDRAW) && !IsForeignID(info.wID))
+                    carried.insert(info.dwItemData);
+            }
+        }
+        for (auto info = record.begin(); info != record.end();) {
+            if (carried.count(reinterpret_cast<ULONG_PTR>(info->get())) != 0) {
+                ++info;
+                continue;
+            }
+            m_liveInfos.erase(info->get());
+            info = record.erase(info);
+        }
+        it = ::IsMenu(it->first) ? std::next(it) : m_menuRecords.erase(it);
+    }
+}
+
+LRESULT VXBmpMenuPlugIn::OnMenuChar(UINT nChar, UINT, CMenu* pMenu)
+{
+    if (pMenu == nullptr || pMenu->m_hMenu == nullptr)
+        return 0;
+    HMENU hMenu = pMenu->m_hMenu;
+    const TCHAR ch = VXLowerMenuChar(static_cast<TCHAR>(nChar));
+    std::vector<int> candidates;
+    int nHighlighted = -1;
+    const int nCount = ::GetMenuItemCount(hMenu);
+    for (int i = 0; i < nCount; ++i) {
+        MENUITEMINFO info = {};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_DATA | MIIM_STATE;
+        if (!::GetMenuItemInfo(hMenu, static_cast<UINT>(i), TRUE, &info))
+            continue;
+        if (info.fState & MFS_HILITE)
+            nHighlighted = i;
+        const VXBmpMenuItemInfo* pInfo = (info.fType & MFT_OWNERDRAW) ? FindInfo(info.dwItemData) : nullptr;
+        if (pInfo != nullptr && !IsForeignID(info.wID) && pInfo->chMnemonic != 0 && pInfo->chMnemonic == ch)
+            candidates.push_back(i);
+    }
+    if (candidates.empty())
+        return 0;  // the host's
+    if (candidates.size() == 1) {
+        SetMessageResult(MAKELRESULT(candidates[0], MNC_EXECUTE));
+        return 0;
+    }
+    int nSelect = candidates[0];
+    for (int nPos : candidates) {
+        if (nPos > nHighlighted) {
+            nSelect = nPos;
+            break;
+        }
+    }
+    SetMessageResult(MAKELRESULT(nSelect, MNC_SELECT));
+    return 0;
+}
+
+void VXBmpMenuPlugIn::OnSettingChange(UINT, LPCTSTR)
+{
+    for (HFONT* phFont : {&m_hMenuFont, &m_hBoldMenuFont}) {
+        if (*phFont)
+            ::DeleteObject(*phFont);
+        *phFont = nullptr;
+    }
 }

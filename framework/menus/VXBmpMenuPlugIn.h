@@ -1,10 +1,25 @@
 // VXBmpMenuPlugIn: shows toolbar images beside the host's menu items. Images are registered with the
-// Add... calls (or shared from another image manager); InitMenuPopup marks each item of an opening popup
-// that has an image, and the host's WM_MEASUREITEM / WM_DRAWITEM for those items are answered here.
+// Add... calls (or shared from another image store). Every popup that opens has its text items turned into
+// owner-drawn items whose item data is one of the plug-in's own records (VXBmpMenuItemInfo); the plug-in
+// measures and draws those items (image box, check, label and accelerator, greyed when disabled) and answers
+// their mnemonic keys. Owner-drawn items of other code are never touched. Destroying the plug-in turns its
+// items back into the text items they were.
 #pragma once
 
 #include "menus/VXWndPlugIn.h"
 #include "toolbars/VXBmpMgr.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+// The record a converted item carries as its item data.
+struct VXBmpMenuItemInfo {
+    UINT nID;
+    CString strText;  // label, TAB, accelerator, as the item held them
+    TCHAR chMnemonic; // lower-cased character after the first "&"; 0 for none
+};
 
 class VXBmpMenuPlugIn : public VXWndPlugIn {
     DECLARE_DYNAMIC(VXBmpMenuPlugIn)
@@ -12,7 +27,7 @@ class VXBmpMenuPlugIn : public VXWndPlugIn {
 public:
     // bRadioDot: checked items whose command update asked for a radio check show a dot, not a tick.
     explicit VXBmpMenuPlugIn(BOOL bRadioDot = TRUE);
-    // Releases the plug-in's reference to its image store.
+    // Gives the converted items of live menus their texts back and releases the image store.
     ~VXBmpMenuPlugIn() override;
 
     BOOL AddToolBarResource(LPCTSTR lpszResourceName);
@@ -30,15 +45,37 @@ public:
     VXBmpMgr* GetBmpMgr() const { return m_pBmpMgr; }
     BOOL GetRadioDot() const { return m_bRadioDot; }
 
-    // Prepares the popup of a WM_INITMENUPOPUP (wParam: the popup) after the host's own handling: every
-    // item whose command has an image gets the image drawn by this plug-in; the others are left alone.
+    // Converts the popup of a WM_INITMENUPOPUP (wParam: the popup; lParam: index, system-menu flag in
+    // the high word) after the host's own handling. Nothing for the system menu.
     virtual void InitMenuPopup(WPARAM wParam, LPARAM lParam);
+
+    // The record of the plug-in that an item's data is, or null (another owner's data).
+    const VXBmpMenuItemInfo* FindInfo(ULONG_PTR dwItemData) const;
+    BOOL IsForeignID(UINT nID) const { return m_foreignIds.count(nID) != 0; }
+    HFONT GetMenuFont(BOOL bBold = FALSE);
+    // Forgets the menus that no longer exist and the records no item carries any more (at idle time).
+    virtual void PurgeMenuRecords();
+    int GetRecordCount() const { return static_cast<int>(m_liveInfos.size()); }
 
 protected:
     afx_msg void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
     afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
+    afx_msg LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);
+    afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
+
+    void ConvertPopup(HMENU hMenu);
+    void RestoreMenus();
+    void DrawImageBox(const DRAWITEMSTRUCT& dis, const VXBmpMenuItemInfo& info, CRect& rcItem);
+    void DrawLabel(const DRAWITEMSTRUCT& dis, const VXBmpMenuItemInfo& info, const CRect& rcText);
 
     VXBmpMgr* m_pBmpMgr;  // one reference held
     BOOL m_bRadioDot;
+    std::map<HMENU, std::vector<std::unique_ptr<VXBmpMenuItemInfo>>> m_menuRecords;
+    std::set<const VXBmpMenuItemInfo*> m_liveInfos;
+    std::set<UINT> m_foreignIds;  // owner-drawn items of other code
+    HFONT m_hMenuFont;            // owned
+    HFONT m_hBoldMenuFont;        // owned
 };

@@ -29,14 +29,20 @@ HICON ChildIcon(HWND hWnd)
 
 VXMDIMenuBar::VXMDIMenuBar() : m_bChildButtons(FALSE), m_hChildIcon(nullptr), m_dwChildStyle(0) {}
 
-BOOL VXMDIMenuBar::UpdateChildButtons(BOOL bHide)
+CMDIChildWnd* VXMDIMenuBar::ActiveChild() const
 {
-    CMDIChildWnd* pChild = nullptr;
     BOOL bMaximized = FALSE;
     CWnd* pFrame = m_pDockSite ? static_cast<CWnd*>(m_pDockSite) : GetTopLevelParent();
-    if (!bHide && pFrame != nullptr && pFrame->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd)))
-        pChild = static_cast<CMDIFrameWnd*>(pFrame)->MDIGetActive(&bMaximized);
-    BOOL bShow = pChild != nullptr && bMaximized && (pChild->GetStyle() & WS_SYSMENU);
+    if (pFrame == nullptr || !pFrame->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd)))
+        return nullptr;
+    CMDIChildWnd* pChild = static_cast<CMDIFrameWnd*>(pFrame)->MDIGetActive(&bMaximized);
+    return bMaximized ? pChild : nullptr;
+}
+
+BOOL VXMDIMenuBar::UpdateChildButtons(BOOL bHide)
+{
+    CMDIChildWnd* pChild = bHide ? nullptr : ActiveChild();
+    BOOL bShow = pChild != nullptr && (pChild->GetStyle() & WS_SYSMENU);
     const HICON hIcon = bShow ? ChildIcon(pChild->m_hWnd) : nullptr;
     const DWORD dwStyle = bShow ? (pChild->GetStyle() & kChildButtonStyles) : 0;
     const BOOL bChanged = bShow != m_bChildButtons || hIcon != m_hChildIcon || dwStyle != m_dwChildStyle;
@@ -66,6 +72,54 @@ CRect VXMDIMenuBar::GetChildButtonRect(int nButton) const
     // Close at the right end, restore before it and minimise before that.
     const int right = rcInside.right - (2 - nButton) * cx;
     return CRect(right - cx, rcInside.top, right, rcInside.top + cx);
+}
+
+CRect VXMDIMenuBar::GetChildIconRect() const
+{
+    CRect rcInside;
+    GetInsideRect(rcInside);
+    return CRect(rcInside.left, rcInside.top, rcInside.left + LeadingWidth(), rcInside.bottom);
+}
+
+int VXMDIMenuBar::ChildButtonHitTest(CPoint point) const
+{
+    if (!m_bChildButtons)
+        return -1;
+    const DWORD needs[3] = {WS_MINIMIZEBOX, WS_MAXIMIZEBOX, 0};
+    for (int i = 0; i < 3; ++i) {
+        if (GetChildButtonRect(i).PtInRect(point))
+            return (needs[i] == 0 || (m_dwChildStyle & needs[i])) ? i : -1;
+    }
+    return -1;
+}
+
+BOOL VXMDIMenuBar::OnClickBesideItems(CPoint point)
+{
+    CMDIChildWnd* pChild = m_bChildButtons ? ActiveChild() : nullptr;
+    if (pChild == nullptr)
+        return FALSE;
+    CPoint ptScreen(point);
+    ClientToScreen(&ptScreen);
+    const int nButton = ChildButtonHitTest(point);
+    if (nButton >= 0) {
+        const UINT commands[3] = {SC_MINIMIZE, SC_RESTORE, SC_CLOSE};
+        pChild->PostMessage(WM_SYSCOMMAND, commands[nButton], MAKELPARAM(ptScreen.x, ptScreen.y));
+        return TRUE;
+    }
+    if (!GetChildIconRect().PtInRect(point))
+        return FALSE;
+    HMENU hMenu = ::GetSystemMenu(pChild->m_hWnd, FALSE);
+    if (hMenu == nullptr)
+        return FALSE;
+    if (::GetMenuDefaultItem(hMenu, FALSE, 0) == static_cast<UINT>(-1))
+        ::SetMenuDefaultItem(hMenu, SC_CLOSE, FALSE);
+    CRect rcIcon = GetChildIconRect();
+    ClientToScreen(&rcIcon);
+    const UINT nCmd = ::TrackPopupMenu(hMenu, TPM_LEFTALIGN | TPM_RETURNCMD, rcIcon.left, rcIcon.bottom, 0,
+                                       GetHostWnd()->m_hWnd, nullptr);
+    if (nCmd != 0)
+        pChild->PostMessage(WM_SYSCOMMAND, nCmd, 0);
+    return TRUE;
 }
 
 void VXMDIMenuBar::DoPaint(CDC* pDC)

@@ -3,10 +3,16 @@
 
 #include "classlib/win/Gdi.h"
 #include "docking/VXAuxData.h"
+#include "menus/VXMenuBarTracker.h"
+#include "menus/VXMenuMnemonic.h"
 
 #include <algorithm>
 
 IMPLEMENT_DYNCREATE(VXMenuBar, VXControlBar)
+
+BEGIN_MESSAGE_MAP(VXMenuBar, VXControlBar)
+    ON_WM_LBUTTONDOWN()
+END_MESSAGE_MAP()
 
 namespace {
 
@@ -26,7 +32,7 @@ CString WithoutMnemonics(const CString& text)
 
 }  // namespace
 
-VXMenuBar::VXMenuBar() : m_nCurrentMenuID(0), m_hCurrentMenu(nullptr), m_hFont(nullptr) {}
+VXMenuBar::VXMenuBar() : m_nCurrentMenuID(0), m_hCurrentMenu(nullptr), m_hFont(nullptr), m_nTrackingItem(-1) {}
 
 VXMenuBar::~VXMenuBar()
 {
@@ -36,12 +42,29 @@ VXMenuBar::~VXMenuBar()
         ::DeleteObject(m_hFont);
 }
 
-void VXMenuBar::RegisterMenu(UINT nIDResource, HMENU hMenu)
+BOOL VXMenuBar::KnowsMenu(UINT nIDResource) const
 {
-    if (hMenu == nullptr)
+    return m_mapRegistered.count(nIDResource) != 0 || m_mapLoaded.count(nIDResource) != 0;
+}
+
+int VXMenuBar::MenuCount() const
+{
+    int nCount = static_cast<int>(m_mapRegistered.size());
+    for (const auto& entry : m_mapLoaded)
+        nCount += m_mapRegistered.count(entry.first) == 0 ? 1 : 0;
+    return nCount;
+}
+
+BOOL VXMenuBar::RegisterMenu(UINT nIDResource, HMENU hMenu)
+{
+    if (hMenu == nullptr) {
         m_mapRegistered.erase(nIDResource);
-    else
-        m_mapRegistered[nIDResource] = hMenu;
+        return TRUE;
+    }
+    if (!KnowsMenu(nIDResource) && MenuCount() >= kMaxMenus)
+        return FALSE;
+    m_mapRegistered[nIDResource] = hMenu;
+    return TRUE;
 }
 
 BOOL VXMenuBar::SwitchMenu(UINT nIDResource)
@@ -53,7 +76,7 @@ BOOL VXMenuBar::SwitchMenu(UINT nIDResource)
         hMenu = registered->second;
     } else if (loaded != m_mapLoaded.end()) {
         hMenu = loaded->second;
-    } else if (nIDResource != 0 && nIDResource <= 0xFFFF) {
+    } else if (nIDResource != 0 && nIDResource <= 0xFFFF && MenuCount() < kMaxMenus) {
         LPCTSTR lpszName = MAKEINTRESOURCE(nIDResource);
         hMenu = ::LoadMenu(AfxFindResourceHandle(lpszName, RT_MENU), lpszName);
         if (hMenu != nullptr)
@@ -68,7 +91,7 @@ BOOL VXMenuBar::SwitchMenu(UINT nIDResource)
     for (int i = 0; i < nCount; ++i) {
         char text[256] = "";
         ::GetMenuString(hMenu, static_cast<UINT>(i), text, sizeof(text), MF_BYPOSITION);
-        m_items.push_back({WithoutMnemonics(text), ::GetSubMenu(hMenu, i), 0});
+        m_items.push_back({WithoutMnemonics(text), ::GetSubMenu(hMenu, i), VXMenuMnemonic(text), 0});
     }
     MeasureItems();
     if (m_hWnd != nullptr)
@@ -123,6 +146,58 @@ CRect VXMenuBar::GetItemRect(int nIndex) const
     return CRect(x, rcInside.top, x + cx, rcInside.top + TextHeight(MenuFont()) + 2 * kItemPadY);
 }
 
+int VXMenuBar::HitTest(CPoint point) const
+{
+    for (int i = 0; i < GetItemCount(); ++i) {
+        if (GetItemRect(i).PtInRect(point))
+            return i;
+    }
+    return -1;
+}
+
+HMENU VXMenuBar::GetItemPopup(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < GetItemCount() ? m_items[nIndex].hPopup : nullptr;
+}
+
+int VXMenuBar::FindMnemonic(TCHAR ch) const
+{
+    const TCHAR chLower = VXLowerMenuChar(ch);
+    for (int i = 0; i < GetItemCount(); ++i) {
+        if (chLower != 0 && m_items[i].chMnemonic == chLower)
+            return i;
+    }
+    return -1;
+}
+
+BOOL VXMenuBar::TrackItem(int nIndex, BOOL bKeyboard)
+{
+    return VXMenuBarTracker::Track(this, nIndex, bKeyboard);
+}
+
+void VXMenuBar::SetTrackingItem(int nIndex)
+{
+    if (nIndex == m_nTrackingItem)
+        return;
+    m_nTrackingItem = nIndex;
+    if (m_hWnd != nullptr)
+        Invalidate();
+}
+
+CWnd* VXMenuBar::GetHostWnd() const
+{
+    if (m_pDockSite != nullptr)
+        return m_pDockSite;
+    return m_hWnd != nullptr ? GetTopLevelFrame() : nullptr;
+}
+
+void VXMenuBar::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    const int nItem = HitTest(point);
+    if (nItem >= 0 ? !TrackItem(nItem, FALSE) : !OnClickBesideItems(point))
+        VXControlBar::OnLButtonDown(nFlags, point);
+}
+
 CSize VXMenuBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
 {
     int cx = LeadingWidth() + TrailingWidth();
@@ -156,6 +231,8 @@ void VXMenuBar::DoPaint(CDC* pDC)
     const COLORREF clrOld = ::SetTextColor(hDC, ::GetSysColor(COLOR_MENUTEXT));
     for (int i = 0; i < GetItemCount(); ++i) {
         CRect rc = GetItemRect(i);
+        if (i == m_nTrackingItem)
+            ::DrawEdge(hDC, &rc, BDR_SUNKENOUTER, BF_RECT);
         ::DrawText(hDC, m_items[i].strText, m_items[i].strText.GetLength(), &rc,
                    DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }

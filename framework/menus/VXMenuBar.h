@@ -9,6 +9,8 @@
 #include <map>
 #include <vector>
 
+class CMDIChildWnd;
+
 class VXMenuBar : public VXControlBar {
     DECLARE_DYNCREATE(VXMenuBar)
 
@@ -16,10 +18,15 @@ public:
     VXMenuBar();
     ~VXMenuBar() override;
 
-    // Registers the menu shown for a resource id (not owned; it must outlive the bar's use of it).
-    void RegisterMenu(UINT nIDResource, HMENU hMenu);
+    // A bar holds the menus of at most this many resource ids.
+    static const int kMaxMenus = 32;
+
+    // Registers the menu shown for a resource id (not owned; it must outlive the bar's use of it); a null
+    // menu forgets the registration. FALSE when the bar already holds kMaxMenus other ids.
+    BOOL RegisterMenu(UINT nIDResource, HMENU hMenu);
     // Shows the menu registered for the id, else the menu resource of that id (loaded once, owned), and
-    // remembers the id as the current one. FALSE (nothing changes) when there is no such menu.
+    // remembers the id as the current one. FALSE (nothing changes) when there is no such menu or the
+    // bar cannot take another.
     virtual BOOL SwitchMenu(UINT nIDResource);
     UINT GetCurrentMenuID() const { return m_nCurrentMenuID; }
     HMENU GetCurrentMenu() const { return m_hCurrentMenu; }
@@ -27,6 +34,20 @@ public:
     CString GetItemText(int nIndex) const { return m_items[nIndex].strText; }
     // An item's rectangle in client coordinates (the texts in one row, after the leading space).
     CRect GetItemRect(int nIndex) const;
+    // The item at a client point, or -1.
+    int HitTest(CPoint point) const;
+    // The popup an item opens; null for a command item or no such item.
+    HMENU GetItemPopup(int nIndex) const;
+    // The first item whose label has the mnemonic (compared lower-cased), or -1.
+    int FindMnemonic(TCHAR ch) const;
+
+    // Opens the item's popup under it (VXMenuBarTracker); returns when menu mode ends.
+    BOOL TrackItem(int nIndex, BOOL bKeyboard);
+    // The item drawn pressed while its popup is open, or -1.
+    int GetTrackingItem() const { return m_nTrackingItem; }
+    void SetTrackingItem(int nIndex);
+    // The frame that owns the popups: the frame the bar docks in, else its top-level frame.
+    CWnd* GetHostWnd() const;
 
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     CSize CalcDynamicLayout(int nLength, DWORD nMode) override;
@@ -36,13 +57,20 @@ protected:
     struct Item {
         CString strText;  // without the mnemonic ampersands
         HMENU hPopup;     // NULL for a command item
+        TCHAR chMnemonic; // lower-cased; 0 for none
         int cx;
     };
     // Space before the first item; the MDI bar keeps the child's icon there.
     virtual int LeadingWidth() const { return 0; }
     // Space after the last item; the MDI bar keeps the child's buttons there.
     virtual int TrailingWidth() const { return 0; }
+    // A click on the bar away from its items; TRUE when the bar acted on it.
+    virtual BOOL OnClickBesideItems(CPoint) { return FALSE; }
     void MeasureItems();
+    BOOL KnowsMenu(UINT nIDResource) const;
+    int MenuCount() const;
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    DECLARE_MESSAGE_MAP()
     HFONT MenuFont() const;
     static int TextHeight(HFONT hFont);
 
@@ -52,6 +80,7 @@ protected:
     HMENU m_hCurrentMenu;
     std::vector<Item> m_items;
     mutable HFONT m_hFont;  // owned
+    int m_nTrackingItem;
 };
 
 class VXMDIMenuBar : public VXMenuBar {
@@ -69,12 +98,18 @@ public:
     DWORD GetChildStyle() const { return m_dwChildStyle; }
     // The minimise, restore and close buttons, right to left from the bar's right end.
     CRect GetChildButtonRect(int nButton) const;
+    // The button (0 minimise, 1 restore, 2 close) at a client point, or -1; inactive buttons count not.
+    int ChildButtonHitTest(CPoint point) const;
+    CRect GetChildIconRect() const;
 
     void DoPaint(CDC* pDC) override;
 
 protected:
     int LeadingWidth() const override;
     int TrailingWidth() const override;
+    // The child's buttons post their system commands to it; its icon drops its system menu.
+    BOOL OnClickBesideItems(CPoint point) override;
+    CMDIChildWnd* ActiveChild() const;
 
     BOOL m_bChildButtons;
     HICON m_hChildIcon;    // the child's, not owned

@@ -5,6 +5,7 @@
 #include "menus/VXMenuBar.h"
 #include "menus/VXMenuBarFeature.h"
 #include "services_test_ids.h"
+#include "TimedScript.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,62 @@ TEST_F(MDIMenuBarFixture, TheButtonsFollowTheChildsStylesAndAChildWithoutSystemM
     EXPECT_FALSE(bar.HasChildButtons());
 }
 
+TEST_F(MDIMenuBarFixture, ClicksOnTheChildsButtonsActOnTheChildAndInactiveOnesDoNothing)
+{
+    const struct {
+        DWORD dwRemoved;  // styles taken from the child
+        int nButton;
+        bool bMaximised;  // afterwards
+        bool bAlive;
+    } cases[] = {
+        {0, 1, false, true},                 // restore
+        {0, 0, false, true},                 // minimise
+        {WS_MAXIMIZEBOX, 1, true, true},     // restore without a maximise box is inactive
+        {WS_MINIMIZEBOX, 0, true, true},     // minimise without a minimise box is inactive
+        {0, 2, false, false},                // close
+    };
+    for (const auto& c : cases) {
+        HWND hChild = child->m_hWnd;
+        child->ModifyStyle(0, WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+        child->MDIMaximize();
+        child->ModifyStyle(c.dwRemoved, 0);
+        bar.UpdateChildButtons(FALSE);
+        frame->RecalcLayout();
+        ASSERT_TRUE(bar.HasChildButtons());
+        const CPoint pt = bar.GetChildButtonRect(c.nButton).CenterPoint();
+        EXPECT_EQ(c.dwRemoved ? -1 : c.nButton, bar.ChildButtonHitTest(pt));
+        bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+        harness::PumpUntilIdle();
+        EXPECT_EQ(c.bAlive, ::IsWindow(hChild) != FALSE) << c.nButton;
+        if (c.bAlive)
+            EXPECT_EQ(c.bMaximised, ::IsZoomed(hChild) != FALSE) << c.nButton;
+        if (::IsIconic(hChild))
+            child->MDIRestore();
+    }
+}
+
+TEST_F(MDIMenuBarFixture, AClickOnTheChildsIconDropsItsSystemMenuUnderTheIcon)
+{
+    child->MDIMaximize();
+    ASSERT_TRUE(bar.UpdateChildButtons(FALSE));
+    frame->RecalcLayout();
+    CRect rcPopup;
+    TimedScript script;
+    script.Then(40, [&] {
+        if (HWND hPopup = ::FindWindow("#32768", nullptr))
+            ::GetWindowRect(hPopup, &rcPopup);
+        ::EndMenu();
+    });
+    script.Start();
+    CRect rcIcon = bar.GetChildIconRect();
+    const CPoint pt = rcIcon.CenterPoint();
+    bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    bar.ClientToScreen(&rcIcon);
+    EXPECT_EQ(rcIcon.left, rcPopup.left);
+    EXPECT_EQ(rcIcon.bottom, rcPopup.top);
+    EXPECT_EQ(static_cast<UINT>(SC_CLOSE), ::GetMenuDefaultItem(::GetSystemMenu(child->m_hWnd, FALSE), FALSE, 0));
+}
+
 TEST_F(MDIMenuBarFixture, TheButtonsWidenTheBar)
 {
     ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU));
@@ -180,4 +237,32 @@ TEST_F(MDIMenuBarFixture, TheButtonsWidenTheBar)
     ASSERT_TRUE(bar.UpdateChildButtons(FALSE));
     EXPECT_GT(bar.CalcFixedLayout(FALSE, TRUE).cx, cxPlain + 3 * ::GetSystemMetrics(SM_CYMENUSIZE) - 1);
     EXPECT_GT(bar.GetItemRect(0).left, 0);  // the child's icon comes first
+}
+
+TEST_F(MenuBarFixture, ABarTakesThirtyTwoMenusAndRefusesTheNext)
+{
+    std::vector<HMENU> menus;
+    for (int i = 0; i < VXMenuBar::kMaxMenus + 1; ++i) {
+        menus.push_back(::CreateMenu());
+        ::AppendMenu(menus.back(), MF_STRING, 1, "&One");
+    }
+    // The bar's own resource menus count as well.
+    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU));
+    for (int i = 0; i < VXMenuBar::kMaxMenus - 1; ++i)
+        EXPECT_TRUE(bar.RegisterMenu(5000 + i, menus[i])) << i;
+    EXPECT_FALSE(bar.RegisterMenu(6000, menus[VXMenuBar::kMaxMenus]));
+    EXPECT_FALSE(bar.SwitchMenu(6000));
+    EXPECT_FALSE(bar.SwitchMenu(IDR_SVC_MENU2));  // a 33rd resource menu is not loaded
+    EXPECT_EQ(static_cast<UINT>(IDR_SVC_MENU), bar.GetCurrentMenuID());
+    // Ids already held can be switched to and registered again; a freed place takes a new one.
+    EXPECT_TRUE(bar.RegisterMenu(5000, menus[VXMenuBar::kMaxMenus - 1]));
+    EXPECT_TRUE(bar.SwitchMenu(5000 + VXMenuBar::kMaxMenus - 2));
+    bar.RegisterMenu(5001, nullptr);
+    EXPECT_TRUE(bar.RegisterMenu(6000, menus[VXMenuBar::kMaxMenus]));
+    EXPECT_TRUE(bar.SwitchMenu(6000));
+    for (int i = 0; i < VXMenuBar::kMaxMenus + 1; ++i)
+        bar.RegisterMenu(5000 + i, nullptr);
+    bar.RegisterMenu(6000, nullptr);
+    for (HMENU hMenu : menus)
+        ::DestroyMenu(hMenu);
 }

@@ -78,6 +78,8 @@ public:
         order->push_back(kPlugIn);
         if (wParam == 1)
             SetMessageResult(42);
+        if (wParam == 2)  // the default procedure of a plug-in never runs the host's default handling
+            SetMessageResult(100 + DefWindowProc(WM_GETTEXTLENGTH, 0, 0));
         return 0;
     }
     afx_msg void OnCommandA() { ++commands; }
@@ -147,6 +149,9 @@ TEST_F(PlugInFixture, ThePlugInSeesAMessageBeforeTheHostAndPassesItOnUnlessItMar
     order.clear();
     EXPECT_EQ(7, host->SendMessage(WM_PROBE, 0, 0));
     EXPECT_EQ((std::vector<UINT>{kPlugIn, kHost}), order);
+
+    ASSERT_GT(host->GetWindowTextLength(), 0);
+    EXPECT_EQ(100, host->SendMessage(WM_PROBE, 2, 0));
 }
 
 TEST_F(PlugInFixture, ACommandThePlugInHandlesNeverReachesTheHostAndTheMarkIsClearedAfterwards)
@@ -173,8 +178,11 @@ TEST_F(PlugInFixture, AttachingIsRefusedWithoutAWindowOrASecondTimeAndLeavingKee
 
     auto temporary = std::make_unique<ProbePlugIn>();
     ASSERT_TRUE(temporary->PlugIn(host));
+    host->plugIn = temporary.get();
     temporary.reset();
+    host->plugIn = nullptr;
     EXPECT_TRUE(::IsWindow(host->m_hWnd));
+    EXPECT_EQ(7, host->SendMessage(WM_PROBE, 1, 0));  // the host still answers for itself
 }
 
 TEST_F(PlugInFixture, ADetachedPlugInHandlesNothing)
@@ -190,94 +198,205 @@ TEST_F(PlugInFixture, ADetachedPlugInHandlesNothing)
 // ---- bitmap menus ----
 
 struct BmpMenuFixture : HostFixture<PlugInHost> {
-    VXBmpMenuPlugIn plugIn;
+    std::unique_ptr<VXBmpMenuPlugIn> plugIn = std::make_unique<VXBmpMenuPlugIn>();
     HMENU hMenu = nullptr;
     HMENU hFile = nullptr;
+    int nForeignData = 0;  // another owner's item data
 
     void SetUp() override
     {
         HostFixture<PlugInHost>::SetUp();
-        ASSERT_TRUE(plugIn.AddToolBarResourceID(IDR_SVC_TOOLBAR));
+        ASSERT_TRUE(plugIn->AddToolBarResourceID(IDR_SVC_TOOLBAR));
         const UINT ids[] = {ID_SVC_CMD_C, ID_SVC_CMD_D};
-        ASSERT_TRUE(plugIn.AddBitmapResourceID(IDB_SVC_IMAGES, ids, 2));
-        ASSERT_TRUE(plugIn.PlugIn(host));
-        host->plugIn = &plugIn;
+        ASSERT_TRUE(plugIn->AddBitmapResourceID(IDB_SVC_IMAGES, ids, 2));
+        ASSERT_TRUE(plugIn->PlugIn(host));
+        host->plugIn = plugIn.get();
         hMenu = ::LoadMenu(::GetModuleHandle(nullptr), MAKEINTRESOURCE(IDR_SVC_MENU));
         ASSERT_TRUE(hMenu != nullptr);
         hFile = ::GetSubMenu(hMenu, 0);
+        // Alpha, separator, Plain, More (a submenu), Delta, then Close (a system command) and an
+        // owner-drawn item of other code.
+        ::AppendMenu(hFile, MF_STRING, SC_CLOSE, "&Close");
+        ::AppendMenu(hFile, MF_OWNERDRAW, ID_SVC_CMD_E, reinterpret_cast<LPCTSTR>(&nForeignData));
     }
     void TearDown() override
     {
         HostFixture<PlugInHost>::TearDown();
+        plugIn.reset();
         ::DestroyMenu(hMenu);
     }
-    HBITMAP ItemBitmap(int nPos)
+    MENUITEMINFO Item(int nPos, HMENU hIn = nullptr)
     {
         MENUITEMINFO info = {};
         info.cbSize = sizeof(info);
-        info.fMask = MIIM_BITMAP;
-        EXPECT_TRUE(::GetMenuItemInfo(hFile, static_cast<UINT>(nPos), TRUE, &info));
-        return info.hbmpItem;
+        info.fMask = MIIM_FTYPE | MIIM_DATA | MIIM_ID;
+        EXPECT_TRUE(::GetMenuItemInfo(hIn ? hIn : hFile, static_cast<UINT>(nPos), TRUE, &info));
+        return info;
     }
+    BOOL OwnerDrawn(int nPos) { return (Item(nPos).fType & MFT_OWNERDRAW) != 0; }
+    void OpenFile() { host->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hFile), 0); }
 };
 
-TEST_F(BmpMenuFixture, APopupGetsImagesOnlyForTheCommandsThatHaveOne)
+TEST_F(BmpMenuFixture, AnOpeningPopupHasItsTextItemsConvertedAndLeavesTheOthers)
 {
-    plugIn.InitMenuPopup(reinterpret_cast<WPARAM>(hFile), 0);
-    // Alpha, separator, Plain, More (a submenu), Delta.
-    EXPECT_EQ(HBMMENU_CALLBACK, ItemBitmap(0));
-    EXPECT_EQ(nullptr, ItemBitmap(1));
-    EXPECT_EQ(nullptr, ItemBitmap(2));
-    EXPECT_EQ(nullptr, ItemBitmap(3));
-    EXPECT_EQ(HBMMENU_CALLBACK, ItemBitmap(4));
+    OpenFile();
+    const struct {
+        int nPos;
+        BOOL bConverted;
+        const char* pszText;
+        char chMnemonic;
+    } cases[] = {
+        {0, TRUE, "&Alpha", 'a'}, {1, FALSE, nullptr, 0}, {2, TRUE, "&Plain", 'p'},
+        {3, TRUE, "&More", 'm'},  {4, TRUE, "&Delta", 'd'}, {5, FALSE, nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        const MENUITEMINFO info = Item(c.nPos);
+        const VXBmpMenuItemInfo* pInfo = plugIn->FindInfo(info.dwItemData);
+        EXPECT_EQ(c.bConverted, (info.fType & MFT_OWNERDRAW) != 0) << c.nPos;
+        ASSERT_EQ(c.bConverted, pInfo != nullptr) << c.nPos;
+        if (pInfo) {
+            EXPECT_EQ(info.wID, pInfo->nID);
+            EXPECT_STREQ(c.pszText, pInfo->strText);
+            EXPECT_EQ(c.chMnemonic, pInfo->chMnemonic);
+        }
+    }
+    // The other owner's item keeps its data and its id is never touched again.
+    EXPECT_EQ(reinterpret_cast<ULONG_PTR>(&nForeignData), Item(6).dwItemData);
+    EXPECT_TRUE(plugIn->IsForeignID(ID_SVC_CMD_E));
+    EXPECT_EQ(nullptr, plugIn->FindInfo(reinterpret_cast<ULONG_PTR>(&nForeignData)));
+    // The system menu is left alone.
+    HMENU hSub = ::GetSubMenu(hMenu, 1);
+    host->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hSub), MAKELPARAM(1, TRUE));
+    EXPECT_FALSE(Item(0, hSub).fType & MFT_OWNERDRAW);
 }
 
-TEST_F(BmpMenuFixture, SharingAnotherImageStoreReplacesTheOwnImagesAndKeepsBothSizes)
+TEST_F(BmpMenuFixture, ItemTextsOfAnyLengthComeBackExactlyWhenThePlugInGoes)
 {
-    plugIn.InitMenuPopup(reinterpret_cast<WPARAM>(hFile), 0);
-    EXPECT_TRUE(plugIn.GetBmpMgr()->IsKeepBothSizes());
-    BmpMgrRef shared;
-    const UINT ids[] = {ID_SVC_NOIMAGE};
-    ASSERT_TRUE(shared->AddBitmap(MAKEINTRESOURCE(IDB_SVC_IMAGES), nullptr, ids, 1));
-    plugIn.SetBmpMgr(shared.get());
-    EXPECT_EQ(shared.get(), plugIn.GetBmpMgr());
-    EXPECT_EQ(2, shared->GetRefCount());
-    // Menus show the small images whatever the toolbars show.
-    EXPECT_TRUE(shared->IsKeepBothSizes());
-    plugIn.InitMenuPopup(reinterpret_cast<WPARAM>(hFile), 0);
-    EXPECT_EQ(nullptr, ItemBitmap(0));
-    EXPECT_EQ(HBMMENU_CALLBACK, ItemBitmap(2));
+    CString strLong;
+    for (int i = 0; i < 30; ++i)
+        strLong += "0123456&89";
+    strLong += "\tCtrl+L";  // 307 characters
+    ::ModifyMenu(hFile, 2, MF_BYPOSITION | MF_STRING, ID_SVC_NOIMAGE, strLong);
+    OpenFile();
+    ASSERT_TRUE(OwnerDrawn(2));
+    EXPECT_STREQ(strLong, plugIn->FindInfo(Item(2).dwItemData)->strText);
+    EXPECT_EQ('8', plugIn->FindInfo(Item(2).dwItemData)->chMnemonic);
+    const ULONG_PTR dwData = Item(0).dwItemData;
+    host->plugIn = nullptr;
+    plugIn.reset();
+    char text[400] = "";
+    ::GetMenuString(hFile, 2, text, sizeof(text), MF_BYPOSITION);
+    EXPECT_STREQ(strLong, text);
+    ::GetMenuString(hFile, 0, text, sizeof(text), MF_BYPOSITION);
+    EXPECT_STREQ("&Alpha", text);
+    EXPECT_FALSE(OwnerDrawn(0));
+    EXPECT_EQ(dwData, Item(0).dwItemData);  // the data is left as it was
+    EXPECT_TRUE(Item(6).fType & MFT_OWNERDRAW);
 }
 
-TEST_F(BmpMenuFixture, TheHostsMeasureMessageForAnImageIsAnsweredByThePlugIn)
+TEST_F(BmpMenuFixture, OnlyItsOwnItemsAreMeasuredByThePlugIn)
 {
-    MEASUREITEMSTRUCT mis = {ODT_MENU, 0, ID_SVC_CMD_A, 0, 0, 0};
+    OpenFile();
+    MEASUREITEMSTRUCT mis = {ODT_MENU, 0, ID_SVC_CMD_A, 0, 0, Item(0).dwItemData};
     EXPECT_EQ(TRUE, host->SendMessage(WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&mis)));
-    EXPECT_EQ(16u, mis.itemWidth);
-    EXPECT_EQ(15u, mis.itemHeight);
+    CClientDC dc(nullptr);
+    HGDIOBJ hOld = ::SelectObject(dc.m_hDC, plugIn->GetMenuFont());
+    SIZE size = {};
+    ::GetTextExtentPoint32(dc.m_hDC, "&Alpha", 6, &size);
+    ::SelectObject(dc.m_hDC, hOld);
+    EXPECT_EQ(static_cast<UINT>(size.cx + 16 + 30), mis.itemWidth);
+    EXPECT_EQ(static_cast<UINT>(std::max<int>({size.cy, ::GetSystemMetrics(SM_CYMENU), 19})), mis.itemHeight);
 
-    MEASUREITEMSTRUCT other = {ODT_MENU, 0, ID_SVC_NOIMAGE, 0, 0, 0};
     LRESULT lResult = 0;
-    EXPECT_FALSE(plugIn.OnWndMsg(WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&other), &lResult));
-    MEASUREITEMSTRUCT button = {ODT_BUTTON, 5, ID_SVC_CMD_A, 0, 0, 0};
-    EXPECT_FALSE(plugIn.OnWndMsg(WM_MEASUREITEM, 5, reinterpret_cast<LPARAM>(&button), &lResult));
+    MEASUREITEMSTRUCT foreign = {ODT_MENU, 0, ID_SVC_CMD_E, 0, 0, reinterpret_cast<ULONG_PTR>(&nForeignData)};
+    EXPECT_FALSE(plugIn->OnWndMsg(WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&foreign), &lResult));
+    MEASUREITEMSTRUCT stranger = {ODT_MENU, 0, ID_SVC_CMD_B, 0, 0, reinterpret_cast<ULONG_PTR>(&lResult)};
+    EXPECT_FALSE(plugIn->OnWndMsg(WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&stranger), &lResult));
+    MEASUREITEMSTRUCT button = {ODT_BUTTON, 5, ID_SVC_CMD_A, 0, 0, Item(0).dwItemData};
+    EXPECT_FALSE(plugIn->OnWndMsg(WM_MEASUREITEM, 5, reinterpret_cast<LPARAM>(&button), &lResult));
 }
 
-TEST_F(BmpMenuFixture, TheImageIsDrawnCentredInTheItemAndEmbossedWhenDisabled)
+TEST_F(BmpMenuFixture, MnemonicKeysExecuteOneMatchAndCycleThroughSeveral)
 {
-    harness::MemoryCanvas canvas(40, 40);
-    DRAWITEMSTRUCT dis = {};
-    dis.CtlType = ODT_MENU;
-    dis.itemID = ID_SVC_CMD_B;
-    dis.hDC = canvas.dc().m_hDC;
-    dis.rcItem = CRect(2, 3, 22, 24);  // 21 high: the 15-pixel image starts 3 lower
-    EXPECT_EQ(TRUE, host->SendMessage(WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis)));
-    EXPECT_EQ(RGB(255, 0, 0), canvas.Pixel(2 + 6, 6 + 6));
-    EXPECT_EQ(RGB(255, 255, 255), canvas.Pixel(2 + 6, 5));
+    ::ModifyMenu(hFile, 2, MF_BYPOSITION | MF_STRING, ID_SVC_NOIMAGE, "&Delete");  // a second "d"
+    ::InsertMenu(hFile, 0, MF_BYPOSITION | MF_STRING, ID_SVC_CMD_C, "Trailing&");
+    OpenFile();  // Trailing&, Alpha, separator, Delete, More, Delta, Close, foreign
+    auto menuChar = [&](char ch, int nHighlighted) {
+        for (int i = 0; i < ::GetMenuItemCount(hFile); ++i) {
+            MENUITEMINFO state = {};
+            state.cbSize = sizeof(state);
+            state.fMask = MIIM_STATE;
+            state.fState = i == nHighlighted ? MFS_HILITE : 0;
+            ::SetMenuItemInfo(hFile, static_cast<UINT>(i), TRUE, &state);
+        }
+        return host->SendMessage(WM_MENUCHAR, MAKEWPARAM(ch, MF_POPUP), reinterpret_cast<LPARAM>(hFile));
+    };
+    EXPECT_EQ(MAKELRESULT(1, MNC_EXECUTE), menuChar('a', -1));
+    EXPECT_EQ(MAKELRESULT(1, MNC_EXECUTE), menuChar('A', -1));
+    EXPECT_EQ(MAKELRESULT(3, MNC_SELECT), menuChar('d', -1));
+    EXPECT_EQ(MAKELRESULT(5, MNC_SELECT), menuChar('d', 3));
+    EXPECT_EQ(MAKELRESULT(3, MNC_SELECT), menuChar('d', 5));  // wraps to the first
+    // No match (a text ending in "&", the system command, another owner's item): the host's answer.
+    for (char ch : {'t', 'c', 'q'})
+        EXPECT_EQ(0, menuChar(ch, -1)) << ch;
+}
 
-    harness::MemoryCanvas grey(40, 40);
-    dis.hDC = grey.dc().m_hDC;
-    dis.itemState = ODS_GRAYED;
-    EXPECT_EQ(TRUE, host->SendMessage(WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis)));
-    EXPECT_NE(RGB(255, 0, 0), grey.Pixel(2 + 6, 6 + 6));
+TEST_F(BmpMenuFixture, ItemsAreDrawnWithTheirImageBoxAndText)
+{
+    OpenFile();
+    const CRect rcItem(0, 0, 120, 21);
+    auto draw = [&](int nPos, UINT nState, harness::MemoryCanvas& canvas) {
+        const MENUITEMINFO info = Item(nPos);
+        DRAWITEMSTRUCT dis = {ODT_MENU, 0, info.wID, ODA_DRAWENTIRE, nState, reinterpret_cast<HWND>(hFile),
+                              canvas.dc().m_hDC, rcItem, info.dwItemData};
+        return host->SendMessage(WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
+    };
+    // Delta's image (red at 6, 6) sits 2 pixels into a box centred in the row, after the 1-pixel margin.
+    harness::MemoryCanvas image(120, 21);
+    EXPECT_EQ(TRUE, draw(4, 0, image));
+    EXPECT_EQ(RGB(255, 0, 0), image.Pixel(1 + 2 + 6, 3 + 6));
+    harness::MemoryCanvas grey(120, 21);
+    EXPECT_EQ(TRUE, draw(4, ODS_GRAYED | ODS_DISABLED, grey));
+    EXPECT_NE(RGB(255, 0, 0), grey.Pixel(1 + 2 + 6, 3 + 6));
+    // Plain has no image: a selected item's box column is highlighted, like its text area.
+    harness::MemoryCanvas selected(120, 21);
+    EXPECT_EQ(TRUE, draw(2, ODS_SELECTED, selected));
+    EXPECT_EQ(::GetSysColor(COLOR_HIGHLIGHT), selected.Pixel(3, 1));
+    EXPECT_EQ(::GetSysColor(COLOR_HIGHLIGHT), selected.Pixel(100, 1));
+    harness::MemoryCanvas plain(120, 21);
+    EXPECT_EQ(TRUE, draw(2, 0, plain));
+    EXPECT_EQ(::GetSysColor(COLOR_MENU), plain.Pixel(3, 1));
+    // Another owner's item is not drawn here.
+    harness::MemoryCanvas foreign(120, 21);
+    LRESULT lResult = 0;
+    DRAWITEMSTRUCT dis = {ODT_MENU, 0, ID_SVC_CMD_E, ODA_DRAWENTIRE, 0, reinterpret_cast<HWND>(hFile),
+                          foreign.dc().m_hDC, rcItem, reinterpret_cast<ULONG_PTR>(&nForeignData)};
+    EXPECT_FALSE(plugIn->OnWndMsg(WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis), &lResult));
+}
+
+TEST_F(BmpMenuFixture, SharingAnotherImageStoreTakesAReferenceAndKeepsBothSizes)
+{
+    BmpMgrRef shared;
+    plugIn->SetBmpMgr(shared.get());
+    EXPECT_EQ(shared.get(), plugIn->GetBmpMgr());
+    EXPECT_EQ(2, shared->GetRefCount());
+    EXPECT_TRUE(shared->IsKeepBothSizes());
+}
+
+TEST_F(BmpMenuFixture, IdleTimeForgetsDestroyedMenusAndRecordsNoItemCarries)
+{
+    OpenFile();  // Alpha, Plain, More, Delta
+    HMENU hOther = ::CreatePopupMenu();
+    ::AppendMenu(hOther, MF_STRING, ID_SVC_CMD_A, "&One");
+    ::AppendMenu(hOther, MF_STRING, ID_SVC_CMD_B, "&Two");
+    host->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hOther), 0);
+    ASSERT_EQ(6, plugIn->GetRecordCount());
+    const ULONG_PTR dwAlpha = Item(0).dwItemData;
+    ::ModifyMenu(hFile, 2, MF_BYPOSITION | MF_STRING, ID_SVC_NOIMAGE, "&Plain");  // a text item again
+    ::DestroyMenu(hOther);
+    host->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    EXPECT_EQ(3, plugIn->GetRecordCount());
+    EXPECT_NE(nullptr, plugIn->FindInfo(dwAlpha));
+    OpenFile();  // Plain is converted again
+    EXPECT_EQ(4, plugIn->GetRecordCount());
 }

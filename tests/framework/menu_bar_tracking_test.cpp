@@ -1,0 +1,309 @@
+// A frame's menu bar as its menu, under Wine: Alt with a mnemonic, clicks on the bar, the pointer sliding
+// along it and the arrow keys open and switch the popups in one menu mode; the steps inside the menu
+// loop run from timers (TimedScript) and every script ends the menu itself.
+#include "TimedScript.h"
+#include "frames/VXFrameWnd.h"
+#include "frames_test_ids.h"
+#include "services_test_ids.h"
+#include "harness/Harness.h"
+#include "menus/VXBmpMenuPlugIn.h"
+#include "menus/VXMenuBar.h"
+#include "menus/VXMenuBarFeature.h"
+#include "menus/VXMenuBarTracker.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+const UINT kMenuBarID = 3251;
+const DWORD kStep = 40;  // between steps, after the menu loop has taken what was posted
+
+class CommandFrame : public VXFrameWnd {
+public:
+    std::vector<UINT> commands;
+
+protected:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (message == WM_COMMAND)
+            commands.push_back(LOWORD(wParam));
+        return VXFrameWnd::OnWndMsg(message, wParam, lParam, pResult);
+    }
+};
+
+struct MenuTrackingFixture : ::testing::Test {
+    CommandFrame* frame = nullptr;
+    VXMenuBar bar;
+    TimedScript script;
+
+    BOOL bBitmapMenus = FALSE;
+
+    void SetUp() override
+    {
+        frame = new CommandFrame;
+        frame->m_pMenuBar = &bar;
+        frame->EnableBitmapMenus(bBitmapMenus, TRUE);
+        ASSERT_TRUE(frame->LoadFrame(IDR_FRAMES_MDI, WS_OVERLAPPEDWINDOW));
+        ASSERT_TRUE(bar.Create(frame, "Menu", WS_CHILD | WS_VISIBLE | CBRS_TOP, 0, kMenuBarID));
+        ASSERT_TRUE(bar.SwitchMenu(IDR_FRAMES_MDI));
+        frame->SetWindowPos(&CWnd::wndTop, 20, 20, 500, 300, 0);
+        frame->ShowWindow(SW_SHOWNORMAL);
+        frame->SetForegroundWindow();
+        frame->RecalcLayout();
+        harness::PumpUntilIdle();
+    }
+    void TearDown() override
+    {
+        if (::IsWindow(frame->m_hWnd))
+            frame->DestroyWindow();
+        harness::PumpUntilIdle();
+    }
+    BOOL AltKey(TCHAR ch)
+    {
+        MSG msg = {frame->m_hWnd, WM_SYSCHAR, static_cast<WPARAM>(ch), 0x20000000, 0, {0, 0}};
+        return frame->PreTranslateMessage(&msg);
+    }
+    CPoint ItemCentre(int nItem)
+    {
+        CPoint pt = bar.GetItemRect(nItem).CenterPoint();
+        bar.ClientToScreen(&pt);
+        return pt;
+    }
+    void Click(int nItem)
+    {
+        const CPoint pt = bar.GetItemRect(nItem).CenterPoint();
+        bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    }
+    // The pointer onto an item while a popup is open, as the system reports it: at its screen position.
+    void MoveOnto(int nItem, UINT message = WM_MOUSEMOVE)
+    {
+        const CPoint ptScreen = ItemCentre(nItem);
+        ::SetCursorPos(ptScreen.x, ptScreen.y);
+        CPoint pt = ptScreen;
+        bar.ScreenToClient(&pt);
+        bar.PostMessage(message, message == WM_LBUTTONDOWN ? MK_LBUTTON : 0, MAKELPARAM(pt.x, pt.y));
+    }
+    void Key(UINT vk) { frame->PostMessage(WM_KEYDOWN, vk, 0); }
+    void Record(std::vector<int>& seen)
+    {
+        seen.push_back(VXMenuBarTracker::GetTrackedItem());
+    }
+    void EndLast()
+    {
+        script.Then(kStep, [] { ::EndMenu(); });
+        script.Start();
+    }
+};
+
+}  // namespace
+
+TEST_F(MenuTrackingFixture, AltWithAMnemonicOpensThatPopupWithItsFirstItemSelected)
+{
+    ASSERT_EQ(3, bar.GetItemCount());
+    EXPECT_EQ(0, bar.FindMnemonic('F'));
+    EXPECT_EQ(1, bar.FindMnemonic('w'));
+    std::vector<int> seen;
+    UINT nFirstState = 0;
+    int nPressed = -2;
+    script.Then(kStep, [&] {
+        Record(seen);
+        nPressed = bar.GetTrackingItem();
+        nFirstState = ::GetMenuState(bar.GetItemPopup(0), 0, MF_BYPOSITION);
+    });
+    EndLast();
+    EXPECT_TRUE(AltKey('F'));
+    EXPECT_EQ(std::vector<int>{0}, seen);
+    EXPECT_EQ(0, nPressed);
+    EXPECT_NE(0u, nFirstState & MF_HILITE);
+    EXPECT_FALSE(VXMenuBarTracker::IsTracking());
+    EXPECT_EQ(-1, bar.GetTrackingItem());
+}
+
+TEST_F(MenuTrackingFixture, EnterOnTheSelectedItemSendsItsCommandToTheFrame)
+{
+    frame->m_bAutoMenuEnable = FALSE;  // the command has no handler
+    script.Then(kStep, [&] { Key(VK_RETURN); });
+    EndLast();  // only if the command did not end the menu
+    EXPECT_TRUE(AltKey('f'));
+    harness::PumpUntilIdle();
+    EXPECT_EQ(std::vector<UINT>{ID_FRAMES_FILE_FIRST}, frame->commands);
+}
+
+TEST_F(MenuTrackingFixture, AltKeysWithoutAMatchingItemAreTakenAndOpenNothing)
+{
+    for (TCHAR ch : {'q', 'Z', '1'}) {
+        EXPECT_TRUE(AltKey(ch)) << ch;
+        EXPECT_FALSE(VXMenuBarTracker::IsTracking());
+    }
+    MSG plain = {frame->m_hWnd, WM_CHAR, 'f', 0, 0, {0, 0}};
+    EXPECT_FALSE(frame->PreTranslateMessage(&plain));
+}
+
+TEST_F(MenuTrackingFixture, AClickOpensTheItemsPopupUnderIt)
+{
+    std::vector<int> seen;
+    CRect rcPopup;
+    script.Then(kStep, [&] {
+        Record(seen);
+        HWND hPopup = ::FindWindow("#32768", nullptr);
+        if (hPopup)
+            ::GetWindowRect(hPopup, &rcPopup);
+    });
+    EndLast();
+    Click(1);
+    EXPECT_EQ(std::vector<int>{1}, seen);
+    CRect rcItem = bar.GetItemRect(1);
+    bar.ClientToScreen(&rcItem);
+    EXPECT_EQ(rcItem.left, rcPopup.left);
+    EXPECT_EQ(rcItem.bottom, rcPopup.top);
+    EXPECT_EQ(-1, bar.GetTrackingItem());
+}
+
+TEST_F(MenuTrackingFixture, SlidingThePointerAlongTheBarSwitchesPopupsInOneMenuMode)
+{
+    std::vector<int> seen;
+    script.Then(kStep, [&] {
+        Record(seen);
+        MoveOnto(2);
+    });
+    script.Then(kStep, [&] {
+        Record(seen);
+        MoveOnto(2);  // the same place again changes nothing
+    });
+    script.Then(kStep, [&] {
+        Record(seen);
+        MoveOnto(0);
+    });
+    script.Then(kStep, [&] { Record(seen); });
+    EndLast();
+    Click(1);
+    EXPECT_EQ((std::vector<int>{1, 2, 2, 0}), seen);
+    EXPECT_FALSE(VXMenuBarTracker::IsTracking());
+}
+
+TEST_F(MenuTrackingFixture, AClickOnTheOpenItemClosesItsPopup)
+{
+    bool bStillOpen = false;
+    script.Then(kStep, [&] { MoveOnto(0, WM_LBUTTONDOWN); });
+    script.Then(kStep, [&] { bStillOpen = true; });  // runs only while the menu is still open
+    EndLast();
+    Click(0);
+    EXPECT_FALSE(bStillOpen);
+    EXPECT_FALSE(VXMenuBarTracker::IsTracking());
+}
+
+TEST_F(MenuTrackingFixture, ArrowKeysMoveAlongTheBarAndPastTheFirstItemToTheSystemMenu)
+{
+    std::vector<int> seen;
+    script.Then(kStep, [&] {
+        Record(seen);
+        Key(VK_RIGHT);
+    });
+    script.Then(kStep, [&] {
+        Record(seen);
+        Key(VK_LEFT);
+    });
+    script.Then(kStep, [&] {
+        Record(seen);
+        Key(VK_LEFT);
+    });
+    script.Then(kStep, [&] {
+        Record(seen);
+        Key(VK_RIGHT);
+    });
+    script.Then(kStep, [&] { Record(seen); });
+    EndLast();
+    EXPECT_TRUE(AltKey('f'));
+    EXPECT_EQ((std::vector<int>{0, 1, 0, VXMenuBarTracker::kSystemMenu, 0}), seen);
+}
+
+TEST_F(MenuTrackingFixture, AltSpaceOpensTheSystemMenu)
+{
+    std::vector<int> seen;
+    script.Then(kStep, [&] { Record(seen); });
+    EndLast();
+    EXPECT_TRUE(AltKey(' '));
+    EXPECT_EQ(std::vector<int>{VXMenuBarTracker::kSystemMenu}, seen);
+}
+
+TEST_F(MenuTrackingFixture, AnItemWithoutAPopupOpensNothing)
+{
+    HMENU hMenu = ::CreateMenu();
+    ::AppendMenu(hMenu, MF_STRING, ID_FRAMES_FILE_FIRST, "&Run");
+    ASSERT_TRUE(bar.RegisterMenu(IDR_FRAMES_SDI, hMenu));
+    ASSERT_TRUE(bar.SwitchMenu(IDR_FRAMES_SDI));
+    EXPECT_FALSE(bar.TrackItem(0, FALSE));
+    EXPECT_FALSE(bar.TrackItem(5, FALSE));
+    EXPECT_TRUE(AltKey('r'));
+    EXPECT_FALSE(VXMenuBarTracker::IsTracking());
+    bar.RegisterMenu(IDR_FRAMES_SDI, nullptr);
+    ::DestroyMenu(hMenu);
+}
+
+namespace {
+struct BitmapMenuTrackingFixture : MenuTrackingFixture {
+    void SetUp() override
+    {
+        bBitmapMenus = TRUE;
+        MenuTrackingFixture::SetUp();
+        const UINT ids[] = {0xE132, ID_FRAMES_FILE_FIRST};  // Cascade, First
+        ASSERT_TRUE(frame->AddBitmapResourceID(IDB_SVC_IMAGES, ids, 2));
+        frame->m_bAutoMenuEnable = FALSE;
+    }
+};
+}  // namespace
+
+TEST_F(BitmapMenuTrackingFixture, APopupOpenedFromTheBarShowsItsItemsWithTheirImages)
+{
+    ASSERT_NE(nullptr, frame->GetBmpMenuPlugIn());
+    HMENU hFile = bar.GetItemPopup(0);
+    BOOL bOwnerDrawn = FALSE;
+    BOOL bShot = FALSE;
+    script.Then(kStep, [&] {
+        MENUITEMINFO info = {};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_FTYPE | MIIM_DATA;
+        ::GetMenuItemInfo(hFile, 0, TRUE, &info);
+        bOwnerDrawn = (info.fType & MFT_OWNERDRAW) != 0 && frame->GetBmpMenuPlugIn()->FindInfo(info.dwItemData);
+        if (harness::ScreenshotsEnabled())
+            bShot = harness::SaveScreenshot(::GetDesktopWindow(), "menu_bar_bitmap_menu");
+    });
+    EndLast();
+    EXPECT_TRUE(AltKey('f'));
+    EXPECT_TRUE(bOwnerDrawn);
+    if (harness::ScreenshotsEnabled())
+        EXPECT_TRUE(bShot);
+}
+
+TEST_F(MenuTrackingFixture, TheRightArrowOpensASubmenuBeforeItMovesAlongTheBar)
+{
+    HMENU hMenu = ::CreateMenu();
+    HMENU hFile = ::CreatePopupMenu();
+    HMENU hMore = ::CreatePopupMenu();
+    HMENU hEdit = ::CreatePopupMenu();
+    ::AppendMenu(hMore, MF_STRING, ID_FRAMES_FILE_FIRST, "&Sub");
+    ::AppendMenu(hFile, MF_POPUP, reinterpret_cast<UINT_PTR>(hMore), "&More");
+    ::AppendMenu(hEdit, MF_STRING, ID_FRAMES_DOC_FIRST, "&Undo");
+    ::AppendMenu(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hFile), "&File");
+    ::AppendMenu(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hEdit), "&Edit");
+    ASSERT_TRUE(bar.RegisterMenu(IDR_FRAMES_SDI, hMenu));
+    ASSERT_TRUE(bar.SwitchMenu(IDR_FRAMES_SDI));
+    frame->m_bAutoMenuEnable = FALSE;
+    std::vector<int> seen;
+    UINT nMoreState = 0;
+    script.Then(kStep, [&] { Key(VK_RIGHT); });  // More is selected: its submenu opens
+    script.Then(kStep, [&] {
+        Record(seen);
+        nMoreState = ::GetMenuState(hMore, 0, MF_BYPOSITION);
+        Key(VK_RIGHT);  // Sub has no submenu: on to Edit
+    });
+    script.Then(kStep, [&] { Record(seen); });
+    EndLast();
+    EXPECT_TRUE(AltKey('f'));
+    EXPECT_EQ((std::vector<int>{0, 1}), seen);
+    EXPECT_NE(0u, nMoreState & MF_HILITE);
+    bar.RegisterMenu(IDR_FRAMES_SDI, nullptr);
+    ::DestroyMenu(hMenu);
+}
