@@ -118,24 +118,52 @@ TEST(ProgressRun, TheWorkerStepsWhileTheDialogsThreadIsBusy)
     EXPECT_NE(after, before);
 }
 
+// Holds the worker once the car is past 200 ft until the dialog tells it to stop, so that the lap cannot
+// end before Cancel however the machine shares its time.
+class HoldPast200ft {
+public:
+    HoldPast200ft() : m_Previous(SetProgressStepHook(Hold)) { s_hHeld = ::CreateEventA(nullptr, TRUE, FALSE, nullptr); }
+    ~HoldPast200ft()
+    {
+        SetProgressStepHook(m_Previous);
+        ::CloseHandle(s_hHeld);
+    }
+    // Waits (60 s at most) until the worker is held.
+    bool WaitUntilHeld() const { return ::WaitForSingleObject(s_hHeld, 60000) == WAIT_OBJECT_0; }
+
+private:
+    static void Hold(const std::atomic<int>& stop)
+    {
+        if (g_AI.s.distance <= 200.0f)
+            return;
+        ::SetEvent(s_hHeld);
+        while (!stop)
+            ::SwitchToThread();
+    }
+    ProgressStepHook m_Previous;
+    static HANDLE s_hHeld;
+};
+HANDLE HoldPast200ft::s_hHeld = nullptr;
+
 TEST(ProgressRun, CancelWhileTheWorkerStepsStopsItAndFreesTheResults)
 {
     MessageBoxRecorder recorder;
     std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
+    HoldPast200ft hold;
     float distanceAtCancel = -1.0f;
     harness::WhenModal([&](HWND dlg) {
-        WaitFor([] { return g_AI.s.distance > 200.0f; });
+        ASSERT_TRUE(hold.WaitUntilHeld());
+        distanceAtCancel = g_AI.s.distance;
         ::PostMessage(dlg, WM_COMMAND, MAKEWPARAM(IDC_PROGRESS_CANCEL, BN_CLICKED),
                       (LPARAM)::GetDlgItem(dlg, IDC_PROGRESS_CANCEL));
     });
     ASSERT_TRUE(doc->RunSimulation(true));
-    distanceAtCancel = g_AI.s.distance;
     EXPECT_TRUE(harness::ModalActionsDone());
     EXPECT_FALSE(doc->m_Results.IsAllocated());
     EXPECT_EQ(0, doc->m_Results.count);
     EXPECT_EQ(0, g_AI.s.Done);
-    // The worker has ended: nothing moves the car any more.
-    harness::PumpFor(200);
+    // The worker ended where it was held: the dialog waited for it before it closed.
+    EXPECT_GT(distanceAtCancel, 200.0f);
     EXPECT_EQ(distanceAtCancel, g_AI.s.distance);
 }
 

@@ -1,6 +1,7 @@
 #include "ProgramDriver.h"
 
 #include "classlib/win/DocTemplate.h"
+#include "classlib/win/DocView.h"
 #include "harness/Harness.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,8 @@ CDocTemplate* Template()
     return pos ? AfxGetApp()->m_pDocManager->GetNextDocTemplate(pos) : nullptr;
 }
 
-// Types the path into a file dialog's name box and presses OK.
+}  // namespace
+
 void AnswerFileDialog(HWND hDlg, const std::string& path)
 {
     HWND hName = ::GetDlgItem(hDlg, 1148);  // the explorer dialog's file-name box
@@ -28,8 +30,6 @@ void AnswerFileDialog(HWND hDlg, const std::string& path)
     ::SetWindowTextA(hName, path.c_str());
     harness::ClickButton(hDlg, IDOK);
 }
-
-}  // namespace
 
 CMainFrame* MainFrame()
 {
@@ -46,6 +46,13 @@ CCorvaneDoc* ActiveDocument()
 {
     CChildFrame* pChild = ActiveChild();
     return pChild ? dynamic_cast<CCorvaneDoc*>(pChild->GetActiveDocument()) : nullptr;
+}
+
+CChildFrame* FrameOf(CDocument* pDoc)
+{
+    POSITION pos = pDoc->GetFirstViewPosition();
+    CView* pView = pos ? pDoc->GetNextView(pos) : nullptr;
+    return pView ? dynamic_cast<CChildFrame*>(pView->GetParentFrame()) : nullptr;
 }
 
 int DocumentCount()
