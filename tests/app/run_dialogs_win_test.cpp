@@ -118,12 +118,16 @@ TEST(ProgressRun, TheWorkerStepsWhileTheDialogsThreadIsBusy)
     EXPECT_NE(after, before);
 }
 
-// Holds the worker once the car is past 200 ft until the dialog tells it to stop, so that the lap cannot
-// end before Cancel however the machine shares its time.
-class HoldPast200ft {
+// Holds the worker once the car is past the distance until the dialog tells it to stop, so that the lap
+// cannot end before Cancel however the machine shares its time.
+class HoldPast {
 public:
-    HoldPast200ft() : m_Previous(SetProgressStepHook(Hold)) { s_hHeld = ::CreateEventA(nullptr, TRUE, FALSE, nullptr); }
-    ~HoldPast200ft()
+    explicit HoldPast(float feet) : m_Previous(SetProgressStepHook(Hold))
+    {
+        s_Feet = feet;
+        s_hHeld = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    }
+    ~HoldPast()
     {
         SetProgressStepHook(m_Previous);
         ::CloseHandle(s_hHeld);
@@ -134,7 +138,7 @@ public:
 private:
     static void Hold(const std::atomic<int>& stop)
     {
-        if (g_AI.s.distance <= 200.0f)
+        if (g_AI.s.distance <= s_Feet)
             return;
         ::SetEvent(s_hHeld);
         while (!stop)
@@ -142,14 +146,16 @@ private:
     }
     ProgressStepHook m_Previous;
     static HANDLE s_hHeld;
+    static float s_Feet;
 };
-HANDLE HoldPast200ft::s_hHeld = nullptr;
+HANDLE HoldPast::s_hHeld = nullptr;
+float HoldPast::s_Feet = 0.0f;
 
 TEST(ProgressRun, CancelWhileTheWorkerStepsStopsItAndFreesTheResults)
 {
     MessageBoxRecorder recorder;
     std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
-    HoldPast200ft hold;
+    HoldPast hold(200.0f);
     float distanceAtCancel = -1.0f;
     harness::WhenModal([&](HWND dlg) {
         ASSERT_TRUE(hold.WaitUntilHeld());
@@ -171,6 +177,8 @@ TEST(ProgressRun, EscapeDuringTheRaceLineCancelsTooAndTheWorkerEnds)
 {
     MessageBoxRecorder recorder;
     std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
+    // Held at its first step, the worker cannot finish the run before Escape is handled.
+    HoldPast hold(-1.0f);
     harness::WhenModal([&](HWND dlg) { ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0); });
     ASSERT_TRUE(doc->RunSimulation(true));
     EXPECT_FALSE(doc->m_Results.IsAllocated());
