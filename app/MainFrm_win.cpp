@@ -96,6 +96,8 @@ BOOL CMainFrame::CreateToolBar(VXToolBar& bar, UINT nIDResource, LPCTSTR lpszTit
     if (!bar.Create(this, kToolBarStyle, AFX_IDW_TOOLBAR) || !bar.LoadToolBar(nIDResource))
         return FALSE;
     bar.SetBarStyle(bar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
+    // A right click on the bar offers the framework's bar menu (Allow Docking, Hide).
+    bar.ModifyExBarStyle(0, CBRS_EX_CONTEXTMENU, FALSE);
     bar.EnableDocking(CBRS_ALIGN_ANY);
     if (lpszTitle)
         bar.SetWindowText(lpszTitle);

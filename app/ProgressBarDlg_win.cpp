@@ -27,7 +27,14 @@ int s_LastBrakingPosition = -1;
 
 int StepsPerUpdate() { return static_cast<int>(g_SimRate * kStepsPerUpdatePerHz); }
 
+std::atomic<ProgressStepHook> s_StepHook{nullptr};
+
 }  // namespace
+
+ProgressStepHook SetProgressStepHook(ProgressStepHook hook)
+{
+    return s_StepHook.exchange(hook);
+}
 
 BEGIN_MESSAGE_MAP(CProgressBarDlg, CDialog)
     ON_WM_PAINT()
@@ -162,6 +169,8 @@ UINT ProgressThreadProc(LPVOID param)
             }
             if (!SimStep())
                 going = false;
+            if (ProgressStepHook hook = s_StepHook)
+                hook(stop);
             if (n > 0) {
                 --n;
                 continue;

@@ -18,6 +18,12 @@ struct ProgressThreadParams {
 
 UINT ProgressThreadProc(LPVOID param);
 
+// A look at the worker after each of its steps, for tests (none in the program): the hook runs on the
+// worker and may hold it there, until `stop` is set for instance, so that a test decides what the run
+// has done when it acts. Returns the hook it replaces.
+using ProgressStepHook = void (*)(const std::atomic<int>& stop);
+ProgressStepHook SetProgressStepHook(ProgressStepHook hook);
+
 class CProgressBarDlg : public CDialog {
 public:
     explicit CProgressBarDlg(CRunDocument* doc);
@@ -39,6 +45,12 @@ protected:
 
 private:
     friend UINT ProgressThreadProc(LPVOID param);
+
+// A look at the worker after each of its steps, for tests (none in the program): the hook runs on the
+// worker and may hold it there, until `stop` is set for instance, so that a test decides what the run
+// has done when it acts. Returns the hook it replaces.
+using ProgressStepHook = void (*)(const std::atomic<int>& stop);
+ProgressStepHook SetProgressStepHook(ProgressStepHook hook);
     void CreatePicture();
     void DrawPicture();
     // From the worker: a bar's new position, posted so that the worker never waits for this thread.

@@ -1,12 +1,18 @@
 #!/usr/bin/env python3
-"""Writes PresetMenus.rc: the preset menus of the in-place editors and the Tools menu, one item per row
-of the preset table (model/PresetTable.cpp). Run it again after changing the table."""
+"""Writes PresetMenus.rc: the preset menus of the in-place editors, one item per row of the preset table
+(model/PresetTable.cpp), and EngineMenuItems.rc: the engine rows again, for the Tools menu's engine popup.
+Run it again after changing the table."""
 import os
 import re
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TABLE = os.path.join(HERE, '..', 'model', 'PresetTable.cpp')
 OUT = os.path.join(HERE, 'PresetMenus.rc')
+ENGINE_ITEMS = os.path.join(HERE, 'EngineMenuItems.rc')
+
+# The engine import, which the engine menus offer after the rows.
+ENGINE_MENU = 135
+ENGINE_IMPORT_ITEM = 'MENUITEM "Import Pistora Engine File...", 33500'
 
 # Menu resource id, title, first and last command id of the rows it lists.
 MENUS = [
@@ -42,17 +48,27 @@ def item_text(name, first_value):
     return text.replace('&', '&&')
 
 
+def items(table, first, last, indent):
+    return ['%sMENUITEM "%s", %d' % (indent, item_text(*table[command]), command)
+            for command in range(first, last + 1)]
+
+
 def main():
     table = rows()
     lines = ['// The preset menus: one item per row of the preset table. Written by make_preset_menus.py.', '']
     for menu_id, title, first, last in MENUS:
         lines += ['%d MENU' % menu_id, 'BEGIN', '  POPUP "%s"' % title, '  BEGIN']
-        for command in range(first, last + 1):
-            name, value = table[command]
-            lines.append('    MENUITEM "%s", %d' % (item_text(name, value), command))
+        lines += items(table, first, last, '    ')
+        if menu_id == ENGINE_MENU:
+            lines += ['    MENUITEM SEPARATOR', '    ' + ENGINE_IMPORT_ITEM]
         lines += ['  END', 'END', '']
     with open(OUT, 'w') as out:
         out.write('\n'.join(lines))
+    first, last = next((m[2], m[3]) for m in MENUS if m[0] == ENGINE_MENU)
+    engine = ['// The engine rows of the preset table, for a popup of the Tools menu. Written by make_preset_menus.py.']
+    engine += items(table, first, last, '      ')
+    with open(ENGINE_ITEMS, 'w') as out:
+        out.write('\n'.join(engine) + '\n')
 
 
 if __name__ == '__main__':

@@ -20,6 +20,7 @@ BEGIN_MESSAGE_MAP(CControlBar, CWnd)
     ON_WM_MOUSEACTIVATE()
     ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+    ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
 END_MESSAGE_MAP()
 
 CControlBar::CControlBar()
@@ -76,6 +77,7 @@ int CControlBar::OnCreate(LPCREATESTRUCT lpcs)
         m_pDockSite = pFrame;
         pFrame->AddControlBar(this);
     }
+    EnableToolTipsForStyle();
     return 0;
 }
 
@@ -87,11 +89,6 @@ void CControlBar::OnDestroy()
         m_pDockSite = nullptr;
     }
     CWnd::OnDestroy();
-}
-
-BOOL CControlBar::PreTranslateMessage(MSG* pMsg)
-{
-    return CWnd::PreTranslateMessage(pMsg);
 }
 
 void CControlBar::SetBorders(int cxLeft, int cyTop, int cxRight, int cyBottom)
@@ -112,6 +109,7 @@ void CControlBar::SetBarStyle(DWORD dwStyle)
         Invalidate();
     if (m_pDockSite && (dwOld & CBRS_ALIGN_ANY) != (dwStyle & CBRS_ALIGN_ANY))
         m_pDockSite->DelayRecalcLayout();
+    EnableToolTipsForStyle();
     OnBarStyleChange(dwOld, dwStyle);
 }
 

@@ -77,7 +77,10 @@ public:
     CFrameWnd* GetDockingFrame() const;
     int GetCount() const { return m_nCount; }
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // Fly-by prompts of CBRS_FLYBY bars (ControlBarTips.cpp).
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Tooltip texts that the bar does not give itself come from its owner (ControlBarTips.cpp).
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL DestroyWindow() override;
     void PostNcDestroy() override;
     // Applies a pending DelayShow; TRUE when the visibility changed.
@@ -109,9 +112,18 @@ public:
     afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+    afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
 
 protected:
     BOOL AllocElements(int nElements, int cbElement);
+    // With CBRS_TOOLTIPS the thread's tooltip control shows the tools the bar's hit test reports.
+    void EnableToolTipsForStyle();
+    // The frame whose status bar shows the bar's fly-by prompts.
+    CFrameWnd* GetPromptFrame() const;
+    void TrackFlyByPrompt(const MSG* pMsg);
+    // Shows the prompt of the command nHit (-1: none, the idle prompt comes back).
+    void SetFlyByPrompt(int nHit);
+    int m_nFlyByHit = -1;
     DECLARE_MESSAGE_MAP()
 };
 

@@ -470,6 +470,13 @@ void CWnd::FilterToolTipMessage(MSG* pMsg)
         (GetKeyState(VK_LBUTTON) & 0x8000) || (GetKeyState(VK_RBUTTON) & 0x8000))
         return;
 
+    // A window inside this one that shows tooltips of its own (a toolbar in a frame) has the message first.
+    for (HWND hWnd = pMsg->hwnd; hWnd && hWnd != m_hWnd; hWnd = ::GetParent(hWnd)) {
+        CWnd* pInner = FromHandlePermanent(hWnd);
+        if (pInner && (pInner->m_nFlags & WF_TOOLTIPS))
+            return;
+    }
+
     AfxThreadState* st = AfxGetThreadState();
     CWnd* pOwner = GetParentOwner();
     if (!pOwner)

@@ -48,6 +48,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_MESSAGE(WM_POPMESSAGESTRING, OnPopMessageString)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnToolTipText)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipText)
     ON_COMMAND_EX(ID_VIEW_STATUS_BAR, OnBarCheck)
     ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
     ON_COMMAND_EX(ID_VIEW_TOOLBAR, OnBarCheck)
@@ -485,9 +486,13 @@ void CFrameWnd::OnEnterIdle(UINT nWhy, CWnd* pWho)
 
 BOOL CFrameWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
 {
+    // A control that talks Unicode to the tool's window asks for wide text, in a record of its own form.
+    const bool bWide = pNMHDR->code == TTN_NEEDTEXTW;
     auto* pTTT = reinterpret_cast<TOOLTIPTEXTA*>(pNMHDR);
+    auto* pTTTW = reinterpret_cast<TOOLTIPTEXTW*>(pNMHDR);
+    const UINT uFlags = bWide ? pTTTW->uFlags : pTTT->uFlags;
     UINT_PTR nID = pNMHDR->idFrom;
-    if (pNMHDR->code == TTN_NEEDTEXTA && (pTTT->uFlags & TTF_IDISHWND))
+    if (uFlags & TTF_IDISHWND)
         nID = (UINT_PTR)::GetDlgCtrlID(reinterpret_cast<HWND>(nID));
     if (nID == 0)
         return FALSE;
@@ -495,10 +500,18 @@ BOOL CFrameWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
     CString strFull, strTip;
     if (strFull.LoadString((UINT)nID))
         AfxExtractSubString(strTip, strFull, 1);
-    static thread_local char s_tip[80];
-    lstrcpynA(s_tip, strTip, sizeof s_tip);
-    pTTT->lpszText = s_tip;
-    pTTT->hinst = NULL;
+    if (bWide) {
+        static thread_local WCHAR s_wideTip[80];
+        ::MultiByteToWideChar(CP_ACP, 0, strTip, -1, s_wideTip, 80);
+        s_wideTip[79] = 0;
+        pTTTW->lpszText = s_wideTip;
+        pTTTW->hinst = NULL;
+    } else {
+        static thread_local char s_tip[80];
+        lstrcpynA(s_tip, strTip, sizeof s_tip);
+        pTTT->lpszText = s_tip;
+        pTTT->hinst = NULL;
+    }
     *pResult = 0;
     ::SetWindowPos(pNMHDR->hwndFrom, HWND_TOP, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOSIZE | SWP_NOMOVE | SWP_NOOWNERZORDER);
     return TRUE;

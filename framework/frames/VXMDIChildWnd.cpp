@@ -138,6 +138,9 @@ void VXMDIChildWnd::OnSize(UINT nType, int cx, int cy)
             pFrame->UpdateMenuBar();
     }
     CMDIChildWnd::OnSize(nType, cx, cy);
+    // Maximised or restored, the child changes what the frame's caption names.
+    if (CMDIFrameWnd* pMDIFrame = GetMDIFrame())
+        pMDIFrame->OnUpdateFrameTitle(TRUE);
 }
 
 void VXMDIChildWnd::OnUpdateFrameMenu(BOOL bActivate, CWnd* pActivateWnd, HMENU hMenuAlt)

@@ -244,8 +244,9 @@ void VXMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
         m_nWindow = nWindow;
         return;
     }
+    // A maximised MDI child's title is shown by the client's frame procedure, in brackets after ours.
     CString strChild;
-    if (pChild)
+    if (pChild && !((pChild->GetStyle() & WS_MAXIMIZE) && pChild->IsKindOf(RUNTIME_CLASS(CMDIChildWnd))))
         pChild->GetWindowText(strChild);
     UpdateFrameTitleForDocument(strChild.IsEmpty() ? nullptr : (LPCTSTR)strChild);
 }

@@ -118,24 +118,58 @@ TEST(ProgressRun, TheWorkerStepsWhileTheDialogsThreadIsBusy)
     EXPECT_NE(after, before);
 }
 
+// Holds the worker once the car is past the distance until the dialog tells it to stop, so that the lap
+// cannot end before Cancel however the machine shares its time.
+class HoldPast {
+public:
+    explicit HoldPast(float feet) : m_Previous(SetProgressStepHook(Hold))
+    {
+        s_Feet = feet;
+        s_hHeld = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    }
+    ~HoldPast()
+    {
+        SetProgressStepHook(m_Previous);
+        ::CloseHandle(s_hHeld);
+    }
+    // Waits (60 s at most) until the worker is held.
+    bool WaitUntilHeld() const { return ::WaitForSingleObject(s_hHeld, 60000) == WAIT_OBJECT_0; }
+
+private:
+    static void Hold(const std::atomic<int>& stop)
+    {
+        if (g_AI.s.distance <= s_Feet)
+            return;
+        ::SetEvent(s_hHeld);
+        while (!stop)
+            ::SwitchToThread();
+    }
+    ProgressStepHook m_Previous;
+    static HANDLE s_hHeld;
+    static float s_Feet;
+};
+HANDLE HoldPast::s_hHeld = nullptr;
+float HoldPast::s_Feet = 0.0f;
+
 TEST(ProgressRun, CancelWhileTheWorkerStepsStopsItAndFreesTheResults)
 {
     MessageBoxRecorder recorder;
     std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
+    HoldPast hold(200.0f);
     float distanceAtCancel = -1.0f;
     harness::WhenModal([&](HWND dlg) {
-        WaitFor([] { return g_AI.s.distance > 200.0f; });
+        ASSERT_TRUE(hold.WaitUntilHeld());
+        distanceAtCancel = g_AI.s.distance;
         ::PostMessage(dlg, WM_COMMAND, MAKEWPARAM(IDC_PROGRESS_CANCEL, BN_CLICKED),
                       (LPARAM)::GetDlgItem(dlg, IDC_PROGRESS_CANCEL));
     });
     ASSERT_TRUE(doc->RunSimulation(true));
-    distanceAtCancel = g_AI.s.distance;
     EXPECT_TRUE(harness::ModalActionsDone());
     EXPECT_FALSE(doc->m_Results.IsAllocated());
     EXPECT_EQ(0, doc->m_Results.count);
     EXPECT_EQ(0, g_AI.s.Done);
-    // The worker has ended: nothing moves the car any more.
-    harness::PumpFor(200);
+    // The worker ended where it was held: the dialog waited for it before it closed.
+    EXPECT_GT(distanceAtCancel, 200.0f);
     EXPECT_EQ(distanceAtCancel, g_AI.s.distance);
 }
 
@@ -143,6 +177,8 @@ TEST(ProgressRun, EscapeDuringTheRaceLineCancelsTooAndTheWorkerEnds)
 {
     MessageBoxRecorder recorder;
     std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
+    // Held at its first step, the worker cannot finish the run before Escape is handled.
+    HoldPast hold(-1.0f);
     harness::WhenModal([&](HWND dlg) { ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0); });
     ASSERT_TRUE(doc->RunSimulation(true));
     EXPECT_FALSE(doc->m_Results.IsAllocated());

@@ -164,6 +164,63 @@ TEST_F(MdiFrameFixture, TooltipTextIsThePartAfterTheLineBreak)
     EXPECT_STREQ("Test command", ttt.lpszText);
 }
 
+namespace {
+
+// A bar whose left half is the test command's button.
+class CPromptBar : public CFixedBar {
+public:
+    CPromptBar() : CFixedBar(24, 200) {}
+    BOOL OnToolHitTest(CPoint point, TOOLINFO* pTI) const override
+    {
+        if (point.x >= 100)
+            return -1;
+        if (pTI) {
+            pTI->hwnd = m_hWnd;
+            pTI->uId = ID_TEST_PROMPT;
+            pTI->rect = CRect(0, 0, 100, 24);
+            pTI->lpszText = LPSTR_TEXTCALLBACK;
+        }
+        return ID_TEST_PROMPT;
+    }
+};
+
+}  // namespace
+
+TEST_F(MdiFrameFixture, AFlyByBarShowsThePromptUnderTheMouseAndAsksItsOwnerForTooltips)
+{
+    CPromptBar bar;
+    ASSERT_TRUE(bar.CreateBar(frame, CBRS_TOP | CBRS_FLYBY, AFX_IDW_CONTROLBAR_FIRST + 40));
+    bar.SetBarStyle(bar.GetBarStyle() | CBRS_TOOLTIPS);
+    frame->RecalcLayout();
+    harness::PumpUntilIdle();
+    const auto moveTo = [&bar](int x) {
+        CPoint screen(x, 10);
+        bar.ClientToScreen(&screen);
+        ::SetCursorPos(screen.x, screen.y);
+        ::PostMessage(bar.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(x, 10));
+        harness::PumpUntilIdle();
+    };
+    moveTo(20);
+    EXPECT_STREQ("Runs the test command", BarText(statusBar));
+    moveTo(150);
+    EXPECT_STREQ("Ready", BarText(statusBar));
+    moveTo(30);
+    EXPECT_STREQ("Runs the test command", BarText(statusBar));
+    ::PostMessage(bar.m_hWnd, WM_MOUSELEAVE, 0, 0);
+    harness::PumpUntilIdle();
+    EXPECT_STREQ("Ready", BarText(statusBar));
+
+    // The tooltip control asks the bar; the frame's prompt gives the text.
+    TOOLTIPTEXTA ttt = {};
+    ttt.hdr.hwndFrom = bar.m_hWnd;
+    ttt.hdr.idFrom = ID_TEST_PROMPT;
+    ttt.hdr.code = TTN_NEEDTEXTA;
+    bar.SendMessage(WM_NOTIFY, ID_TEST_PROMPT, reinterpret_cast<LPARAM>(&ttt));
+    ASSERT_NE(nullptr, ttt.lpszText);
+    EXPECT_STREQ("Test command", ttt.lpszText);
+    bar.DestroyWindow();
+}
+
 TEST_F(MdiFrameFixture, LoadFrameTakesTitleMenuAndAccelerators)
 {
     EXPECT_STREQ("Corvane Test", frame->GetTitle());

@@ -314,6 +314,13 @@ TEST_F(MDIFrameFixture, TitleFollowsTheActiveChildsDocument)
     pChild->SetWindowText("Lap chart");
     frame->OnUpdateFrameTitle(FALSE);
     EXPECT_STREQ("Corvane Frames - Lap chart", Title());
+    // Maximised, the child's title is the client's to add, in brackets: the frame names only itself.
+    pChild->SetWindowText("Vehicle1");
+    pChild->MDIMaximize();
+    frame->OnUpdateFrameTitle(TRUE);
+    EXPECT_STREQ("Corvane Frames - [Vehicle1]", Title());
+    frame->OnUpdateFrameTitle(FALSE);
+    EXPECT_STREQ("Corvane Frames - [Vehicle1]", Title());
     pChild->MDIDestroy();
     harness::PumpUntilIdle();
     frame->OnUpdateFrameTitle(TRUE);

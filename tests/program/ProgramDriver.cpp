@@ -1,6 +1,7 @@
 #include "ProgramDriver.h"
 
 #include "classlib/win/DocTemplate.h"
+#include "classlib/win/DocView.h"
 #include "harness/Harness.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,13 @@ CCorvaneDoc* ActiveDocument()
 {
     CChildFrame* pChild = ActiveChild();
     return pChild ? dynamic_cast<CCorvaneDoc*>(pChild->GetActiveDocument()) : nullptr;
+}
+
+CChildFrame* FrameOf(CDocument* pDoc)
+{
+    POSITION pos = pDoc->GetFirstViewPosition();
+    CView* pView = pos ? pDoc->GetNextView(pos) : nullptr;
+    return pView ? dynamic_cast<CChildFrame*>(pView->GetParentFrame()) : nullptr;
 }
 
 int DocumentCount()

@@ -17,9 +17,14 @@ CMainFrame* MainFrame();
 // The active child frame (null when none is open or it is not a document's frame).
 CChildFrame* ActiveChild();
 CCorvaneDoc* ActiveDocument();
+// The child frame that shows the document (null when it has none).
+CChildFrame* FrameOf(CDocument* pDoc);
 // The open documents, in the order they were opened.
 int DocumentCount();
 CCorvaneDoc* Document(int index);
+
+// Types the path into a file dialog's name box and presses OK.
+void AnswerFileDialog(HWND hDlg, const std::string& path);
 
 // Posts the command to the main frame as a menu item or toolbar button does, and dispatches until the
 // program is idle again (a modal dialog that it opens runs inside).

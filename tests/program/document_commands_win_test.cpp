@@ -3,6 +3,7 @@
 // values in; or a command whose window the program does not have yet, which stays grey.
 #include "ProgramDriver.h"
 
+#include "DocumentDialogs_win.h"
 #include "MainFrameIds.h"
 #include "Presets.h"
 #include "SpecSheetIds.h"
@@ -12,6 +13,10 @@
 #include "harness/Harness.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
 
 using namespace program;
 
@@ -189,10 +194,7 @@ TEST(DocumentCommands, AFailedEngineImportLeavesTheDocumentAsItWas)
     bad.version = "3.00";  // older than the oldest file the import reads
     const std::string path = WriteEngineFile(bad);
     MessageBoxRecorder recorder;
-    harness::WhenModal([&](HWND dlg) {
-        ::SetWindowTextA(::GetDlgItem(dlg, 1148) ? ::GetDlgItem(dlg, 1148) : ::GetDlgItem(dlg, 1152), path.c_str());
-        harness::ClickButton(dlg, IDOK);
-    }, "Open");
+    harness::WhenModal([&](HWND dlg) { AnswerFileDialog(dlg, path); }, "Open");
     PostCommand(ID_ENGINE_IMPORT);
     EXPECT_TRUE(harness::ModalActionsDone());
     EXPECT_EQ(1u, recorder.Boxes().size()) << "the import's message";
@@ -207,10 +209,7 @@ TEST(DocumentCommands, AGoodEngineImportChangesThePowerCurveAndMarksTheDocument)
     CCorvaneDoc* doc = OpenFixture("formula1_monaco.cvn");
     ASSERT_NE(nullptr, doc);
     const std::string path = WriteEngineFile(EngineFile());
-    harness::WhenModal([&](HWND dlg) {
-        ::SetWindowTextA(::GetDlgItem(dlg, 1148) ? ::GetDlgItem(dlg, 1148) : ::GetDlgItem(dlg, 1152), path.c_str());
-        harness::ClickButton(dlg, IDOK);
-    }, "Open");
+    harness::WhenModal([&](HWND dlg) { AnswerFileDialog(dlg, path); }, "Open");
     PostCommand(ID_ENGINE_IMPORT);
     EXPECT_TRUE(harness::ModalActionsDone());
     EXPECT_STREQ("Small Block V8", doc->m_EngineType.GetText());
@@ -218,4 +217,288 @@ TEST(DocumentCommands, AGoodEngineImportChangesThePowerCurveAndMarksTheDocument)
     CString shown;
     doc->m_pSpecsView->Editor(21).GetText(shown);
     EXPECT_STREQ("Small Block V8", shown) << "the sheet shows the imported engine";
+}
+
+namespace {
+
+// The message maps that route a document's commands: the document's own and the dialog commands'.
+struct DocumentMap : CCorvaneDoc {
+    static const AFX_MSGMAP* Get() { return GetThisMessageMap(); }
+};
+struct DialogCommandsMap : CDocumentDialogs {
+    static const AFX_MSGMAP* Get() { return GetThisMessageMap(); }
+};
+
+// Every command id of a map's command and command-update entries, ranges as their first and last id.
+struct CommandRange {
+    UINT first;
+    UINT last;
+};
+std::vector<CommandRange> CommandRanges(const AFX_MSGMAP* pMap)
+{
+    std::vector<CommandRange> ranges;
+    for (const AFX_MSGMAP_ENTRY* e = pMap->lpEntries; e->nSig != AfxSig_end; ++e) {
+        if (e->nMessage == WM_COMMAND && (e->nCode == CN_COMMAND || e->nCode == CN_UPDATE_COMMAND_UI))
+            ranges.push_back({e->nID, e->nLastID});
+    }
+    return ranges;
+}
+
+// What a command of the map does to a real document.
+enum class Effect {
+    Preset,        // fills a value in and marks the document modified (so that closing asks to save it)
+    Dialog,        // opens its dialog; OK marks the document modified when the row says so, Cancel changes nothing
+    SaveAs,        // the Save As dialog: OK gives the document the path, Cancel leaves it
+    EngineImport,  // the engine file's Open dialog: Cancel changes nothing
+    Run,           // opens its run dialog; Cancel leaves no finished lap
+    Units,         // switches the unit system, not modified
+    Clear,         // empties the document, not modified
+    Print,         // the print dialog; Cancel prints nothing and changes nothing
+    Preview,       // the preview window of the sheet's pages
+    Elsewhere,     // a command of a window with its own program test (views, editors, sheets, reports, contest)
+};
+
+struct CommandRow {
+    UINT first;
+    UINT last;
+    Effect effect;
+    const char* caption;  // the dialog's caption (part of it), or null for any modal window
+    bool okModifies;
+};
+
+const UINT kContestEntry = 34009;
+
+const CommandRow kCommandTable[] = {
+    {PRESET_TRACK_FIRST, PRESET_TRACK_CUSTOM - 1, Effect::Preset, nullptr, false},
+    {PRESET_TRACK_CUSTOM, PRESET_TRACK_CUSTOM, Effect::Elsewhere, nullptr, false},  // the track editor
+    {PRESET_VEHICLE_FIRST, PRESET_VEHICLE_LAST, Effect::Preset, nullptr, false},
+    {PRESET_SUSPENSION_FIRST, PRESET_SUSPENSION_CUSTOM - 1, Effect::Preset, nullptr, false},
+    {PRESET_SUSPENSION_CUSTOM, PRESET_SUSPENSION_CUSTOM, Effect::Elsewhere, nullptr, false},  // suspension setup
+    {PRESET_ENGINE_FIRST, PRESET_ENGINE_CUSTOM - 1, Effect::Preset, nullptr, false},
+    {PRESET_ENGINE_CUSTOM, PRESET_ENGINE_CUSTOM, Effect::Dialog, "Power Curve Data", true},
+    {PRESET_DRIVE_FIRST, PRESET_DRIVE_LAST, Effect::Preset, nullptr, false},
+    {PRESET_MANUAL_FIRST, PRESET_AUTOMATIC_LAST, Effect::Preset, nullptr, false},
+    {PRESET_COUPLING_FIRST, PRESET_COUPLING_LAST, Effect::Preset, nullptr, false},
+    {PRESET_AXLE_FIRST, PRESET_AXLE_LAST, Effect::Preset, nullptr, false},
+    {PRESET_STYLE_FIRST, PRESET_STYLE_LAST, Effect::Preset, nullptr, false},
+    {PRESET_WEATHER_FIRST, PRESET_WEATHER_LAST, Effect::Preset, nullptr, false},
+    {ID_CG_CALC, ID_CG_CALC, Effect::Dialog, "CG Calculator", true},
+    {IDC_SHEET_CG_CALC, IDC_SHEET_CG_CALC, Effect::Dialog, "CG Calculator", true},
+    {ID_GEAR_CHART, ID_GEAR_CHART, Effect::Dialog, "Gear Chart", false},
+    {IDC_SHEET_HP_CURVE, IDC_SHEET_HP_CURVE, Effect::Dialog, "Power Curve Data", true},
+    {ID_SIM_RESULTS_SETUP, ID_SIM_RESULTS_SETUP, Effect::Dialog, "Simulation Results Setup", false},
+    {ID_FILE_SAVE_AS, ID_FILE_SAVE_AS, Effect::SaveAs, "Save As", false},
+    {ID_ENGINE_IMPORT, ID_ENGINE_IMPORT, Effect::EngineImport, "Open", false},
+    {ID_SIM_RUN, ID_SIM_RUN, Effect::Run, nullptr, false},
+    {ID_RUN_SIM_BUTTON, ID_RUN_SIM_BUTTON, Effect::Run, nullptr, false},
+    {ID_SIM_RUN_REAL_TIME, ID_SIM_RUN_REAL_TIME, Effect::Run, "Sim Run", false},
+    {ID_UNITS_US, ID_UNITS_METRIC, Effect::Units, nullptr, false},
+    {ID_CLEAR_COMPONENTS, ID_CLEAR_COMPONENTS, Effect::Clear, nullptr, false},
+    {ID_FILE_PRINT, ID_FILE_PRINT, Effect::Print, nullptr, false},
+    {ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_PREVIEW, Effect::Preview, nullptr, false},
+    {ID_TOOLS_ITERATORS, ID_TOOLS_ITERATORS, Effect::Elsewhere, nullptr, false},
+    {ID_EDIT_TRACK, ID_EDIT_TRACK, Effect::Elsewhere, nullptr, false},
+    {IDC_SHEET_EDIT_TRACK, IDC_SHEET_EDIT_TRACK, Effect::Elsewhere, nullptr, false},
+    {ID_SUSPENSION_SETUP, ID_SUSPENSION_SETUP, Effect::Elsewhere, nullptr, false},
+    {IDC_SHEET_SETUP, IDC_SHEET_SETUP, Effect::Elsewhere, nullptr, false},
+    {ID_CHART_PROPERTIES, ID_CHART_PROPERTIES, Effect::Elsewhere, nullptr, false},
+    {ID_CHART_ZOOM_IN, ID_CHART_SHOW_ALL, Effect::Elsewhere, nullptr, false},
+    {ID_TRACK_ZOOM_IN, ID_TRACK_ZOOM_FULL, Effect::Elsewhere, nullptr, false},
+    {ID_GG_ZOOM_IN, ID_GG_ZOOM_IN, Effect::Elsewhere, nullptr, false},
+    {ID_GG_ZOOM_OUT, ID_GG_ZOOM_OUT, Effect::Elsewhere, nullptr, false},
+    {ID_GG_SHOW_GRID, ID_GG_SHOW_GRID, Effect::Elsewhere, nullptr, false},
+    {ID_GG_TRACE_PLOT, ID_GG_TRACE_PLOT, Effect::Elsewhere, nullptr, false},
+    {ID_GG_BEST_FIT, ID_GG_BEST_FIT, Effect::Elsewhere, nullptr, false},
+    {ID_REPORT_PRINT, ID_REPORT_PRINT, Effect::Elsewhere, nullptr, false},
+    {ID_REPORT_SETUP, ID_REPORT_SETUP, Effect::Elsewhere, nullptr, false},
+    {ID_REPORT_PREVIEW, ID_REPORT_PREVIEW, Effect::Elsewhere, nullptr, false},
+    {kContestEntry, kContestEntry, Effect::Elsewhere, nullptr, false},
+};
+
+const CommandRow* FindRow(UINT nID)
+{
+    for (const CommandRow& row : kCommandTable) {
+        if (nID >= row.first && nID <= row.last)
+            return &row;
+    }
+    return nullptr;
+}
+
+// Whether some target on the command's route would carry the command out.
+bool IsHandled(UINT nID)
+{
+    AFX_CMDHANDLERINFO info = {};
+    return MainFrame()->OnCmdMsg(nID, CN_COMMAND, nullptr, &info) != FALSE;
+}
+
+// The value a preset command fills in.
+const CSimSpec& PresetTarget(CCorvaneDoc* doc, UINT nID)
+{
+    if (nID >= PRESET_TRACK_FIRST && nID <= PRESET_TRACK_LAST)
+        return doc->m_TrackType;
+    if (nID >= PRESET_VEHICLE_FIRST && nID <= PRESET_VEHICLE_LAST)
+        return doc->m_VehicleType;
+    if (nID >= PRESET_SUSPENSION_FIRST && nID <= PRESET_SUSPENSION_LAST)
+        return doc->m_SuspensionType;
+    if (nID >= PRESET_ENGINE_FIRST && nID <= PRESET_ENGINE_LAST)
+        return doc->m_EngineType;
+    if (nID >= PRESET_DRIVE_FIRST && nID <= PRESET_DRIVE_LAST)
+        return doc->m_DriveType;
+    if (nID >= PRESET_MANUAL_FIRST && nID <= PRESET_AUTOMATIC_LAST)
+        return doc->m_TransmissionType;
+    if (nID >= PRESET_COUPLING_FIRST && nID <= PRESET_COUPLING_LAST)
+        return doc->m_CouplingType;
+    if (nID >= PRESET_AXLE_FIRST && nID <= PRESET_AXLE_LAST)
+        return doc->m_Transmission.m_AxleRatio;
+    if (nID >= PRESET_STYLE_FIRST && nID <= PRESET_STYLE_LAST)
+        return doc->m_DrivingStyle;
+    return doc->m_WeatherConditions;
+}
+
+// A window of this thread whose caption starts with the text, or null.
+HWND FindThreadWindow(const char* captionStart)
+{
+    struct Search {
+        const char* text;
+        HWND found;
+    } search = {captionStart, nullptr};
+    ::EnumThreadWindows(::GetCurrentThreadId(), [](HWND hWnd, LPARAM lParam) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(lParam);
+        char caption[128] = "";
+        ::GetWindowTextA(hWnd, caption, sizeof caption);
+        if (::strncmp(caption, s->text, ::strlen(s->text)) == 0 && ::IsWindowVisible(hWnd)) {
+            s->found = hWnd;
+            return FALSE;
+        }
+        return TRUE;
+    }, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Sends the command to a document of its own and checks what the row says it does.
+void CheckCommand(UINT nID, const CommandRow& row)
+{
+    SCOPED_TRACE("command " + std::to_string(nID));
+    const bool empty = row.effect == Effect::Preset || row.effect == Effect::Clear;
+    CCorvaneDoc* doc = nullptr;
+    if (empty) {
+        PostCommand(ID_FILE_NEW);
+        doc = ActiveDocument();
+    } else {
+        doc = OpenFixture("formula1_monaco.cvn");
+    }
+    ASSERT_NE(nullptr, doc);
+    const CString path = doc->GetPathName();
+    const CString vehicle = doc->m_VehicleType.GetText();
+    switch (row.effect) {
+    case Effect::Preset:
+        PostCommand(nID);
+        EXPECT_TRUE(PresetTarget(doc, nID).IsValid());
+        EXPECT_TRUE(doc->IsModified());
+        break;
+    case Effect::Dialog:
+        CommandThroughDialog(nID, row.caption, IDCANCEL);
+        EXPECT_FALSE(doc->IsModified()) << "cancelled";
+        EXPECT_STREQ(vehicle, doc->m_VehicleType.GetText());
+        CommandThroughDialog(nID, row.caption, IDOK);
+        EXPECT_EQ(row.okModifies, doc->IsModified() != FALSE) << "confirmed";
+        break;
+    case Effect::SaveAs: {
+        CommandThroughDialog(nID, row.caption, IDCANCEL);
+        EXPECT_STREQ(path, doc->GetPathName());
+        const std::string copy = TempPath("corvane_command_table.cvn");
+        harness::WhenModal([&](HWND dlg) { AnswerFileDialog(dlg, copy); }, row.caption);
+        PostCommand(nID);
+        EXPECT_TRUE(harness::ModalActionsDone());
+        EXPECT_EQ(0, lstrcmpiA(copy.c_str(), doc->GetPathName()));
+        EXPECT_FALSE(doc->IsModified());
+        ::DeleteFileA(copy.c_str());
+        ::DeleteFileA(CCorvaneDoc::GetSideFilePath(copy.c_str()));
+        break;
+    }
+    case Effect::EngineImport: {
+        const CString engine = doc->m_EngineType.GetText();
+        CommandThroughDialog(nID, row.caption, IDCANCEL);
+        EXPECT_STREQ(engine, doc->m_EngineType.GetText());
+        EXPECT_FALSE(doc->IsModified());
+        break;
+    }
+    case Effect::Run:
+        CommandThroughDialog(nID, row.caption, IDCANCEL);
+        EXPECT_FALSE(doc->m_Results.IsLapFinished());
+        break;
+    case Effect::Units:
+        PostCommand(nID);
+        EXPECT_EQ(nID == ID_UNITS_METRIC ? 1 : 0, doc->GetUnitSystem());
+        EXPECT_FALSE(doc->IsModified());
+        break;
+    case Effect::Clear:
+        PostCommand(PRESET_VEHICLE_LAST);
+        PostCommand(nID);
+        EXPECT_FALSE(doc->m_VehicleType.IsValid());
+        EXPECT_FALSE(doc->IsModified());
+        break;
+    case Effect::Print:
+        // The printer dialog, or without a printer the notice that there is none.
+        CommandThroughDialog(nID, nullptr, IDCANCEL);
+        EXPECT_FALSE(doc->IsModified());
+        break;
+    case Effect::Preview: {
+        PostCommand(nID);
+        HWND hPreview = FindThreadWindow("Print Preview - Page 1 of ");
+        EXPECT_NE(nullptr, hPreview) << "no preview window";
+        if (hPreview)
+            ::DestroyWindow(hPreview);
+        EXPECT_FALSE(doc->IsModified());
+        break;
+    }
+    case Effect::Elsewhere:
+        // Its window's own program test carries it out; grey, it must do nothing.
+        if (!IsEnabled(nID)) {
+            PostCommand(nID);
+            EXPECT_FALSE(doc->IsModified());
+            EXPECT_TRUE(harness::ModalActionsDone());
+        }
+        break;
+    }
+    CloseDocument(doc);
+}
+
+}  // namespace
+
+// Every command of the document's maps has a row in the table, is carried out when it is enabled, and does
+// what its row says to a real document in the program: for ranges, their first and last command.
+TEST(DocumentCommands, EveryCommandOfTheDocumentsMapsDoesWhatItsRowSays)
+{
+    NewDocumentsScope scope;
+    ProgramFolderScope folder;
+    MessageBoxRecorder recorder;
+    std::vector<CommandRange> ranges = CommandRanges(DocumentMap::Get());
+    const std::vector<CommandRange> dialogs = CommandRanges(DialogCommandsMap::Get());
+    ranges.insert(ranges.end(), dialogs.begin(), dialogs.end());
+    ASSERT_GT(ranges.size(), 40u);
+
+    CCorvaneDoc* doc = OpenFixture("formula1_monaco.cvn");
+    ASSERT_NE(nullptr, doc);
+    for (const CommandRange& range : ranges) {
+        for (UINT nID = range.first; nID <= range.last; ++nID) {
+            const CommandRow* row = FindRow(nID);
+            EXPECT_NE(nullptr, row) << "command " << nID << " has no row";
+            // Never a silent no-op: an enabled command has a handler on its route.
+            if (IsEnabled(nID))
+                EXPECT_TRUE(IsHandled(nID)) << "command " << nID << " is enabled but nothing carries it out";
+            else
+                EXPECT_TRUE(row && row->effect == Effect::Elsewhere) << "command " << nID << " is grey";
+        }
+    }
+    CloseDocument(doc);
+
+    for (const CommandRange& range : ranges) {
+        for (UINT nID : {range.first, range.last}) {
+            if (const CommandRow* row = FindRow(nID))
+                CheckCommand(nID, *row);
+            if (range.first == range.last)
+                break;
+        }
+    }
 }

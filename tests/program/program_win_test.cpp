@@ -63,13 +63,6 @@ CWnd* TabWindow(VXTabWndBase* tabs, int index)
     return pWnd;
 }
 
-CChildFrame* FrameOf(CDocument* pDoc)
-{
-    POSITION pos = pDoc->GetFirstViewPosition();
-    CView* pView = pos ? pDoc->GetNextView(pos) : nullptr;
-    return pView ? dynamic_cast<CChildFrame*>(pView->GetParentFrame()) : nullptr;
-}
-
 // Holds Ctrl down in this thread's keyboard state while it lives.
 class CtrlKeyDown {
 public:
@@ -101,6 +94,16 @@ TEST(Program, StartsWithOneNewDocumentMaximisedInItsChildFrame)
     EXPECT_EQ(doc, Document(0));
     EXPECT_EQ(doc, CCorvaneDoc::GetActiveDocument());
     EXPECT_FALSE(doc->m_TrackType.IsValid()) << "a new document is empty";
+    // The frame names itself; the maximised sheet's title follows in brackets, once.
+    CString caption;
+    MainFrame()->GetWindowText(caption);
+    EXPECT_STREQ("Quillane - [" + doc->GetTitle() + "]", caption);
+    child->MDIRestore();
+    MainFrame()->GetWindowText(caption);
+    EXPECT_STREQ("Quillane - " + doc->GetTitle(), caption);
+    child->MDIMaximize();
+    MainFrame()->GetWindowText(caption);
+    EXPECT_STREQ("Quillane - [" + doc->GetTitle() + "]", caption);
 
     VXTabWndBase* left = child->GetLeftTabs();
     VXTabWndBase* right = child->GetRightTabs();
