@@ -1,6 +1,6 @@
 // Every command of a document's menus and toolbars sent to a real document in the program: a dialog
 // that opens and, confirmed, changes the document or, cancelled, changes nothing; a preset that fills
-// values in; or a command whose window the program does not have yet, which stays grey.
+// values in; or a command whose window has a program test of its own, which is only checked to be carried out.
 #include "ProgramDriver.h"
 
 #include "DocumentDialogs_win.h"
