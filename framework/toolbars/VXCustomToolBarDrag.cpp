@@ -64,13 +64,11 @@ void VXCustomToolBar::DeselectButton(BOOL bRepaint)
     if (pManager == nullptr || pManager->m_pSelectionBar != this)
         return;
     pManager->m_pSelectionBar = nullptr;
-    if (m_nCurButton >= GetButtonCount()) {
+    // The selected button may be gone already: moved off this bar, or the bar emptied by the drag.
+    if (m_nCurButton < 0 || m_nCurButton >= GetButtonCount()) {
         m_nCurButton = -1;
         return;
     }
-    ASSERT(m_nCurButton != -1);
-    if (m_nCurButton == -1)
-        return;
     VXToolBarButton* pButton = GetButton(m_nCurButton);
     pButton->SetStyle(pButton->GetStyle() & ~VXTBS_SELECTED);
     m_nCurButton = -1;
