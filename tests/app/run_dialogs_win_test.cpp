@@ -118,13 +118,14 @@ TEST(ProgressRun, TheWorkerStepsWhileTheDialogsThreadIsBusy)
     EXPECT_NE(after, before);
 }
 
-// Holds the worker once the car is past the distance until the dialog tells it to stop, so that the lap
-// cannot end before Cancel however the machine shares its time.
+// Holds the worker once the car is past the distance until the dialog tells it to stop or the test lets it
+// go, so that the lap cannot end before the test acts however the machine shares its time.
 class HoldPast {
 public:
     explicit HoldPast(float feet) : m_Previous(SetProgressStepHook(Hold))
     {
         s_Feet = feet;
+        s_Released = false;
         s_hHeld = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
     }
     ~HoldPast()
@@ -134,22 +135,26 @@ public:
     }
     // Waits (60 s at most) until the worker is held.
     bool WaitUntilHeld() const { return ::WaitForSingleObject(s_hHeld, 60000) == WAIT_OBJECT_0; }
+    // Lets the worker go on, for good.
+    void Release() const { s_Released = true; }
 
 private:
     static void Hold(const std::atomic<int>& stop)
     {
-        if (g_AI.s.distance <= s_Feet)
+        if (s_Released || g_AI.s.distance <= s_Feet)
             return;
         ::SetEvent(s_hHeld);
-        while (!stop)
+        while (!stop && !s_Released)
             ::SwitchToThread();
     }
     ProgressStepHook m_Previous;
     static HANDLE s_hHeld;
     static float s_Feet;
+    static std::atomic<bool> s_Released;
 };
 HANDLE HoldPast::s_hHeld = nullptr;
 float HoldPast::s_Feet = 0.0f;
+std::atomic<bool> HoldPast::s_Released{false};
 
 TEST(ProgressRun, CancelWhileTheWorkerStepsStopsItAndFreesTheResults)
 {
@@ -194,11 +199,13 @@ TEST(ProgressRun, PauseHoldsTheWorkerAndTheRunTimeLeavesThePauseOut)
     float before = 0.0f, after = 0.0f;
     std::string pausedText, resumedText;
     unsigned startBefore = 0, startAfter = 0;
+    HoldPast hold(100.0f);
     harness::WhenModal([&](HWND dlg) {
         auto* self = static_cast<CProgressBarDlg*>(CWnd::FromHandlePermanent(dlg));
         ASSERT_NE(nullptr, self);
-        WaitFor([] { return g_AI.s.distance > 100.0f; });
+        ASSERT_TRUE(hold.WaitUntilHeld());
         Click(dlg, IDC_RUN_PAUSE);
+        hold.Release();
         pausedText = ItemText(dlg, IDC_RUN_PAUSE);
         // Once the worker waits in the pause it has finished the step it was in.
         const int waits = self->GetPausedWaits();
