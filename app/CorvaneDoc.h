@@ -101,6 +101,7 @@ public:
     void LoadRunOptions();
     static void SetStartupDirectory(const CString& directory) { m_StartupDir = directory; }
     static const CString& GetStartupDirectory() { return m_StartupDir; }
+    static CString GetIniPath();  // Corvane.ini in the start-up directory
 
     // ---- presets (the portable part of the handlers; custom rows open dialogs on the window side) ----
     const struct ComponentPreset* FindPreset(int commandId) const;

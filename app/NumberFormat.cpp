@@ -1,4 +1,4 @@
-// Rounding of parameter values and the elapsed-time format.
+// Rounding of parameter values, the elapsed-time format and the texts of one number.
 #include "NumberFormat.h"
 
 #include <cmath>
@@ -39,4 +39,18 @@ void FormatElapsedTime(unsigned int milliseconds, CString& text)
 {
     ElapsedTime time = SplitMilliseconds(milliseconds);
     text.Format("%2u:%2u:%3u", time.minutes, time.seconds, time.milliseconds);
+}
+
+CString FormatNumber(const char* format, double value)
+{
+    CString text;
+    text.Format(format, value);
+    return text;
+}
+
+CString FormatInteger(int value)
+{
+    CString text;
+    text.Format("%d", value);
+    return text;
 }

@@ -1,5 +1,5 @@
-// Number helpers: rounding of parameter values to a number of decimals, and the one elapsed-time
-// format of the run dialogs, tool windows, results table and report macros.
+// Number helpers: rounding of parameter values to a number of decimals, the one elapsed-time format of
+// the run dialogs, tool windows, results table and report macros, and the printf-style texts of one number.
 #pragma once
 
 #include "CString.h"
@@ -19,3 +19,8 @@ ElapsedTime SplitMilliseconds(unsigned int milliseconds);
 
 // "%2d:%2d:%3d" of minutes, seconds and milliseconds, blank-padded: 61005 ms gives " 1: 1:  5".
 void FormatElapsedTime(unsigned int milliseconds, CString& text);
+
+// The value through a printf format that takes one double ("%.1f", say).
+CString FormatNumber(const char* format, double value);
+// The value as "%d".
+CString FormatInteger(int value);

@@ -44,15 +44,6 @@ int FlagOr(int value, int fallback)
     return value == 0 || value == 1 ? value : fallback;
 }
 
-CString IniPath(const CString& startupDir)
-{
-#if defined(_WIN32)
-    return startupDir + "\\Corvane.ini";
-#else
-    return startupDir + "/Corvane.ini";
-#endif
-}
-
 // What follows the run options' block in the file: the sections that other parts of the program keep
 // there ("[Contest]", say), from the first line that opens a section to the end. Empty without any.
 CString SectionsAfterBlock(const CString& path)
@@ -167,6 +158,15 @@ void CCorvaneDoc::ReadRunOptions(FILE* file)
     m_YawTolerance = InRangeOr(value, kYawToleranceMin, kYawToleranceMax, kDefaultYawTolerance);
 }
 
+CString CCorvaneDoc::GetIniPath()
+{
+#if defined(_WIN32)
+    return m_StartupDir + "\\Corvane.ini";
+#else
+    return m_StartupDir + "/Corvane.ini";
+#endif
+}
+
 BOOL CCorvaneDoc::SaveRunOptions()
 {
     // Without a start-up directory the file's place is unknown: never the root of the drive.
@@ -174,7 +174,7 @@ BOOL CCorvaneDoc::SaveRunOptions()
         ShowError(kErrorFileOpen);
         return FALSE;
     }
-    const CString path = IniPath(m_StartupDir);
+    const CString path = GetIniPath();
     const CString sections = SectionsAfterBlock(path);
     const ErrorCode code = WriteFileReplacing(path, "wt", [this, &sections](FILE* file) {
         WriteRunOptions(file);
@@ -193,7 +193,7 @@ void CCorvaneDoc::LoadRunOptions()
     SetDefaultRunOptions();
     if (m_StartupDir.IsEmpty())
         return;
-    FILE* file = fopen(IniPath(m_StartupDir), "rt");
+    FILE* file = fopen(GetIniPath(), "rt");
     if (!file)
         return;
     ReadRunOptions(file);

@@ -30,20 +30,12 @@ CDamperPropsPage::CDamperPropsPage(CSuspension* suspension, int corner)
                {"Damper Rebound Force", UNIT_LBS, 1.0f, 600.0f, UNIT_KG, kKgPerLb},
                {"Damper Rebound Velocity", UNIT_IN_PER_SEC, 0.1f, 100.0f, UNIT_MM_PER_SEC, kMmPerIn},
                {"Damper Rebound Slope", UNIT_NUMBER, 1.0f, 200.0f, UNIT_NUMBER, 1.0f}},
-      m_pCurveData(nullptr),
-      m_pMarkerData(nullptr),
       m_Susp(suspension),
       m_Corner(corner)
 {
     if (!suspension || corner < 0 || corner >= NUM_CORNERS)
         AssertFailed(__FILE__, __LINE__);
     LoadFields(suspension->m_Damper[corner]);
-}
-
-CDamperPropsPage::~CDamperPropsPage()
-{
-    delete m_pCurveData;
-    delete m_pMarkerData;
 }
 
 BEGIN_MESSAGE_MAP(CDamperPropsPage, CPropertyPage)
@@ -85,38 +77,28 @@ BOOL CDamperPropsPage::OnInitDialog()
             AssertFailed(__FILE__, __LINE__);
     }
     AttachCornerList(m_CopyCorner, this, m_Corner);
-    CreateChart();
-    CreateChartData();
+    m_Chart.CreateOnPage(this, IDC_DAMPER_CHART, kCurveSets, kDamperCurvePoints);
     PlotCurves();
     ShowFields();
     ClearHelpLine(this, IDC_DAMPER_HELP);
     return FALSE;
 }
 
-void CDamperPropsPage::CreateChart() { CreatePageChart(this, IDC_DAMPER_CHART, m_Chart); }
-
-void CDamperPropsPage::CreateChartData()
-{
-    CreatePageChartData(m_Chart, kCurveSets, kDamperCurvePoints, m_pCurveData, m_pMarkerData, m_ChartFont);
-}
-
 void CDamperPropsPage::PlotCurves()
 {
-    if (!m_pCurveData || !m_Chart.m_hChart)
-        AssertFailed(__FILE__, __LINE__);
     CDamper damper;
     StoreFields(damper);
     DamperCurve curve;
     CalcDamperCurve(damper, curve);
 
-    const CHT_DATA data = m_pCurveData->GetHandle();
+    const CHT_DATA data = m_Chart.GetCurveData();
     for (int i = 1; i < kDamperCurvePoints; ++i) {
         ChtDataSetXElement(data, 0, i, curve.velocity[i]);
         ChtDataSetYElement(data, 0, i, curve.bump[i]);
         ChtDataSetXElement(data, 1, i, curve.velocity[i]);
         ChtDataSetYElement(data, 1, i, curve.rebound[i]);
     }
-    ShowPageChartCurves(m_Chart, *m_pCurveData, kCurveSets, kDamperCurvePoints);
+    m_Chart.ShowCurves();
 }
 
 void CDamperPropsPage::OnSetFocusField(UINT id)

@@ -4,9 +4,8 @@
 // whether or not the page was ever shown.
 #pragma once
 
-#include "Chart2D_win.h"
-#include "ChartHandles.h"
 #include "NumericEditCtrl_win.h"
+#include "PageChart_win.h"
 #include "PageField.h"
 
 class CSuspension;
@@ -18,7 +17,6 @@ class CDamperPropsPage : public CPropertyPage {
 public:
     // The suspension is not owned; the corner is LF to RR.
     CDamperPropsPage(CSuspension* suspension, int corner);
-    ~CDamperPropsPage() override;
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -31,10 +29,7 @@ public:
     CPageField m_Fields[kDamperFieldCount];
     CNumericEditCtrl m_Edits[kDamperFieldCount];
     CComboBox m_CopyCorner;
-    CChart2D m_Chart;
-    CChartData* m_pCurveData;
-    CChartData* m_pMarkerData;
-    CFont m_ChartFont;
+    CPageChart m_Chart;
     CSuspension* m_Susp;
     int m_Corner;
 
@@ -44,8 +39,6 @@ protected:
     // The six field values into the damper's parameters, in field order.
     void StoreFields(CDamper& damper) const;
     void ShowFields();
-    void CreateChart();
-    void CreateChartData();
     afx_msg void OnSetFocusField(UINT id);
     afx_msg void OnKillFocusField(UINT id);
     afx_msg void OnCopyFrom();

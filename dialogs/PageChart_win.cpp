@@ -12,30 +12,43 @@ const COLORREF kSecondColor = RGB(128, 0, 0);
 
 }  // namespace
 
-void CreatePageChart(CWnd* page, int placeholderId, CChart2D& chart)
+CPageChart::CPageChart() : m_pCurveData(nullptr), m_pMarkerData(nullptr), m_Sets(0), m_Points(0) {}
+
+CPageChart::~CPageChart()
 {
-    CreatePlaceholderChart(page, placeholderId, chart);
-    SetChartSeriesStyle(chart, 0, kFirstColor, kFirstColor);
-    SetChartSeriesStyle(chart, 1, kSecondColor, kSecondColor);
+    delete m_pCurveData;
+    delete m_pMarkerData;
 }
 
-void CreatePageChartData(CChart2D& chart, int sets, int points, CChartData*& curves, CChartData*& marker, CFont& font)
+void CPageChart::CreateOnPage(CWnd* page, int placeholderId, int sets, int points)
 {
-    if (curves)
+    CreatePlaceholderChart(page, placeholderId, *this);
+    SetChartSeriesStyle(*this, 0, kFirstColor, kFirstColor);
+    SetChartSeriesStyle(*this, 1, kSecondColor, kSecondColor);
+    if (m_pCurveData)
         AssertFailed(__FILE__, __LINE__);
-    curves = new CChartData(sets, points);
-    if (!curves->GetHandle())
+    m_Sets = sets;
+    m_Points = points;
+    m_pCurveData = new CChartData(sets, points);
+    if (!m_pCurveData->GetHandle())
         AssertFailed(__FILE__, __LINE__);
-    AttachMarkerAndFont(chart, marker, font);
+    AttachMarkerAndFont(*this, m_pMarkerData, m_Font);
 }
 
-void ShowPageChartCurves(CChart2D& chart, CChartData& curves, int sets, int points)
+CHT_DATA CPageChart::GetCurveData() const
 {
-    const CHT_DATA data = curves.GetHandle();
-    for (int set = 0; set < sets; ++set) {
+    if (!m_pCurveData || !m_hChart)
+        AssertFailed(__FILE__, __LINE__);
+    return m_pCurveData->GetHandle();
+}
+
+void CPageChart::ShowCurves()
+{
+    const CHT_DATA data = GetCurveData();
+    for (int set = 0; set < m_Sets; ++set) {
         ChtDataSetFirstPoint(data, set, 0);
-        ChtDataSetLastPoint(data, set, points - 1);
+        ChtDataSetLastPoint(data, set, m_Points - 1);
         ChtDataSetDisplay(data, set, CHT_DISPLAY_SHOWN);
     }
-    SetChartPointer(chart.m_hChart, cht::kPropYData, data);
+    SetChartPointer(m_hChart, cht::kPropYData, data);
 }

@@ -3,11 +3,11 @@
 
 #include "AppMessages.h"
 #include "Assert.h"
+#include "PropSheetButtons_win.h"
 #include "SuspensionSetupIds.h"
 
 namespace {
 
-const int kApplyNowId = 12321;  // the system sheet's Apply button
 const int kPageCount = 4;
 
 CSuspPropSheet* g_pCurrentSheet = nullptr;
@@ -44,28 +44,8 @@ CPropertyPage* CSuspPropSheet::Page(int index)
 BOOL CSuspPropSheet::OnInitDialog()
 {
     const BOOL result = CPropertySheet::OnInitDialog();
-    CWnd* pOk = GetDlgItem(IDOK);
-    CWnd* pCancel = GetDlgItem(IDCANCEL);
-    CWnd* pApply = GetDlgItem(kApplyNowId);
-    if (!pOk || !pCancel || !pApply)
+    if (!PlaceResetAllButton(this, &m_ResetAllButton, IDC_SUSP_RESET_ALL))
         AssertFailed(__FILE__, __LINE__);
-    CRect ok, cancel, apply;
-    pOk->GetWindowRect(&ok);
-    pCancel->GetWindowRect(&cancel);
-    pApply->GetWindowRect(&apply);
-    ScreenToClient(&ok);
-    ScreenToClient(&cancel);
-    ScreenToClient(&apply);
-    const int d = cancel.left - ok.left;
-    for (CWnd* pButton : {pOk, pCancel, pApply}) {
-        CRect r;
-        pButton->GetWindowRect(&r);
-        ScreenToClient(&r);
-        pButton->SetWindowPos(nullptr, r.left - d, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    m_ResetAllButton.Create("Reset All", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, apply, this,
-                            IDC_SUSP_RESET_ALL);
-    m_ResetAllButton.SetFont(GetFont());
     return result;
 }
 
@@ -75,7 +55,7 @@ BOOL CSuspPropSheet::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDOK:
         OnOkButton();
         return TRUE;
-    case kApplyNowId:
+    case kPropSheetApplyNowId:
         OnApplyNow();
         return TRUE;
     case IDC_SUSP_RESET_ALL:

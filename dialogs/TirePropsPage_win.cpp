@@ -24,17 +24,11 @@ const int kCurveSets = 2;  // lateral, longitudinal
 }  // namespace
 
 CTirePropsPage::CTirePropsPage(CSuspension* suspension, int corner)
-    : CPropertyPage(IDD_TIRE_PAGE), m_pCurveData(nullptr), m_pMarkerData(nullptr), m_Susp(suspension), m_Corner(corner)
+    : CPropertyPage(IDD_TIRE_PAGE), m_Susp(suspension), m_Corner(corner)
 {
     if (!suspension || corner < 0 || corner >= NUM_CORNERS)
         AssertFailed(__FILE__, __LINE__);
     m_Fields.Load(suspension->m_Tires[corner], suspension->m_Brake[corner]);
-}
-
-CTirePropsPage::~CTirePropsPage()
-{
-    delete m_pCurveData;
-    delete m_pMarkerData;
 }
 
 BEGIN_MESSAGE_MAP(CTirePropsPage, CPropertyPage)
@@ -58,19 +52,11 @@ BOOL CTirePropsPage::OnInitDialog()
             AssertFailed(__FILE__, __LINE__);
     }
     AttachCornerList(m_CopyCorner, this, m_Corner);
-    CreateChart();
-    CreateChartData();
+    m_Chart.CreateOnPage(this, IDC_TIRE_CHART, kCurveSets, kTireCurvePoints);
     PlotCurves();
     ShowFields();
     ClearHelpLine(this, IDC_TIRE_HELP);
     return FALSE;
-}
-
-void CTirePropsPage::CreateChart() { CreatePageChart(this, IDC_TIRE_CHART, m_Chart); }
-
-void CTirePropsPage::CreateChartData()
-{
-    CreatePageChartData(m_Chart, kCurveSets, kTireCurvePoints, m_pCurveData, m_pMarkerData, m_ChartFont);
 }
 
 void CTirePropsPage::ShowFields()
@@ -83,18 +69,16 @@ void CTirePropsPage::ShowFields()
 
 void CTirePropsPage::PlotCurves()
 {
-    if (!m_pCurveData || !m_Chart.m_hChart)
-        AssertFailed(__FILE__, __LINE__);
     TireCurves curves;
     m_Fields.CalcCurves(curves);
-    const CHT_DATA data = m_pCurveData->GetHandle();
+    const CHT_DATA data = m_Chart.GetCurveData();
     for (int i = 0; i < kTireCurvePoints; ++i) {
         ChtDataSetXElement(data, 0, i, curves.slip[i]);
         ChtDataSetYElement(data, 0, i, curves.lateral[i]);
         ChtDataSetXElement(data, 1, i, curves.slip[i]);
         ChtDataSetYElement(data, 1, i, curves.longitudinal[i]);
     }
-    ShowPageChartCurves(m_Chart, *m_pCurveData, kCurveSets, kTireCurvePoints);
+    m_Chart.ShowCurves();
 }
 
 int CTirePropsPage::FieldOf(UINT id) const

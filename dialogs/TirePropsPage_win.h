@@ -4,9 +4,8 @@
 // change. OnOK writes the tire and brake back; it works whether or not the page was ever shown.
 #pragma once
 
-#include "Chart2D_win.h"
-#include "ChartHandles.h"
 #include "NumericEditCtrl_win.h"
+#include "PageChart_win.h"
 #include "TireFields.h"
 
 class CSuspension;
@@ -15,7 +14,6 @@ class CTirePropsPage : public CPropertyPage {
 public:
     // The suspension is not owned; the corner is LF to RR.
     CTirePropsPage(CSuspension* suspension, int corner);
-    ~CTirePropsPage() override;
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -29,17 +27,12 @@ public:
     CTireFields m_Fields;
     CNumericEditCtrl m_Edits[TIRE_FIELD_EDIT_COUNT];
     CComboBox m_CopyCorner;
-    CChart2D m_Chart;
-    CChartData* m_pCurveData;
-    CChartData* m_pMarkerData;
-    CFont m_ChartFont;
+    CPageChart m_Chart;
     CSuspension* m_Susp;
     int m_Corner;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    void CreateChart();
-    void CreateChartData();
     int FieldOf(UINT id) const;
     afx_msg void OnSetFocusField(UINT id);
     afx_msg void OnKillFocusField(UINT id);

@@ -45,15 +45,6 @@ void TakeValue(const CString& line, CContestServer* server, bool* portValid)
     }
 }
 
-CString IniPath(const CString& startupDir)
-{
-#if defined(_WIN32)
-    return startupDir + "\\Corvane.ini";
-#else
-    return startupDir + "/Corvane.ini";
-#endif
-}
-
 }  // namespace
 
 BOOL ReadContestServer(const char* iniPath, CContestServer* server)
@@ -87,9 +78,8 @@ BOOL GetFtpServerSettings(CString& host, CString& user, CString& password, int& 
     user.Empty();
     password.Empty();
     port = kDefaultFtpPort;
-    const CString& startupDir = CCorvaneDoc::GetStartupDirectory();
     CContestServer server;
-    if (startupDir.IsEmpty() || !ReadContestServer(IniPath(startupDir), &server))
+    if (CCorvaneDoc::GetStartupDirectory().IsEmpty() || !ReadContestServer(CCorvaneDoc::GetIniPath(), &server))
         return FALSE;
     host = server.host;
     user = server.user;

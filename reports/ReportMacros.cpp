@@ -6,6 +6,7 @@
 #include "Catalogues.h"
 #include "CorvaneDoc.h"
 #include "MessageCatalogue.h"
+#include "NumberFormat.h"
 #include "ReportMacroIds.h"
 #include "ResultsTableText.h"
 
@@ -15,20 +16,6 @@ const char* const kVersion = "4.10";
 const char* const kUnknown = "***";
 
 ReportClock g_Clock = nullptr;
-
-CString Printf(const char* format, double value)
-{
-    CString text;
-    text.Format(format, value);
-    return text;
-}
-
-CString PrintInt(int value)
-{
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
 
 // An unknown value shows as "***" alone, without a unit.
 CString WithUnits(const CSimSpec& spec)
@@ -250,15 +237,15 @@ CString CReportMacros::ExpandEngine(int id, int point) const
     }
     const int family = (id - MACRO_RPM1) / CURVE_MAX_POINTS;
     switch (MACRO_RPM1 + family * CURVE_MAX_POINTS) {
-    case MACRO_RPM1: return Printf("%.0f", curve.GetRPM(point));
-    case MACRO_HP1: return Printf("%.0f", curve.GetPower(point));
-    case MACRO_TORQ1: return Printf("%.0f", curve.GetTorque(point));
-    case MACRO_HPGAS1: return Printf("%.0f", gas.GetPower(point));
-    case MACRO_TQGAS1: return Printf("%.0f", gas.GetTorque(point));
+    case MACRO_RPM1: return FormatNumber("%.0f", curve.GetRPM(point));
+    case MACRO_HP1: return FormatNumber("%.0f", curve.GetPower(point));
+    case MACRO_TORQ1: return FormatNumber("%.0f", curve.GetTorque(point));
+    case MACRO_HPGAS1: return FormatNumber("%.0f", gas.GetPower(point));
+    case MACRO_TQGAS1: return FormatNumber("%.0f", gas.GetTorque(point));
     case MACRO_HPNINC1:
-        return d.m_HasGasCurve ? Printf("%.0f", curve.GetPower(point) - gas.GetPower(point)) : CString("0");
+        return d.m_HasGasCurve ? FormatNumber("%.0f", curve.GetPower(point) - gas.GetPower(point)) : CString("0");
     case MACRO_TQNINC1:
-        return d.m_HasGasCurve ? Printf("%.0f", curve.GetTorque(point) - gas.GetTorque(point)) : CString("0");
+        return d.m_HasGasCurve ? FormatNumber("%.0f", curve.GetTorque(point) - gas.GetTorque(point)) : CString("0");
     default: return kUnknown;
     }
 }
@@ -271,7 +258,7 @@ CString CReportMacros::ExpandDrivetrain(int id) const
     if (InFamily(id, MACRO_TRNGEAR1, TRANS_MAX_GEARS))
         return Plain(t.m_GearRatio[id - MACRO_TRNGEAR1]);
     if (InFamily(id, MACRO_LFWRATE, NUM_CORNERS))
-        return Printf("%.2f", d.m_Suspension.GetWheelRate(id - MACRO_LFWRATE));
+        return FormatNumber("%.2f", d.m_Suspension.GetWheelRate(id - MACRO_LFWRATE));
     switch (id) {
     case MACRO_TRNTYPE: return d.m_TransmissionType.GetText();
     case MACRO_TRNGEARS: return Plain(t.m_NumGears);
@@ -303,9 +290,9 @@ CString CReportMacros::ExpandCorner(int id, const float weights[]) const
 {
     CSuspension& s = m_pDoc->m_Suspension;
     switch (id) {
-    case MACRO_FRONTROLL: return Printf("%.2f", s.m_Rollbar[FRONT].m_Rate);
-    case MACRO_REARROLL: return Printf("%.2f", s.m_Rollbar[REAR].m_Rate);
-    case MACRO_BRAKEBIAS: return Printf("%.2f", s.m_BrakeSystem.m_Bias);
+    case MACRO_FRONTROLL: return FormatNumber("%.2f", s.m_Rollbar[FRONT].m_Rate);
+    case MACRO_REARROLL: return FormatNumber("%.2f", s.m_Rollbar[REAR].m_Rate);
+    case MACRO_BRAKEBIAS: return FormatNumber("%.2f", s.m_BrakeSystem.m_Bias);
     default: break;
     }
     const int corner = (id - MACRO_CORNER_FIRST) / CORNER_MACRO_COUNT;
@@ -314,10 +301,10 @@ CString CReportMacros::ExpandCorner(int id, const float weights[]) const
     case CORNER_SPRATE: return CatalogName(g_SpringCatalog, s.m_SpringPreset[corner]);
     case CORNER_DAMP: return CatalogName(g_DamperCatalog, s.m_DamperPreset[corner]);
     case CORNER_BRTIRE: return CatalogName(g_TireCatalog, s.m_TirePreset[corner]);
-    case CORNER_WHLRATE: return Printf("%.2f", s.GetWheelRate(corner));
-    case CORNER_PGRP: return Printf("%2.1fg", s.m_Tires[corner].m_LatPeak);
-    case CORNER_PGRPD: return Printf("%2.1f deg", s.m_Tires[corner].GetPeakSlipAngle());
-    default: return Printf("%.2f lbs", weights[corner]);
+    case CORNER_WHLRATE: return FormatNumber("%.2f", s.GetWheelRate(corner));
+    case CORNER_PGRP: return FormatNumber("%2.1fg", s.m_Tires[corner].m_LatPeak);
+    case CORNER_PGRPD: return FormatNumber("%2.1f deg", s.m_Tires[corner].GetPeakSlipAngle());
+    default: return FormatNumber("%.2f lbs", weights[corner]);
     }
 }
 
@@ -327,9 +314,9 @@ CString CReportMacros::ExpandRun(int id, int index) const
     const CLapSummary& lap = results.LapSummary;
     switch (id) {
     case MACRO_LAPET: return FormatTableTime(lap.lapTime);
-    case MACRO_AVESPEED: return Printf("%.1f mph", lap.averageSpeed * kFeetPerSecondToMph);
-    case MACRO_VEHSPDPEAK: return Printf("%.1f mph", lap.topSpeed * kFeetPerSecondToMph);
-    case MACRO_ENGSPDPEAK: return Printf("%.1f rpm", lap.topEngineSpeed);
+    case MACRO_AVESPEED: return FormatNumber("%.1f mph", lap.averageSpeed * kFeetPerSecondToMph);
+    case MACRO_VEHSPDPEAK: return FormatNumber("%.1f mph", lap.topSpeed * kFeetPerSecondToMph);
+    case MACRO_ENGSPDPEAK: return FormatNumber("%.1f rpm", lap.topEngineSpeed);
     default: break;
     }
     if (InFamily(id, MACRO_TINGEAR1, RESULTS_NUM_GEARS))
@@ -340,12 +327,12 @@ CString CReportMacros::ExpandRun(int id, int index) const
     const CSegmentData& segment = results.SegmentData[index];
     switch (MACRO_ET1 + (id - MACRO_ET1) / RESULTS_NUM_SEGMENTS * RESULTS_NUM_SEGMENTS) {
     case MACRO_ET1: return FormatTableTime(segment.time);
-    case MACRO_VS1: return Printf("%.1f", segment.averageSpeed);
-    case MACRO_ES1: return Printf("%.1f", segment.entrySpeed);
-    case MACRO_XS1: return Printf("%.1f", segment.exitSpeed);
-    case MACRO_AR1: return Printf("%.1f", (segment.entryRPM + segment.exitRPM) * 0.5);
-    case MACRO_ER1: return PrintInt(segment.entryRPM);
-    case MACRO_XR1: return PrintInt(segment.exitRPM);
+    case MACRO_VS1: return FormatNumber("%.1f", segment.averageSpeed);
+    case MACRO_ES1: return FormatNumber("%.1f", segment.entrySpeed);
+    case MACRO_XS1: return FormatNumber("%.1f", segment.exitSpeed);
+    case MACRO_AR1: return FormatNumber("%.1f", (segment.entryRPM + segment.exitRPM) * 0.5);
+    case MACRO_ER1: return FormatInteger(segment.entryRPM);
+    case MACRO_XR1: return FormatInteger(segment.exitRPM);
     default: return kUnknown;
     }
 }

@@ -4,10 +4,9 @@
 #include "Assert.h"
 #include "ChartDialogIds.h"
 #include "MessageCatalogue.h"
+#include "PropSheetButtons_win.h"
 
 namespace {
-
-const int kApplyNowId = 12321;  // the system sheet's Apply button
 
 CChart2dPropSheet* g_pCurrentSheet = nullptr;
 
@@ -41,29 +40,7 @@ CChart2dPropSheet* CChart2dPropSheet::GetCurrent()
 BOOL CChart2dPropSheet::OnInitDialog()
 {
     const BOOL result = CPropertySheet::OnInitDialog();
-    // Cancel takes OK's place, Apply Cancel's, and "Reset All" Apply's.
-    CWnd* pOk = GetDlgItem(IDOK);
-    CWnd* pCancel = GetDlgItem(IDCANCEL);
-    CWnd* pApply = GetDlgItem(kApplyNowId);
-    if (pOk && pCancel && pApply) {
-        CRect ok, cancel, apply;
-        pOk->GetWindowRect(&ok);
-        pCancel->GetWindowRect(&cancel);
-        pApply->GetWindowRect(&apply);
-        ScreenToClient(&ok);
-        ScreenToClient(&cancel);
-        ScreenToClient(&apply);
-        const int d = cancel.left - ok.left;
-        for (CWnd* pButton : {pOk, pCancel, pApply}) {
-            CRect r;
-            pButton->GetWindowRect(&r);
-            ScreenToClient(&r);
-            pButton->SetWindowPos(nullptr, r.left - d, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        }
-        m_ResetAllButton.Create("Reset All", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, apply, this,
-                                IDC_CHART_RESET_ALL);
-        m_ResetAllButton.SetFont(GetFont());
-    }
+    PlaceResetAllButton(this, &m_ResetAllButton, IDC_CHART_RESET_ALL);
     return result;
 }
 
@@ -73,7 +50,7 @@ BOOL CChart2dPropSheet::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDOK:
         OnOkButton();
         return TRUE;
-    case kApplyNowId:
+    case kPropSheetApplyNowId:
         OnApplyNow();
         return TRUE;
     case IDC_CHART_RESET_ALL:

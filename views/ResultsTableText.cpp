@@ -56,20 +56,6 @@ CTableText EmptyText(int table)
     return CTableText(g_ResultsTableSpecs[table].rows, g_ResultsTableSpecs[table].cols);
 }
 
-CString Printf(const char* format, double value)
-{
-    CString text;
-    text.Format(format, value);
-    return text;
-}
-
-CString PrintInt(int value)
-{
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
-
 CString WithUnits(const CSimSpec& spec)
 {
     CString text;
@@ -94,12 +80,12 @@ CTableText MakePerformanceText(const CCorvaneDoc& doc)
     text.Set(1, 0, "Elapsed Time");
     text.Set(1, 1, FormatTableTime(lap.lapTime));
     text.Set(2, 0, "Avg. Speed");
-    text.Set(2, 1, Printf("%.1f mph", lap.averageSpeed * kFeetPerSecondToMph));
+    text.Set(2, 1, FormatNumber("%.1f mph", lap.averageSpeed * kFeetPerSecondToMph));
     text.Set(4, 0, "PEAK VALUES", true);
     text.Set(5, 0, "Vehicle Speed");
-    text.Set(5, 1, Printf("%.1f mph", lap.topSpeed * kFeetPerSecondToMph));
+    text.Set(5, 1, FormatNumber("%.1f mph", lap.topSpeed * kFeetPerSecondToMph));
     text.Set(6, 0, "Engine Speed");
-    text.Set(6, 1, Printf("%.1f rpm", lap.topEngineSpeed));
+    text.Set(6, 1, FormatNumber("%.1f rpm", lap.topEngineSpeed));
 
     static const char* const gears[RESULTS_NUM_GEARS] = {"1st", "2nd", "3rd", "4th", "5th", "6th"};
     text.Set(0, 2, "Time in Gear", true);
@@ -152,9 +138,9 @@ CTableText MakePowerCurveText(const CCorvaneDoc& doc)
         for (int i = 0; i < half; ++i) {
             const int point = side * half + i;
             const CPowerCurve& curve = doc.m_PowerCurve;
-            text.Set(2 + i, side * 3 + 0, Printf("%.0f", curve.GetRPM(point)));
-            text.Set(2 + i, side * 3 + 1, Printf("%.0f", curve.GetPower(point)));
-            text.Set(2 + i, side * 3 + 2, Printf("%.0f", curve.GetTorque(point)));
+            text.Set(2 + i, side * 3 + 0, FormatNumber("%.0f", curve.GetRPM(point)));
+            text.Set(2 + i, side * 3 + 1, FormatNumber("%.0f", curve.GetPower(point)));
+            text.Set(2 + i, side * 3 + 2, FormatNumber("%.0f", curve.GetTorque(point)));
         }
     }
     return text;
@@ -176,7 +162,7 @@ CTableText MakeSegmentText(const CCorvaneDoc& doc)
         segments = RESULTS_NUM_SEGMENTS;
     for (int i = 0; i < RESULTS_NUM_SEGMENTS; ++i) {
         const int row = 2 + i;
-        text.Set(row, 0, PrintInt(i + 1));
+        text.Set(row, 0, FormatInteger(i + 1));
         if (i >= segments) {
             for (int c = 1; c < 7; ++c)
                 text.Set(row, c, " ");
@@ -184,11 +170,11 @@ CTableText MakeSegmentText(const CCorvaneDoc& doc)
         }
         const CSegmentData& s = doc.m_Results.SegmentData[i];
         text.Set(row, 1, FormatTableTime(s.time));
-        text.Set(row, 2, Printf("%.1f", s.averageSpeed));
-        text.Set(row, 3, Printf("%.1f", s.entrySpeed));
-        text.Set(row, 4, Printf("%.1f", s.exitSpeed));
-        text.Set(row, 5, PrintInt(s.entryRPM));
-        text.Set(row, 6, PrintInt(s.exitRPM));
+        text.Set(row, 2, FormatNumber("%.1f", s.averageSpeed));
+        text.Set(row, 3, FormatNumber("%.1f", s.entrySpeed));
+        text.Set(row, 4, FormatNumber("%.1f", s.exitSpeed));
+        text.Set(row, 5, FormatInteger(s.entryRPM));
+        text.Set(row, 6, FormatInteger(s.exitRPM));
     }
     return text;
 }
