@@ -280,22 +280,22 @@ CSimSpecFloat* CTrackEdit::FieldSpec(int id)
 
 void CTrackEdit::OnSetFocusField(UINT id)
 {
-    CSimSpecFloat* spec = FieldSpec(static_cast<int>(id));
-    if (!spec)
+    CSimSpecFloat* param = FieldSpec(static_cast<int>(id));
+    if (!param)
         return;
     SelectAllEditText(this, static_cast<int>(id));
-    ShowSpecPrompt(this, IDC_TE_HELP, *spec);
+    ShowSpecPrompt(this, IDC_TE_HELP, *param);
 }
 
 void CTrackEdit::OnKillFocusField(UINT id)
 {
-    CSimSpecFloat* spec = FieldSpec(static_cast<int>(id));
-    if (!spec)
+    CSimSpecFloat* param = FieldSpec(static_cast<int>(id));
+    if (!param)
         return;
     ClearHelpLine(this, IDC_TE_HELP);
-    if (ReadNumericField(this, static_cast<int>(id), *spec) != FIELD_ACCEPTED || m_Edit->SelectedPoint() < 0)
+    if (ReadNumericField(this, static_cast<int>(id), *param) != FIELD_ACCEPTED || m_Edit->SelectedPoint() < 0)
         return;
-    const float value = spec->GetValue();
+    const float value = param->GetValue();
     switch (id) {
     case IDC_TE_FORWARD: m_Edit->SetCurvature(true, value); break;
     case IDC_TE_REVERSE: m_Edit->SetCurvature(false, value); break;
