@@ -11,11 +11,14 @@
 
 #include <vector>
 
+class VXReBar;
 class VXToolBarDrawContext;
 struct VXBarMetrics;
 
 // Set while a button is dragged with Alt held: shared by all bars, it keeps them from hot tracking.
 extern BOOL g_bAltDrag;
+// "WM_NODELAYHIDE", registered at start-up: a bar posts it to itself to hide at once.
+extern const UINT g_nNoDelayHideMessage;
 
 // One entry of a button map (a table ended by an entry whose class is null): the class to create for a
 // command id, the style to give the new button and five values for its initialisation.
@@ -139,6 +142,10 @@ public:
     virtual int GetLastTrackableButton() const;
     virtual int GetNextTrackableButton(BOOL bForward) const;
     virtual void EndTracking();
+    // While a popup is tracked, a message of the popup's loop (its lParam a screen point): a move onto
+    // another trackable button tracks that one, onto any other button ends the popup; a press on the
+    // tracked button ends the popup. TRUE when the message was consumed.
+    virtual BOOL FilterTrackingMessage(const MSG* pMsg);
     // Raises the button under the pointer (flat look); with bUpdate the bar repaints at once.
     void HotTrack(BOOL bUpdate);
 
@@ -167,6 +174,22 @@ public:
     virtual CSize CalcLayout(int nLength, DWORD dwMode);
     // Hands the vertical-orientation bits to every button when they change.
     void SetOrientation(DWORD dwVertBits);
+    // A full-row bar in a rebar gives its band the new size as the band's minimum child size.
+    virtual void UpdateReBarBand(VXReBar* pReBar, CSize size);
+    // The rebar hosting the bar as a band, or NULL.
+    VXReBar* GetReBar() const;
+
+    // ---- the bar in its frame ----
+    // In customize mode a floating bar asked to hide goes at once (through "WM_NODELAYHIDE") rather than
+    // at the next idle layout.
+    void DelayShow(BOOL bShow) override;
+    // The buttons are told the new style.
+    void OnBarStyleChange(DWORD dwOldStyle, DWORD dwNewStyle) override;
+    // With the hide gadget the gripper takes 2 pixels more.
+    void AdjustRectForGripper(CRect& rect, BOOL bHorz) const override;
+    // A bar that cannot dock takes its parent's width, or with a vertical alignment or side border its
+    // parent's height; it stays where it is.
+    virtual void FitToParent();
 
     BOOL OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
@@ -211,6 +234,8 @@ protected:
     void DragFromPress(int nIndex, CPoint point);
     // Where in the row a rectangle drops.
     int DropPosition(const CRect& rect, const CRect& rcInside, int nFirst, int nLast) const;
+    // TRUE when the bar's manager is a toolbar manager in customize mode.
+    BOOL IsManagerConfigMode() const;
     // Recalculates the parent frame's layout and repaints the bar at once.
     void RefreshAfterChange();
     // The length a bar filling a whole row of its dock side takes.
@@ -231,7 +256,11 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnCancelMode();
-    afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+    afx_msg LRESULT OnNoDelayHide(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSysColorChange();
     afx_msg LRESULT OnAddButtons(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDeleteButton(WPARAM wParam, LPARAM lParam);

@@ -3,6 +3,7 @@
 #include "toolbars/VXCustomToolBar.h"
 
 #include "toolbars/CustomBarRows.h"
+#include "toolbars/VXReBar.h"
 
 namespace {
 
@@ -13,6 +14,8 @@ constexpr UINT kRightDockBarID = 0xE81D;
 constexpr int kFloatingShrink = 2;
 // Room left at the far end of a full row for the menu bar's last button.
 constexpr int kFarEndGap = 2;
+// What a rebar keeps of a full row for its band's gripper and borders.
+constexpr int kReBarBandRoom = 12;
 
 }  // namespace
 
@@ -45,6 +48,11 @@ CSize VXCustomToolBar::CalcDynamicLayout(int nLength, DWORD dwMode)
     return CalcLayout(nLength, dwMode);
 }
 
+VXReBar* VXCustomToolBar::GetReBar() const
+{
+    return DYNAMIC_DOWNCAST(VXReBar, GetParent());
+}
+
 int VXCustomToolBar::FullRowLength(int nLength, DWORD dwMode) const
 {
     if (dwMode & LM_HORZDOCK) {
@@ -52,7 +60,7 @@ int VXCustomToolBar::FullRowLength(int nLength, DWORD dwMode) const
         if (pOwner != nullptr) {
             CRect rect;
             pOwner->GetClientRect(rect);
-            return rect.Width();
+            return rect.Width() - (GetReBar() != nullptr ? kReBarBandRoom : 0);
         }
         return nLength;
     }
@@ -83,6 +91,8 @@ CSize VXCustomToolBar::CalcLayout(int nLength, DWORD dwMode)
 
     CRect rcInside(0, 0, 0, 0);
     CalcInsideRect(rcInside, (dwMode & LM_HORZ) != 0);
+    // A band of a rebar is laid out whenever it is asked: the rebar has no committing layout of its own.
+    VXReBar* pReBar = GetReBar();
     const CSize sizeBorder(-rcInside.Width(), -rcInside.Height());
     const BOOL bFullRow = (m_dwExStyle & CBRS_EX_OWNROW) != 0;
     if (bFullRow && (dwMode & (LM_HORZDOCK | LM_VERTDOCK)))
@@ -98,14 +108,37 @@ CSize VXCustomToolBar::CalcLayout(int nLength, DWORD dwMode)
         else if (bFullRow && (dwMode & LM_VERTDOCK))
             result.cy = nLength;
     } else {
-        if (dwMode & LM_COMMIT)
+        if ((dwMode & LM_COMMIT) || pReBar != nullptr)
             CommitLayout(nLength, dwMode, metrics, rcInside, sizeBorder);
         result = (dwMode & LM_HORZDOCK) ? m_szHorzDock : (dwMode & LM_VERTDOCK) ? m_szVertDock : m_szFloat;
     }
     if (m_dwStyle & CBRS_FLOATING)
         result -= CSize(kFloatingShrink, kFloatingShrink);
     m_buttons = all;
+    UpdateReBarBand(pReBar, result);
     return result;
+}
+
+void VXCustomToolBar::UpdateReBarBand(VXReBar* pReBar, CSize size)
+{
+    if (pReBar == nullptr || !(m_dwExStyle & CBRS_EX_OWNROW))
+        return;
+    for (int nBand = 0; nBand < pReBar->GetBandCount(); ++nBand) {
+        REBARBANDINFOA info = {};
+        info.cbSize = VXReBar::kBandInfoSize;
+        info.fMask = RBBIM_CHILD | RBBIM_CHILDSIZE;
+        if (!pReBar->GetBandInfo(nBand, &info) || info.hwndChild != m_hWnd || info.cyMinChild == 0)
+            continue;
+        const BOOL bWidth = size.cx > 0 && info.cxMinChild != static_cast<UINT>(size.cx);
+        if (info.cyMinChild == static_cast<UINT>(size.cy) && !bWidth)
+            return;
+        info.fMask = RBBIM_CHILDSIZE;
+        info.cyMinChild = static_cast<UINT>(std::max(size.cy, 0L));
+        if (size.cx > 0)
+            info.cxMinChild = static_cast<UINT>(size.cx);
+        pReBar->SetBandInfo(nBand, &info);
+        return;
+    }
 }
 
 void VXCustomToolBar::CommitLayout(int nLength, DWORD dwMode, const VXBarMetrics& metrics, const CRect& rcInside,

@@ -1,5 +1,5 @@
-// VXCustomToolBar messages: clicks routed to the buttons and their commands sent to the owner, show and hide
-// notifications, colour changes, tooltips, and the toolbar-control messages that add and delete buttons.
+// VXCustomToolBar messages: the message map, clicks routed to the buttons and their commands sent to the
+// owner, colour changes, tooltips, and the toolbar-control messages that add and delete buttons.
 #include "toolbars/VXCustomToolBar.h"
 
 #include "toolbars/VXToolBarDrawContext.h"
@@ -27,8 +27,12 @@ BEGIN_MESSAGE_MAP(VXCustomToolBar, VXControlBar)
     ON_WM_LBUTTONUP()
     ON_WM_MOUSEMOVE()
     ON_WM_CANCELMODE()
-    ON_WM_WINDOWPOSCHANGED()
+    ON_WM_WINDOWPOSCHANGING()
+    ON_WM_SHOWWINDOW()
     ON_WM_SYSCOLORCHANGE()
+    ON_WM_MOUSEACTIVATE()
+    ON_REGISTERED_MESSAGE(g_nNoDelayHideMessage, OnNoDelayHide)
+    ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
     ON_MESSAGE(TB_ADDBUTTONS, OnAddButtons)
     ON_MESSAGE(TB_DELETEBUTTON, OnDeleteButton)
 END_MESSAGE_MAP()
@@ -152,16 +156,6 @@ void VXCustomToolBar::OnCancelMode()
     GetButton(m_nCurButton)->Cancel();
     UpdateWindow();
     m_nCurButton = -1;
-}
-
-void VXCustomToolBar::OnWindowPosChanged(WINDOWPOS* lpwndpos)
-{
-    VXControlBar::OnWindowPosChanged(lpwndpos);
-    // Frames show and hide bars through their positions as well as by ShowWindow: both end here.
-    if (lpwndpos->flags & SWP_SHOWWINDOW)
-        NotifyManager(VXBAR_SHOWN);
-    else if (lpwndpos->flags & SWP_HIDEWINDOW)
-        NotifyManager(VXBAR_HIDDEN);
 }
 
 void VXCustomToolBar::OnSysColorChange()

@@ -115,6 +115,33 @@ int VXCustomToolBar::GetNextTrackableButton(BOOL bForward) const
     return -1;
 }
 
+BOOL VXCustomToolBar::FilterTrackingMessage(const MSG* pMsg)
+{
+    if (m_nTrackButton == -1 || pMsg == nullptr)
+        return FALSE;
+    CPoint point(static_cast<short>(LOWORD(pMsg->lParam)), static_cast<short>(HIWORD(pMsg->lParam)));
+    ScreenToClient(&point);
+    const int nIndex = HitTest(point);
+    VXToolBarButton* pTracked = GetButton(m_nTrackButton);
+    switch (pMsg->message) {
+    case WM_MOUSEMOVE:
+        if (nIndex == -1 || nIndex == m_nTrackButton)
+            return FALSE;
+        if (GetButton(nIndex)->IsTrackable())
+            SetTrackingButton(nIndex);
+        else
+            pTracked->SendNotify(VXTBN_ENDMENU, 0, 0);
+        return TRUE;
+    case WM_LBUTTONDOWN:
+        if (nIndex != m_nTrackButton)
+            return FALSE;
+        pTracked->SendNotify(VXTBN_ENDMENU, 0, 0);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
 void VXCustomToolBar::EndTracking()
 {
     if (m_nTrackButton != -1 && m_nTrackButton < GetButtonCount())

@@ -2,6 +2,8 @@
 // setting changes, position changes and bar style changes.
 #include "toolbars/VXToolBar.h"
 
+#include "toolbars/VXBarPosChanging.h"
+
 void VXToolBar::SetOwner(CWnd* pOwnerWnd)
 {
     if (m_hWnd != nullptr)
@@ -28,18 +30,7 @@ void VXToolBar::OnSysColorChange()
 
 void VXToolBar::OnWindowPosChanging(WINDOWPOS* lpWndPos)
 {
-    // The borders need no repainting of their own: the bar's layout repaints them.
-    const DWORD dwStyle = m_dwStyle;
-    m_dwStyle &= ~CBRS_BORDER_ANY;
-    VXControlBar::OnWindowPosChanging(lpWndPos);
-    m_dwStyle = dwStyle;
-    if (!(dwStyle & CBRS_SIZE_DYNAMIC) || (lpWndPos->flags & SWP_NOSIZE))
-        return;
-    CRect rcWindow;
-    GetWindowRect(&rcWindow);
-    // A dynamic bar's buttons wrap anew at another size.
-    if (lpWndPos->cx != rcWindow.Width() || lpWndPos->cy != rcWindow.Height())
-        Invalidate();
+    VXBarPosChanging(*this, *lpWndPos, [&] { VXControlBar::OnWindowPosChanging(lpWndPos); });
 }
 
 LRESULT VXToolBar::DefaultWithFlatStyle()
