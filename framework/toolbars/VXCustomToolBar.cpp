@@ -212,6 +212,7 @@ void VXCustomToolBar::RemoveAllButtons()
 BOOL VXCustomToolBar::SetButtons(const UINT* pIDs, int nCount)
 {
     ASSERT(pIDs == nullptr || nCount > 0);
+    DeselectButton(FALSE);
     RemoveAllButtons();
     m_nCurButton = -1;
     m_nHotButton = -1;

@@ -135,6 +135,19 @@ TEST_F(ToolBarManagerFixture, InCustomizeModeAFloatingBarAskedToHideGoesBeforeTh
     }
 }
 
+TEST_F(ToolBarManagerFixture, NewButtonsTakeTheCustomizeSelectionAwayFromTheBar)
+{
+    VXCustomToolBar* pBar = MakeBar({A, Bc});
+    ASSERT_NE(nullptr, pBar);
+    pBar->SelectButton(1, FALSE);
+    ASSERT_EQ(pBar, manager->m_pSelectionBar);
+    const UINT ids[] = {Bc};
+    pBar->SetButtons(ids, 1);
+    EXPECT_EQ(nullptr, manager->m_pSelectionBar);
+    EXPECT_EQ(-1, pBar->m_nCurButton);
+    EXPECT_FALSE(pBar->GetButton(0)->HasStyle(VXTBS_SELECTED));
+}
+
 // ---- a bar of its own ----
 
 TEST_F(ToolBarButtonFixture, ThePositionChangeLeavesTheBordersOutAndRepaintsAResizedDynamicBar)
