@@ -3,7 +3,7 @@
 // the object, and a program that links the Windows half (which sets this state) links this file too.
 #include "AppColors.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 
 const COLORREF g_SchemeColors[kColorSchemeCount * kSchemeColorCount] = {
     // Scheme 0: the standard Windows greys, as fixed values (the system colours are not followed).

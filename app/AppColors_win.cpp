@@ -2,7 +2,7 @@
 // depth, and the gradient through "msimg32.dll", which a system may lack.
 #include "AppColors.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 
 #include "classlib/win/ClassLibWin.h"
 

@@ -1,9 +1,9 @@
 // A chart axis and its settings line.
 #include "ChartAxis.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ChartDataTypes.h"
-#include "ErrorCode.h"
+#include "shell/ErrorCode.h"
 
 void CChartAxis::Set(int type, int mode)
 {

@@ -1,7 +1,7 @@
 // The chart data types and range names.
 #include "ChartDataTypes.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 
 // Types 25 to 68: eleven wheel channels for each corner, LF, RF, LR, RR.
 const ChartDataType g_ChartDataTypes[CHART_NUM_DATA_TYPES] = {

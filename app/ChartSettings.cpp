@@ -1,7 +1,7 @@
 #include "ChartSettings.h"
 
-#include "Assert.h"
-#include "ErrorCode.h"
+#include "shell/Assert.h"
+#include "shell/ErrorCode.h"
 #include "ZoneTypes.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 
 #include "ChartAxis.h"
 #include "CString.h"
-#include "ErrorCode.h"
+#include "shell/ErrorCode.h"
 #include "Types.h"
 
 #include <cstdio>

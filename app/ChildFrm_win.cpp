@@ -1,7 +1,7 @@
 #include "ChildFrm_win.h"
 
 #include "AppMessages.h"
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "CorvaneDoc.h"
 #include "MainFrm_win.h"
 #include "ResultViews.h"

@@ -1,6 +1,6 @@
 #include "CorvaneDoc.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "Presets.h"
 #include "RunDocument.h"
 

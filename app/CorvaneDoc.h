@@ -5,7 +5,7 @@
 
 #include "ChartSettings.h"
 #include "Document.h"
-#include "ErrorCode.h"
+#include "shell/ErrorCode.h"
 #include "ReportSpecs.h"
 
 #include "PowerCurve.h"

@@ -3,7 +3,7 @@
 // the commands whose windows the program does not have yet, which stay grey.
 #include "CorvaneDoc.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "DocumentCommands_win.h"
 #include "MainFrameIds.h"
 #include "Presets.h"

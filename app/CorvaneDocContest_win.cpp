@@ -2,7 +2,7 @@
 // entry dialog (which lives with the reports) is handed in by the program.
 #include "CorvaneDoc.h"
 
-#include "MessageCatalogue.h"
+#include "shell/MessageCatalogue.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // and the binary results side file (.cvd) beside it.
 #include "CorvaneDoc.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "FileReplace.h"
-#include "MessageCatalogue.h"
+#include "shell/MessageCatalogue.h"
 #include "ResultsFile.h"
 
 #include <cerrno>

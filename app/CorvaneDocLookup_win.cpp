@@ -2,7 +2,7 @@
 // names an open document.
 #include "CorvaneDoc.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "MainFrm_win.h"
 #include "classlib/win/DocTemplate.h"
 

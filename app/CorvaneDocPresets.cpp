@@ -3,7 +3,7 @@
 // editor and the views are the window side's.
 #include "CorvaneDoc.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "Presets.h"
 
 namespace {

@@ -4,8 +4,8 @@
 // from a menu without a strip refreshes them at once.
 #include "CorvaneDoc.h"
 
-#include "Assert.h"
-#include "MessageCatalogue.h"
+#include "shell/Assert.h"
+#include "shell/MessageCatalogue.h"
 #include "Presets.h"
 #include "SimSpecEditDlg_win.h"
 

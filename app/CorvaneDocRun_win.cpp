@@ -2,7 +2,7 @@
 // run dialogs, take the results and put the views back to their start; and the run options' dialog.
 #include "CorvaneDoc.h"
 
-#include "MessageCatalogue.h"
+#include "shell/MessageCatalogue.h"
 #include "ProgressBarDlg_win.h"
 #include "RunDisplay.h"
 #include "RunDocument.h"

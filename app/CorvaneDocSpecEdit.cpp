@@ -3,8 +3,8 @@
 // fit between its neighbours.
 #include "CorvaneDoc.h"
 
-#include "Assert.h"
-#include "MessageCatalogue.h"
+#include "shell/Assert.h"
+#include "shell/MessageCatalogue.h"
 
 namespace {
 

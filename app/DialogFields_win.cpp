@@ -1,7 +1,7 @@
 // Dialog field functions of the numeric-field protocol.
 #include "DialogFields_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "SimSpec.h"
 
 namespace {

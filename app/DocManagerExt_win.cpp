@@ -1,6 +1,6 @@
 #include "DocManagerExt_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 
 CDocManagerExt::CDocManagerExt(const char* initialDir) : m_InitialDir(initialDir ? initialDir : "") {}
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "CorvaneDoc.h"
-#include "ErrorCode.h"
+#include "shell/ErrorCode.h"
 
 struct CRunDocument;
 

@@ -3,8 +3,8 @@
 // The rest of the engine file is skipped by line counts that depend on its version.
 #include "CorvaneDoc.h"
 
-#include "Assert.h"
-#include "MessageCatalogue.h"
+#include "shell/Assert.h"
+#include "shell/MessageCatalogue.h"
 
 #include <cstdlib>
 #include <string>

@@ -3,10 +3,10 @@
 
 #include "AppColors.h"
 #include "AppMessages.h"
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "CorvaneDoc.h"
 #include "MainFrameIds.h"
-#include "MessageCatalogue.h"
+#include "shell/MessageCatalogue.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, VXWorkbook)
 

@@ -1,7 +1,9 @@
-// The Windows build's default sink: a real message box.
-#include "MessageBoxSeam.h"
+// The real message box, installed as the shell's platform sink when the program starts.
+#include "shell/MessageBoxSeam.h"
 
-int DefaultMessageBoxSink(const MessageBoxRequest& request)
+namespace {
+
+int ShowRealMessageBox(const MessageBoxRequest& request)
 {
     // GetFocus names the focus window of this thread's queue; a worker thread has none and its box
     // then has no owner.
@@ -9,3 +11,8 @@ int DefaultMessageBoxSink(const MessageBoxRequest& request)
     return MessageBoxA(owner, request.text ? request.text : "", request.caption ? request.caption : "",
                        request.flags);
 }
+
+}  // namespace
+
+// Named by the window side's link options, so that every program linking it takes this source.
+extern const bool g_RealMessageBoxInstalled = (SetPlatformMessageBoxSink(ShowRealMessageBox), true);

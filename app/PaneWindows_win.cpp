@@ -1,6 +1,6 @@
 #include "PaneWindows_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 
 IMPLEMENT_DYNCREATE(CSplitterPaneTabWnd, VXTabWnd)
 IMPLEMENT_DYNCREATE(CPistoraSplitterWnd, CSplitterWnd)

@@ -2,7 +2,7 @@
 #include "PopUpStatic_win.h"
 
 #include "AppColors.h"
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "PopAnimation.h"
 #include "SpecEditIds.h"
 

@@ -2,8 +2,8 @@
 #include "ProgressBarDlg_win.h"
 
 #include "AI.h"
-#include "Assert.h"
-#include "NumberFormat.h"
+#include "shell/Assert.h"
+#include "shell/NumberFormat.h"
 #include "RunDialogIds.h"
 #include "RunDisplay.h"
 #include "RunDocument.h"

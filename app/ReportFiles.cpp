@@ -2,10 +2,10 @@
 // images, and the texts a report includes (page bottom, contents, glossary).
 #include "ReportSpecs.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "CorvaneDoc.h"
 #include "FileReplace.h"
-#include "MessageCatalogue.h"
+#include "shell/MessageCatalogue.h"
 
 namespace {
 

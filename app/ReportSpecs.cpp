@@ -1,6 +1,6 @@
 #include "ReportSpecs.h"
 
-#include "TextFileHelpers.h"
+#include "shell/TextFileHelpers.h"
 
 namespace {
 

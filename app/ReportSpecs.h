@@ -4,7 +4,7 @@
 #pragma once
 
 #include "CString.h"
-#include "ErrorCode.h"
+#include "shell/ErrorCode.h"
 #include "Types.h"
 
 #include <cstdio>

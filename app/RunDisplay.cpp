@@ -1,7 +1,7 @@
 // The run dialogs' displayed values.
 #include "RunDisplay.h"
 
-#include "NumberFormat.h"
+#include "shell/NumberFormat.h"
 #include "Results.h"
 #include "RunDialogIds.h"
 #include "SimTest.h"

@@ -4,7 +4,7 @@
 #include "CorvaneDoc.h"
 
 #include "FileReplace.h"
-#include "MessageCatalogue.h"
+#include "shell/MessageCatalogue.h"
 #include "RunOptionLimits.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // Printing the setup sheet: page mapping, header and the items that print.
 #include "SheetPrint.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 
 #include <strings.h>
 

@@ -2,7 +2,7 @@
 // the numeric-field protocol (DialogFields_win.h).
 #include "SimResultsDlg_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "CorvaneDoc.h"
 #include "DialogFields_win.h"
 #include "RunOptionLimits.h"

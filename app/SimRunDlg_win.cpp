@@ -2,7 +2,7 @@
 #include "SimRunDlg_win.h"
 
 #include "AI.h"
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "RunDialogIds.h"
 #include "RunDisplay.h"
 #include "RunDocument.h"

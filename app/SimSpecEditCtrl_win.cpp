@@ -2,7 +2,7 @@
 #include "SimSpecEditCtrl_win.h"
 
 #include "AppMessages.h"
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "MainFrm_win.h"
 #include "SimSpecEditDlg_win.h"
 

@@ -2,7 +2,7 @@
 #include "SimSpecEditDlg_win.h"
 
 #include "AppMessages.h"
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "DialogFields_win.h"
 #include "SimSpecEditCtrl_win.h"
 #include "SpecEditIds.h"

@@ -1,7 +1,7 @@
 // The in-place parameter editor's rules.
 #include "SpecEditRules.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The setup sheet's tables and its window-free decisions.
 #include "SpecSheet.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "SpecEditRules.h"
 #include "SpecSheetIds.h"
 

@@ -3,7 +3,7 @@
 
 #include "AppColors.h"
 #include "AppMessages.h"
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ResultViews.h"
 #include "SheetPrint.h"
 #include "SpecSheetIds.h"

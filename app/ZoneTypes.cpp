@@ -1,7 +1,7 @@
 // The data-zone type table and its lookups.
 #include "ZoneTypes.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ChartDataTypes.h"
 
 const ZoneType g_ZoneTypes[ZONE_NUM_TYPES] = {

@@ -1,7 +1,7 @@
 // The iterator sheet's ideal damper page.
 #include "BestDampPropPage_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "Corners.h"
 #include "CorvaneDoc.h"
 #include "FieldSteps_win.h"

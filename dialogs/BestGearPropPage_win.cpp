@@ -1,12 +1,12 @@
 // The iterator sheet's ideal gears page.
 #include "BestGearPropPage_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ChartValues.h"
 #include "CorvaneDoc.h"
 #include "FieldSteps_win.h"
 #include "IteratorPageIds.h"
-#include "MessageCatalogue.h"
+#include "shell/MessageCatalogue.h"
 
 #include <cstdio>
 

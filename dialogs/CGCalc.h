@@ -3,7 +3,7 @@
 // All in US units (lb, in). A value that cannot be computed is NaN.
 #pragma once
 
-#include "ErrorCode.h"
+#include "shell/ErrorCode.h"
 
 #include <string>
 

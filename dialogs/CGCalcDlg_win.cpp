@@ -1,12 +1,12 @@
 // The CG calculator dialog.
 #include "CGCalcDlg_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "CGCalc.h"
 #include "CGGearDialogIds.h"
 #include "CorvaneDoc.h"
 #include "FieldSteps_win.h"
-#include "MessageCatalogue.h"
+#include "shell/MessageCatalogue.h"
 #include "SpecLoading.h"
 
 #include <cmath>

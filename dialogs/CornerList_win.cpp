@@ -1,7 +1,7 @@
 // The suspension pages' corner list.
 #include "CornerList_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "Corners.h"
 #include "MirrorCorner.h"
 #include "SuspensionPageIds.h"

@@ -1,7 +1,7 @@
 // The suspension sheet's damper page.
 #include "DamperPropsPage_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ChartValues.h"
 #include "CornerList_win.h"
 #include "DamperCurve.h"

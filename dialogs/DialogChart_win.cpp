@@ -1,7 +1,7 @@
 // The damper and iterator pages' charts.
 #include "DialogChart_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ChartValues.h"
 
 namespace {

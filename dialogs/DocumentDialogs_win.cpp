@@ -4,7 +4,7 @@
 #include "CorvaneDoc.h"
 #include "GearChartDlg_win.h"
 #include "MainFrameIds.h"
-#include "MessageCatalogue.h"
+#include "shell/MessageCatalogue.h"
 #include "PowerCurveDlg_win.h"
 #include "Presets.h"
 #include "SpecSheetIds.h"

@@ -1,6 +1,6 @@
 #include "DocumentViewCommands_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "Chart2dView_win.h"
 #include "ChartCommandIds.h"
 #include "CorvaneDoc.h"

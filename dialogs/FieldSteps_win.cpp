@@ -1,7 +1,7 @@
 // The shared steps of the numeric-field protocol.
 #include "FieldSteps_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "SimSpec.h"
 
 namespace {

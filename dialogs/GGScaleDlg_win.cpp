@@ -1,7 +1,7 @@
 // The G-G diagram scale dialog.
 #include "GGScaleDlg_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "CorvaneDoc.h"
 #include "FieldSteps_win.h"
 #include "SpecLoading.h"

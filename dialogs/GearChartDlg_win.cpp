@@ -1,7 +1,7 @@
 // The gear chart dialog.
 #include "GearChartDlg_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "CGGearDialogIds.h"
 #include "ChartValues.h"
 #include "CorvaneDoc.h"

@@ -1,7 +1,7 @@
 // The suspension sheet's geometry page.
 #include "GeomPropsPage_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "CornerList_win.h"
 #include "FieldSteps_win.h"
 #include "GeometryWheelRate.h"

@@ -1,9 +1,9 @@
 // The iterator sheet.
 #include "ItrPropSheet_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "CorvaneDoc.h"
-#include "MessageCatalogue.h"
+#include "shell/MessageCatalogue.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The manual point entry dialog.
 #include "ManualPointDlg_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "FieldSteps_win.h"
 #include "SpecLoading.h"
 #include "TrackDialogIds.h"

@@ -1,7 +1,7 @@
 // The corner across the axle.
 #include "MirrorCorner.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "Corners.h"
 
 int MirrorCorner(int corner)

@@ -1,7 +1,7 @@
 // The suspension pages' chart: the dialogs' placeholder chart with the pages' two series colours.
 #include "PageChart_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ChartValues.h"
 #include "DialogChart_win.h"
 

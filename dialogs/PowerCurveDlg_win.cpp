@@ -1,10 +1,10 @@
 // The power curve dialog.
 #include "PowerCurveDlg_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ChartValues.h"
 #include "FieldSteps_win.h"
-#include "MessageCatalogue.h"
+#include "shell/MessageCatalogue.h"
 #include "PowerCurveDialogIds.h"
 #include "PowerCurveEntry.h"
 

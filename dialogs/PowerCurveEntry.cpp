@@ -1,7 +1,7 @@
 // The power curve dialog's edits on its working curve.
 #include "PowerCurveEntry.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "SpecLoading.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "RollbarSetupDlg_win.h"
 
 #include "AntiRollBarDialogIds.h"
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "FieldSteps_win.h"
 #include "Suspension.h"
 

@@ -2,7 +2,7 @@
 #include "SuspPropSheet_win.h"
 
 #include "AppMessages.h"
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "PropSheetButtons_win.h"
 #include "SuspensionSetupIds.h"
 

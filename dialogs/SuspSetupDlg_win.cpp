@@ -1,7 +1,7 @@
 // The suspension setup dialog.
 #include "SuspSetupDlg_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "CorvaneDoc.h"
 #include "FieldSteps_win.h"
 #include "GeometryWheelRate.h"

@@ -1,11 +1,11 @@
 // The suspension setup dialog's rules.
 #include "SuspSetupRules.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "Catalogues.h"
 #include "CorvaneDoc.h"
-#include "MessageCatalogue.h"
-#include "MessageBoxSeam.h"
+#include "shell/MessageCatalogue.h"
+#include "shell/MessageBoxSeam.h"
 #include "Presets.h"
 #include "Suspension.h"
 

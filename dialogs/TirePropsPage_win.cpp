@@ -1,7 +1,7 @@
 // The suspension sheet's tire page.
 #include "TirePropsPage_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "CornerList_win.h"
 #include "FieldSteps_win.h"
 #include "PageChart_win.h"

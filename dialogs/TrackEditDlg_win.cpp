@@ -1,12 +1,12 @@
 // The track editor dialog: set-up, commands, the point fields and how the dialog ends.
 #include "TrackEditDlg_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "CorvaneDoc.h"
 #include "FieldSteps_win.h"
 #include "ManualPointDlg_win.h"
-#include "MessageBoxSeam.h"
-#include "MessageCatalogue.h"
+#include "shell/MessageBoxSeam.h"
+#include "shell/MessageCatalogue.h"
 #include "Presets.h"
 #include "RaceLineCar.h"
 #include "SpecLoading.h"

@@ -2,7 +2,7 @@
 // mouse by mode, the cursors, the context menu and the tool tips.
 #include "TrackEditDlg_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "CorvaneDoc.h"
 #include "FieldSteps_win.h"
 #include "TrackEditorIds.h"

@@ -1,7 +1,7 @@
 // The track editor's editing operations on a track.
 #include "TrackEditing.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "MYMATH.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Resizing and reversing a track.
 #include "TrackReshape.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 // The track setup dialog's working copy of the colour segments.
 #include "TrackSegments.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The track setup dialog.
 #include "TrackSetupDlg_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "CorvaneDoc.h"
 #include "FieldSteps_win.h"
 #include "SpecLoading.h"

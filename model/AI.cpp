@@ -2,7 +2,7 @@
 // tracking and the step records' snapshots.
 #include "AI.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "MYMATH.h"
 #include "RingIndex.h"
 #include "RunDocument.h"

@@ -2,7 +2,7 @@
 // labelled with its access path, under a heading per part of the model.
 #include "AI.h"
 
-#include "DebugLog.h"
+#include "shell/DebugLog.h"
 #include "RunDocument.h"
 
 #include <cstdio>

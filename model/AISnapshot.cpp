@@ -2,7 +2,7 @@
 // it runs and back when the lap search replays from it.
 #include "AI.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "MYMATH.h"
 #include "RunDocument.h"
 

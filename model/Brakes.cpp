@@ -1,7 +1,7 @@
 // Disk brakes and the brake system: derived disk values, check and text blocks.
 #include "Brakes.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ComponentText.h"
 
 namespace {

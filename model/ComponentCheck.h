@@ -1,7 +1,7 @@
 // The range check shared by the suspension parts' validators, and the code they report.
 #pragma once
 
-#include "ErrorCode.h"
+#include "shell/ErrorCode.h"
 
 // "Incomplete Suspension Data": the code of every failed suspension-part check.
 const ErrorCode kErrorSuspensionPart = 115;

@@ -1,7 +1,7 @@
 // The one-value-per-line text form of the vehicle components.
 #include "ComponentText.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "SimSpecLines.h"
 
 #include <cmath>

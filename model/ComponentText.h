@@ -2,7 +2,7 @@
 // "%f\n" or "%d\n" and read back with the same formats.
 #pragma once
 
-#include "ErrorCode.h"
+#include "shell/ErrorCode.h"
 
 #include <cstdio>
 

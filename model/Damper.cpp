@@ -1,7 +1,7 @@
 // The shock absorber: its force curves, check and text block.
 #include "Damper.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ComponentCheck.h"
 #include "ComponentText.h"
 

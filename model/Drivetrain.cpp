@@ -2,7 +2,7 @@
 // run preparation and step that join them to the engine and the wheels.
 #include "Drivetrain.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "Engine.h"
 #include "MYMATH.h"
 #include "RunMath.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "CString.h"
-#include "ErrorCode.h"
+#include "shell/ErrorCode.h"
 
 #include <cstdio>
 

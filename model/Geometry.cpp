@@ -1,7 +1,7 @@
 // Suspension geometry: motion ratios, check and text block.
 #include "Geometry.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ComponentCheck.h"
 #include "ComponentText.h"
 

@@ -3,8 +3,8 @@
 // presets in PowerCurvePresets.cpp.
 #include "PowerCurve.h"
 
-#include "Assert.h"
-#include "ErrorCode.h"
+#include "shell/Assert.h"
+#include "shell/ErrorCode.h"
 #include "SimSpecLines.h"
 #include "Weather.h"
 

@@ -2,7 +2,7 @@
 // menu, and the curve loaded from one.
 #include "PowerCurve.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 
 namespace {
 

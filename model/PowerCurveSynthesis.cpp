@@ -2,7 +2,7 @@
 // peaks, sampled every 500 rpm from 1000 rpm while the values stay within their limits.
 #include "PowerCurve.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 
 #include <cmath>
 

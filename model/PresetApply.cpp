@@ -10,7 +10,7 @@
 #include "Vehicle.h"
 #include "Weather.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 
 namespace {
 

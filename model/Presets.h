@@ -6,7 +6,7 @@
 #pragma once
 
 #include "CString.h"
-#include "ErrorCode.h"
+#include "shell/ErrorCode.h"
 #include "Types.h"
 
 class CPowerCurve;

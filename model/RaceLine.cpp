@@ -4,8 +4,8 @@
 
 #include "RunMath.h"
 #include "Track.h"
-#include "Assert.h"
-#include "DebugLog.h"
+#include "shell/Assert.h"
+#include "shell/DebugLog.h"
 
 #include <cmath>
 #include <cstring>

@@ -4,7 +4,7 @@
 
 #include "RunMath.h"
 #include "Track.h"
-#include "Assert.h"
+#include "shell/Assert.h"
 
 #include <cmath>
 

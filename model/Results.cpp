@@ -1,7 +1,7 @@
 // The results store: its arrays, the sampling during a run and the closing of the timed lap.
 #include "Results.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 
 #include <cstring>
 #include <new>

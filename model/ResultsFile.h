@@ -7,7 +7,7 @@
 #include "Results.h"
 
 #include "CString.h"
-#include "ErrorCode.h"
+#include "shell/ErrorCode.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // The anti-roll bar: rate, check and text block.
 #include "Rollbar.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ComponentCheck.h"
 #include "ComponentText.h"
 #include "Spring.h"

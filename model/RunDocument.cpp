@@ -1,7 +1,7 @@
 // A run document from the built-in preset rows, for host programs and tests.
 #include "RunDocument.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "Presets.h"
 
 namespace {

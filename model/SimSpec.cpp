@@ -1,8 +1,8 @@
 // The unit table, the parameter base and the integer parameter.
 #include "SimSpec.h"
 
-#include "Assert.h"
-#include "ErrorCode.h"
+#include "shell/Assert.h"
+#include "shell/ErrorCode.h"
 #include "SimSpecLines.h"
 
 #include <cerrno>

@@ -2,9 +2,9 @@
 // the "flag value" line of the document file.
 #include "SimSpec.h"
 
-#include "Assert.h"
-#include "ErrorCode.h"
-#include "NumberFormat.h"
+#include "shell/Assert.h"
+#include "shell/ErrorCode.h"
+#include "shell/NumberFormat.h"
 #include "SimSpecLines.h"
 
 #include <cmath>

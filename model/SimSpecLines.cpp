@@ -1,8 +1,8 @@
 // Line handling of the text forms.
 #include "SimSpecLines.h"
 
-#include "Assert.h"
-#include "ErrorCode.h"
+#include "shell/Assert.h"
+#include "shell/ErrorCode.h"
 
 #include <cstdarg>
 

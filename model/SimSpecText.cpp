@@ -2,8 +2,8 @@
 // text forms. Texts are read back whole, whatever their length or leading blanks.
 #include "SimSpec.h"
 
-#include "Assert.h"
-#include "ErrorCode.h"
+#include "shell/Assert.h"
+#include "shell/ErrorCode.h"
 #include "SimSpecLines.h"
 
 #include <cstring>

@@ -3,7 +3,7 @@
 #include "SimTest.h"
 
 #include "AI.h"
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "Driver.h"
 #include "MYMATH.h"
 #include "RaceLineCar.h"

@@ -1,7 +1,7 @@
 // The road spring: rate formulas, force with bump stop, check and text block.
 #include "Spring.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ComponentCheck.h"
 #include "ComponentText.h"
 

@@ -1,7 +1,7 @@
 // The steering: defaults, text block, the rate-limited steering step and the Ackermann wheel angles.
 #include "Steer.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ComponentText.h"
 #include "RunMath.h"
 

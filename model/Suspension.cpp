@@ -2,7 +2,7 @@
 // wheel placement, corner and unsprung weights and the quarter-car step response.
 #include "Suspension.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ComponentCheck.h"
 #include "ComponentText.h"
 #include "Vehicle.h"

@@ -5,8 +5,8 @@
 #include "ComponentText.h"
 #include "FiniteMark.h"
 
-#include "Assert.h"
-#include "ErrorCode.h"
+#include "shell/Assert.h"
+#include "shell/ErrorCode.h"
 #include "RunMath.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // The track's state: construction, reset, assignment, selection, the start division and the setters.
 #include "Track.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 
 #include <cstring>
 

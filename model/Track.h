@@ -6,7 +6,7 @@
 
 #include "CString.h"
 #include "Corners.h"
-#include "ErrorCode.h"
+#include "shell/ErrorCode.h"
 #include "Matrix.h"
 #include "PointSizeRect.h"
 #include "TrackDrawObjects.h"

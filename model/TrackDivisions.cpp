@@ -2,7 +2,7 @@
 // and the walk along the samples that places a division every 20 ft.
 #include "Track.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "MYMATH.h"
 
 #include <cmath>

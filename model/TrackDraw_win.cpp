@@ -2,7 +2,7 @@
 // handles, point numbers, start line and frame; the progress dialog's quick view; the car.
 #include "Track.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 
 #include <cstdio>
 #include <vector>

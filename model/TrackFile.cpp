@@ -2,9 +2,9 @@
 // checked before the track is touched, so that a refused file leaves the track as it was.
 #include "Track.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "FileReplace.h"
-#include "MessageCatalogue.h"
+#include "shell/MessageCatalogue.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,7 +1,7 @@
 // Transmission parameters, their check and document block, and the road speed per gear.
 #include "Transmission.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The vehicle body's parameters, their check and their block in the vehicle document.
 #include "Vehicle.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Weather parameters, air density, power correction and the standard pressure by elevation.
 #include "Weather.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "RunMath.h"
 
 #include <cmath>

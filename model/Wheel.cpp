@@ -1,7 +1,7 @@
 // The run-time wheel of one corner.
 #include "Wheel.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "MYMATH.h"
 #include "RigidBody.h"
 #include "Suspension.h"

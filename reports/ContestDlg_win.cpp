@@ -1,12 +1,12 @@
 // The contest entry dialog.
 #include "ContestDlg_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ContestDialogIds.h"
 #include "CorvaneDoc.h"
 #include "DialogFields_win.h"
 #include "FtpUpload_win.h"
-#include "MessageCatalogue.h"
+#include "shell/MessageCatalogue.h"
 
 #include <shellapi.h>
 

@@ -1,9 +1,9 @@
 // The contest entry: number, count, checks and the entry file.
 #include "ContestEntry.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "CorvaneDoc.h"
-#include "MessageCatalogue.h"
+#include "shell/MessageCatalogue.h"
 
 #include <cctype>
 #include <cstdio>

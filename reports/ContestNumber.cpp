@@ -1,7 +1,7 @@
 // The contest number's rule, its closing date and the clock it is read against.
 #include "ContestNumber.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 
 #include <cctype>
 #include <cstring>

@@ -1,7 +1,7 @@
 // The contest server's account from the "[Contest]" section of Corvane.ini.
 #include "ContestServer.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "CorvaneDoc.h"
 
 #include <cstdio>

@@ -1,10 +1,10 @@
 // The FTP upload through the platform's Internet functions.
 #include "FtpUpload_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ContestServer.h"
-#include "MessageBoxSeam.h"
-#include "MessageCatalogue.h"
+#include "shell/MessageBoxSeam.h"
+#include "shell/MessageCatalogue.h"
 
 #include <wininet.h>
 

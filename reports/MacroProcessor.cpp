@@ -2,9 +2,9 @@
 // that cannot continue them (or the end of the file) ends them.
 #include "MacroProcessor.h"
 
-#include "Assert.h"
-#include "ErrorCode.h"
-#include "MessageCatalogue.h"
+#include "shell/Assert.h"
+#include "shell/ErrorCode.h"
+#include "shell/MessageCatalogue.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,9 +1,9 @@
 #include "PagewellDlg_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "DialogFields_win.h"
-#include "MessageBoxSeam.h"
-#include "MessageCatalogue.h"
+#include "shell/MessageBoxSeam.h"
+#include "shell/MessageCatalogue.h"
 #include "PagewellDialogIds.h"
 #include "classlib/win/CommonDialogs.h"
 #include "classlib/win/Controls.h"

@@ -1,6 +1,6 @@
 #include "ReportImages_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "Chart2dView_win.h"
 #include "CorvaneDoc.h"
 #include "SuspChart_win.h"

@@ -2,11 +2,11 @@
 // the images written.
 #include "ReportMacros.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "Catalogues.h"
 #include "CorvaneDoc.h"
-#include "MessageCatalogue.h"
-#include "NumberFormat.h"
+#include "shell/MessageCatalogue.h"
+#include "shell/NumberFormat.h"
 #include "ReportMacroIds.h"
 #include "ResultsTableText.h"
 

@@ -1,7 +1,7 @@
 // The report's output handed to the shell with a verb, in the report folder.
 #include "ReportShell_win.h"
 
-#include "MessageCatalogue.h"
+#include "shell/MessageCatalogue.h"
 #include "ReportMacros.h"
 
 #include <shellapi.h>

@@ -1,7 +1,7 @@
 // The Axis Properties page.
 #include "AxisPropsPage_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "Chart2dPropSheet_win.h"
 #include "ChartDataTypes.h"
 #include "ChartDialogIds.h"

@@ -1,9 +1,9 @@
 // The 2D Chart Properties sheet: its buttons and the write-back of its pages.
 #include "Chart2dPropSheet_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ChartDialogIds.h"
-#include "MessageCatalogue.h"
+#include "shell/MessageCatalogue.h"
 #include "PropSheetButtons_win.h"
 
 namespace {

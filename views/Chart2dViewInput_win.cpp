@@ -2,7 +2,7 @@
 // commands.
 #include "Chart2dView_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "Chart2dPropSheet_win.h"
 #include "ChartCommandIds.h"
 #include "ChartCommands.h"

@@ -1,7 +1,7 @@
 // CChart2dView: the chart on a printed page and as a BMP image.
 #include "Chart2dView_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ChartValues.h"
 #include "ChartViewLayout.h"
 #include "image/VXImage.h"

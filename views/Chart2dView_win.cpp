@@ -3,7 +3,7 @@
 #include "Chart2dView_win.h"
 
 #include "AppColors.h"
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ChartCommandIds.h"
 #include "ChartDataTypes.h"
 #include "ChartDocuments_win.h"

@@ -2,7 +2,7 @@
 // the build checks that.
 #include "ChartCommands.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ChartCommandIds.h"
 #include "ChartDataTypes.h"
 

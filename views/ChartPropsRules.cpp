@@ -1,7 +1,7 @@
 // The chart properties sheet's rules.
 #include "ChartPropsRules.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ChartDataTypes.h"
 #include "ZoneTypes.h"
 

@@ -1,7 +1,7 @@
 // The chart view's sample window arithmetic.
 #include "ChartSampleWindow.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 
 #include <algorithm>
 

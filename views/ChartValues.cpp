@@ -1,7 +1,7 @@
 // Typed property access for charts and text areas.
 #include "ChartValues.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Building a chart view's data from results.
 #include "ChartViewData.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ChartDataTypes.h"
 
 #include <algorithm>

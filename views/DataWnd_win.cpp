@@ -1,7 +1,7 @@
 // CDataWnd: its creation and the paint of one sample from the text model.
 #include "DataWnd_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "CorvaneDoc.h"
 #include "DataDisplayText.h"
 

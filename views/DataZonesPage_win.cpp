@@ -1,7 +1,7 @@
 // The Data Zones page.
 #include "DataZonesPage_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "Chart2dPropSheet_win.h"
 #include "ChartDialogIds.h"
 #include "ChartPropsRules.h"

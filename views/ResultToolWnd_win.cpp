@@ -1,7 +1,7 @@
 // The tool windows' shared window class, creation, self-deletion and paint set-up.
 #include "ResultToolWnd_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "CorvaneDoc.h"
 #include "classlib/win/MDI.h"
 

@@ -1,7 +1,7 @@
 // CResultsTable: set-up and measures (both builds).
 #include "ResultsTable.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 
 CResultsTable::CResultsTable()
     : m_Left(-1), m_Top(-1), m_Width(-1), m_RowHeight(-1), m_CharWidth(-1), m_Rows(-1), m_Cols(-1),

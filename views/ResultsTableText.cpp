@@ -1,9 +1,9 @@
 // The cell texts of the results tables (both builds).
 #include "ResultsTableText.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "CorvaneDoc.h"
-#include "NumberFormat.h"
+#include "shell/NumberFormat.h"
 #include "ResultsTableLayout.h"
 
 CTableText::CTableText(int rows, int cols)

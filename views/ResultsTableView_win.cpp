@@ -2,7 +2,7 @@
 #include "ResultsTableView_win.h"
 
 #include "AppColors.h"
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "CorvaneDoc.h"
 #include "ResultsTableText.h"
 #include "tabs/VXTabWnd.h"

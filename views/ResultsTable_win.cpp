@@ -1,7 +1,7 @@
 // CResultsTable: drawing of the frame, title, rows and cells on screen or printer.
 #include "ResultsTable.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "classlib/win/Gdi.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The suspension chart's step response.
 #include "StepResponse.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "Suspension.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // The suspension step-response chart.
 #include "SuspChart_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ChartValues.h"
 #include "StepResponse.h"
 

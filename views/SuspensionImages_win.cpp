@@ -1,7 +1,7 @@
 // The report's suspension images.
 #include "SuspensionImages_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "SuspChart_win.h"
 #include "Suspension.h"
 

@@ -3,7 +3,7 @@
 
 #include "CorvaneDoc.h"
 #include "DataDisplayText.h"
-#include "NumberFormat.h"
+#include "shell/NumberFormat.h"
 #include "ResultsTableText.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // CTimeSlipWnd: its creation and the paint of the slip's rows.
 #include "TimeSlipWnd_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "CorvaneDoc.h"
 #include "TimeSlipText.h"
 

@@ -2,7 +2,7 @@
 // screen, printer or image, and the two report images.
 #include "TrackView_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "CorvaneDoc.h"
 #include "RaceLineCar.h"
 #include "image/VXImage.h"

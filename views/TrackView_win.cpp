@@ -2,7 +2,7 @@
 // the context menu and the toolbars, and the replay's start, advance and stop.
 #include "TrackView_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "CorvaneDoc.h"
 #include "DataWnd_win.h"
 #include "MainFrameIds.h"

@@ -1,7 +1,7 @@
 // The zone chart: the data zones drawn over a chart window.
 #include "ZoneChart2D_win.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ChartValues.h"
 #include "ZoneLayout.h"
 #include "ZoneTypes.h"

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "CorvaneDoc.h"
-#include "MessageBoxRecorder.h"
-#include "MessageCatalogue.h"
+#include "shell/MessageBoxRecorder.h"
+#include "shell/MessageCatalogue.h"
 #include "Presets.h"
 
 #include <gtest/gtest.h>

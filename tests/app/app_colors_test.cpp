@@ -1,7 +1,7 @@
 // The colour schemes: choosing a scheme, the colours of the two schemes, the low-colour fallback and
 // which device counts as a low-colour one.
 #include "AppColors.h"
-#include "Assert.h"
+#include "shell/Assert.h"
 
 #include <gtest/gtest.h>
 

@@ -10,11 +10,11 @@
 //   assert_child no-dialog        a dialog field function without a dialog
 //   assert_child missing-item     a dialog field function for an id the dialog does not have
 #include "AppColors.h"
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "DialogFields_win.h"
 #include "classlib/win/ClassLibWin.h"
-#include "MessageBoxSeam.h"
-#include "MessageCatalogue.h"
+#include "shell/MessageBoxSeam.h"
+#include "shell/MessageCatalogue.h"
 
 #include <windows.h>
 

@@ -1,8 +1,8 @@
 // The assertion routine seen from outside the process (Windows build): a parent starts a program that
 // fails a check and reads its box, its output and its exit code.
-#include "Assert.h"
-#include "MessageBoxSeam.h"
-#include "MessageCatalogue.h"
+#include "shell/Assert.h"
+#include "shell/MessageBoxSeam.h"
+#include "shell/MessageCatalogue.h"
 
 #include <windows.h>
 

@@ -1,9 +1,9 @@
 // The headless lap run of a vehicle document: validation first, then the run, then the results back.
 #include "AI.h"
 #include "CorvaneDoc.h"
-#include "DebugLog.h"
+#include "shell/DebugLog.h"
 #include "DocumentRun.h"
-#include "MessageBoxRecorder.h"
+#include "shell/MessageBoxRecorder.h"
 #include "ResultSample.h"
 #include "RunDocument.h"
 #include "SimAttempt.h"

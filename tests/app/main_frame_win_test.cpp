@@ -8,7 +8,7 @@
 #include "MainFrameDocuments.h"
 #include "MainFrameIds.h"
 #include "MainFrm_win.h"
-#include "MessageBoxRecorder.h"
+#include "shell/MessageBoxRecorder.h"
 #include "classlib/win/DocTemplate.h"
 #include "classlib/win/DocView.h"
 #include "classlib/win/WinApp.h"

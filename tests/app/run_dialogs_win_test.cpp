@@ -3,7 +3,7 @@
 #include "AI.h"
 #include "CorvaneDoc.h"
 #include "DocumentFixtures.h"
-#include "MessageBoxRecorder.h"
+#include "shell/MessageBoxRecorder.h"
 #include "ProgressBarDlg_win.h"
 #include "RunDialogIds.h"
 #include "RunDocument.h"

@@ -3,8 +3,8 @@
 // Corvane.ini.
 #include "CorvaneDoc.h"
 #include "MainFrameIds.h"
-#include "MessageBoxRecorder.h"
-#include "MessageCatalogue.h"
+#include "shell/MessageBoxRecorder.h"
+#include "shell/MessageCatalogue.h"
 #include "RunOptionLimits.h"
 #include "RunOptionsDialogIds.h"
 #include "harness/Harness.h"

@@ -1,7 +1,7 @@
 // The data-zone types: their labels, default zones and the data types each applies to.
 #include "ZoneTypes.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ChartDataTypes.h"
 
 #include <gtest/gtest.h>

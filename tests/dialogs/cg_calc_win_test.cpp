@@ -5,7 +5,7 @@
 #include "CGGearDialogIds.h"
 #include "CorvaneDoc.h"
 #include "DialogDriving.h"
-#include "app/MessageBoxRecorder.h"
+#include "shell/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 

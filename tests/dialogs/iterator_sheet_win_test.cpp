@@ -7,7 +7,7 @@
 #include "ItrPropSheet_win.h"
 #include "IteratorPageIds.h"
 #include "PageSheet.h"
-#include "app/MessageBoxRecorder.h"
+#include "shell/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The suspension pages' fields: what they show, what they write back when the user never touched them,
 // after a rejected entry and after the sheet's reset, and the corner each page offers to copy from.
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "Corners.h"
 #include "MirrorCorner.h"
 #include "PageField.h"

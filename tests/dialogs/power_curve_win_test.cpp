@@ -5,7 +5,7 @@
 #include "DialogDriving.h"
 #include "PowerCurveDialogIds.h"
 #include "PowerCurveDlg_win.h"
-#include "app/MessageBoxRecorder.h"
+#include "shell/MessageBoxRecorder.h"
 
 #include <commctrl.h>
 

@@ -3,11 +3,11 @@
 // document.
 #include "Catalogues.h"
 #include "CorvaneDoc.h"
-#include "MessageCatalogue.h"
+#include "shell/MessageCatalogue.h"
 #include "Presets.h"
 #include "Suspension.h"
 #include "SuspSetupRules.h"
-#include "app/MessageBoxRecorder.h"
+#include "shell/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 

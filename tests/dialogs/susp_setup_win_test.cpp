@@ -6,7 +6,7 @@
 #include "SuspPropSheet_win.h"
 #include "SuspSetupDlg_win.h"
 #include "SuspensionSetupIds.h"
-#include "app/MessageBoxRecorder.h"
+#include "shell/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "TrackEditDlg_win.h"
 #include "TrackDialogIds.h"
 #include "TrackEditorIds.h"
-#include "app/MessageBoxRecorder.h"
+#include "shell/MessageBoxRecorder.h"
 
 #include <commctrl.h>
 

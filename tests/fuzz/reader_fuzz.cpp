@@ -7,7 +7,7 @@
 #include "FuzzTargets.h"
 #include "Mutator.h"
 
-#include "MessageBoxSeam.h"
+#include "shell/MessageBoxSeam.h"
 
 #include <chrono>
 #include <cstdio>

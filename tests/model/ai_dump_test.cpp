@@ -3,7 +3,7 @@
 // document is bound.
 #include "AI.h"
 #include "BuiltinTracks.h"
-#include "DebugLog.h"
+#include "shell/DebugLog.h"
 #include "RunDocument.h"
 #include "SimTest.h"
 

@@ -2,8 +2,8 @@
 // pedal split by the bias, assignment and the text blocks.
 #include "Brakes.h"
 
-#include "Assert.h"
-#include "ErrorCode.h"
+#include "shell/Assert.h"
+#include "shell/ErrorCode.h"
 #include "TextBlockFile.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // divisions within the arrays and has the length of the circuit it stands for.
 #include "Track.h"
 
-#include "app/MessageBoxRecorder.h"
+#include "shell/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 

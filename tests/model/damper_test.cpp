@@ -3,8 +3,8 @@
 // ranges, the check, assignment and the text block.
 #include "Damper.h"
 
-#include "Assert.h"
-#include "ErrorCode.h"
+#include "shell/Assert.h"
+#include "shell/ErrorCode.h"
 #include "TextBlockFile.h"
 
 #include <gtest/gtest.h>

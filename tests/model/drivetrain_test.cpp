@@ -3,7 +3,7 @@
 // differentials' torque split, shifts with their shift time and missed shifts, and refused set-ups.
 #include "Drivetrain.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "DrivetrainFixture.h"
 #include "MYMATH.h"
 

@@ -2,8 +2,8 @@
 // motion ratio squared, the entered ratios, the check and the text block.
 #include "Geometry.h"
 
-#include "Assert.h"
-#include "ErrorCode.h"
+#include "shell/Assert.h"
+#include "shell/ErrorCode.h"
 #include "Spring.h"
 #include "TextBlockFile.h"
 

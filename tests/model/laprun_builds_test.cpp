@@ -4,7 +4,7 @@
 #include "BuiltinTracks.h"
 #include "RunDocument.h"
 #include "SimTest.h"
-#include "app/MessageBoxRecorder.h"
+#include "shell/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The power curve's document block: its exact text, round trips, and malformed blocks.
 #include "PowerCurve.h"
 
-#include "Assert.h"
-#include "ErrorCode.h"
+#include "shell/Assert.h"
+#include "shell/ErrorCode.h"
 #include "TextFormFile.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // evenly and unevenly spaced curves, with the weather's power correction.
 #include "PowerCurve.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "Weather.h"
 
 #include <gtest/gtest.h>

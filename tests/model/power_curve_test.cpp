@@ -2,7 +2,7 @@
 // peaks against hand computations, and the 25 engine presets against their table.
 #include "PowerCurve.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 
 #include <gtest/gtest.h>
 

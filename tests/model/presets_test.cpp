@@ -11,7 +11,7 @@
 #include "Vehicle.h"
 #include "Weather.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 
 #include <gtest/gtest.h>
 

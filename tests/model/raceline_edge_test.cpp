@@ -2,8 +2,8 @@
 // margins, the dirty flag, the search by distance, the dump and the car's figures from the components.
 #include "RaceLine.h"
 
-#include "Assert.h"
-#include "DebugLog.h"
+#include "shell/Assert.h"
+#include "shell/DebugLog.h"
 #include "PowerCurve.h"
 #include "RaceLineFixtures.h"
 #include "Suspension.h"

@@ -3,7 +3,7 @@
 #include "RaceLine.h"
 
 #include "RaceLineFixtures.h"
-#include "app/MessageBoxRecorder.h"
+#include "shell/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 

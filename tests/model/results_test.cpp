@@ -2,7 +2,7 @@
 // rewrite samples, and the closing of the timed lap.
 #include "Results.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // text block that recomputes the rate when read.
 #include "Rollbar.h"
 
-#include "Assert.h"
-#include "ErrorCode.h"
+#include "shell/Assert.h"
+#include "shell/ErrorCode.h"
 #include "TextBlockFile.h"
 
 #include <gtest/gtest.h>

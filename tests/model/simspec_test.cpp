@@ -2,8 +2,8 @@
 // forms written and read back, with each reader's error codes.
 #include "SimSpec.h"
 
-#include "Assert.h"
-#include "ErrorCode.h"
+#include "shell/Assert.h"
+#include "shell/ErrorCode.h"
 #include "TextFormFile.h"
 
 #include <gtest/gtest.h>

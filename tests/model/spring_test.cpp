@@ -2,8 +2,8 @@
 // force with the bump stop, the rate check, assignment and the text block.
 #include "Spring.h"
 
-#include "Assert.h"
-#include "ErrorCode.h"
+#include "shell/Assert.h"
+#include "shell/ErrorCode.h"
 #include "TextBlockFile.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // wheel angles worked by hand, and the text block.
 #include "Steer.h"
 
-#include "Assert.h"
-#include "ErrorCode.h"
+#include "shell/Assert.h"
+#include "shell/ErrorCode.h"
 #include "TextBlockFile.h"
 
 #include <gtest/gtest.h>

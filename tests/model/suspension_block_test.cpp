@@ -2,8 +2,8 @@
 // 228-line block written, read back and read malformed.
 #include "Suspension.h"
 
-#include "Assert.h"
-#include "ErrorCode.h"
+#include "shell/Assert.h"
+#include "shell/ErrorCode.h"
 #include "TextBlockFile.h"
 
 #include <gtest/gtest.h>

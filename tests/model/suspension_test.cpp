@@ -3,7 +3,7 @@
 // weights, and the quarter-car step response against the undamped oscillator.
 #include "Suspension.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "Vehicle.h"
 
 #include <gtest/gtest.h>

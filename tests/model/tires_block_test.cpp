@@ -1,7 +1,7 @@
 // The tire's parameters as a component: defaults, assignment, validation (code 51) and its text block.
 #include "Tires.h"
 
-#include "ErrorCode.h"
+#include "shell/ErrorCode.h"
 
 #include <gtest/gtest.h>
 

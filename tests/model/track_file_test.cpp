@@ -4,7 +4,7 @@
 
 #include "FileReplace.h"
 #include "TrackFixtures.h"
-#include "app/MessageBoxRecorder.h"
+#include "shell/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 

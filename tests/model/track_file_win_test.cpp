@@ -3,7 +3,7 @@
 #include "Track.h"
 
 #include "TrackFixtures.h"
-#include "app/MessageBoxRecorder.h"
+#include "shell/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 

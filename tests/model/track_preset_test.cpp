@@ -5,7 +5,7 @@
 #include "SimSpec.h"
 #include "Track.h"
 
-#include "app/MessageBoxRecorder.h"
+#include "shell/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 

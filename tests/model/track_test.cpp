@@ -1,7 +1,7 @@
 // The track's geometry, start division, selection and assignment.
 #include "Track.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "TrackFixtures.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // speed per gear against hand computations.
 #include "Transmission.h"
 
-#include "Assert.h"
-#include "ErrorCode.h"
+#include "shell/Assert.h"
+#include "shell/ErrorCode.h"
 #include "TextFormFile.h"
 
 #include <gtest/gtest.h>

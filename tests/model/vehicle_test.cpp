@@ -1,8 +1,8 @@
 // The vehicle body: its check codes, its metric display and its block in the document.
 #include "Vehicle.h"
 
-#include "Assert.h"
-#include "ErrorCode.h"
+#include "shell/Assert.h"
+#include "shell/ErrorCode.h"
 #include "TextFormFile.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // elevation, the check codes and the document block.
 #include "Weather.h"
 
-#include "ErrorCode.h"
+#include "shell/ErrorCode.h"
 #include "TextFormFile.h"
 
 #include <gtest/gtest.h>

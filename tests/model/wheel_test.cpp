@@ -2,7 +2,7 @@
 // and tire forces, and the free wheel's spin under the tire's reaction and the brake.
 #include "Wheel.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "Axle.h"
 #include "RigidBody.h"
 #include "Suspension.h"

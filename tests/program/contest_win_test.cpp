@@ -4,7 +4,7 @@
 
 #include "ContestDialogIds.h"
 #include "MainFrameIds.h"
-#include "app/MessageBoxRecorder.h"
+#include "shell/MessageBoxRecorder.h"
 #include "dialogs/DialogDriving.h"
 #include "harness/Harness.h"
 #include "reports/ContestServerFixture.h"

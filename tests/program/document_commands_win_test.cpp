@@ -9,7 +9,7 @@
 #include "SpecSheetIds.h"
 #include "SpecsFormView_win.h"
 #include "app/EngineFileFixture.h"
-#include "app/MessageBoxRecorder.h"
+#include "shell/MessageBoxRecorder.h"
 #include "harness/Harness.h"
 
 #include <gtest/gtest.h>

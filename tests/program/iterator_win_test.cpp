@@ -6,7 +6,7 @@
 #include "ItrPropSheet_win.h"
 #include "IteratorPageIds.h"
 #include "MainFrameIds.h"
-#include "app/MessageBoxRecorder.h"
+#include "shell/MessageBoxRecorder.h"
 #include "harness/Harness.h"
 
 #include <commctrl.h>

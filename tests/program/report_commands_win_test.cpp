@@ -8,7 +8,7 @@
 #include "ReportMacros.h"
 #include "ReportShell_win.h"
 #include "ResultsTableText.h"
-#include "app/MessageBoxRecorder.h"
+#include "shell/MessageBoxRecorder.h"
 #include "harness/Harness.h"
 
 #include <gtest/gtest.h>

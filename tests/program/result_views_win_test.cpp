@@ -16,7 +16,7 @@
 #include "TimeSlipWnd_win.h"
 #include "TrackEditorIds.h"
 #include "TrackView_win.h"
-#include "app/MessageBoxRecorder.h"
+#include "shell/MessageBoxRecorder.h"
 #include "harness/Harness.h"
 
 #include <gtest/gtest.h>

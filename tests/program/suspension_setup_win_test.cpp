@@ -8,14 +8,14 @@
 #include "Catalogues.h"
 #include "DocumentRun.h"
 #include "MainFrameIds.h"
-#include "MessageCatalogue.h"
+#include "shell/MessageCatalogue.h"
 #include "Presets.h"
 #include "SpecSheetIds.h"
 #include "SuspPropSheet_win.h"
 #include "SuspSetupDlg_win.h"
 #include "SuspSetupRules.h"
 #include "SuspensionSetupIds.h"
-#include "app/MessageBoxRecorder.h"
+#include "shell/MessageBoxRecorder.h"
 #include "harness/Harness.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "CorvaneDoc.h"
 #include "SpecSheet.h"
 #include "ReportMacros.h"
-#include "app/MessageBoxRecorder.h"
+#include "shell/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 

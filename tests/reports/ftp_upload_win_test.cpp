@@ -4,8 +4,8 @@
 #include "FtpUpload_win.h"
 
 #include "ContestServerFixture.h"
-#include "MessageCatalogue.h"
-#include "app/MessageBoxRecorder.h"
+#include "shell/MessageCatalogue.h"
+#include "shell/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 #include <wininet.h>

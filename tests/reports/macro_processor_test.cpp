@@ -2,8 +2,8 @@
 // in the catalogue's words with both files closed.
 #include "MacroProcessor.h"
 
-#include "MessageCatalogue.h"
-#include "app/MessageBoxRecorder.h"
+#include "shell/MessageCatalogue.h"
+#include "shell/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 

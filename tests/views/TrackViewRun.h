@@ -8,7 +8,7 @@
 #include "SampleCursor.h"
 #include "TrackView_win.h"
 #include "app/MainFrameDocuments.h"
-#include "app/MessageBoxRecorder.h"
+#include "shell/MessageBoxRecorder.h"
 #include "harness/Harness.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The chart view's command tables: which data type or range mode each context-menu command selects.
 #include "ChartCommands.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ChartDataTypes.h"
 
 #include <gtest/gtest.h>

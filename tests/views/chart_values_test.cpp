@@ -1,6 +1,6 @@
 // The data and text-area holders, and typed property access: values reach the chart in the kind the
 // library reads for each id, and a value of the wrong kind is refused before it reaches the library.
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ChartHandles.h"
 #include "ChartValues.h"
 

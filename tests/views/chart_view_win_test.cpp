@@ -10,11 +10,11 @@
 #include "ChartValues.h"
 #include "CorvaneDoc.h"
 #include "DocumentRun.h"
-#include "MessageCatalogue.h"
+#include "shell/MessageCatalogue.h"
 #include "ResultSample.h"
 #include "app/ColorSchemeScope.h"
 #include "app/MainFrameDocuments.h"
-#include "app/MessageBoxRecorder.h"
+#include "shell/MessageBoxRecorder.h"
 #include "harness/Harness.h"
 
 #include <gtest/gtest.h>

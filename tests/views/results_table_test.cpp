@@ -1,6 +1,6 @@
 // The results tables' measures and layout: where rows and columns start, how tall a table is, how the
 // four tables stack, and the set-ups that are refused.
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ResultsTable.h"
 #include "ResultsTableLayout.h"
 

@@ -1,7 +1,7 @@
 // What the results tables say for a document: the run's summary, gear times and segments, the weather
 // and driver settings, the engine curve; a document without a run, short curves, tracks with few
 // segments.
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "CorvaneDoc.h"
 #include "ResultsTableLayout.h"
 #include "ResultsTableText.h"

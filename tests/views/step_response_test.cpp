@@ -1,6 +1,6 @@
 // The step response the suspension chart draws: where the drawn range ends, and what the points hold for a
 // real corner of the model.
-#include "Assert.h"
+#include "shell/Assert.h"
 #include "ChartHandles.h"
 #include "StepResponse.h"
 #include "Suspension.h"

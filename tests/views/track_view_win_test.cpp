@@ -11,7 +11,7 @@
 #include "TrackViewGeometry.h"
 #include "TrackViewRun.h"
 #include "app/MainFrameDocuments.h"
-#include "app/MessageBoxRecorder.h"
+#include "shell/MessageBoxRecorder.h"
 #include "harness/Harness.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Line-oriented text-file helpers.
-#include "TextFileHelpers.h"
+#include "shell/TextFileHelpers.h"
 
-#include "Assert.h"
+#include "shell/Assert.h"
 
 #include <cstring>
 

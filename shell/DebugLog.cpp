@@ -1,6 +1,6 @@
 // The debug log. It has no lock: only the user-interface thread and the run workers write to it, and
 // never at the same time.
-#include "DebugLog.h"
+#include "shell/DebugLog.h"
 
 #include <cstdarg>
 

@@ -1,6 +1,7 @@
 // The one place where the program's message boxes are shown. The catalogue and the assertion routine
-// hand a caption, a text and the box's flags to the current sink; the platform's default sink shows a
-// real box (Windows) or writes the box to stderr (host build), and tests install a recording sink.
+// hand a caption, a text and the box's flags to the current sink; without one, the box goes to the
+// platform's sink, which the application's window side sets to a real box (Windows), and otherwise to
+// stderr. Tests install a recording sink.
 #pragma once
 
 // The Windows build takes the message-box flags and results from <windows.h> (through the class
@@ -107,7 +108,12 @@ MessageBoxSink SetMessageBoxSink(MessageBoxSink sink);
 // Hands the request to the current sink.
 int ShowMessageBox(const MessageBoxRequest& request);
 
-// The platform's own sink. Windows: a modal MessageBoxA owned by the focus window (or by no window).
-// Host: writes caption and text to stderr and answers IDOK for a box that has only OK, IDCANCEL for a
-// box that offers Cancel (nobody is there to agree to a change).
+// The default sink: hands the request to the platform's sink, or writes it to stderr when none is set.
 int DefaultMessageBoxSink(const MessageBoxRequest& request);
+
+// Sets the platform's sink (the application's real message box); a null sink goes back to stderr.
+void SetPlatformMessageBoxSink(MessageBoxSink sink);
+
+// Writes caption and text to stderr and answers IDOK for a box that has only OK, IDNO for one of Yes and
+// No, IDCANCEL for a box that offers Cancel (nobody is there to agree to a change).
+int WriteMessageBoxToStderr(const MessageBoxRequest& request);

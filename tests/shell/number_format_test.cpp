@@ -1,5 +1,5 @@
 // Rounding half away from zero, for negative values and for values far beyond 2^32.
-#include "NumberFormat.h"
+#include "shell/NumberFormat.h"
 
 #include <gtest/gtest.h>
 

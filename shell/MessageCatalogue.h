@@ -3,7 +3,7 @@
 // message-box sink (MessageBoxSeam.h); the Build... functions only build it.
 #pragma once
 
-#include "ErrorCode.h"
+#include "shell/ErrorCode.h"
 
 #include <string>
 

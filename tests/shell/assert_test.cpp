@@ -1,8 +1,8 @@
 // The assertion routine: the text of its box, the consecutive-id check, and (host) the end of the
 // process: exit code, exit handlers, one box when two threads fail.
-#include "Assert.h"
+#include "shell/Assert.h"
 
-#include "MessageBoxSeam.h"
+#include "shell/MessageBoxSeam.h"
 
 #include <gtest/gtest.h>
 

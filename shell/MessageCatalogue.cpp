@@ -1,10 +1,10 @@
 // The catalogue's texts and the builder that joins them. Texts are fixed; the only values filled in
 // when a box is shown are the detail texts (152 to 156, 171, 173), the ranges of notices 101 and 102
 // and the submission limit of 171.
-#include "MessageCatalogue.h"
+#include "shell/MessageCatalogue.h"
 
-#include "Assert.h"
-#include "MessageBoxSeam.h"
+#include "shell/Assert.h"
+#include "shell/MessageBoxSeam.h"
 
 #include <cstdarg>
 #include <cstdio>

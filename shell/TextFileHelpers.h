@@ -2,7 +2,7 @@
 // kErrorFileRead (81) as an ErrorCode; the top-level file operation catches it and shows it.
 #pragma once
 
-#include "ErrorCode.h"
+#include "shell/ErrorCode.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 // The debug log: closed by default and silent then; once opened, one flushed line per call, long lines
 // cut at 1023 characters, and CString arguments written as their text.
-#include "DebugLog.h"
+#include "shell/DebugLog.h"
 
 #include <gtest/gtest.h>
 

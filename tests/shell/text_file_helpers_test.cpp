@@ -1,6 +1,6 @@
 // Line-oriented text files: empty texts survive through their marker, lines stay aligned, and
 // failures surface as the file error codes.
-#include "TextFileHelpers.h"
+#include "shell/TextFileHelpers.h"
 
 #include <gtest/gtest.h>
 

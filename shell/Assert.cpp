@@ -1,7 +1,7 @@
 // The assertion routine. Worker threads reach it too, so the box is guarded: one box per process.
-#include "Assert.h"
+#include "shell/Assert.h"
 
-#include "MessageBoxSeam.h"
+#include "shell/MessageBoxSeam.h"
 
 #include <atomic>
 #include <chrono>

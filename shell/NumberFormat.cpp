@@ -1,5 +1,5 @@
 // Rounding of parameter values, the elapsed-time format and the texts of one number.
-#include "NumberFormat.h"
+#include "shell/NumberFormat.h"
 
 #include <cmath>
 

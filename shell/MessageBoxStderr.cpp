@@ -1,10 +1,9 @@
-// The host build's default sink: there is no screen, so the box goes to stderr and the answer is the
-// one that changes nothing.
-#include "MessageBoxSeam.h"
+// A box without a screen: it goes to stderr and the answer is the one that changes nothing.
+#include "shell/MessageBoxSeam.h"
 
 #include <cstdio>
 
-int DefaultMessageBoxSink(const MessageBoxRequest& request)
+int WriteMessageBoxToStderr(const MessageBoxRequest& request)
 {
     std::fprintf(stderr, "[%s]\n%s\n", request.caption ? request.caption : "",
                  request.text ? request.text : "");

@@ -1,8 +1,8 @@
 // A message-box sink for tests: while one is alive, every box is recorded instead of shown and is
-// answered with a chosen button. Other test programs include it as "app/MessageBoxRecorder.h".
+// answered with a chosen button. Other test programs include it as "shell/MessageBoxRecorder.h".
 #pragma once
 
-#include "MessageBoxSeam.h"
+#include "shell/MessageBoxSeam.h"
 
 #include <mutex>
 #include <string>

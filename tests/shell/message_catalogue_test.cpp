@@ -1,10 +1,10 @@
 // The message catalogue: exact texts of the shared tails and of the texts that take a value, the
 // caption, buttons and icon of each family, unknown codes, and the answer handed back to the caller.
-#include "MessageCatalogue.h"
+#include "shell/MessageCatalogue.h"
 
-#include "Assert.h"
-#include "MessageBoxSeam.h"
-#include "app/MessageBoxRecorder.h"
+#include "shell/Assert.h"
+#include "shell/MessageBoxSeam.h"
+#include "shell/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 
