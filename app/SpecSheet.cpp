@@ -4,6 +4,7 @@
 #include "Assert.h"
 #include "SpecEditRules.h"
 #include "SpecSheetIds.h"
+#include "Units.h"
 
 namespace {
 
@@ -18,9 +19,6 @@ const int kPresetsAxleRatios = 128;
 const int kPresetsDriveWheels = 121;
 const int kPresetsDrivingStyles = 133;
 const int kPresetsWeather = 134;
-
-// Miles in a foot: the float nearest to 1/5280.
-const float kMilesPerFoot = 0.00018939393f;
 
 }  // namespace
 

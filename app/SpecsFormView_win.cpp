@@ -7,6 +7,7 @@
 #include "ResultViews.h"
 #include "SheetPrint.h"
 #include "SpecSheetIds.h"
+#include "Units.h"
 #include "tabs/VXTabWnd.h"
 
 namespace {
@@ -26,7 +27,6 @@ const int kPrintFontPoints = 10;
 // The track's drawing on its printed page sits this many logical units below the page's origin.
 const int kTrackPrintOffsetY = 10;
 // The float nearest to 1/5280.
-const float kMilesPerFoot = 0.00018939393f;
 const COLORREF kEtchGrey = RGB(128, 128, 128);
 const COLORREF kEtchWhite = RGB(255, 255, 255);
 const COLORREF kEtchBlack = RGB(0, 0, 0);

@@ -7,10 +7,9 @@
 #include "GeometryWheelRate.h"
 #include "Suspension.h"
 #include "SuspensionPageIds.h"
+#include "Units.h"
 
 namespace {
-
-const float kMmPerIn = 25.4f;
 
 // The edit of each field, in field order.
 const int kFieldIds[GEOM_FIELD_COUNT] = {
@@ -40,13 +39,13 @@ void EnableItem(CWnd* dialog, int id, bool enable)
 
 CGeomPropsPage::CGeomPropsPage(CSuspension* suspension, int corner)
     : CPropertyPage(IDD_GEOMETRY_PAGE),
-      m_Fields{{"Installation Distance 1", UNIT_IN, 1.0f, 36.0f, UNIT_MM, kMmPerIn},
-               {"Installation Distance 2", UNIT_IN, 1.0f, 36.0f, UNIT_MM, kMmPerIn},
+      m_Fields{{"Installation Distance 1", UNIT_IN, 1.0f, 36.0f, UNIT_MM, kMillimetresPerInch},
+               {"Installation Distance 2", UNIT_IN, 1.0f, 36.0f, UNIT_MM, kMillimetresPerInch},
                {"Installation Ratio", UNIT_NUMBER, 0.4f, 1.4f, UNIT_NUMBER, 1.0f},
-               {"Installation Distance 1", UNIT_IN, 1.0f, 36.0f, UNIT_MM, kMmPerIn},
-               {"Installation Distance 2", UNIT_IN, 1.0f, 36.0f, UNIT_MM, kMmPerIn},
+               {"Installation Distance 1", UNIT_IN, 1.0f, 36.0f, UNIT_MM, kMillimetresPerInch},
+               {"Installation Distance 2", UNIT_IN, 1.0f, 36.0f, UNIT_MM, kMillimetresPerInch},
                {"Installation Ratio", UNIT_NUMBER, 0.4f, 1.4f, UNIT_NUMBER, 1.0f},
-               {"Maximum Travel", UNIT_IN, 4.0f, 24.0f, UNIT_MM, kMmPerIn},
+               {"Maximum Travel", UNIT_IN, 4.0f, 24.0f, UNIT_MM, kMillimetresPerInch},
                {"Tire Toe Angle", UNIT_DEG, 0.0f, 6.0f, UNIT_DEG, 1.0f},
                {"Tire Camber Angle", UNIT_DEG, -6.0f, 6.0f, UNIT_DEG, 1.0f},
                {"Spring Installation Ratio", UNIT_NUMBER, 0.1f, 10.0f, UNIT_NUMBER, 1.0f},

@@ -12,12 +12,12 @@
 #include "SpecLoading.h"
 #include "TrackEditorIds.h"
 #include "TrackSetupDlg_win.h"
+#include "Units.h"
 
 #include <commctrl.h>
 
 namespace {
 
-const float kFeetToMetres = 0.3048f;
 const float kMinWidth = 10.0f, kMaxWidth = 200.0f;  // ft
 const int kSliderMax = 10000;
 // Information message: no start/finish line was defined; it is placed half way to the second point.
@@ -44,7 +44,7 @@ CTrackEdit::CTrackEdit(CCorvaneDoc* doc, CWnd* parent)
       m_CurvFwdSpec("Curvature Scale Forward", UNIT_COEFFICIENT, 0.0f, kTrackMaxCurvatureScale, UNIT_COEFFICIENT, 1.0f),
       m_CurvRevSpec("Curvature Scale Reverse", UNIT_COEFFICIENT, 0.0f, kTrackMaxCurvatureScale, UNIT_COEFFICIENT, 1.0f),
       m_DirectionSpec("Curvature Direction", UNIT_DEG, 0.0f, 360.0f, UNIT_DEG, 1.0f),
-      m_WidthSpec("Width Of Track", UNIT_FT, kMinWidth, kMaxWidth, UNIT_M, kFeetToMetres),
+      m_WidthSpec("Width Of Track", UNIT_FT, kMinWidth, kMaxWidth, UNIT_M, kMetresPerFoot),
       m_hAccel(nullptr),
       m_CursorState(TRACK_CURSOR_DEFAULT),
       m_Cursors{},

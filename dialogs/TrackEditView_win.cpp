@@ -7,6 +7,7 @@
 #include "FieldSteps_win.h"
 #include "TrackEditorIds.h"
 #include "TrackEditorLayout.h"
+#include "Units.h"
 
 #include <commctrl.h>
 
@@ -17,7 +18,6 @@ namespace {
 const COLORREF kOverlayText = RGB(0xFA, 0xFA, 0xFA);
 const COLORREF kReorderText = RGB(0xFA, 0x14, 0x0A);
 const COLORREF kSpanText = RGB(0xFA, 0xFA, 0x0A);
-const float kMilesPerFoot = 0.00018939393f;
 // The scale bar is about this long (pixels).
 const float kScaleBarPixels = 50.0f;
 // Cursor resources by state (m_Cursors indices), -1 for none.

@@ -7,6 +7,7 @@
 #include "SpecLoading.h"
 #include "TrackDialogIds.h"
 #include "TrackReshape.h"
+#include "Units.h"
 #include "buttons/ButtonRes.h"
 
 #include <commctrl.h>
@@ -24,7 +25,6 @@ const int kLastPointEditIds[kSegmentRows] = {1883, 1884, 1885, 1886, 1887, 1888,
 const int kColorButtonIds[kSegmentRows] = {1893, 1894, 1895, 1896, 1897, 1898, 1899, 1900, 1901, 1902};
 const int kRowLabelIds[kSegmentRows] = {1841, 1842, 1843, 1844, 1845, 1846, 1847, 1848, 1849, 1850};
 
-const float kFeetToMetres = 0.3048f;
 // The scale slider counts tenths of a foot per pixel, 0.1 to 100.
 const int kScaleSliderMin = 1;
 const int kScaleSliderMax = 1000;
@@ -52,9 +52,9 @@ CString StoredLastPointText(int last)
 CTrackSetup::CTrackSetup(CCorvaneDoc* doc, CWnd* parent)
     : CDialog(IDD_TRACK_SETUP, parent),
       m_ScaleSpec("Scale", UNIT_FACTOR, kTrackMinScale, kTrackMaxScale, UNIT_FACTOR, 1.0f),
-      m_WidthSpec("Width Of Track", UNIT_FT, 10.0f, 200.0f, UNIT_M, kFeetToMetres),
+      m_WidthSpec("Width Of Track", UNIT_FT, 10.0f, 200.0f, UNIT_M, kMetresPerFoot),
       m_ResizeSpec("Track Resize Scale", UNIT_FACTOR, 0.5f, 2.0f, UNIT_FACTOR, 1.0f),
-      m_GridSpec("Grid Scale", UNIT_FT, 1.0f, 1000.0f, UNIT_M, kFeetToMetres),
+      m_GridSpec("Grid Scale", UNIT_FT, 1.0f, 1000.0f, UNIT_M, kMetresPerFoot),
       m_pDoc(doc),
       m_TopRow(0),
       m_bLastSegValid(true)

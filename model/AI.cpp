@@ -7,6 +7,7 @@
 #include "RingIndex.h"
 #include "RunDocument.h"
 #include "RunMath.h"
+#include "Units.h"
 
 #include <cmath>
 #include <new>
@@ -19,10 +20,6 @@ float g_SimRate = 1.0f / 0.001f;
 
 namespace {
 
-const float kSlugsPerPound = 1.0f / 32.17f;
-const float kInchesPerFoot = 12.0f;
-const float kMphPerFtPerSec = 0.6818182f;
-const float kRpmPerRadPerSec = 9.549296f;
 const float kStartSpeedFactor = 0.645f;       // share of the race-line speed the car starts with
 const float kStraightCurvature = 0.001f;      // 1/ft: below it the start walk goes on back
 const int kStartLeadDivisions = 10;

@@ -7,6 +7,7 @@
 #include "MYMATH.h"
 #include "RunMath.h"
 #include "Transmission.h"
+#include "Units.h"
 #include "Wheel.h"
 
 #include <cmath>
@@ -22,8 +23,6 @@ const GearRow kGearTable[kGearRows] = {
     {1.83f, 0.0583f, 0.972f}, {2.79f, 0.075f, 0.967f}, {4.28f, 0.108f, 0.966f},
 };
 
-const float kRpmPerRadPerSec = 9.549296f;
-const float kRadPerSecPerRpm = 0.10471976f;
 const float kAxleDiffEfficiency = 0.98f;
 const float kRandomRange = 32767.0f;
 

@@ -4,6 +4,7 @@
 #include "Assert.h"
 #include "ComponentText.h"
 #include "RunMath.h"
+#include "Units.h"
 
 #include <cmath>
 
@@ -12,9 +13,7 @@ namespace {
 const float kDefaultMaxLock = 1.0471976f;  // 60 deg
 const float kDefaultRatio = 1.0f;
 const float kDefaultRate = 4.18879f;  // 240 deg/s
-const float kPi = 3.14159265f;
 const float kRadToDeg = 180.0f / kPi;
-const float kDegToRad = kPi / 180.0f;
 // Up to this steering angle (rad) both front wheels take the angle itself.
 const float kAckermannMinAngle = 0.01f;
 
@@ -84,7 +83,7 @@ void CSteer::Read(FILE* file)
 
 void CSteer::Init(float steerTimeDegPerSec)
 {
-    m_Rate = steerTimeDegPerSec * kDegToRad;
+    m_Rate = steerTimeDegPerSec * kDegreesToRadians;
 }
 
 float CSteer::Update(float command, float steer, float dt, const CVehicle& vehicle, CTire (&tires)[NUM_CORNERS]) const

@@ -5,6 +5,7 @@
 #include "Assert.h"
 #include "ComponentCheck.h"
 #include "ComponentText.h"
+#include "Units.h"
 #include "Vehicle.h"
 
 #include <algorithm>
@@ -12,8 +13,6 @@
 
 namespace {
 
-const float kInchesPerFoot = 12.0f;
-const float kGravity = 32.17f;  // ft/s^2, also lb per slug
 
 // Tire and wheel weight = 17.5 x (diameter / 19 + width / 7), lb.
 const float kTireWeightScale = 17.5f;

@@ -2,6 +2,7 @@
 #include "Transmission.h"
 
 #include "Assert.h"
+#include "Units.h"
 
 namespace {
 
@@ -15,8 +16,6 @@ const short kCodeAxleRatio = 27;
 const short kCodeGearTooLow = 29;   // + gear index: not above the next higher gear
 const short kCodeGearTooHigh = 35;  // + gear index: not below the next lower gear
 
-const float kRadPerSecPerRpm = 0.10471976f;  // 2 pi / 60
-const float kInchesPerFoot = 12.0f;
 
 }  // namespace
 

@@ -2,12 +2,11 @@
 #include "Vehicle.h"
 
 #include "Assert.h"
+#include "Units.h"
 
 namespace {
 
 // Metric factors.
-const float kKilogramsPerPound = 0.45359f;
-const float kCentimetresPerInch = 2.54f;
 const float kSquareMetresPerSquareFoot = 0.09290304f;
 
 // Validation codes.

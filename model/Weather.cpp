@@ -3,12 +3,11 @@
 
 #include "Assert.h"
 #include "RunMath.h"
+#include "Units.h"
 
 #include <cmath>
 
 namespace {
-
-const float kMetresPerFoot = 0.3048f;
 
 // Validation codes.
 const short kCodePressure = 73;

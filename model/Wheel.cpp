@@ -6,13 +6,12 @@
 #include "RigidBody.h"
 #include "Suspension.h"
 #include "Track.h"
+#include "Units.h"
 
 #include <cmath>
 
 namespace {
 
-const float kInchesPerFoot = 12.0f;
-const float kGravity = 32.17f;  // ft/s^2: tire weight (lb) to mass (slug)
 // The body's roll is divided out of the compression; beyond this the wheel is on its side and the
 // division would blow up.
 const float kMinRollCosine = 0.001f;

@@ -9,6 +9,7 @@
 #include "NumberFormat.h"
 #include "ReportMacroIds.h"
 #include "ResultsTableText.h"
+#include "Units.h"
 
 namespace {
 
@@ -314,8 +315,8 @@ CString CReportMacros::ExpandRun(int id, int index) const
     const CLapSummary& lap = results.LapSummary;
     switch (id) {
     case MACRO_LAPET: return FormatTableTime(lap.lapTime);
-    case MACRO_AVESPEED: return FormatNumber("%.1f mph", lap.averageSpeed * kFeetPerSecondToMph);
-    case MACRO_VEHSPDPEAK: return FormatNumber("%.1f mph", lap.topSpeed * kFeetPerSecondToMph);
+    case MACRO_AVESPEED: return FormatNumber("%.1f mph", lap.averageSpeed * kMphPerFtPerSec);
+    case MACRO_VEHSPDPEAK: return FormatNumber("%.1f mph", lap.topSpeed * kMphPerFtPerSec);
     case MACRO_ENGSPDPEAK: return FormatNumber("%.1f rpm", lap.topEngineSpeed);
     default: break;
     }

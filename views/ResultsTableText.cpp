@@ -5,6 +5,7 @@
 #include "CorvaneDoc.h"
 #include "NumberFormat.h"
 #include "ResultsTableLayout.h"
+#include "Units.h"
 
 CTableText::CTableText(int rows, int cols)
     : m_Rows(rows), m_Cols(cols), m_Texts(rows * cols), m_Underlined(rows * cols, false)
@@ -80,10 +81,10 @@ CTableText MakePerformanceText(const CCorvaneDoc& doc)
     text.Set(1, 0, "Elapsed Time");
     text.Set(1, 1, FormatTableTime(lap.lapTime));
     text.Set(2, 0, "Avg. Speed");
-    text.Set(2, 1, FormatNumber("%.1f mph", lap.averageSpeed * kFeetPerSecondToMph));
+    text.Set(2, 1, FormatNumber("%.1f mph", lap.averageSpeed * kMphPerFtPerSec));
     text.Set(4, 0, "PEAK VALUES", true);
     text.Set(5, 0, "Vehicle Speed");
-    text.Set(5, 1, FormatNumber("%.1f mph", lap.topSpeed * kFeetPerSecondToMph));
+    text.Set(5, 1, FormatNumber("%.1f mph", lap.topSpeed * kMphPerFtPerSec));
     text.Set(6, 0, "Engine Speed");
     text.Set(6, 1, FormatNumber("%.1f rpm", lap.topEngineSpeed));
 

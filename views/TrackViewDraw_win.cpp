@@ -5,11 +5,11 @@
 #include "Assert.h"
 #include "CorvaneDoc.h"
 #include "RaceLineCar.h"
+#include "Units.h"
 #include "image/VXImage.h"
 
 namespace {
 
-const float kDegToRad = 3.14159265f / 180.0f;
 // The diagonal at which a ring's label sits: cos 45 degrees.
 const float kRingLabelDiagonal = 0.7071068f;
 const int kCrossGap = 2;     // pixels between the cursor's point and its arms
@@ -115,13 +115,13 @@ void CTrackView::DrawCar(CDC& dc, int sample)
     pDoc->m_Track.UpdateCarOutline(wheels, diameters);
 
     float left = 0.0f, right = 0.0f;
-    const float steer = results.GetChannel(CHANNEL_STEER)[sample] * kDegToRad;
+    const float steer = results.GetChannel(CHANNEL_STEER)[sample] * kDegreesToRadians;
     pDoc->m_Steer.GetWheelAngles(steer, pDoc->m_Vehicle, &left, &right);
     const CVector3 position = results.GetPositions()[sample];
     pDoc->m_Track.DrawCar(dc.m_hDC, position, results.GetAngles()[sample].z,
-                          (left + susp.m_Tires[LF].m_StaticToe) * kDegToRad,
-                          (right + susp.m_Tires[RF].m_StaticToe) * kDegToRad, susp.m_Tires[LR].m_StaticToe * kDegToRad,
-                          susp.m_Tires[RR].m_StaticToe * kDegToRad, wheels);
+                          (left + susp.m_Tires[LF].m_StaticToe) * kDegreesToRadians,
+                          (right + susp.m_Tires[RF].m_StaticToe) * kDegreesToRadians, susp.m_Tires[LR].m_StaticToe * kDegreesToRadians,
+                          susp.m_Tires[RR].m_StaticToe * kDegreesToRadians, wheels);
 }
 
 void CTrackView::SetGGRect(int x, int y, int width, int height)
