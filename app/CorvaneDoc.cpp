@@ -63,8 +63,7 @@ CCorvaneDoc::CCorvaneDoc()
     m_DocumentId = g_NextDocumentId == -1 ? 1 : g_NextDocumentId + 1;
     g_NextDocumentId = m_DocumentId;
     for (const auto& range : kPresetRanges)
-        if (!IsPresetRangeConsecutive(range[0], range[1]))
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(!IsPresetRangeConsecutive(range[0], range[1]));
     m_pChartView1 = nullptr;
     m_pChartView2 = nullptr;
     m_pTrackView = nullptr;

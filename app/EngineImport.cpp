@@ -105,8 +105,7 @@ void CheckCurve(const CPowerCurve& curve)
 
 BOOL CCorvaneDoc::ImportEngineFile(const char* path)
 {
-    if (!path)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!path);
     const int unitSystem = m_UnitSystem;
     SetUnits(0);
     CSimSpecChoice blockType("Pistora Block Type", 1, 2000);

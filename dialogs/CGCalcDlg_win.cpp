@@ -41,8 +41,7 @@ CCGCalcDlg::CCGCalcDlg(CCorvaneDoc* doc, CWnd* parent)
       m_TotalWeight(0.0f),
       m_CGHeight(0.0f)
 {
-    if (!doc)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!doc);
 }
 
 BEGIN_MESSAGE_MAP(CCGCalcDlg, CDialog)
@@ -63,8 +62,7 @@ BOOL CCGCalcDlg::OnInitDialog()
     m_JackHeightEdit.SubclassDlgItem(IDC_CG_JACK_HEIGHT, this);
     m_FrontJackedEdit.SubclassDlgItem(IDC_CG_FRONT_JACKED_WEIGHT, this);
     m_RearJackedEdit.SubclassDlgItem(IDC_CG_REAR_JACKED_WEIGHT, this);
-    if (!m_OnFrontButton.SubclassDlgItem(IDC_CG_ON_FRONT, this) || !m_OnRearButton.SubclassDlgItem(IDC_CG_ON_REAR, this))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_OnFrontButton.SubclassDlgItem(IDC_CG_ON_FRONT, this) || !m_OnRearButton.SubclassDlgItem(IDC_CG_ON_REAR, this));
     m_pOnFront = &m_OnFrontButton;
     m_pOnRear = &m_OnRearButton;
 

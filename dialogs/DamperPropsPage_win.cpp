@@ -32,8 +32,7 @@ CDamperPropsPage::CDamperPropsPage(CSuspension* suspension, int corner)
       m_Susp(suspension),
       m_Corner(corner)
 {
-    if (!suspension || corner < 0 || corner >= NUM_CORNERS)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!suspension || corner < 0 || corner >= NUM_CORNERS);
     LoadFields(suspension->m_Damper[corner]);
 }
 
@@ -72,8 +71,7 @@ BOOL CDamperPropsPage::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
     for (int i = 0; i < kDamperFieldCount; ++i) {
-        if (!m_Edits[i].SubclassDlgItem(kFirstFieldId + i, this))
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(!m_Edits[i].SubclassDlgItem(kFirstFieldId + i, this));
     }
     AttachCornerList(m_CopyCorner, this, m_Corner);
     m_Chart.CreateOnPage(this, IDC_DAMPER_CHART, kCurveSets, kDamperCurvePoints);

@@ -30,8 +30,7 @@ float MountingRatio(const CPageField* first)
 void EnableItem(CWnd* dialog, int id, bool enable)
 {
     CWnd* item = dialog->GetDlgItem(id);
-    if (!item)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!item);
     item->EnableWindow(enable);
 }
 
@@ -55,8 +54,7 @@ CGeomPropsPage::CGeomPropsPage(CSuspension* suspension, int corner)
       m_Susp(suspension),
       m_Corner(corner)
 {
-    if (!suspension || corner < 0 || corner >= NUM_CORNERS)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!suspension || corner < 0 || corner >= NUM_CORNERS);
     LoadFields(corner);
 }
 
@@ -92,14 +90,12 @@ BOOL CGeomPropsPage::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
     for (int i = 0; i < GEOM_FIELD_COUNT; ++i) {
-        if (!m_Edits[i].SubclassDlgItem(kFieldIds[i], this))
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(!m_Edits[i].SubclassDlgItem(kFieldIds[i], this));
     }
     AttachCornerList(m_CopyCorner, this, m_Corner);
     // Attached for the page's life: a pointer from GetDlgItem is a temporary that idle time frees.
-    if (!m_SpringCustomBox.SubclassDlgItem(IDC_GEOM_SPRING_CUSTOM, this) ||
-        !m_DamperCustomBox.SubclassDlgItem(IDC_GEOM_DAMPER_CUSTOM, this))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_SpringCustomBox.SubclassDlgItem(IDC_GEOM_SPRING_CUSTOM, this) ||
+            !m_DamperCustomBox.SubclassDlgItem(IDC_GEOM_DAMPER_CUSTOM, this));
     CheckBoxes();
     ShowFields();
     UpdateCustomControls();

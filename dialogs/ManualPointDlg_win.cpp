@@ -20,8 +20,7 @@ CManualPointDlg::CManualPointDlg(float* position, CWnd* parent)
       m_YSpec("Y Coordinate", UNIT_FT, -kCoordinateLimit, kCoordinateLimit, UNIT_M, kMetresPerFoot),
       m_pPoint(position)
 {
-    if (!position)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!position);
     LoadSpecValue(m_XSpec, position[0]);
     LoadSpecValue(m_YSpec, position[1]);
 }

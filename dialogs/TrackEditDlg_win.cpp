@@ -55,8 +55,7 @@ CTrackEdit::CTrackEdit(CCorvaneDoc* doc, CWnd* parent)
       m_pDoc(doc),
       m_bInitDone(false)
 {
-    if (!doc)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!doc);
     m_Edit.reset(new CTrackEditing(doc->m_Track));
     doc->m_Track.ClearSelection();
 }
@@ -138,10 +137,9 @@ END_MESSAGE_MAP()
 BOOL CTrackEdit::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    if (!m_ToolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY,
-                            CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) ||
-        !m_ToolBar.LoadToolBar(IDR_TRACK_EDITOR_TOOLBAR))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_ToolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY,
+                                CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) ||
+            !m_ToolBar.LoadToolBar(IDR_TRACK_EDITOR_TOOLBAR));
     // The toolbar takes its height at the top: every control moves down by it and the dialog grows.
     CRect client, left;
     GetClientRect(&client);
@@ -610,15 +608,13 @@ BOOL CTrackEdit::PreTranslateMessage(MSG* pMsg)
 
 bool RunTrackEditor(CCorvaneDoc* doc)
 {
-    if (!doc)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!doc);
     doc->StopReplay();
     CTrackEdit editor(doc, AfxGetMainWnd());
     const bool ok = editor.DoModal() == IDOK;
     if (ok) {
         const ComponentPreset* custom = FindComponentPreset(PRESET_TRACK_CUSTOM);
-        if (!custom || !doc->m_TrackType.SetValue(custom->index, custom->name, FALSE))
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(!custom || !doc->m_TrackType.SetValue(custom->index, custom->name, FALSE));
         doc->SetModifiedFlag(TRUE);
         doc->AfterLoad();
         doc->NotifyViews();

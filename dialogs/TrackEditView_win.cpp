@@ -76,9 +76,8 @@ void CTrackEdit::LayoutArea()
     CClientDC dc(this);
     m_pMemDC = new CDC;
     m_pMemBitmap = new CBitmap;
-    if (!m_pMemDC->CreateCompatibleDC(&dc) ||
-        !m_pMemBitmap->CreateCompatibleBitmap(&dc, m_DrawRect.Width(), m_DrawRect.Height()))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_pMemDC->CreateCompatibleDC(&dc) ||
+            !m_pMemBitmap->CreateCompatibleBitmap(&dc, m_DrawRect.Width(), m_DrawRect.Height()));
     m_pOldBitmap = m_pMemDC->SelectObject(m_pMemBitmap);
 }
 
@@ -109,8 +108,7 @@ void CTrackEdit::LayoutControls()
     GetDlgItem(IDC_TE_GROUP)->MoveWindow(&groupAt, FALSE);
     for (const TrackEditorGroupItem& item : kTrackEditorGroupItems) {
         CWnd* control = GetDlgItem(item.id);
-        if (!control)
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(!control);
         CRect r;
         control->GetWindowRect(&r);
         const CRect at = TrackEditorGroupItemRect(item, groupAt, r.Width(), r.Height());
@@ -465,8 +463,7 @@ void CTrackEdit::OnContextMenu(CWnd*, CPoint point)
         return;
     m_ContextPoint = client;
     CMenu menu;
-    if (!menu.LoadMenu(IDR_TRACK_EDIT_CONTEXT))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!menu.LoadMenu(IDR_TRACK_EDIT_CONTEXT));
     CMenu* popup = menu.GetSubMenu(0);
     const auto check = [popup](UINT id, bool on) { popup->CheckMenuItem(id, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED)); };
     check(ID_TE_FILL_TRACK, m_Edit->m_bFillTrack);

@@ -268,8 +268,7 @@ void CTrackEditing::SnapToGrid(float* xy) const
 bool CTrackEditing::AddPoint(const float* position, int index)
 {
     const int count = m_Track.m_NumPoints;
-    if (index < 0 || index > count)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(index < 0 || index > count);
     if (count >= kTrackEditMaxPoints) {
         m_Track.ClearSelection();
         return false;

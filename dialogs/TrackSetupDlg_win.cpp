@@ -59,15 +59,13 @@ CTrackSetup::CTrackSetup(CCorvaneDoc* doc, CWnd* parent)
       m_TopRow(0),
       m_bLastSegValid(true)
 {
-    if (!doc)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!doc);
     const float points = static_cast<float>(doc->m_Track.m_NumPoints);
     for (CSimSpecFloat& spec : m_SegLastSpec)
         spec.SetUp("Zone Max", UNIT_NUMBER, 0.0f, points, UNIT_NUMBER, 1.0f);
     m_ResizeSpec.SetValue(1.0f);
-    if (AssertConsecutiveIds(kLastPointEditIds, kSegmentRows) != IDC_SEG_LAST_LAST ||
-        AssertConsecutiveIds(kColorButtonIds, kSegmentRows) != IDC_SEG_COLOR_LAST)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(AssertConsecutiveIds(kLastPointEditIds, kSegmentRows) != IDC_SEG_LAST_LAST ||
+            AssertConsecutiveIds(kColorButtonIds, kSegmentRows) != IDC_SEG_COLOR_LAST);
 }
 
 BEGIN_MESSAGE_MAP(CTrackSetup, CDialog)
@@ -95,19 +93,17 @@ BOOL CTrackSetup::OnInitDialog()
     SendDlgItemMessage(IDC_TRACK_DESCRIPTION, EM_LIMITTEXT, kTrackDescriptionSize - 1, 0);
 
     for (int r = 0; r < kSegmentRows; ++r) {
-        if (!m_SegEdits[r].SubclassDlgItem(kLastPointEditIds[r], this) ||
-            !m_ColorButtons[r].AttachButton(kColorButtonIds[r], this))
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(!m_SegEdits[r].SubclassDlgItem(kLastPointEditIds[r], this) ||
+                !m_ColorButtons[r].AttachButton(kColorButtonIds[r], this));
         m_ColorButtons[r].SetColor(track.m_Segments[r].color);
         m_ColorButtons[r].SetOtherButton(TRUE);
     }
     m_Segments.Load(track);
 
     const int points = track.m_NumPoints;
-    if (!m_RowScroll.SubclassDlgItem(IDC_SEG_ROWS, this) || !m_CountSpin.SubclassDlgItem(IDC_SEG_SPIN, this) ||
-        !m_GridSlider.SubclassDlgItem(IDC_TRACK_GRID_SLIDER, this) ||
-        !m_ScaleSlider.SubclassDlgItem(IDC_TRACK_SCALE_SLIDER, this))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_RowScroll.SubclassDlgItem(IDC_SEG_ROWS, this) || !m_CountSpin.SubclassDlgItem(IDC_SEG_SPIN, this) ||
+            !m_GridSlider.SubclassDlgItem(IDC_TRACK_GRID_SLIDER, this) ||
+            !m_ScaleSlider.SubclassDlgItem(IDC_TRACK_SCALE_SLIDER, this));
     m_RowScroll.SetScrollRange(0, MaxSegmentTopRow(points), FALSE);
     m_RowScroll.SetScrollPos(0);
     m_CountSpin.SetRange32(0, points);
@@ -341,8 +337,7 @@ void CTrackSetup::OnVScroll(UINT code, UINT pos, CScrollBar* bar)
 LRESULT CTrackSetup::OnWellColor(WPARAM id, LPARAM)
 {
     const int r = static_cast<int>(id) - IDC_SEG_COLOR_FIRST;
-    if (r < 0 || r >= kSegmentRows)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(r < 0 || r >= kSegmentRows);
     m_Segments.m_SegColor[m_TopRow + r] = m_ColorButtons[r].GetColor();
     return 0;
 }

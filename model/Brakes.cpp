@@ -61,8 +61,7 @@ float CBrake::GetCapacity(float pedalGain) const
 
 void CBrake::Write(FILE* file) const
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     WriteFloatLine(m_Diameter, file);
     WriteFloatLine(m_Thickness, file);
     WriteFloatLine(m_PadArea, file);
@@ -71,8 +70,7 @@ void CBrake::Write(FILE* file) const
 
 void CBrake::Read(FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     m_Diameter = ReadFloatLine(file);
     m_Thickness = ReadFloatLine(file);
     m_PadArea = ReadFloatLine(file);
@@ -90,16 +88,14 @@ BOOL CBrakeSystem::Validate(short* /*code*/) const
 
 void CBrakeSystem::Write(FILE* file) const
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     WriteFloatLine(m_Bias, file);
     WriteFloatLine(m_PedalGain, file);
 }
 
 void CBrakeSystem::Read(FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     m_Bias = ReadFloatLine(file);
     m_PedalGain = ReadFloatLine(file);
 }

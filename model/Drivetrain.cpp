@@ -76,8 +76,7 @@ void CDifferential::Init(int kind, float axleRatio)
     default:
         AssertFailed(__FILE__, __LINE__);
     }
-    if (!m_InAxis[LEFT] || !m_InAxis[RIGHT] || !m_OutAxis[LEFT] || !m_OutAxis[RIGHT])
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_InAxis[LEFT] || !m_InAxis[RIGHT] || !m_OutAxis[LEFT] || !m_OutAxis[RIGHT]);
     m_OwnI = kOwnInertia;
     m_Bias = 0.1f;
     m_MinShare = 0.05f;
@@ -246,13 +245,11 @@ void CGearbox::Init(CTransmission& trans, float engineInertia, float shiftTime, 
         AssertFailed(__FILE__, __LINE__);
     }
     m_NumGears = trans.m_NumGears.GetValue();
-    if (m_NumGears < 1 || m_NumGears > TRANS_MAX_GEARS)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(m_NumGears < 1 || m_NumGears > TRANS_MAX_GEARS);
     m_LowestGear = 0;
     for (int i = 0; i < m_NumGears; ++i) {
         const float r = trans.m_GearRatio[i].GetValue();
-        if (r == 0.0f)
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(r == 0.0f);
         float inertia, efficiency;
         LookupGearData(r, &inertia, &efficiency);
         const float overall = c * r;
@@ -268,8 +265,7 @@ void CGearbox::Init(CTransmission& trans, float engineInertia, float shiftTime, 
 
 void CGearbox::SetGear(CTransmission& trans, int gear)
 {
-    if (gear < 0 || gear >= m_NumGears)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(gear < 0 || gear >= m_NumGears);
     m_Gear = gear;
     trans.m_CurOverallRatio = trans.m_OverallRatio[gear];
     const float efficiency = trans.m_GearEfficiency[gear];

@@ -162,8 +162,7 @@ void CRaceLine::UpdateLane(int p, int i, int n, float targetCurvature, float mar
 void CRaceLine::OptimizePass(int s)
 {
     const int last = LastCoarse(s);
-    if (!(3 * s < last - 2 * s))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!(3 * s < last - 2 * s));
     const float grip2 = 2.0f * m_MaxLatAccel;
     for (int i = 0; i <= last; i += s) {
         if (tLocked[i])

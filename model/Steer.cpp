@@ -65,8 +65,7 @@ BOOL CSteer::Validate(short* /*code*/) const
 
 void CSteer::Write(FILE* file) const
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     WriteFloatLine(m_MaxLock, file);
     WriteFloatLine(m_Ratio, file);
     WriteFloatLine(m_Rate, file);
@@ -74,8 +73,7 @@ void CSteer::Write(FILE* file) const
 
 void CSteer::Read(FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     m_MaxLock = ReadFloatLine(file);
     m_Ratio = ReadFloatLine(file);
     m_Rate = ReadFloatLine(file);
@@ -102,8 +100,7 @@ float CSteer::Update(float command, float steer, float dt, const CVehicle& vehic
 
 void CSteer::GetWheelAngles(float angle, float wheelbase, float frontTrack, float* leftFront, float* rightFront) const
 {
-    if (!leftFront || !rightFront)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!leftFront || !rightFront);
     // The partner wheel's angle, as a magnitude: its tangent is the wheelbase over the turning radius
     // less the track, B / (|B / tan a| - T); both sides times |sin a| give it without a division.
     float partner = std::fabs(angle);

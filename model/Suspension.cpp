@@ -52,8 +52,7 @@ void CalcCornerWeights(const CVehicle& vehicle, float out[NUM_CORNERS])
 
 float CalcWheelRate(float d1, float d2, float ratio, float springRate)
 {
-    if (d1 == 0.0f || d2 == 0.0f || ratio == 0.0f || springRate == 0.0f)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(d1 == 0.0f || d2 == 0.0f || ratio == 0.0f || springRate == 0.0f);
     const float motionRatio = CalcMotionRatio(d1, d2, ratio);
     return springRate * motionRatio * motionRatio;
 }
@@ -128,8 +127,7 @@ void CSuspension::ClearRunState()
 
 BOOL CSuspension::Validate(short* code) const
 {
-    if (!code)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!code);
     bool valid = true;
     for (int i = 0; i < NUM_CORNERS && valid; ++i)
         valid = m_Spring[i].Validate(code) && m_Damper[i].Validate(code) && m_Geometry[i].Validate(code) &&
@@ -146,8 +144,7 @@ BOOL CSuspension::Validate(short* code) const
 
 void CSuspension::Write(FILE* file) const
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     for (int i = 0; i < NUM_CORNERS; ++i) {
         WriteIntLine(m_SpringPreset[i], file);
         WriteIntLine(m_DamperPreset[i], file);
@@ -168,8 +165,7 @@ void CSuspension::Write(FILE* file) const
 
 void CSuspension::Read(FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     for (int i = 0; i < NUM_CORNERS; ++i) {
         m_SpringPreset[i] = ReadIntLine(file);
         m_DamperPreset[i] = ReadIntLine(file);
@@ -279,8 +275,7 @@ float CSuspension::GetUnsprungWeight(int corner) const
 
 void CSuspension::RunStepResponse(int corner, float* out, int count)
 {
-    if (corner < 0 || corner >= NUM_CORNERS || (count > 0 && !out))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(corner < 0 || corner >= NUM_CORNERS || (count > 0 && !out));
     const CGeometry& geometry = m_Geometry[corner];
     const float rate = m_Spring[corner].m_Rate;
     CDamper& damper = m_Damper[corner];

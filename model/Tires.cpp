@@ -128,8 +128,7 @@ CTire& CTire::operator=(const CTire& other)
 
 BOOL CTire::Validate(short* code) const
 {
-    if (!code)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!code);
     for (int i = 0; i < kParameterCount; ++i) {
         const float value = this->*kParameters[i];
         // Written so that a NaN fails as well.
@@ -145,8 +144,7 @@ BOOL CTire::Validate(short* code) const
 
 void CTire::Write(FILE* file) const
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     for (float CTire::*parameter : kParameters)
         WriteFloatLine(this->*parameter, file);
 }
@@ -155,8 +153,7 @@ void CTire::Write(FILE* file) const
 // would otherwise reach the static ride.
 void CTire::Read(FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     for (float CTire::*parameter : kParameters)
         this->*parameter = ReadFloatLine(file);
 }

@@ -86,8 +86,7 @@ BOOL CVehicle::Validate(short* code) const
 
 void CVehicle::Write(FILE* file) const
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     m_Weight.Write(file);
     m_Wheelbase.Write(file);
     m_FrontTrack.Write(file);
@@ -107,8 +106,7 @@ void CVehicle::Write(FILE* file) const
 
 void CVehicle::Read(FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     m_Weight.Read(file);
     m_Wheelbase.Read(file);
     m_FrontTrack.Read(file);

@@ -127,8 +127,7 @@ void CWheel::TakeSpin(int c, CSuspension& suspension)
 
 void CWheel::SpinFreeAxle(int axle, CWheel wheels[NUM_CORNERS], float dt)
 {
-    if (axle < 0 || axle >= NUM_AXLES)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(axle < 0 || axle >= NUM_AXLES);
     for (int side = 0; side < 2; ++side) {
         CWheel& wheel = wheels[2 * axle + side];
         // The tire's reaction slows the wheel.

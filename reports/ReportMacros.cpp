@@ -94,8 +94,7 @@ void CReportMacros::SetClock(ReportClock clock)
 CReportMacros::CReportMacros(CCorvaneDoc* pDoc, CReportSpecs* pSpecs, ReportImageWriter writeImages)
     : m_pDoc(pDoc), m_pSpecs(pSpecs), m_WriteImages(writeImages), m_Pass(PASS_INCLUDES)
 {
-    if (!pDoc || !pSpecs)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pDoc || !pSpecs);
 }
 
 BOOL CReportMacros::Generate()
@@ -126,8 +125,7 @@ BOOL CReportMacros::Generate()
 
 BOOL CReportMacros::Expand(const CString& token, CString& expansion)
 {
-    if (token.IsEmpty())
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(token.IsEmpty());
     const ReportMacro* macro = FindReportMacro(token);
     if (!macro)
         return FALSE;

@@ -10,14 +10,12 @@
 CTableText::CTableText(int rows, int cols)
     : m_Rows(rows), m_Cols(cols), m_Texts(rows * cols), m_Underlined(rows * cols, false)
 {
-    if (rows <= 0 || cols <= 0)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(rows <= 0 || cols <= 0);
 }
 
 int CTableText::Index(int row, int col) const
 {
-    if (row < 0 || row >= m_Rows || col < 0 || col >= m_Cols)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(row < 0 || row >= m_Rows || col < 0 || col >= m_Cols);
     return row * m_Cols + col;
 }
 

@@ -140,8 +140,7 @@ void CTrackView::PrintGGDiagram(CDC* pDC, const CRect& rect)
 
 void CTrackView::DrawGGDiagram(CDC* pDC)
 {
-    if (!pDC || !pDC->GetSafeHdc())
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pDC || !pDC->GetSafeHdc());
     CDC& dc = *pDC;
     CTrackViewGdi& gdi = Gdi();
     const bool printing = dc.IsPrinting() != FALSE;
@@ -233,8 +232,7 @@ BOOL CTrackView::SaveGGImage(const char* path)
 
 BOOL CTrackView::SaveImage(const char* path, bool trackImage)
 {
-    if (!path)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!path);
     CClientDC screen(nullptr);
     CBitmap bitmap;
     CDC memDC;
