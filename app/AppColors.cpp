@@ -115,7 +115,6 @@ void CAppColors::SetScheme(int scheme)
 
 COLORREF CAppColors::GetColor(BYTE index)
 {
-    if (index >= kSchemeColorCount)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(index >= kSchemeColorCount);
     return g_SchemeColors[s_Scheme * kSchemeColorCount + index];
 }

@@ -12,8 +12,7 @@ int CAppColors::s_InstanceCount = 0;
 
 CAppColors::CAppColors()
 {
-    if (s_InstanceCount != 0)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(s_InstanceCount != 0);
     s_InstanceCount = 1;
 
     if (IsLowColorDisplay()) {
@@ -24,8 +23,7 @@ CAppColors::CAppColors()
         s_Scheme = 1;
     }
 
-    if (s_hGradientLib || s_pGradientFill)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(s_hGradientLib || s_pGradientFill);
     s_hGradientLib = LoadLibraryA("msimg32.dll");
     if (s_hGradientLib)
         s_pGradientFill = reinterpret_cast<GradientFillProc>(GetProcAddress(s_hGradientLib, "GradientFill"));
@@ -42,8 +40,7 @@ CAppColors::~CAppColors()
 bool CAppColors::IsLowColorDisplay()
 {
     HDC screen = GetDC(nullptr);
-    if (!screen)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!screen);
     bool paletteBased = (GetDeviceCaps(screen, RASTERCAPS) & RC_PALETTE) != 0;
     int paletteSize = GetDeviceCaps(screen, SIZEPALETTE);
     int colorCount = GetDeviceCaps(screen, NUMCOLORS);
@@ -80,8 +77,7 @@ TRIVERTEX GradientVertex(LONG x, LONG y, COLORREF color)
 
 void CAppColors::FillGradientHorz(CDC* pDC, const CRect& rect, COLORREF from, COLORREF to)
 {
-    if (!pDC || !s_pGradientFill)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pDC || !s_pGradientFill);
     TRIVERTEX vertices[2] = {GradientVertex(rect.left, rect.top, from),
                              GradientVertex(rect.right, rect.bottom, to)};
     GRADIENT_RECT joined = {0, 1};

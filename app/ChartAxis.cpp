@@ -7,8 +7,7 @@
 
 void CChartAxis::Set(int type, int mode)
 {
-    if (mode < 0 || mode >= CHART_NUM_RANGE_MODES)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(mode < 0 || mode >= CHART_NUM_RANGE_MODES);
     m_DataType = type;
     m_Channel = GetDataTypeChannel(type);
     m_Label = GetDataTypeLabel(type);

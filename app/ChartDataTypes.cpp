@@ -84,8 +84,7 @@ namespace {
 
 const ChartDataType& Row(int type)
 {
-    if (type < 0 || type >= CHART_NUM_DATA_TYPES || g_ChartDataTypes[type].id != type)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(type < 0 || type >= CHART_NUM_DATA_TYPES || g_ChartDataTypes[type].id != type);
     return g_ChartDataTypes[type];
 }
 
@@ -114,15 +113,13 @@ int GetDataTypeSeriesCount(int type)
 void GetDataTypeRange(int type, int mode, int* min, int* max)
 {
     const ChartDataType& row = Row(type);
-    if (mode < 1 || mode >= CHART_NUM_RANGE_MODES)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(mode < 1 || mode >= CHART_NUM_RANGE_MODES);
     *min = row.range[mode - 1][0];
     *max = row.range[mode - 1][1];
 }
 
 const char* GetGraphRangeName(int mode)
 {
-    if (mode < 0 || mode >= CHART_NUM_RANGE_MODES)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(mode < 0 || mode >= CHART_NUM_RANGE_MODES);
     return g_GraphRangeNames[mode];
 }

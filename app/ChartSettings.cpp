@@ -157,8 +157,7 @@ bool CDataZoneSet::Validate(ErrorCode* code) const
 {
     for (int i = 0; i < m_Count; ++i) {
         const CDataZone& zone = m_Zones[i];
-        if (!zone.GetLowerText() || !zone.GetUpperText())
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(!zone.GetLowerText() || !zone.GetUpperText());
         if (zone.m_Lower >= zone.m_Upper) {
             *code = kErrorZoneLimits;
             return false;

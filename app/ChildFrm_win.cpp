@@ -19,15 +19,13 @@ const DWORD kBothScrollBars = WS_HSCROLL | WS_VSCROLL;
 CSplitterPaneTabWnd* PaneTabs(CSplitterWnd& splitter, int row, int col)
 {
     CWnd* pPane = splitter.GetPane(row, col);
-    if (!pPane || !pPane->IsKindOf(RUNTIME_CLASS(CSplitterPaneTabWnd)))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pPane || !pPane->IsKindOf(RUNTIME_CLASS(CSplitterPaneTabWnd)));
     return static_cast<CSplitterPaneTabWnd*>(pPane);
 }
 
 void CheckTabsAndContext(CSplitterPaneTabWnd* pTabs, CCreateContext* pContext)
 {
-    if (!pTabs || !pContext || !pTabs->IsKindOf(RUNTIME_CLASS(CSplitterPaneTabWnd)))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pTabs || !pContext || !pTabs->IsKindOf(RUNTIME_CLASS(CSplitterPaneTabWnd)));
 }
 
 }  // namespace
@@ -120,8 +118,7 @@ void CChildFrame::AddRightTabs(CSplitterPaneTabWnd* pTabs, CCreateContext* pCont
 
 CWnd* CChildFrame::ActiveTabOf(CSplitterPaneTabWnd* pTabs)
 {
-    if (!pTabs)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pTabs);
     CWnd* pWnd = NULL;
     return pTabs->GetActiveTab(pWnd) ? pWnd : NULL;
 }
@@ -138,8 +135,7 @@ CWnd* CChildFrame::GetRightActiveTab()
 
 BOOL CChildFrame::IsViewShown(CWnd* pView)
 {
-    if (!pView)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pView);
     if (GetLeftActiveTab() == pView)
         return TRUE;
     if (GetRightActiveTab() != &m_wndRightSplitter)
@@ -153,8 +149,7 @@ void CChildFrame::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeact
     if (!bActivate)
         return;
     if (CDocument* pDoc = GetActiveDocument()) {
-        if (!pDoc->IsKindOf(RUNTIME_CLASS(CCorvaneDoc)))
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(!pDoc->IsKindOf(RUNTIME_CLASS(CCorvaneDoc)));
         static_cast<CCorvaneDoc*>(pDoc)->NotifyViews();
     }
     if (CWnd* pMain = AfxGetMainWnd())

@@ -165,8 +165,7 @@ void CCorvaneApp::SavePreferences()
 
 CMainFrame* CCorvaneApp::MainFrame()
 {
-    if (!m_pMainWnd || !m_pMainWnd->IsKindOf(RUNTIME_CLASS(CMainFrame)))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_pMainWnd || !m_pMainWnd->IsKindOf(RUNTIME_CLASS(CMainFrame)));
     return static_cast<CMainFrame*>(m_pMainWnd);
 }
 

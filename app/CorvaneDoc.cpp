@@ -3,6 +3,7 @@
 #include "shell/Assert.h"
 #include "Presets.h"
 #include "RunDocument.h"
+#include "Units.h"
 
 #ifdef _WIN32
 #include "AppMessages.h"
@@ -35,7 +36,7 @@ CCorvaneDoc::CCorvaneDoc()
     : m_VehicleType("Vehicle Type", 1, 60),
       m_TrackType("Track Type", 1, 42),
       m_TrackLengthMiles("Track Length", UNIT_MI, 0.1f, 20.0f, UNIT_KM, 1.609344f),
-      m_TrackLengthFeet("Track Length", UNIT_FT, kTrackLengthMinFeet, kTrackLengthMaxFeet, UNIT_M, 0.3048f),
+      m_TrackLengthFeet("Track Length", UNIT_FT, kTrackLengthMinFeet, kTrackLengthMaxFeet, UNIT_M, kMetresPerFoot),
       m_SegmentCount("Track Length", 0, 30),
       m_SuspensionType("Suspension Type", 1, 16),
       m_WheelRate("Wheel Rate", UNIT_LB_PER_IN, 1.0f, 8000.0f, UNIT_KG_PER_MM, 0.01785491f),
@@ -62,8 +63,7 @@ CCorvaneDoc::CCorvaneDoc()
     m_DocumentId = g_NextDocumentId == -1 ? 1 : g_NextDocumentId + 1;
     g_NextDocumentId = m_DocumentId;
     for (const auto& range : kPresetRanges)
-        if (!IsPresetRangeConsecutive(range[0], range[1]))
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(!IsPresetRangeConsecutive(range[0], range[1]));
     m_pChartView1 = nullptr;
     m_pChartView2 = nullptr;
     m_pTrackView = nullptr;

@@ -78,15 +78,13 @@ void CCorvaneDoc::OnFileSaveAs()
 
 void CCorvaneDoc::OnFilePrint()
 {
-    if (!m_pSpecsView)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_pSpecsView);
     m_pSpecsView->OnFilePrint();
 }
 
 void CCorvaneDoc::OnFilePrintPreview()
 {
-    if (!m_pSpecsView)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_pSpecsView);
     m_pSpecsView->OnFilePrintPreview();
 }
 

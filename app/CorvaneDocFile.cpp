@@ -129,8 +129,7 @@ void CCorvaneDoc::AppendToFile(const CString& path)
 
 BOOL CCorvaneDoc::WriteFile(const char* path, BOOL append)
 {
-    if (!path)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!path);
     const int unitSystem = m_UnitSystem;
     // The unit line records the display system; the values go out in US units.
     try {
@@ -197,8 +196,7 @@ void CCorvaneDoc::ReadBody(FILE* file, bool oldVersion)
 
 BOOL CCorvaneDoc::ReadFile(const char* path)
 {
-    if (!path)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!path);
     FILE* file = fopen(path, "rt");
     if (!file) {
         ShowError(kErrorFileOpen);

@@ -11,8 +11,7 @@ namespace {
 CMainFrame* MainFrame()
 {
     CWnd* pMain = AfxGetMainWnd();
-    if (!pMain || !pMain->IsKindOf(RUNTIME_CLASS(CMainFrame)))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pMain || !pMain->IsKindOf(RUNTIME_CLASS(CMainFrame)));
     return static_cast<CMainFrame*>(pMain);
 }
 
@@ -33,21 +32,17 @@ CCorvaneDoc* CCorvaneDoc::GetActiveDocument()
     if (!pChild)
         return NULL;
     CDocument* pDoc = pChild->GetActiveDocument();
-    if (!pDoc || !pDoc->IsKindOf(RUNTIME_CLASS(CCorvaneDoc)))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pDoc || !pDoc->IsKindOf(RUNTIME_CLASS(CCorvaneDoc)));
     return static_cast<CCorvaneDoc*>(pDoc);
 }
 
 void CCorvaneDoc::AssertActiveDocument(int flag)
 {
-    if (!flag)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!flag);
     CMDIChildWnd* pChild = MainFrame()->MDIGetActive();
-    if (!pChild)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pChild);
     CDocument* pDoc = pChild->GetActiveDocument();
-    if (!pDoc || !pDoc->IsKindOf(RUNTIME_CLASS(CCorvaneDoc)))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pDoc || !pDoc->IsKindOf(RUNTIME_CLASS(CCorvaneDoc)));
 }
 
 BOOL CCorvaneDoc::IsOpenDocument(const CCorvaneDoc* pDoc)
@@ -60,8 +55,7 @@ BOOL CCorvaneDoc::IsOpenDocument(const CCorvaneDoc* pDoc)
     POSITION pos = pTemplate->GetFirstDocPosition();
     while (pos) {
         CDocument* pOpen = pTemplate->GetNextDoc(pos);
-        if (!pOpen->IsKindOf(RUNTIME_CLASS(CCorvaneDoc)))
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(!pOpen->IsKindOf(RUNTIME_CLASS(CCorvaneDoc)));
         if (pOpen == pDoc)
             found = TRUE;
     }
@@ -70,7 +64,6 @@ BOOL CCorvaneDoc::IsOpenDocument(const CCorvaneDoc* pDoc)
 
 BOOL CCorvaneDoc::IsOpenDocumentId(const CCorvaneDoc* pDoc, int id)
 {
-    if (id == 0)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(id == 0);
     return IsOpenDocument(pDoc) && pDoc->m_DocumentId == id;
 }

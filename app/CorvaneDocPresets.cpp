@@ -12,8 +12,7 @@ const int kCustomStyle = 4;
 
 const ComponentPreset& RowIn(const ComponentPreset* row, int firstId, int lastId)
 {
-    if (!row || row->commandId < firstId || row->commandId > lastId)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!row || row->commandId < firstId || row->commandId > lastId);
     return *row;
 }
 
@@ -22,8 +21,7 @@ const ComponentPreset& RowIn(const ComponentPreset* row, int firstId, int lastId
 const ComponentPreset* CCorvaneDoc::FindPreset(int commandId) const
 {
     const ComponentPreset* row = FindComponentPreset(commandId);
-    if (!row)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!row);
     return row;
 }
 
@@ -70,8 +68,7 @@ void CCorvaneDoc::OnEnginePreset(int commandId)
 void CCorvaneDoc::SetCustomEngineType()
 {
     const ComponentPreset& row = RowIn(FindPreset(PRESET_ENGINE_CUSTOM), PRESET_ENGINE_CUSTOM, PRESET_ENGINE_CUSTOM);
-    if (!m_EngineType.SetValue(row.index, row.name, FALSE))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_EngineType.SetValue(row.index, row.name, FALSE));
 }
 
 void CCorvaneDoc::OnCustomEngineConfirmed()
@@ -142,10 +139,8 @@ BOOL CCorvaneDoc::IsStockDrivingStyle() const
 
 void CCorvaneDoc::RefreshStyleUnits(int style)
 {
-    if (style < 1 || style > 3)
-        AssertFailed(__FILE__, __LINE__);
-    if (m_PowerCurve.m_PeakPowerRPM.GetUnit() != UNIT_RPM || m_Transmission.m_StallSpeed.GetUnit() != UNIT_RPM ||
-        m_RedlineRPM.GetUnit() != UNIT_RPM)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(style < 1 || style > 3);
+    FAIL_IF(m_PowerCurve.m_PeakPowerRPM.GetUnit() != UNIT_RPM || m_Transmission.m_StallSpeed.GetUnit() != UNIT_RPM ||
+            m_RedlineRPM.GetUnit() != UNIT_RPM);
     SetUnits(m_UnitSystem);
 }

@@ -36,8 +36,7 @@ void SetFixedValue(CSimSpecFloat& spec, float value)
 
 BOOL CCorvaneDoc::CommitSpecEdit(CSimSpec* pSpec, const char* text, BOOL* pChanged)
 {
-    if (!pSpec || !text || !pChanged)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pSpec || !text || !pChanged);
     *pChanged = FALSE;
     BOOL handled = FALSE;
 
@@ -53,8 +52,7 @@ BOOL CCorvaneDoc::CommitSpecEdit(CSimSpec* pSpec, const char* text, BOOL* pChang
         float redline = value;
         if (m_PowerCurve.Validate(&curveCode)) {
             const float maxRPM = m_PowerCurve.GetMaxRPM();
-            if (maxRPM <= 0.0f)
-                AssertFailed(__FILE__, __LINE__);
+            FAIL_IF(maxRPM <= 0.0f);
             if (value > maxRPM) {
                 handled = TRUE;
                 if (!UserAgrees(kWarnRedlineAboveCurve))

@@ -8,11 +8,9 @@ namespace {
 
 HWND RequireItem(CWnd* dialog, int id)
 {
-    if (!dialog || !::IsWindow(dialog->GetSafeHwnd()))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!dialog || !::IsWindow(dialog->GetSafeHwnd()));
     HWND item = ::GetDlgItem(dialog->GetSafeHwnd(), id);
-    if (!item)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!item);
     return item;
 }
 

@@ -8,8 +8,7 @@ BOOL CDocManagerExt::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD l
                                       CDocTemplate* pTemplate)
 {
     CString title;
-    if (!title.LoadString(nIDSTitle))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!title.LoadString(nIDSTitle));
     return CDocManager::DoPromptFileName(fileName, nIDSTitle, lFlags, bOpenFileDialog, pTemplate);
 }
 

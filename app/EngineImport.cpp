@@ -5,6 +5,7 @@
 
 #include "shell/Assert.h"
 #include "shell/MessageCatalogue.h"
+#include "Units.h"
 
 #include <cstdlib>
 #include <string>
@@ -17,7 +18,6 @@ const double kOldestVersion = 3.08;
 const double kVersionWithGasBlocks = 4.05;
 const double kVersionWithBlockNotes = 4.10;
 const int kCustomEngineEntry = 26;
-const float kPi = 3.14159265f;
 
 // One whole line, however long, without its line end; the end of the file raises 81.
 std::string ReadWholeLine(FILE* file)
@@ -105,13 +105,12 @@ void CheckCurve(const CPowerCurve& curve)
 
 BOOL CCorvaneDoc::ImportEngineFile(const char* path)
 {
-    if (!path)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!path);
     const int unitSystem = m_UnitSystem;
     SetUnits(0);
     CSimSpecChoice blockType("Pistora Block Type", 1, 2000);
-    CSimSpecFloat bore("Bore", UNIT_IN, 0.0f, 1.0e6f, UNIT_MM, 25.4f);
-    CSimSpecFloat stroke("Stroke", UNIT_IN, 0.0f, 1.0e6f, UNIT_MM, 25.4f);
+    CSimSpecFloat bore("Bore", UNIT_IN, 0.0f, 1.0e6f, UNIT_MM, kMillimetresPerInch);
+    CSimSpecFloat stroke("Stroke", UNIT_IN, 0.0f, 1.0e6f, UNIT_MM, kMillimetresPerInch);
     CSimSpecInt cylinders("Number of Cylinders", 1, 100);
     CPowerCurve gasCurve;
     CPowerCurve mainCurve;

@@ -156,8 +156,7 @@ void CMainFrame::MaximizeActiveChild()
     CFrameWnd* pActive = GetActiveFrame();
     if (!pActive || pActive == this)
         return;
-    if (!pActive->IsKindOf(RUNTIME_CLASS(CMDIChildWnd)))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pActive->IsKindOf(RUNTIME_CLASS(CMDIChildWnd)));
     static_cast<CMDIChildWnd*>(pActive)->MDIMaximize();
 }
 
@@ -167,8 +166,7 @@ void CMainFrame::StopActiveReplay()
     if (!pChild)
         return;
     CDocument* pDoc = pChild->GetActiveDocument();
-    if (!pDoc || !pDoc->IsKindOf(RUNTIME_CLASS(CCorvaneDoc)))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pDoc || !pDoc->IsKindOf(RUNTIME_CLASS(CCorvaneDoc)));
     static_cast<CCorvaneDoc*>(pDoc)->StopReplay();
 }
 
@@ -325,8 +323,7 @@ LRESULT CMainFrame::OnDocClosing(WPARAM, LPARAM)
     CMDIChildWnd* pChild = MDIGetActive();
     if (pChild) {
         CDocument* pDoc = pChild->GetActiveDocument();
-        if (!pDoc || !pDoc->IsKindOf(RUNTIME_CLASS(CCorvaneDoc)))
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(!pDoc || !pDoc->IsKindOf(RUNTIME_CLASS(CCorvaneDoc)));
         static_cast<CCorvaneDoc*>(pDoc)->NotifyViews();
     }
     // The tool windows show the active document: after the last one closed they show none.

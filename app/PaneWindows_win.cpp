@@ -8,8 +8,7 @@ IMPLEMENT_DYNCREATE(CPistoraSplitterWnd, CSplitterWnd)
 CSplitterPaneTabWnd::~CSplitterPaneTabWnd()
 {
     // The frame deletes its panes only after their windows are gone.
-    if (m_hWnd != NULL)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(m_hWnd != NULL);
 }
 
 BOOL CSplitterPaneTabWnd::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)

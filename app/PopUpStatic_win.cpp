@@ -56,8 +56,7 @@ CPopUpStatic::~CPopUpStatic() = default;
 
 void CPopUpStatic::SetText(LPCTSTR lpszText)
 {
-    if (!lpszText)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!lpszText);
     m_Text = lpszText;
     SetWindowText(lpszText);
     RepaintNow();
@@ -148,8 +147,7 @@ void CPopUpStatic::OnPaint()
 
     CWnd* pParent = GetParent();
     CFont* pFont = pParent ? pParent->GetFont() : nullptr;
-    if (!pFont)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pFont);
     CFont* pOldFont = dc.SelectObject(pFont);
     const int oldMode = dc.SetBkMode(TRANSPARENT);
     const COLORREF oldColor = dc.GetTextColor();
@@ -172,8 +170,7 @@ void CPopUpStatic::DrawLabelText(CDC* pDC, const CRect& client)
 // A shadow one pixel to the right, the text over it one pixel higher after centring.
 void CPopUpStatic::DrawEngravedText(CDC* pDC, const CRect& client)
 {
-    if (m_bMultiLine)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(m_bMultiLine);
     CRect shadow = client;
     shadow.left += 1;
     pDC->SetTextColor(CAppColors::GetColor(m_DisabledShadowColor));

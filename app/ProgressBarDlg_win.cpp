@@ -55,8 +55,7 @@ CProgressBarDlg::CProgressBarDlg(CRunDocument* doc)
       m_pThreadParams(new ProgressThreadParams),
       m_pThread(NULL)
 {
-    if (!doc)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!doc);
     m_pThreadParams->pDialog = this;
     m_pThreadParams->running = 0;
     m_pThreadParams->stop = 0;
@@ -80,13 +79,11 @@ BOOL CProgressBarDlg::OnInitDialog()
     CDialog::OnInitDialog();
     for (int id : {IDC_PROGRESS_RACE_LINE, IDC_PROGRESS_OVERALL, IDC_PROGRESS_BRAKING}) {
         CWnd* bar = GetDlgItem(id);
-        if (!bar)
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(!bar);
         bar->SendMessage(PBM_SETRANGE32, 0, kBarMax);
         bar->SendMessage(PBM_SETPOS, 0, 0);
     }
-    if (!m_PauseButton.SubclassDlgItem(IDC_RUN_PAUSE, this))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_PauseButton.SubclassDlgItem(IDC_RUN_PAUSE, this));
     m_pPauseButton = &m_PauseButton;
     m_bPaused = 0;
     CreatePicture();
@@ -97,26 +94,22 @@ BOOL CProgressBarDlg::OnInitDialog()
     m_pThreadParams->running = 1;
     m_pThreadParams->stop = 0;
     m_pThread = StartRunWorker(ProgressThreadProc, m_pThreadParams);
-    if (!m_pThread)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_pThread);
     return TRUE;
 }
 
 void CProgressBarDlg::CreatePicture()
 {
     CWnd* frame = GetDlgItem(IDC_PROGRESS_PICTURE);
-    if (!frame)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!frame);
     frame->GetWindowRect(&m_PictureRect);
     ScreenToClient(&m_PictureRect);
     m_PictureWidth = m_PictureRect.Width();
     m_PictureHeight = m_PictureRect.Height();
-    if (m_PictureWidth <= 0 || m_PictureHeight <= 0)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(m_PictureWidth <= 0 || m_PictureHeight <= 0);
     CClientDC dc(this);
-    if (!m_MemDC.CreateCompatibleDC(&dc) ||
-        !m_PictureBitmap.CreateCompatibleBitmap(&dc, m_PictureWidth, m_PictureHeight))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_MemDC.CreateCompatibleDC(&dc) ||
+            !m_PictureBitmap.CreateCompatibleBitmap(&dc, m_PictureWidth, m_PictureHeight));
     m_pOldBitmap = m_MemDC.SelectObject(&m_PictureBitmap);
     m_pDoc->m_Track.CenterView();
 }

@@ -130,15 +130,13 @@ BOOL CReportSpecs::LoadFromFile(const char* path)
 
 CString CReportSpecs::GetInputPath() const
 {
-    if (m_InputFile.IsEmpty())
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(m_InputFile.IsEmpty());
     return InReportFolder(m_InputFile);
 }
 
 CString CReportSpecs::GetOutputPath() const
 {
-    if (m_OutputFile.IsEmpty())
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(m_OutputFile.IsEmpty());
     return InReportFolder(m_OutputFile);
 }
 
@@ -154,8 +152,7 @@ CString CReportSpecs::GetIniPath()
 
 const char* CReportSpecs::GetImageName(int image)
 {
-    if (image < 0 || image >= REPORT_NUM_IMAGES)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(image < 0 || image >= REPORT_NUM_IMAGES);
     return kImageNames[image];
 }
 

@@ -5,13 +5,12 @@
 #include "Results.h"
 #include "RunDialogIds.h"
 #include "SimTest.h"
+#include "Units.h"
 
 #include <cmath>
 
 namespace {
 
-const float kMphPerFtPerSec = 0.6818182f;
-const float kRpmPerRadPerSec = 9.549296f;
 const float kMinTrackScale = 0.1f;    // ft per pixel
 const float kMaxTrackScale = 100.0f;
 const int kMinSteps = 1;

@@ -6,26 +6,26 @@
 #include "FileReplace.h"
 #include "shell/MessageCatalogue.h"
 #include "RunOptionLimits.h"
+#include "Units.h"
 
 #include <cmath>
 #include <cstring>
 
 namespace {
 
-const float kDegreesToRadians = kRunOptionDegreesToRadians;
 const float kDefaultSimRate = 1000.0f;
 const float kDefaultInterval = 0.01f;     // s
 const float kDefaultDistance = 1.0f;      // ft
 const float kDefaultMaxOffLine = 10.0f;   // ft
 const float kDefaultYawTolerance = 0.8f;
-const float kDefaultMaxBodyRoll = 30.0f * kDegreesToRadians;
+const float kDefaultMaxBodyRoll = 30.0f * kRunOptionDegreesToRadians;
 const float kDefaultRearSlipLimit = 1.5f;
-const float kDefaultYawLimit = 20.0f * kDegreesToRadians;
+const float kDefaultYawLimit = 20.0f * kRunOptionDegreesToRadians;
 const float kDefaultReservedValue = 0.05f;
 // Above 0 and below half a turn (rad): a roll limit of 0 fails every step, one of pi none.
 const float kMaxBodyRollLowest = 1.0e-3f, kMaxBodyRollHighest = 3.1415f;
 const float kRearSlipLimitMax = 100.0f;
-const float kYawLimitMax = 3.14159265f;   // rad
+const float kYawLimitMax = kPi;   // rad
 const float kReservedValueMax = 1.0e6f;
 
 void Print(int result)

@@ -54,20 +54,17 @@ CSimResultsDlg::CSimResultsDlg(CCorvaneDoc* doc, CWnd* parent)
                                doc ? doc->m_YawTolerance : 0.0f)),
       m_pDoc(doc)
 {
-    if (!doc)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!doc);
 }
 
 BOOL CSimResultsDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     for (int i = 0; i < kFieldCount; ++i) {
-        if (!m_Edits[i].SubclassDlgItem(kFieldIds[i], this))
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(!m_Edits[i].SubclassDlgItem(kFieldIds[i], this));
     }
     for (int id : kCheckIds) {
-        if (!GetDlgItem(id))
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(!GetDlgItem(id));
     }
     // A run records samples only by interval or by distance: with neither chosen, the interval is.
     const bool neither = !m_pDoc->m_SaveByInterval && !m_pDoc->m_SaveByDistance;

@@ -65,8 +65,7 @@ CSimRunDlg::CSimRunDlg(CRunDocument* doc)
       m_pThread(NULL),
       m_TimerId(0)
 {
-    if (!doc)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!doc);
     m_AxleScale[0] = m_AxleScale[1] = 1.0f;
     m_GroundBrush.CreateSolidBrush(RGB(0, 128, 0));
     m_SkyBrush.CreateSolidBrush(RGB(220, 228, 250));
@@ -107,20 +106,17 @@ CSimRunDlg::~CSimRunDlg()
 void CSimRunDlg::TakePane(int id, CRect& rect)
 {
     CWnd* item = GetDlgItem(id);
-    if (!item)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!item);
     item->GetWindowRect(&rect);
     ScreenToClient(&rect);
-    if (rect.Width() <= 0 || rect.Height() <= 0)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(rect.Width() <= 0 || rect.Height() <= 0);
     item->DestroyWindow();
 }
 
 void CSimRunDlg::CreatePaneDC(CDC& dc, CBitmap& bitmap, CBitmap*& old, const CRect& rect)
 {
     CClientDC screen(this);
-    if (!dc.CreateCompatibleDC(&screen) || !bitmap.CreateCompatibleBitmap(&screen, rect.Width(), rect.Height()))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!dc.CreateCompatibleDC(&screen) || !bitmap.CreateCompatibleBitmap(&screen, rect.Width(), rect.Height()));
     old = dc.SelectObject(&bitmap);
     dc.SetMapMode(MM_TEXT);
     dc.SetBkMode(TRANSPARENT);
@@ -154,8 +150,7 @@ BOOL CSimRunDlg::OnInitDialog()
     m_TrackScale = track.GetFitScale();
     track.SetScale(m_TrackScale);
 
-    if (!m_PauseButton.SubclassDlgItem(IDC_RUN_PAUSE, this))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_PauseButton.SubclassDlgItem(IDC_RUN_PAUSE, this));
     m_pPauseButton = &m_PauseButton;
     m_bPaused = 0;
 
@@ -164,8 +159,7 @@ BOOL CSimRunDlg::OnInitDialog()
     m_ArrowImages.Create(IDB_LOAD_ARROWS, 13, 1, RGB(0, 0, 255));
 
     m_pResults = &m_pDoc->m_Results;
-    if (!m_StepsSlider.SubclassDlgItem(IDC_SIM_STEPS, this))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_StepsSlider.SubclassDlgItem(IDC_SIM_STEPS, this));
     m_pStepsSlider = &m_StepsSlider;
     m_pStepsSlider->SetRange(kMinSteps, kMaxSteps, TRUE);
     m_pStepsSlider->SetPos(kFirstStepsPerCycle);
@@ -176,8 +170,7 @@ BOOL CSimRunDlg::OnInitDialog()
     m_bRunning = 1;
     m_SampleIndex = 0;
     m_pThread = StartRunWorker(SimThreadProc, m_pThreadParams);
-    if (!m_pThread)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_pThread);
     m_TimerId = SetTimer(kRepaintTimer, kRepaintMs);
     return FALSE;
 }

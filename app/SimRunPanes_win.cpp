@@ -4,15 +4,14 @@
 
 #include "RunDisplay.h"
 #include "RunDocument.h"
+#include "Units.h"
 
 #include <cmath>
 
 namespace {
 
-const float kDegToRad = 3.14159265f / 180.0f;
 // The steer channel (deg) to the steering angle CSteer takes (rad).
-const float kSteerChannelToRad = 3.14159265f * 0.0055555557f;
-const float kInchesPerFoot = 12.0f;
+const float kSteerChannelToRad = kPi * 0.0055555557f;
 const int kTravelBarWidth = 4;
 const int kTireCorner = 8;
 
@@ -58,9 +57,9 @@ void CSimRunDlg::DrawTrackPane(CDC& screen, int sample)
     float left = 0.0f, right = 0.0f;
     m_pDoc->m_Steer.GetWheelAngles(m_pResults->GetChannel(CHANNEL_STEER)[sample] * kSteerChannelToRad,
                                    m_pDoc->m_Vehicle, &left, &right);
-    track.DrawCar(m_TrackDC.m_hDC, position, angles.z, (left + susp.m_Tires[LF].m_StaticToe) * kDegToRad,
-                  (right + susp.m_Tires[RF].m_StaticToe) * kDegToRad, susp.m_Tires[LR].m_StaticToe * kDegToRad,
-                  susp.m_Tires[RR].m_StaticToe * kDegToRad, susp.WpBody);
+    track.DrawCar(m_TrackDC.m_hDC, position, angles.z, (left + susp.m_Tires[LF].m_StaticToe) * kDegreesToRadians,
+                  (right + susp.m_Tires[RF].m_StaticToe) * kDegreesToRadians, susp.m_Tires[LR].m_StaticToe * kDegreesToRadians,
+                  susp.m_Tires[RR].m_StaticToe * kDegreesToRadians, susp.WpBody);
     screen.BitBlt(m_TrackRect.left, m_TrackRect.top, m_TrackRect.Width(), m_TrackRect.Height(), &m_TrackDC, 0, 0,
                   SRCCOPY);
 }

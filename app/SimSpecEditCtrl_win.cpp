@@ -23,8 +23,7 @@ const BYTE kEditorDisabledShadow = 9;
 void SetMainStatusText(LPCTSTR lpszText)
 {
     CWnd* pMain = AfxGetMainWnd();
-    if (!pMain || !pMain->IsKindOf(RUNTIME_CLASS(CMainFrame)))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pMain || !pMain->IsKindOf(RUNTIME_CLASS(CMainFrame)));
     static_cast<CMainFrame*>(pMain)->SetStatusText(lpszText);
 }
 
@@ -58,10 +57,8 @@ void CSimSpecEditCtrl::Bind(int kind, CSimSpec* pSpec, int accessLevel, int menu
     m_pEditDlg = nullptr;
     SetColors(kEditorBack, accessLevel == SPEC_ACCESS_DISPLAY ? kDisplayOnlyText : kEditableText,
               kEditorFocusBack, kEditorFocusText, kEditorDisabledText, kEditorDisabledShadow);
-    if (accessLevel != SPEC_ACCESS_DISPLAY && !(GetStyle() & SS_NOTIFY))
-        AssertFailed(__FILE__, __LINE__);
-    if (!pSpec)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(accessLevel != SPEC_ACCESS_DISPLAY && !(GetStyle() & SS_NOTIFY));
+    FAIL_IF(!pSpec);
     if (pSpec->IsMultiLine())
         SetMultiLine();
 }
@@ -91,18 +88,15 @@ void CSimSpecEditCtrl::RefreshText(bool bWithUnit)
 
 void CSimSpecEditCtrl::GetEditText(CString& text) const
 {
-    if (!m_pSpec)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_pSpec);
     m_pSpec->FormatValue(text);
 }
 
 SpecCommitResult CSimSpecEditCtrl::CommitText(const char* text)
 {
-    if (!text || !m_pSpec || m_AccessLevel != SPEC_ACCESS_EDIT)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!text || !m_pSpec || m_AccessLevel != SPEC_ACCESS_EDIT);
     CSpecEditCrossCheck* pCrossCheck = dynamic_cast<CSpecEditCrossCheck*>(GetParent());
-    if (!pCrossCheck)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pCrossCheck);
     return CommitSpecText(*m_pSpec, text, *pCrossCheck);
 }
 
@@ -161,8 +155,7 @@ void CSimSpecEditCtrl::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
 
 LRESULT CSimSpecEditCtrl::OnSpecEditBegin(WPARAM wParam, LPARAM /*lParam*/)
 {
-    if (reinterpret_cast<CSimSpecEditCtrl*>(wParam) != this)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(reinterpret_cast<CSimSpecEditCtrl*>(wParam) != this);
     // A second request that was queued while a strip was open.
     if (m_bEditing || CSimSpecEditDlg::IsDialogOpen())
         return 0;
@@ -171,16 +164,14 @@ LRESULT CSimSpecEditCtrl::OnSpecEditBegin(WPARAM wParam, LPARAM /*lParam*/)
     CClientDC dc(this);
     FillBackground(&dc);
     CWnd* pParent = GetParent();
-    if (!pParent)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pParent);
     pParent->PostMessage(WM_SPECEDIT_DONE, reinterpret_cast<WPARAM>(this), bAccepted ? 1 : 0);
     return 0;
 }
 
 bool CSimSpecEditCtrl::RunEditStrip()
 {
-    if (!m_pSpec)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_pSpec);
     m_bEditing = true;
     CString prompt;
     m_pSpec->GetPrompt(prompt);
@@ -188,8 +179,7 @@ bool CSimSpecEditCtrl::RunEditStrip()
 
     m_pEditDlg = new CSimSpecEditDlg(this, m_pSpec->IsMultiLine() != FALSE, m_MenuId);
     const INT_PTR result = m_pEditDlg->DoModal();
-    if (result == -1)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(result == -1);
     delete m_pEditDlg;
     m_pEditDlg = nullptr;
     m_bEditing = false;

@@ -26,28 +26,23 @@ CSimSpecEditDlg::CSimSpecEditDlg(CSimSpecEditCtrl* pEditCtrl, bool bMultiLine, i
       m_EditId(bMultiLine ? IDC_SPECEDIT_NOTES : IDC_SPECEDIT_TEXT),
       m_bMultiLine(bMultiLine)
 {
-    if (!pEditCtrl || !pEditCtrl->IsKindOf(RUNTIME_CLASS(CSimSpecEditCtrl)))
-        AssertFailed(__FILE__, __LINE__);
-    if (s_pOpenDialog)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pEditCtrl || !pEditCtrl->IsKindOf(RUNTIME_CLASS(CSimSpecEditCtrl)));
+    FAIL_IF(s_pOpenDialog);
     s_pOpenDialog = this;
 }
 
 CSimSpecEditDlg::~CSimSpecEditDlg()
 {
-    if (!m_hOkBitmap || !m_hCancelBitmap)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_hOkBitmap || !m_hCancelBitmap);
     ::DeleteObject(m_hOkBitmap);
     ::DeleteObject(m_hCancelBitmap);
-    if (s_pOpenDialog != this)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(s_pOpenDialog != this);
     s_pOpenDialog = nullptr;
 }
 
 void CSimSpecEditDlg::CloseOpenDialog()
 {
-    if (!s_pOpenDialog)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!s_pOpenDialog);
     s_pOpenDialog->PostMessage(WM_SPECEDIT_CLOSE);
 }
 
@@ -72,13 +67,10 @@ BOOL CSimSpecEditDlg::OnInitDialog()
 void CSimSpecEditDlg::AttachPresetMenu()
 {
     const bool bHasPresets = m_MenuId != 0;
-    if (!m_Menu.LoadMenu(bHasPresets ? m_MenuId : IDR_SPECEDIT_EMPTY_MENU))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_Menu.LoadMenu(bHasPresets ? m_MenuId : IDR_SPECEDIT_EMPTY_MENU));
     CMenu* pPopup = m_Menu.GetSubMenu(0);
-    if (!pPopup)
-        AssertFailed(__FILE__, __LINE__);
-    if (!m_MenuButton.AttachButton(IDC_SPECEDIT_MENU, this, pPopup->m_hMenu, VXMenuDown))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pPopup);
+    FAIL_IF(!m_MenuButton.AttachButton(IDC_SPECEDIT_MENU, this, pPopup->m_hMenu, VXMenuDown));
     if (!bHasPresets)
         m_MenuButton.EnableWindow(FALSE);
 }
@@ -90,8 +82,7 @@ void CSimSpecEditDlg::ShowButtonBitmaps()
     m_hCancelBitmap = ::LoadBitmap(hInstance, MAKEINTRESOURCE(IDB_SPECEDIT_CANCEL));
     HWND hOk = ::GetDlgItem(m_hWnd, IDC_SPECEDIT_OK);
     HWND hCancel = ::GetDlgItem(m_hWnd, IDCANCEL);
-    if (!m_hOkBitmap || !m_hCancelBitmap || !hOk || !hCancel)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_hOkBitmap || !m_hCancelBitmap || !hOk || !hCancel);
     ::SendMessage(hOk, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_hOkBitmap));
     ::SendMessage(hCancel, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_hCancelBitmap));
 }

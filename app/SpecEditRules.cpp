@@ -23,15 +23,13 @@ bool IsSpecTextStale(const CSimSpec& spec, const char* shown)
 
 SpecCommitResult CommitSpecText(CSimSpec& spec, const char* text, CSpecEditCrossCheck& crossCheck)
 {
-    if (!text)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!text);
     if (!spec.SetFromText(text, TRUE))
         return SPEC_COMMIT_REJECTED;
     BOOL stored = FALSE;
     if (crossCheck.CommitSpecEdit(&spec, text, &stored))
         return stored ? SPEC_COMMIT_ACCEPTED : SPEC_COMMIT_CANCELLED;
-    if (!spec.SetFromText(text, FALSE))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!spec.SetFromText(text, FALSE));
     return SPEC_COMMIT_ACCEPTED;
 }
 

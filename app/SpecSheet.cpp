@@ -4,6 +4,7 @@
 #include "shell/Assert.h"
 #include "SpecEditRules.h"
 #include "SpecSheetIds.h"
+#include "Units.h"
 
 namespace {
 
@@ -18,9 +19,6 @@ const int kPresetsAxleRatios = 128;
 const int kPresetsDriveWheels = 121;
 const int kPresetsDrivingStyles = 133;
 const int kPresetsWeather = 134;
-
-// Miles in a foot: the float nearest to 1/5280.
-const float kMilesPerFoot = 0.00018939393f;
 
 }  // namespace
 
@@ -194,8 +192,7 @@ void SheetEnabledEditors(const CCorvaneDoc& doc, bool enabled[kSheetEditorCount]
 
     const CSimSpecInt& gears = doc.m_Transmission.m_NumGears;
     const bool bGearsKnown = gears.IsValid() != FALSE;
-    if (bGearsKnown && gears.GetValue() <= 0)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(bGearsKnown && gears.GetValue() <= 0);
     for (int k = 0; k < TRANS_MAX_GEARS; ++k)
         enabled[SHEET_ED_FIRST_GEAR + k] = bGearsKnown && k < gears.GetValue();
 }
@@ -232,8 +229,7 @@ void UpdateSheetTrackValues(CCorvaneDoc& doc)
 
 void SetSheetWheelRate(CCorvaneDoc& doc, int corner)
 {
-    if (corner < 0 || corner >= NUM_CORNERS)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(corner < 0 || corner >= NUM_CORNERS);
     if (!doc.m_SuspensionType.IsValid()) {
         doc.m_WheelRate.Invalidate();
         return;

@@ -7,6 +7,7 @@
 #include "ResultViews.h"
 #include "SheetPrint.h"
 #include "SpecSheetIds.h"
+#include "Units.h"
 #include "tabs/VXTabWnd.h"
 
 namespace {
@@ -26,7 +27,6 @@ const int kPrintFontPoints = 10;
 // The track's drawing on its printed page sits this many logical units below the page's origin.
 const int kTrackPrintOffsetY = 10;
 // The float nearest to 1/5280.
-const float kMilesPerFoot = 0.00018939393f;
 const COLORREF kEtchGrey = RGB(128, 128, 128);
 const COLORREF kEtchWhite = RGB(255, 255, 255);
 const COLORREF kEtchBlack = RGB(0, 0, 0);
@@ -34,8 +34,7 @@ const COLORREF kEtchBlack = RGB(0, 0, 0);
 HBITMAP LoadSheetBitmap(int id)
 {
     HBITMAP hBitmap = ::LoadBitmap(AfxGetResourceHandle(), MAKEINTRESOURCE(id));
-    if (!hBitmap)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!hBitmap);
     return hBitmap;
 }
 
@@ -74,8 +73,7 @@ CCorvaneSpecsFormView::CCorvaneSpecsFormView() : CFormView(static_cast<UINT>(IDD
 
 CCorvaneSpecsFormView::~CCorvaneSpecsFormView()
 {
-    if (s_Instances <= 0)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(s_Instances <= 0);
     if (--s_Instances == 0)
         FreeSharedResources();
 }
@@ -92,8 +90,7 @@ void CCorvaneSpecsFormView::LoadSharedResources()
 
 void CCorvaneSpecsFormView::FreeSharedResources()
 {
-    if (!s_ValidIcon || !s_InvalidIcon)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!s_ValidIcon || !s_InvalidIcon);
     ::DeleteObject(s_ValidIcon);
     ::DeleteObject(s_InvalidIcon);
     s_ValidIcon = s_InvalidIcon = nullptr;
@@ -106,27 +103,23 @@ void CCorvaneSpecsFormView::FreeSharedResources()
 
 CCorvaneDoc* CCorvaneSpecsFormView::GetDocument() const
 {
-    if (!m_pDocument || !m_pDocument->IsKindOf(RUNTIME_CLASS(CCorvaneDoc)))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_pDocument || !m_pDocument->IsKindOf(RUNTIME_CLASS(CCorvaneDoc)));
     return static_cast<CCorvaneDoc*>(m_pDocument);
 }
 
 CSimSpecEditCtrl& CCorvaneSpecsFormView::Editor(int index)
 {
-    if (index < 0 || index >= kSheetEditorCount)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(index < 0 || index >= kSheetEditorCount);
     return m_Editors[index];
 }
 
 HBITMAP CCorvaneSpecsFormView::SectionIcon(int section) const
 {
-    if (section < 0 || section >= kSheetSectionCount)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(section < 0 || section >= kSheetSectionCount);
     if (!g_SheetSections[section].iconId)
         return nullptr;
     CWnd* pIcon = GetDlgItem(g_SheetSections[section].iconId);
-    if (!pIcon)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pIcon);
     return reinterpret_cast<HBITMAP>(pIcon->SendMessage(STM_GETIMAGE, IMAGE_BITMAP, 0));
 }
 
@@ -160,8 +153,7 @@ void CCorvaneSpecsFormView::BindEditors()
     CCorvaneDoc* pDoc = GetDocument();
     for (int i = 0; i < kSheetEditorCount; ++i) {
         const SheetEditorItem& item = g_SheetEditors[i];
-        if (!m_Editors[i].SubclassDlgItem(item.controlId, this))
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(!m_Editors[i].SubclassDlgItem(item.controlId, this));
         // A preset menu that the program's resources do not hold yet is left off: the strip then shows
         // its button grey instead of failing to load the menu.
         HINSTANCE hInstance = AfxGetResourceHandle();
@@ -174,8 +166,7 @@ void CCorvaneSpecsFormView::BindEditors()
 CRect CCorvaneSpecsFormView::ItemRect(int id)
 {
     CWnd* pItem = GetDlgItem(id);
-    if (!pItem)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pItem);
     CRect rect;
     pItem->GetWindowRect(&rect);
     ScreenToClient(&rect);
@@ -238,8 +229,7 @@ void CCorvaneSpecsFormView::ShowSectionIcons()
 LRESULT CCorvaneSpecsFormView::OnSpecEditDone(WPARAM wParam, LPARAM lParam)
 {
     CSimSpecEditCtrl* pEditor = reinterpret_cast<CSimSpecEditCtrl*>(wParam);
-    if (!pEditor)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pEditor);
     // A cancelled edit changes nothing; the focus returns to the value when closing the strip moved it.
     if (lParam == 0) {
         if (::GetFocus() != pEditor->m_hWnd)
@@ -247,8 +237,7 @@ LRESULT CCorvaneSpecsFormView::OnSpecEditDone(WPARAM wParam, LPARAM lParam)
         return 0;
     }
     CWnd* pNext = GetNextDlgTabItem(pEditor);
-    if (!pNext)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pNext);
     pNext->SetFocus();
     CCorvaneDoc* pDoc = GetDocument();
     pDoc->SetModifiedFlag(TRUE);
@@ -378,16 +367,14 @@ BOOL CCorvaneSpecsFormView::OnPreparePrinting(CPrintInfo* pInfo)
 
 void CCorvaneSpecsFormView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
 {
-    if (!pDC || !pDC->m_hDC)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pDC || !pDC->m_hDC);
     CFormView::OnBeginPrinting(pDC, pInfo);
 }
 
 void CCorvaneSpecsFormView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
 {
     const unsigned page = pInfo->m_nCurPage;
-    if (page < 1 || page > kSheetPrintedPages)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(page < 1 || page > kSheetPrintedPages);
     CClientDC screen(this);
     SheetPrintMetrics metrics;
     metrics.printerDpiX = pDC->GetDeviceCaps(LOGPIXELSX);

@@ -26,16 +26,14 @@ namespace {
 
 const ZoneType& Row(int zoneType)
 {
-    if (zoneType < 0 || zoneType >= ZONE_NUM_TYPES || g_ZoneTypes[zoneType].id != zoneType)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(zoneType < 0 || zoneType >= ZONE_NUM_TYPES || g_ZoneTypes[zoneType].id != zoneType);
     return g_ZoneTypes[zoneType];
 }
 
 const int* DefaultPair(int zoneType, int zone)
 {
     const ZoneType& row = Row(zoneType);
-    if (zone < 0 || zone >= row.defaultCount)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(zone < 0 || zone >= row.defaultCount);
     return row.defaults[zone];
 }
 
@@ -69,8 +67,7 @@ int GetZoneTypeDefaultMax(int zoneType, int zone)
 bool IsZoneTypeChannel(int zoneType, int dataType, bool* flag)
 {
     const ZoneType& row = Row(zoneType);
-    if (dataType < 0 || dataType >= CHART_NUM_DATA_TYPES || !flag)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(dataType < 0 || dataType >= CHART_NUM_DATA_TYPES || !flag);
     for (int channel : row.channels) {
         if (channel != 0 && channel == dataType) {
             *flag = row.flag;

@@ -33,8 +33,7 @@ CBestDampPropPage::CBestDampPropPage(CCorvaneDoc* pDoc)
       m_pMarkerData(nullptr),
       m_SettleTime(0.0f)
 {
-    if (!pDoc)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pDoc);
     ResetRate(*pDoc);
 }
 
@@ -62,10 +61,8 @@ void CBestDampPropPage::ResetRate(const CCorvaneDoc& doc)
 BOOL CBestDampPropPage::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
-    if (!m_RateEdit.SubclassDlgItem(IDC_BD_RATE, this))
-        AssertFailed(__FILE__, __LINE__);
-    if (!m_From.SubclassDlgItem(IDC_BD_FROM, this) || !m_To.SubclassDlgItem(IDC_BD_TO, this))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_RateEdit.SubclassDlgItem(IDC_BD_RATE, this));
+    FAIL_IF(!m_From.SubclassDlgItem(IDC_BD_FROM, this) || !m_To.SubclassDlgItem(IDC_BD_TO, this));
     FillCombo(m_From, kFirstRow);
     FillCombo(m_To, kLastRow);
     ShowResults();
@@ -74,11 +71,9 @@ BOOL CBestDampPropPage::OnInitDialog()
     CreatePlaceholderChart(this, IDC_ITR_CHART, m_Chart);
     SetChartSeriesStyle(m_Chart, 0, kResponseColor, kResponseColor);
     SetChartSeriesStyle(m_Chart, 1, kSecondColor, kSecondColor);
-    if (m_pResponseData)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(m_pResponseData);
     m_pResponseData = new CChartData(kResponseSets, kDamperTestSamples);
-    if (!m_pResponseData->GetHandle())
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_pResponseData->GetHandle());
     AttachMarkerAndFont(m_Chart, m_pMarkerData, m_ChartFont);
     return TRUE;
 }
@@ -110,8 +105,7 @@ void CBestDampPropPage::ShowResults()
 
 void CBestDampPropPage::RunDamperStepTest(int row)
 {
-    if (row < kFirstRow || row > kLastRow || !m_pResponseData)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(row < kFirstRow || row > kLastRow || !m_pResponseData);
     std::vector<float> samples(2 * kDamperTestSamples);
     const int settled = ::RunDamperStepTest(row, m_Rate.GetValue(), samples.data());
     const int last = LastShownSample(settled);

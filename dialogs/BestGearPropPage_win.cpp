@@ -55,8 +55,7 @@ CBestGearPropPage::CBestGearPropPage(CCorvaneDoc* pDoc)
       m_DocData{},
       m_CandidatesPerSlice(1)
 {
-    if (!pDoc)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pDoc);
     m_SpeedHistogram.first = kSpeedBins;
     m_SpeedHistogram.last = -1;
     m_Fields.Reset(*pDoc);
@@ -96,8 +95,7 @@ BOOL CBestGearPropPage::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
     for (int i = 0; i < kIdealGearFieldCount; ++i) {
-        if (!m_Edits[i].SubclassDlgItem(FieldId(i), this))
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(!m_Edits[i].SubclassDlgItem(FieldId(i), this));
     }
     EnableGearEdits();
     ShowFields();
@@ -121,19 +119,16 @@ void CBestGearPropPage::CreateChart()
 {
     CreatePlaceholderChart(this, IDC_ITR_CHART, m_Chart);
     SetChartSeriesStyle(m_Chart, 0, kLineColor, kMarkerColor);
-    if (m_pLineData)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(m_pLineData);
     m_pLineData = new CChartData(1, kLinePoints);
-    if (!m_pLineData->GetHandle())
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_pLineData->GetHandle());
     AttachMarkerAndFont(m_Chart, m_pMarkerData, m_ChartFont);
 }
 
 void CBestGearPropPage::BuildSpeedHistogram()
 {
     CWnd* frame = GetDlgItem(IDC_BG_HISTOGRAM);
-    if (!frame)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!frame);
     frame->GetWindowRect(&m_HistogramRect);
     ScreenToClient(&m_HistogramRect);
     frame->DestroyWindow();
@@ -179,8 +174,7 @@ void CBestGearPropPage::ShowFields()
 
 void CBestGearPropPage::PlotGearLines(const float ratios[kIdealRatios])
 {
-    if (!m_pLineData || !m_Chart.m_hChart)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_pLineData || !m_Chart.m_hChart);
     SetChartInt(m_Chart.m_hChart, cht::kPropYMaxAuto, 1);
     float points[2 * kIdealGears][2];
     const int count = GearLinePoints(ratios, m_DocData.topRpm, m_DocData.tireDiameter, points);
@@ -214,8 +208,7 @@ void CBestGearPropPage::FindIdealGears()
     const long candidates = m_pSearch->CountCandidates();
     m_CandidatesPerSlice = candidates / kSearchSlices > 0 ? candidates / kSearchSlices : 1;
     SetDlgItemText(IDC_ITR_FIND, kStopText);
-    if (!SetTimer(kSearchTimer, kSearchTickMs))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!SetTimer(kSearchTimer, kSearchTickMs));
 }
 
 void CBestGearPropPage::OnTimer(UINT_PTR nIDEvent)

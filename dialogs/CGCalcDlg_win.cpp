@@ -8,14 +8,13 @@
 #include "FieldSteps_win.h"
 #include "shell/MessageCatalogue.h"
 #include "SpecLoading.h"
+#include "Units.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
 
-const float kPoundsToKilograms = 0.45359f;
-const float kInchesToCentimetres = 2.54f;
 const float kNoValue = std::numeric_limits<float>::quiet_NaN();
 
 // What the parameter holds, NaN when it holds nothing usable.
@@ -25,15 +24,15 @@ float Held(const CSimSpecFloat& spec) { return spec.IsValid() ? spec.GetValue() 
 
 CCGCalcDlg::CCGCalcDlg(CCorvaneDoc* doc, CWnd* parent)
     : CDialog(IDD_CG_CALC, parent),
-      m_LFSpec("Left Front Weight", UNIT_LBS_FINE, 100.0f, 2000.0f, UNIT_KG, kPoundsToKilograms),
-      m_RFSpec("Right Front Weight", UNIT_LBS_FINE, 100.0f, 2000.0f, UNIT_KG, kPoundsToKilograms),
-      m_LRSpec("Left Rear Weight", UNIT_LBS_FINE, 100.0f, 2000.0f, UNIT_KG, kPoundsToKilograms),
-      m_RRSpec("Right Rear Weight", UNIT_LBS_FINE, 100.0f, 2000.0f, UNIT_KG, kPoundsToKilograms),
-      m_JackHeightSpec("Jacked Height", UNIT_IN, 1.0f, 100.0f, UNIT_CM, kInchesToCentimetres),
+      m_LFSpec("Left Front Weight", UNIT_LBS_FINE, 100.0f, 2000.0f, UNIT_KG, kKilogramsPerPound),
+      m_RFSpec("Right Front Weight", UNIT_LBS_FINE, 100.0f, 2000.0f, UNIT_KG, kKilogramsPerPound),
+      m_LRSpec("Left Rear Weight", UNIT_LBS_FINE, 100.0f, 2000.0f, UNIT_KG, kKilogramsPerPound),
+      m_RRSpec("Right Rear Weight", UNIT_LBS_FINE, 100.0f, 2000.0f, UNIT_KG, kKilogramsPerPound),
+      m_JackHeightSpec("Jacked Height", UNIT_IN, 1.0f, 100.0f, UNIT_CM, kCentimetresPerInch),
       m_FrontJackedSpec("Weight over the front when the rear is jacked", UNIT_LBS_FINE, 100.0f, 99999.0f, UNIT_KG,
-                        kPoundsToKilograms),
+                        kKilogramsPerPound),
       m_RearJackedSpec("Weight over the rear when the front is jacked", UNIT_LBS_FINE, 100.0f, 99999.0f, UNIT_KG,
-                       kPoundsToKilograms),
+                       kKilogramsPerPound),
       m_pOnFront(nullptr),
       m_pOnRear(nullptr),
       m_pDoc(doc),
@@ -42,8 +41,7 @@ CCGCalcDlg::CCGCalcDlg(CCorvaneDoc* doc, CWnd* parent)
       m_TotalWeight(0.0f),
       m_CGHeight(0.0f)
 {
-    if (!doc)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!doc);
 }
 
 BEGIN_MESSAGE_MAP(CCGCalcDlg, CDialog)
@@ -64,8 +62,7 @@ BOOL CCGCalcDlg::OnInitDialog()
     m_JackHeightEdit.SubclassDlgItem(IDC_CG_JACK_HEIGHT, this);
     m_FrontJackedEdit.SubclassDlgItem(IDC_CG_FRONT_JACKED_WEIGHT, this);
     m_RearJackedEdit.SubclassDlgItem(IDC_CG_REAR_JACKED_WEIGHT, this);
-    if (!m_OnFrontButton.SubclassDlgItem(IDC_CG_ON_FRONT, this) || !m_OnRearButton.SubclassDlgItem(IDC_CG_ON_REAR, this))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_OnFrontButton.SubclassDlgItem(IDC_CG_ON_FRONT, this) || !m_OnRearButton.SubclassDlgItem(IDC_CG_ON_REAR, this));
     m_pOnFront = &m_OnFrontButton;
     m_pOnRear = &m_OnRearButton;
 

@@ -8,15 +8,13 @@
 
 void AttachCornerList(CComboBox& list, CWnd* page, int corner)
 {
-    if (!list.SubclassDlgItem(IDC_SUSP_COPY_CORNER, page))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!list.SubclassDlgItem(IDC_SUSP_COPY_CORNER, page));
     list.SetCurSel(MirrorCorner(corner));
 }
 
 int GetChosenCorner(const CComboBox& list)
 {
     const int corner = list.GetCurSel();
-    if (corner < 0 || corner >= NUM_CORNERS)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(corner < 0 || corner >= NUM_CORNERS);
     return corner;
 }

@@ -9,14 +9,13 @@
 #include "PageChart_win.h"
 #include "Suspension.h"
 #include "SuspensionPageIds.h"
+#include "Units.h"
 
 namespace {
 
 const int kFirstFieldId = IDC_DAMPER_BUMP_FORCE;
 const int kLastFieldId = IDC_DAMPER_REBOUND_SLOPE;
 
-const float kKgPerLb = 0.45359f;
-const float kMmPerIn = 25.4f;
 
 const int kCurveSets = 2;  // bump, rebound
 
@@ -24,17 +23,16 @@ const int kCurveSets = 2;  // bump, rebound
 
 CDamperPropsPage::CDamperPropsPage(CSuspension* suspension, int corner)
     : CPropertyPage(IDD_DAMPER_PAGE),
-      m_Fields{{"Damper Bump Force", UNIT_LBS, 1.0f, 600.0f, UNIT_KG, kKgPerLb},
-               {"Damper Bump Velocity", UNIT_IN_PER_SEC, 0.1f, 100.0f, UNIT_MM_PER_SEC, kMmPerIn},
+      m_Fields{{"Damper Bump Force", UNIT_LBS, 1.0f, 600.0f, UNIT_KG, kKilogramsPerPound},
+               {"Damper Bump Velocity", UNIT_IN_PER_SEC, 0.1f, 100.0f, UNIT_MM_PER_SEC, kMillimetresPerInch},
                {"Damper Bump Slope", UNIT_NUMBER, 1.0f, 200.0f, UNIT_NUMBER, 1.0f},
-               {"Damper Rebound Force", UNIT_LBS, 1.0f, 600.0f, UNIT_KG, kKgPerLb},
-               {"Damper Rebound Velocity", UNIT_IN_PER_SEC, 0.1f, 100.0f, UNIT_MM_PER_SEC, kMmPerIn},
+               {"Damper Rebound Force", UNIT_LBS, 1.0f, 600.0f, UNIT_KG, kKilogramsPerPound},
+               {"Damper Rebound Velocity", UNIT_IN_PER_SEC, 0.1f, 100.0f, UNIT_MM_PER_SEC, kMillimetresPerInch},
                {"Damper Rebound Slope", UNIT_NUMBER, 1.0f, 200.0f, UNIT_NUMBER, 1.0f}},
       m_Susp(suspension),
       m_Corner(corner)
 {
-    if (!suspension || corner < 0 || corner >= NUM_CORNERS)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!suspension || corner < 0 || corner >= NUM_CORNERS);
     LoadFields(suspension->m_Damper[corner]);
 }
 
@@ -73,8 +71,7 @@ BOOL CDamperPropsPage::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
     for (int i = 0; i < kDamperFieldCount; ++i) {
-        if (!m_Edits[i].SubclassDlgItem(kFirstFieldId + i, this))
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(!m_Edits[i].SubclassDlgItem(kFirstFieldId + i, this));
     }
     AttachCornerList(m_CopyCorner, this, m_Corner);
     m_Chart.CreateOnPage(this, IDC_DAMPER_CHART, kCurveSets, kDamperCurvePoints);

@@ -21,14 +21,12 @@ void SetStyleField(ChtStyle* style, int field, int32_t value) { reinterpret_cast
 void CreatePlaceholderChart(CWnd* page, int placeholderId, CChart2D& chart)
 {
     CWnd* holder = page ? page->GetDlgItem(placeholderId) : nullptr;
-    if (!holder)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!holder);
     CRect rect;
     holder->GetWindowRect(&rect);
     holder->DestroyWindow();
     page->ScreenToClient(&rect);
-    if (rect.Width() <= 0 || rect.Height() <= 0 || !chart.Create(nullptr, WS_CHILD | WS_VISIBLE, rect, page, 0))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(rect.Width() <= 0 || rect.Height() <= 0 || !chart.Create(nullptr, WS_CHILD | WS_VISIBLE, rect, page, 0));
 
     const CHT_CHART handle = chart.m_hChart;
     SetChartInt(handle, cht::kPropShowGrid, 1);
@@ -52,8 +50,7 @@ void CreatePlaceholderChart(CWnd* page, int placeholderId, CChart2D& chart)
 void SetChartSeriesStyle(CChart2D& chart, int series, COLORREF lineColor, COLORREF markerColor)
 {
     ChtStyle* style = ChtGetNthDataStyle(chart.m_hChart, series);
-    if (!style)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!style);
     SetStyleField(style, kStyleColor, static_cast<int32_t>(lineColor));
     SetStyleField(style, kStyleWidth, 1);
     SetStyleField(style, kStyleMarker, kMarkerStyle);
@@ -64,11 +61,9 @@ void SetChartSeriesStyle(CChart2D& chart, int series, COLORREF lineColor, COLORR
 
 void AttachMarkerAndFont(CChart2D& chart, CChartData*& pMarker, CFont& font)
 {
-    if (pMarker)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(pMarker);
     pMarker = new CChartData(1, 1);
-    if (!pMarker->GetHandle())
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pMarker->GetHandle());
     SetChartPointer(chart.m_hChart, cht::kPropYData, pMarker->GetHandle());
     if (!font.CreatePointFont(kChartFontTenths, "MS Sans Serif"))
         font.Attach(::GetStockObject(SYSTEM_FONT));
@@ -77,8 +72,7 @@ void AttachMarkerAndFont(CChart2D& chart, CChartData*& pMarker, CFont& font)
 
 void ShowChartSet(CChart2D& chart, CChartData* data, int first, int last)
 {
-    if (!data || !data->GetHandle() || !chart.m_hChart)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!data || !data->GetHandle() || !chart.m_hChart);
     const CHT_DATA handle = data->GetHandle();
     if (last >= first) {
         ChtDataSetFirstPoint(handle, 0, first);

@@ -17,16 +17,14 @@ namespace {
 // The second chart view runs one of its own context menu's commands.
 void SendToSecondChart(CCorvaneDoc* pDoc, UINT nID)
 {
-    if (!pDoc->m_pChartView2)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pDoc->m_pChartView2);
     pDoc->m_pChartView2->SendMessage(WM_COMMAND, nID, 0);
 }
 
 // The track editor on the document, then the whole track in the track view; true on OK.
 bool EditTrack(CCorvaneDoc* pDoc)
 {
-    if (!pDoc->m_pTrackView)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pDoc->m_pTrackView);
     const bool ok = RunTrackEditor(pDoc);
     pDoc->m_pTrackView->OnZoomFull();
     return ok;

@@ -43,12 +43,10 @@ void ClearHelpLine(CWnd* dialog, int helpId) { dialog->SetDlgItemText(helpId, ""
 
 bool OkMayClose(CDialog* dialog)
 {
-    if (!dialog)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!dialog);
     HWND hDlg = dialog->GetSafeHwnd();
     HWND ok = ::GetDlgItem(hDlg, IDOK);
-    if (!ok)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!ok);
     HWND focus = ::GetFocus();
     if (focus != ok) {
         ::SetFocus(ok);

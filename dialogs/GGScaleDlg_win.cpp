@@ -21,8 +21,7 @@ CGGScaleDlg::CGGScaleDlg(CCorvaneDoc* doc, CWnd* parent)
                   1.0f),
       m_pDoc(doc)
 {
-    if (!doc)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!doc);
 }
 
 BEGIN_MESSAGE_MAP(CGGScaleDlg, CDialog)
@@ -38,8 +37,7 @@ BOOL CGGScaleDlg::OnInitDialog()
     // A scale the field cannot hold leaves it empty; the slider stands at the nearest whole g.
     LoadSpecValue(m_ScaleSpec, m_pDoc->m_GGScale);
     m_ScaleEdit.SubclassDlgItem(IDC_GG_SCALE, this);
-    if (!m_Slider.SubclassDlgItem(IDC_GG_SLIDER, this))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_Slider.SubclassDlgItem(IDC_GG_SLIDER, this));
     m_Slider.SetRange(kMinScale, kMaxScale, TRUE);
     const float start = ClampToRange(m_pDoc->m_GGScale, static_cast<float>(kMinScale), static_cast<float>(kMaxScale));
     m_Slider.SetPos(static_cast<int>(start));

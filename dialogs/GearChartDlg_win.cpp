@@ -39,8 +39,7 @@ END_MESSAGE_MAP()
 
 BOOL CGearChartDlg::OnInitDialog()
 {
-    if (!m_pDoc)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_pDoc);
     CDialog::OnInitDialog();
     CreateChart();
     UpdateChart();
@@ -71,8 +70,7 @@ void CGearChartDlg::ShowShiftLines(const Gearing& gearing)
 void CGearChartDlg::CreateChart()
 {
     CWnd* holder = GetDlgItem(IDC_GEAR_CHART);
-    if (!holder)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!holder);
     CRect rect;
     holder->GetWindowRect(&rect);
     ScreenToClient(&rect);

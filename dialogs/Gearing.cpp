@@ -3,6 +3,7 @@
 
 #include "Corners.h"
 #include "CorvaneDoc.h"
+#include "Units.h"
 
 #include <cmath>
 #include <cstdio>
@@ -11,7 +12,6 @@
 namespace {
 
 const float kNoValue = std::numeric_limits<float>::quiet_NaN();
-const float kMphPerFtPerSec = 0.6818182f;
 const int kRearDrive = 1;
 const int kFrontDrive = 2;
 

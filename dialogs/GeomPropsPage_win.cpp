@@ -7,10 +7,9 @@
 #include "GeometryWheelRate.h"
 #include "Suspension.h"
 #include "SuspensionPageIds.h"
+#include "Units.h"
 
 namespace {
-
-const float kMmPerIn = 25.4f;
 
 // The edit of each field, in field order.
 const int kFieldIds[GEOM_FIELD_COUNT] = {
@@ -31,8 +30,7 @@ float MountingRatio(const CPageField* first)
 void EnableItem(CWnd* dialog, int id, bool enable)
 {
     CWnd* item = dialog->GetDlgItem(id);
-    if (!item)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!item);
     item->EnableWindow(enable);
 }
 
@@ -40,13 +38,13 @@ void EnableItem(CWnd* dialog, int id, bool enable)
 
 CGeomPropsPage::CGeomPropsPage(CSuspension* suspension, int corner)
     : CPropertyPage(IDD_GEOMETRY_PAGE),
-      m_Fields{{"Installation Distance 1", UNIT_IN, 1.0f, 36.0f, UNIT_MM, kMmPerIn},
-               {"Installation Distance 2", UNIT_IN, 1.0f, 36.0f, UNIT_MM, kMmPerIn},
+      m_Fields{{"Installation Distance 1", UNIT_IN, 1.0f, 36.0f, UNIT_MM, kMillimetresPerInch},
+               {"Installation Distance 2", UNIT_IN, 1.0f, 36.0f, UNIT_MM, kMillimetresPerInch},
                {"Installation Ratio", UNIT_NUMBER, 0.4f, 1.4f, UNIT_NUMBER, 1.0f},
-               {"Installation Distance 1", UNIT_IN, 1.0f, 36.0f, UNIT_MM, kMmPerIn},
-               {"Installation Distance 2", UNIT_IN, 1.0f, 36.0f, UNIT_MM, kMmPerIn},
+               {"Installation Distance 1", UNIT_IN, 1.0f, 36.0f, UNIT_MM, kMillimetresPerInch},
+               {"Installation Distance 2", UNIT_IN, 1.0f, 36.0f, UNIT_MM, kMillimetresPerInch},
                {"Installation Ratio", UNIT_NUMBER, 0.4f, 1.4f, UNIT_NUMBER, 1.0f},
-               {"Maximum Travel", UNIT_IN, 4.0f, 24.0f, UNIT_MM, kMmPerIn},
+               {"Maximum Travel", UNIT_IN, 4.0f, 24.0f, UNIT_MM, kMillimetresPerInch},
                {"Tire Toe Angle", UNIT_DEG, 0.0f, 6.0f, UNIT_DEG, 1.0f},
                {"Tire Camber Angle", UNIT_DEG, -6.0f, 6.0f, UNIT_DEG, 1.0f},
                {"Spring Installation Ratio", UNIT_NUMBER, 0.1f, 10.0f, UNIT_NUMBER, 1.0f},
@@ -56,8 +54,7 @@ CGeomPropsPage::CGeomPropsPage(CSuspension* suspension, int corner)
       m_Susp(suspension),
       m_Corner(corner)
 {
-    if (!suspension || corner < 0 || corner >= NUM_CORNERS)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!suspension || corner < 0 || corner >= NUM_CORNERS);
     LoadFields(corner);
 }
 
@@ -93,14 +90,12 @@ BOOL CGeomPropsPage::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
     for (int i = 0; i < GEOM_FIELD_COUNT; ++i) {
-        if (!m_Edits[i].SubclassDlgItem(kFieldIds[i], this))
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(!m_Edits[i].SubclassDlgItem(kFieldIds[i], this));
     }
     AttachCornerList(m_CopyCorner, this, m_Corner);
     // Attached for the page's life: a pointer from GetDlgItem is a temporary that idle time frees.
-    if (!m_SpringCustomBox.SubclassDlgItem(IDC_GEOM_SPRING_CUSTOM, this) ||
-        !m_DamperCustomBox.SubclassDlgItem(IDC_GEOM_DAMPER_CUSTOM, this))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_SpringCustomBox.SubclassDlgItem(IDC_GEOM_SPRING_CUSTOM, this) ||
+            !m_DamperCustomBox.SubclassDlgItem(IDC_GEOM_DAMPER_CUSTOM, this));
     CheckBoxes();
     ShowFields();
     UpdateCustomControls();

@@ -14,8 +14,7 @@ CItrPropSheet* g_pCurrentSheet = nullptr;
 CItrPropSheet::CItrPropSheet(CCorvaneDoc* pDoc, CWnd* pParentWnd, UINT iSelectPage)
     : CPropertySheet("Iterator", pParentWnd, iSelectPage), m_GearPage(pDoc), m_DampPage(pDoc)
 {
-    if (g_pCurrentSheet)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(g_pCurrentSheet);
     g_pCurrentSheet = this;
     AddPage(&m_GearPage);
     AddPage(&m_DampPage);
@@ -62,8 +61,7 @@ void CItrPropSheet::OnOkButton()
 
 bool RunIterators(CCorvaneDoc* pDoc)
 {
-    if (!pDoc)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pDoc);
     pDoc->StopReplay();
     CItrPropSheet sheet(pDoc);
     ErrorCode code = 0;

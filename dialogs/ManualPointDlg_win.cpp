@@ -5,23 +5,22 @@
 #include "FieldSteps_win.h"
 #include "SpecLoading.h"
 #include "TrackDialogIds.h"
+#include "Units.h"
 
 namespace {
 
 // A control point's coordinates may be typed within this square (ft).
 const float kCoordinateLimit = 10000.0f;
-const float kFeetToMetres = 0.3048f;
 
 }  // namespace
 
 CManualPointDlg::CManualPointDlg(float* position, CWnd* parent)
     : CDialog(IDD_MANUAL_POINT, parent),
-      m_XSpec("X Coordinate", UNIT_FT, -kCoordinateLimit, kCoordinateLimit, UNIT_M, kFeetToMetres),
-      m_YSpec("Y Coordinate", UNIT_FT, -kCoordinateLimit, kCoordinateLimit, UNIT_M, kFeetToMetres),
+      m_XSpec("X Coordinate", UNIT_FT, -kCoordinateLimit, kCoordinateLimit, UNIT_M, kMetresPerFoot),
+      m_YSpec("Y Coordinate", UNIT_FT, -kCoordinateLimit, kCoordinateLimit, UNIT_M, kMetresPerFoot),
       m_pPoint(position)
 {
-    if (!position)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!position);
     LoadSpecValue(m_XSpec, position[0]);
     LoadSpecValue(m_YSpec, position[1]);
 }

@@ -25,20 +25,17 @@ void CPageChart::CreateOnPage(CWnd* page, int placeholderId, int sets, int point
     CreatePlaceholderChart(page, placeholderId, *this);
     SetChartSeriesStyle(*this, 0, kFirstColor, kFirstColor);
     SetChartSeriesStyle(*this, 1, kSecondColor, kSecondColor);
-    if (m_pCurveData)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(m_pCurveData);
     m_Sets = sets;
     m_Points = points;
     m_pCurveData = new CChartData(sets, points);
-    if (!m_pCurveData->GetHandle())
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_pCurveData->GetHandle());
     AttachMarkerAndFont(*this, m_pMarkerData, m_Font);
 }
 
 CHT_DATA CPageChart::GetCurveData() const
 {
-    if (!m_pCurveData || !m_hChart)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_pCurveData || !m_hChart);
     return m_pCurveData->GetHandle();
 }
 

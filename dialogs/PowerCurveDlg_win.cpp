@@ -61,8 +61,7 @@ bool InRun(int id, int first) { return id >= first && id < first + CURVE_MAX_POI
 void SetSeriesStyle(CHT_CHART chart, int set, COLORREF color)
 {
     ChtStyle* style = ChtGetNthDataStyle(chart, set);
-    if (!style)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!style);
     style->m_Color = color;
     style->m_Width = kCurveWidth;
     style->m_MarkerStyle = CHT_MARKER_SQUARE;
@@ -79,16 +78,14 @@ CPowerCurveDlg::CPowerCurveDlg(CPowerCurve* curve, CWnd* parent)
       m_bCanClose(true),
       m_bLastFieldValid(true)
 {
-    if (!curve)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!curve);
     m_Curve = *curve;
     SetUpStartSpeed(m_StartSpeed);
     SetUpStepSpeed(m_StepSpeed);
     SeedSpeeds(m_Curve, m_StartSpeed, m_StepSpeed);
-    if (AssertConsecutiveIds(kRPMLabelIds, CURVE_MAX_POINTS) != IDC_PC_RPM_LAST ||
-        AssertConsecutiveIds(kPowerIds, CURVE_MAX_POINTS) != IDC_PC_POWER_LAST ||
-        AssertConsecutiveIds(kTorqueIds, CURVE_MAX_POINTS) != IDC_PC_TORQUE_LAST)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(AssertConsecutiveIds(kRPMLabelIds, CURVE_MAX_POINTS) != IDC_PC_RPM_LAST ||
+            AssertConsecutiveIds(kPowerIds, CURVE_MAX_POINTS) != IDC_PC_POWER_LAST ||
+            AssertConsecutiveIds(kTorqueIds, CURVE_MAX_POINTS) != IDC_PC_TORQUE_LAST);
 }
 
 CPowerCurveDlg::~CPowerCurveDlg() = default;
@@ -122,8 +119,7 @@ BOOL CPowerCurveDlg::OnInitDialog()
     for (int i = 0; i < CURVE_MAX_POINTS; ++i)
         subclassed = subclassed && m_PowerEdits[i].SubclassDlgItem(kPowerIds[i], this) &&
                      m_TorqueEdits[i].SubclassDlgItem(kTorqueIds[i], this);
-    if (!subclassed)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!subclassed);
 
     m_CountSpin.SetRange32(CURVE_MIN_POINTS, CURVE_MAX_POINTS);
     ShowCount();
@@ -169,8 +165,7 @@ void CPowerCurveDlg::FillFields()
 
 void CPowerCurveDlg::UpdatePeakFields()
 {
-    if (m_Curve.GetType() == CURVE_FROM_PEAKS)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(m_Curve.GetType() == CURVE_FROM_PEAKS);
     m_Curve.UpdatePeaks();
     SetItemTextFromSpec(this, IDC_PC_PEAK_POWER, m_Curve.m_PeakPower, nullptr);
     SetItemTextFromSpec(this, IDC_PC_PEAK_POWER_RPM, m_Curve.m_PeakPowerRPM, nullptr);
@@ -276,8 +271,7 @@ void CPowerCurveDlg::FollowUpField(int id)
 void CPowerCurveDlg::FollowUpRow(int id, bool powerEntered)
 {
     const int i = id - (powerEntered ? IDC_PC_POWER_FIRST : IDC_PC_TORQUE_FIRST);
-    if (i < 0 || i >= CURVE_MAX_POINTS)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(i < 0 || i >= CURVE_MAX_POINTS);
     if (powerEntered) {
         if (!m_Curve.ComputeTorque(i))
             PostMessage(WM_TORQUE_OUT_OF_RANGE, static_cast<WPARAM>(id), 0);
@@ -379,8 +373,7 @@ void CPowerCurveDlg::OnOK()
 {
     m_bCanClose = true;
     HWND ok = ::GetDlgItem(m_hWnd, IDOK);
-    if (!ok)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!ok);
     if (::GetFocus() != ok)
         ::SetFocus(ok);
     if (!m_bCanClose || FieldComplaintWaiting())
@@ -397,16 +390,13 @@ void CPowerCurveDlg::OnOK()
 void CPowerCurveDlg::CreateChart()
 {
     CWnd* holder = GetDlgItem(IDC_PC_CHART_HOLDER);
-    if (!holder)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!holder);
     CRect rect;
     holder->GetWindowRect(&rect);
     ScreenToClient(&rect);
     holder->DestroyWindow();
-    if (rect.Width() <= 0 || rect.Height() <= 0)
-        AssertFailed(__FILE__, __LINE__);
-    if (!m_Chart.Create("", WS_CHILD | WS_VISIBLE, rect, this, 0))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(rect.Width() <= 0 || rect.Height() <= 0);
+    FAIL_IF(!m_Chart.Create("", WS_CHILD | WS_VISIBLE, rect, this, 0));
 
     CHT_CHART chart = m_Chart.m_hChart;
     SetChartInt(chart, cht::kPropShowGrid, 1);
@@ -453,8 +443,7 @@ void CPowerCurveDlg::CreateChart()
 
 void CPowerCurveDlg::UpdateChart()
 {
-    if (!m_pCurveData || m_pCurveData->GetPointCount() != CURVE_MAX_POINTS)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_pCurveData || m_pCurveData->GetPointCount() != CURVE_MAX_POINTS);
     CHT_CHART chart = m_Chart.m_hChart;
     CHT_DATA data = m_pCurveData->GetHandle();
     SetChartInt(chart, cht::kPropYMaxAuto, 1);
@@ -488,8 +477,7 @@ void CPowerCurveDlg::OnPaint()
 void CPowerCurveDlg::DrawLegendLine(CDC& dc, int captionId, COLORREF color)
 {
     CWnd* caption = GetDlgItem(captionId);
-    if (!caption)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!caption);
     CRect rect;
     caption->GetWindowRect(&rect);
     ScreenToClient(&rect);

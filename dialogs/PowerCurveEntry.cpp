@@ -117,8 +117,7 @@ void SwitchToPeaks(CPowerCurve& curve, CSimSpecFloat& start, CSimSpecFloat& step
 CurveFieldStates CurveFieldEnabling(const CPowerCurve& curve)
 {
     const int type = curve.GetType();
-    if (type < CURVE_FROM_PEAKS || type > CURVE_FROM_TORQUE)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(type < CURVE_FROM_PEAKS || type > CURVE_FROM_TORQUE);
     CurveFieldStates states = {};
     states.peaks = type == CURVE_FROM_PEAKS;
     states.speeds = !states.peaks;
@@ -131,8 +130,7 @@ CurveFieldStates CurveFieldEnabling(const CPowerCurve& curve)
 
 int CollectChartPoints(const CPowerCurve& curve, CurveChartPoint out[CURVE_MAX_POINTS])
 {
-    if (!out)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!out);
     int n = 0;
     for (int k = 0; k < curve.GetNumPoints() && k < CURVE_MAX_POINTS; ++k) {
         if (!curve.IsPointValid(k))

@@ -4,10 +4,9 @@
 #include "Rollbar.h"
 #include "SpecLoading.h"
 #include "Spring.h"
+#include "Units.h"
 
 namespace {
-
-const float kMillimetresPerInch = 25.4f;
 
 // The field's value once stored: the typed or loaded one, else what the bar holds.
 float Effective(const CSimSpecFloat& field, float barValue)

@@ -9,8 +9,7 @@
 CRollbarSetupDlg::CRollbarSetupDlg(CSuspension* suspension, int axle, CWnd* parent)
     : CDialog(IDD_ROLLBAR_SETUP, parent), m_Rate(0.0f), m_pSuspension(suspension), m_Axle(axle)
 {
-    if (!suspension || (axle != FRONT && axle != REAR))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!suspension || (axle != FRONT && axle != REAR));
     m_Fields.Load(Bar());
     m_Rate = Bar().m_Rate;
 }

@@ -2,10 +2,10 @@
 #include "SpringFields.h"
 
 #include "Spring.h"
+#include "Units.h"
 
 namespace {
 
-const float kMmPerIn = 25.4f;
 const float kKgPerMmPerLbPerIn = 0.01785491f;
 
 // Counts are used whole: 5.7 coils are 5.
@@ -15,16 +15,16 @@ float Whole(float count) { return static_cast<float>(static_cast<int>(count)); }
 
 CSpringFields::CSpringFields()
     : m_Fields{{"Number Of Spring Coils", UNIT_NUMBER, 2.0f, 20.0f, UNIT_NUMBER, 1.0f},
-               {"Inside Diameter Of The Coil", UNIT_IN, 1.0f, 10.0f, UNIT_MM, kMmPerIn},
-               {"Width Of The Coil Wire", UNIT_IN, 0.1f, 1.0f, UNIT_MM, kMmPerIn},
-               {"Length Of The Torsion Bar", UNIT_IN, 6.0f, 60.0f, UNIT_MM, kMmPerIn},
-               {"Inner Diameter Of The Torsion Bar", UNIT_IN, 0.0f, 2.0f, UNIT_MM, kMmPerIn},
-               {"Outer Diameter Of The Torsion Bar", UNIT_IN, 0.1f, 2.0f, UNIT_MM, kMmPerIn},
-               {"Length Of The Torsion Bar Arm", UNIT_IN, 0.0f, 12.0f, UNIT_MM, kMmPerIn},
+               {"Inside Diameter Of The Coil", UNIT_IN, 1.0f, 10.0f, UNIT_MM, kMillimetresPerInch},
+               {"Width Of The Coil Wire", UNIT_IN, 0.1f, 1.0f, UNIT_MM, kMillimetresPerInch},
+               {"Length Of The Torsion Bar", UNIT_IN, 6.0f, 60.0f, UNIT_MM, kMillimetresPerInch},
+               {"Inner Diameter Of The Torsion Bar", UNIT_IN, 0.0f, 2.0f, UNIT_MM, kMillimetresPerInch},
+               {"Outer Diameter Of The Torsion Bar", UNIT_IN, 0.1f, 2.0f, UNIT_MM, kMillimetresPerInch},
+               {"Length Of The Torsion Bar Arm", UNIT_IN, 0.0f, 12.0f, UNIT_MM, kMillimetresPerInch},
                {"Number Of Spring Leafs", UNIT_NUMBER, 1.0f, 6.0f, UNIT_NUMBER, 1.0f},
-               {"Half The Length Of The Longest Leaf", UNIT_IN, 6.0f, 72.0f, UNIT_MM, kMmPerIn},
-               {"Width Of The Leaf", UNIT_IN, 0.5f, 3.0f, UNIT_MM, kMmPerIn},
-               {"Thickness Of The Leaf", UNIT_IN, 0.1f, 1.0f, UNIT_MM, kMmPerIn},
+               {"Half The Length Of The Longest Leaf", UNIT_IN, 6.0f, 72.0f, UNIT_MM, kMillimetresPerInch},
+               {"Width Of The Leaf", UNIT_IN, 0.5f, 3.0f, UNIT_MM, kMillimetresPerInch},
+               {"Thickness Of The Leaf", UNIT_IN, 0.1f, 1.0f, UNIT_MM, kMillimetresPerInch},
                {"Rate of spring", UNIT_LB_PER_IN, 1.0f, 4000.0f, UNIT_KG_PER_MM, kKgPerMmPerLbPerIn}},
       m_SpringType(SPRING_RATE)
 {

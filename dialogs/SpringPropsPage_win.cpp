@@ -38,8 +38,7 @@ bool FieldBelongsToType(int field, int type)
 CSpringPropsPage::CSpringPropsPage(CSuspension* suspension, int corner)
     : CPropertyPage(IDD_SPRING_PAGE), m_Susp(suspension), m_Corner(corner)
 {
-    if (!suspension || corner < 0 || corner >= NUM_CORNERS)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!suspension || corner < 0 || corner >= NUM_CORNERS);
     m_Fields.Load(suspension->m_Spring[corner]);
 }
 
@@ -60,12 +59,10 @@ BOOL CSpringPropsPage::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
     for (int i = 0; i < SPRING_FIELD_COUNT; ++i) {
-        if (!m_Edits[i].SubclassDlgItem(kFieldIds[i], this))
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(!m_Edits[i].SubclassDlgItem(kFieldIds[i], this));
     }
     for (int type = 0; type < 4; ++type) {
-        if (!m_TypeButtons[type].SubclassDlgItem(kTypeIds[type], this))
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(!m_TypeButtons[type].SubclassDlgItem(kTypeIds[type], this));
     }
     AttachCornerList(m_CopyCorner, this, m_Corner);
     ShowFields();

@@ -23,8 +23,7 @@ CSuspPropSheet::CSuspPropSheet(CSuspension* suspension, int corner, CWnd* parent
       m_Susp(suspension),
       m_pParent(parent)
 {
-    if (g_pCurrentSheet || firstPage < 0 || firstPage >= kPageCount)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(g_pCurrentSheet || firstPage < 0 || firstPage >= kPageCount);
     g_pCurrentSheet = this;
     for (int i = 0; i < kPageCount; ++i)
         AddPage(Page(i));
@@ -44,8 +43,7 @@ CPropertyPage* CSuspPropSheet::Page(int index)
 BOOL CSuspPropSheet::OnInitDialog()
 {
     const BOOL result = CPropertySheet::OnInitDialog();
-    if (!PlaceResetAllButton(this, &m_ResetAllButton, IDC_SUSP_RESET_ALL))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!PlaceResetAllButton(this, &m_ResetAllButton, IDC_SUSP_RESET_ALL));
     return result;
 }
 

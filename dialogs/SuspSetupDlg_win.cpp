@@ -29,8 +29,7 @@ const float kPercentPerFraction = 100.0f;
 
 int GetSuspCalcButtonId(int list)
 {
-    if (list < 0 || list >= kSuspListCount)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(list < 0 || list >= kSuspListCount);
     return kCalcIds[list];
 }
 
@@ -42,8 +41,7 @@ CSuspSetupDlg::CSuspSetupDlg(CCorvaneDoc* doc, CWnd* parent)
       m_Combos{},
       m_pDoc(doc)
 {
-    if (!doc)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!doc);
     m_Susp = doc->m_Suspension;
 }
 
@@ -63,35 +61,29 @@ BOOL CSuspSetupDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     for (int list = 0; list < kSuspListCount; ++list) {
-        if (!m_ComboCtrls[list].SubclassDlgItem(IDC_SUSP_FIRST_LIST + list, this))
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(!m_ComboCtrls[list].SubclassDlgItem(IDC_SUSP_FIRST_LIST + list, this));
         m_Combos[list] = &m_ComboCtrls[list];
     }
     FillLists();
     HICON calc = AfxGetApp()->LoadIcon(IDI_SUSP_CALC);
     for (int list = 0; list < kSuspListCount; ++list) {
-        if (!m_CalcButtons[list].SubclassDlgItem(kCalcIds[list], this))
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(!m_CalcButtons[list].SubclassDlgItem(kCalcIds[list], this));
         m_CalcButtons[list].SetIcon(calc);
     }
     for (int list = 0; list < kSuspListCount; ++list)
         m_Combos[list]->SetCurSel(PresetIndexOf(m_Susp, GetSuspChoice(list)));
 
-    if (!m_BrakeBiasEdit.SubclassDlgItem(IDC_SUSP_BIAS_EDIT, this))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_BrakeBiasEdit.SubclassDlgItem(IDC_SUSP_BIAS_EDIT, this));
     m_BrakeBias.Load(m_pDoc->m_Suspension.m_BrakeSystem.m_Bias * kPercentPerFraction);
-    if (!m_BiasSliderCtrl.SubclassDlgItem(IDC_SUSP_BIAS_SLIDER, this))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_BiasSliderCtrl.SubclassDlgItem(IDC_SUSP_BIAS_SLIDER, this));
     m_BiasSlider = &m_BiasSliderCtrl;
     m_BiasSlider->SetRangeMin(kBiasMinPercent, FALSE);
     m_BiasSlider->SetRangeMax(kBiasMaxPercent, FALSE);
 
     CreateCharts();
-    if (!m_CornerImages.Create(IDB_SUSP_CORNERS, kCornerImageWidth, 1, kImageMask))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_CornerImages.Create(IDB_SUSP_CORNERS, kCornerImageWidth, 1, kImageMask));
     CWnd* picture = GetDlgItem(IDC_SUSP_PICTURE);
-    if (!picture)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!picture);
     picture->GetWindowRect(&m_PictureRect);
     picture->DestroyWindow();
     ScreenToClient(&m_PictureRect);
@@ -114,8 +106,7 @@ void CSuspSetupDlg::FillLists()
 void CSuspSetupDlg::CreateCharts()
 {
     for (int corner = 0; corner < NUM_CORNERS; ++corner) {
-        if (!m_SuspCharts[corner].CreateOverControl(this, kChartIds[corner]))
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(!m_SuspCharts[corner].CreateOverControl(this, kChartIds[corner]));
     }
     for (CSuspChart& chart : m_SuspCharts)
         chart.CreateData();

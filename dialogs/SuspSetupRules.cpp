@@ -26,16 +26,14 @@ std::string Format(const char* format, float a, float b = 0.0f)
 
 void CheckRow(int component, int row)
 {
-    if (row < 0 || row >= GetCatalogSize(component))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(row < 0 || row >= GetCatalogSize(component));
 }
 
 }  // namespace
 
 SuspChoice GetSuspChoice(int list)
 {
-    if (list < 0 || list >= kSuspListCount)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(list < 0 || list >= kSuspListCount);
     if (list < kCornerLists)
         return {list / NUM_CORNERS, list % NUM_CORNERS};
     return {SUSP_ROLLBAR, list - kCornerLists};
@@ -89,8 +87,7 @@ int& PresetIndexOf(CSuspension& suspension, SuspChoice choice)
 void ApplyCatalogRow(CSuspension& suspension, SuspChoice choice, int row)
 {
     CheckRow(choice.component, row);
-    if (row == GetCustomRow(choice.component))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(row == GetCustomRow(choice.component));
     switch (choice.component) {
     case SUSP_SPRING: ApplySpringCatalogEntry(suspension, choice.place, row); break;
     case SUSP_DAMPER: ApplyDamperCatalogEntry(suspension, choice.place, row); break;
@@ -130,6 +127,5 @@ bool CommitSuspensionSetup(CCorvaneDoc& doc, const CSuspension& suspension, floa
 void SetCustomSuspensionType(CCorvaneDoc& doc)
 {
     const ComponentPreset* row = FindComponentPreset(PRESET_SUSPENSION_CUSTOM);
-    if (!row || !doc.m_SuspensionType.SetValue(row->index, row->name, FALSE))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!row || !doc.m_SuspensionType.SetValue(row->index, row->name, FALSE));
 }

@@ -3,12 +3,12 @@
 
 #include "Brakes.h"
 #include "Tires.h"
+#include "Units.h"
 
 #include <cstdio>
 
 namespace {
 
-const float kMmPerIn = 25.4f;
 const float kSqCmPerSqIn = 6.4516f;
 
 std::string Format(const char* format, float value)
@@ -30,11 +30,11 @@ CTireFields::CTireFields()
                {"Tire Curvature", UNIT_NUMBER, -2.0f, 2.0f, UNIT_NUMBER, 1.0f},
                {"Camber Slope", UNIT_NUMBER, 0.5f, 10.0f, UNIT_NUMBER, 1.0f},
                {"Tire Springrate", UNIT_LBS, 50.0f, 10000.0f, UNIT_LBS, 1.0f},
-               {"Tire Static Diameter", UNIT_IN, 12.0f, 40.0f, UNIT_MM, kMmPerIn},
-               {"Tire Width", UNIT_IN, 5.0f, 30.0f, UNIT_MM, kMmPerIn},
+               {"Tire Static Diameter", UNIT_IN, 12.0f, 40.0f, UNIT_MM, kMillimetresPerInch},
+               {"Tire Width", UNIT_IN, 5.0f, 30.0f, UNIT_MM, kMillimetresPerInch},
                {"Tire Inflation Pressure", UNIT_LBS, 1.0f, 35.0f, UNIT_LBS, 1.0f},
-               {"Brake disk diameter", UNIT_IN, 5.0f, 15.0f, UNIT_MM, kMmPerIn},
-               {"Brake disk thickness", UNIT_IN, 0.25f, 2.0f, UNIT_MM, kMmPerIn},
+               {"Brake disk diameter", UNIT_IN, 5.0f, 15.0f, UNIT_MM, kMillimetresPerInch},
+               {"Brake disk thickness", UNIT_IN, 0.25f, 2.0f, UNIT_MM, kMillimetresPerInch},
                {"Brake pad area", UNIT_SQIN, 2.5f, 20.0f, UNIT_SQCM, kSqCmPerSqIn},
                {"Brake friction coefficient", UNIT_NUMBER, 0.2f, 0.7f, UNIT_NUMBER, 1.0f},
                {"Surface coefficient", UNIT_NUMBER, 0.5f, 1.5f, UNIT_NUMBER, 1.0f},

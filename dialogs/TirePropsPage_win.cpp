@@ -26,8 +26,7 @@ const int kCurveSets = 2;  // lateral, longitudinal
 CTirePropsPage::CTirePropsPage(CSuspension* suspension, int corner)
     : CPropertyPage(IDD_TIRE_PAGE), m_Susp(suspension), m_Corner(corner)
 {
-    if (!suspension || corner < 0 || corner >= NUM_CORNERS)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!suspension || corner < 0 || corner >= NUM_CORNERS);
     m_Fields.Load(suspension->m_Tires[corner], suspension->m_Brake[corner]);
 }
 
@@ -48,8 +47,7 @@ BOOL CTirePropsPage::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
     for (int i = 0; i < TIRE_FIELD_EDIT_COUNT; ++i) {
-        if (!m_Edits[i].SubclassDlgItem(kFieldIds[i], this))
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(!m_Edits[i].SubclassDlgItem(kFieldIds[i], this));
     }
     AttachCornerList(m_CopyCorner, this, m_Corner);
     m_Chart.CreateOnPage(this, IDC_TIRE_CHART, kCurveSets, kTireCurvePoints);

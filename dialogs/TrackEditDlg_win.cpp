@@ -12,12 +12,12 @@
 #include "SpecLoading.h"
 #include "TrackEditorIds.h"
 #include "TrackSetupDlg_win.h"
+#include "Units.h"
 
 #include <commctrl.h>
 
 namespace {
 
-const float kFeetToMetres = 0.3048f;
 const float kMinWidth = 10.0f, kMaxWidth = 200.0f;  // ft
 const int kSliderMax = 10000;
 // Information message: no start/finish line was defined; it is placed half way to the second point.
@@ -44,7 +44,7 @@ CTrackEdit::CTrackEdit(CCorvaneDoc* doc, CWnd* parent)
       m_CurvFwdSpec("Curvature Scale Forward", UNIT_COEFFICIENT, 0.0f, kTrackMaxCurvatureScale, UNIT_COEFFICIENT, 1.0f),
       m_CurvRevSpec("Curvature Scale Reverse", UNIT_COEFFICIENT, 0.0f, kTrackMaxCurvatureScale, UNIT_COEFFICIENT, 1.0f),
       m_DirectionSpec("Curvature Direction", UNIT_DEG, 0.0f, 360.0f, UNIT_DEG, 1.0f),
-      m_WidthSpec("Width Of Track", UNIT_FT, kMinWidth, kMaxWidth, UNIT_M, kFeetToMetres),
+      m_WidthSpec("Width Of Track", UNIT_FT, kMinWidth, kMaxWidth, UNIT_M, kMetresPerFoot),
       m_hAccel(nullptr),
       m_CursorState(TRACK_CURSOR_DEFAULT),
       m_Cursors{},
@@ -55,8 +55,7 @@ CTrackEdit::CTrackEdit(CCorvaneDoc* doc, CWnd* parent)
       m_pDoc(doc),
       m_bInitDone(false)
 {
-    if (!doc)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!doc);
     m_Edit.reset(new CTrackEditing(doc->m_Track));
     doc->m_Track.ClearSelection();
 }
@@ -138,10 +137,9 @@ END_MESSAGE_MAP()
 BOOL CTrackEdit::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    if (!m_ToolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY,
-                            CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) ||
-        !m_ToolBar.LoadToolBar(IDR_TRACK_EDITOR_TOOLBAR))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_ToolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY,
+                                CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) ||
+            !m_ToolBar.LoadToolBar(IDR_TRACK_EDITOR_TOOLBAR));
     // The toolbar takes its height at the top: every control moves down by it and the dialog grows.
     CRect client, left;
     GetClientRect(&client);
@@ -610,15 +608,13 @@ BOOL CTrackEdit::PreTranslateMessage(MSG* pMsg)
 
 bool RunTrackEditor(CCorvaneDoc* doc)
 {
-    if (!doc)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!doc);
     doc->StopReplay();
     CTrackEdit editor(doc, AfxGetMainWnd());
     const bool ok = editor.DoModal() == IDOK;
     if (ok) {
         const ComponentPreset* custom = FindComponentPreset(PRESET_TRACK_CUSTOM);
-        if (!custom || !doc->m_TrackType.SetValue(custom->index, custom->name, FALSE))
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(!custom || !doc->m_TrackType.SetValue(custom->index, custom->name, FALSE));
         doc->SetModifiedFlag(TRUE);
         doc->AfterLoad();
         doc->NotifyViews();

@@ -7,6 +7,7 @@
 #include "FieldSteps_win.h"
 #include "TrackEditorIds.h"
 #include "TrackEditorLayout.h"
+#include "Units.h"
 
 #include <commctrl.h>
 
@@ -17,7 +18,6 @@ namespace {
 const COLORREF kOverlayText = RGB(0xFA, 0xFA, 0xFA);
 const COLORREF kReorderText = RGB(0xFA, 0x14, 0x0A);
 const COLORREF kSpanText = RGB(0xFA, 0xFA, 0x0A);
-const float kMilesPerFoot = 0.00018939393f;
 // The scale bar is about this long (pixels).
 const float kScaleBarPixels = 50.0f;
 // Cursor resources by state (m_Cursors indices), -1 for none.
@@ -76,9 +76,8 @@ void CTrackEdit::LayoutArea()
     CClientDC dc(this);
     m_pMemDC = new CDC;
     m_pMemBitmap = new CBitmap;
-    if (!m_pMemDC->CreateCompatibleDC(&dc) ||
-        !m_pMemBitmap->CreateCompatibleBitmap(&dc, m_DrawRect.Width(), m_DrawRect.Height()))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_pMemDC->CreateCompatibleDC(&dc) ||
+            !m_pMemBitmap->CreateCompatibleBitmap(&dc, m_DrawRect.Width(), m_DrawRect.Height()));
     m_pOldBitmap = m_pMemDC->SelectObject(m_pMemBitmap);
 }
 
@@ -109,8 +108,7 @@ void CTrackEdit::LayoutControls()
     GetDlgItem(IDC_TE_GROUP)->MoveWindow(&groupAt, FALSE);
     for (const TrackEditorGroupItem& item : kTrackEditorGroupItems) {
         CWnd* control = GetDlgItem(item.id);
-        if (!control)
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(!control);
         CRect r;
         control->GetWindowRect(&r);
         const CRect at = TrackEditorGroupItemRect(item, groupAt, r.Width(), r.Height());
@@ -465,8 +463,7 @@ void CTrackEdit::OnContextMenu(CWnd*, CPoint point)
         return;
     m_ContextPoint = client;
     CMenu menu;
-    if (!menu.LoadMenu(IDR_TRACK_EDIT_CONTEXT))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!menu.LoadMenu(IDR_TRACK_EDIT_CONTEXT));
     CMenu* popup = menu.GetSubMenu(0);
     const auto check = [popup](UINT id, bool on) { popup->CheckMenuItem(id, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED)); };
     check(ID_TE_FILL_TRACK, m_Edit->m_bFillTrack);

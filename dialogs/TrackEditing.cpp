@@ -3,14 +3,13 @@
 
 #include "shell/Assert.h"
 #include "MYMATH.h"
+#include "Units.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-const float kDegreesPerRadian = 57.29577951f;
-const float kRadiansPerDegree = 0.017453292f;
 const float kFullCircle = 360.0f;
 // An Insert press farther than this from every span (pixels) puts the new point first.
 const float kInsertSearchStart = 10000.0f;
@@ -23,7 +22,7 @@ float Clamp(float v, float low, float high) { return v < low ? low : (v > high ?
 
 float CompassAngle(float dirX, float dirY)
 {
-    float angle = std::atan2(dirX, dirY) * kDegreesPerRadian;
+    float angle = std::atan2(dirX, dirY) * kRadiansToDegrees;
     if (angle < 0.0f)
         angle += kFullCircle;
     if (!(angle < kFullCircle))
@@ -33,8 +32,8 @@ float CompassAngle(float dirX, float dirY)
 
 void DirectionFromCompass(float degrees, float* dirX, float* dirY)
 {
-    *dirX = std::sin(degrees * kRadiansPerDegree);
-    *dirY = std::cos(degrees * kRadiansPerDegree);
+    *dirX = std::sin(degrees * kDegreesToRadians);
+    *dirY = std::cos(degrees * kDegreesToRadians);
 }
 
 bool UnitVectorBetween(float ax, float ay, float bx, float by, float* outX, float* outY)
@@ -269,8 +268,7 @@ void CTrackEditing::SnapToGrid(float* xy) const
 bool CTrackEditing::AddPoint(const float* position, int index)
 {
     const int count = m_Track.m_NumPoints;
-    if (index < 0 || index > count)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(index < 0 || index > count);
     if (count >= kTrackEditMaxPoints) {
         m_Track.ClearSelection();
         return false;

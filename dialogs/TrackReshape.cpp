@@ -16,8 +16,7 @@ void TurnRound(CControlPoint& point)
 
 int CheckedPointCount(const CTrack& track)
 {
-    if (track.m_NumPoints < 0 || track.m_NumPoints > kTrackMaxPoints)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(track.m_NumPoints < 0 || track.m_NumPoints > kTrackMaxPoints);
     return track.m_NumPoints;
 }
 

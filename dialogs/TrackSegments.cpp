@@ -41,8 +41,7 @@ void CTrackSegmentTable::Normalize()
 
 void CTrackSegmentTable::SetCount(int count)
 {
-    if (count < 0 || count > kTrackMaxSegments)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(count < 0 || count > kTrackMaxSegments);
     m_SegCount = count;
     if (count == 1 && m_SegLast[0] == 0)
         m_SegLast[0] = 1;
@@ -51,8 +50,7 @@ void CTrackSegmentTable::SetCount(int count)
 
 void CTrackSegmentTable::SetLast(int k, int last)
 {
-    if (k < 0 || k >= kTrackMaxSegments)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(k < 0 || k >= kTrackMaxSegments);
     m_SegLast[k] = last;
     Normalize();
 }

@@ -7,6 +7,7 @@
 #include "SpecLoading.h"
 #include "TrackDialogIds.h"
 #include "TrackReshape.h"
+#include "Units.h"
 #include "buttons/ButtonRes.h"
 
 #include <commctrl.h>
@@ -24,7 +25,6 @@ const int kLastPointEditIds[kSegmentRows] = {1883, 1884, 1885, 1886, 1887, 1888,
 const int kColorButtonIds[kSegmentRows] = {1893, 1894, 1895, 1896, 1897, 1898, 1899, 1900, 1901, 1902};
 const int kRowLabelIds[kSegmentRows] = {1841, 1842, 1843, 1844, 1845, 1846, 1847, 1848, 1849, 1850};
 
-const float kFeetToMetres = 0.3048f;
 // The scale slider counts tenths of a foot per pixel, 0.1 to 100.
 const int kScaleSliderMin = 1;
 const int kScaleSliderMax = 1000;
@@ -52,22 +52,20 @@ CString StoredLastPointText(int last)
 CTrackSetup::CTrackSetup(CCorvaneDoc* doc, CWnd* parent)
     : CDialog(IDD_TRACK_SETUP, parent),
       m_ScaleSpec("Scale", UNIT_FACTOR, kTrackMinScale, kTrackMaxScale, UNIT_FACTOR, 1.0f),
-      m_WidthSpec("Width Of Track", UNIT_FT, 10.0f, 200.0f, UNIT_M, kFeetToMetres),
+      m_WidthSpec("Width Of Track", UNIT_FT, 10.0f, 200.0f, UNIT_M, kMetresPerFoot),
       m_ResizeSpec("Track Resize Scale", UNIT_FACTOR, 0.5f, 2.0f, UNIT_FACTOR, 1.0f),
-      m_GridSpec("Grid Scale", UNIT_FT, 1.0f, 1000.0f, UNIT_M, kFeetToMetres),
+      m_GridSpec("Grid Scale", UNIT_FT, 1.0f, 1000.0f, UNIT_M, kMetresPerFoot),
       m_pDoc(doc),
       m_TopRow(0),
       m_bLastSegValid(true)
 {
-    if (!doc)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!doc);
     const float points = static_cast<float>(doc->m_Track.m_NumPoints);
     for (CSimSpecFloat& spec : m_SegLastSpec)
         spec.SetUp("Zone Max", UNIT_NUMBER, 0.0f, points, UNIT_NUMBER, 1.0f);
     m_ResizeSpec.SetValue(1.0f);
-    if (AssertConsecutiveIds(kLastPointEditIds, kSegmentRows) != IDC_SEG_LAST_LAST ||
-        AssertConsecutiveIds(kColorButtonIds, kSegmentRows) != IDC_SEG_COLOR_LAST)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(AssertConsecutiveIds(kLastPointEditIds, kSegmentRows) != IDC_SEG_LAST_LAST ||
+            AssertConsecutiveIds(kColorButtonIds, kSegmentRows) != IDC_SEG_COLOR_LAST);
 }
 
 BEGIN_MESSAGE_MAP(CTrackSetup, CDialog)
@@ -95,19 +93,17 @@ BOOL CTrackSetup::OnInitDialog()
     SendDlgItemMessage(IDC_TRACK_DESCRIPTION, EM_LIMITTEXT, kTrackDescriptionSize - 1, 0);
 
     for (int r = 0; r < kSegmentRows; ++r) {
-        if (!m_SegEdits[r].SubclassDlgItem(kLastPointEditIds[r], this) ||
-            !m_ColorButtons[r].AttachButton(kColorButtonIds[r], this))
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(!m_SegEdits[r].SubclassDlgItem(kLastPointEditIds[r], this) ||
+                !m_ColorButtons[r].AttachButton(kColorButtonIds[r], this));
         m_ColorButtons[r].SetColor(track.m_Segments[r].color);
         m_ColorButtons[r].SetOtherButton(TRUE);
     }
     m_Segments.Load(track);
 
     const int points = track.m_NumPoints;
-    if (!m_RowScroll.SubclassDlgItem(IDC_SEG_ROWS, this) || !m_CountSpin.SubclassDlgItem(IDC_SEG_SPIN, this) ||
-        !m_GridSlider.SubclassDlgItem(IDC_TRACK_GRID_SLIDER, this) ||
-        !m_ScaleSlider.SubclassDlgItem(IDC_TRACK_SCALE_SLIDER, this))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_RowScroll.SubclassDlgItem(IDC_SEG_ROWS, this) || !m_CountSpin.SubclassDlgItem(IDC_SEG_SPIN, this) ||
+            !m_GridSlider.SubclassDlgItem(IDC_TRACK_GRID_SLIDER, this) ||
+            !m_ScaleSlider.SubclassDlgItem(IDC_TRACK_SCALE_SLIDER, this));
     m_RowScroll.SetScrollRange(0, MaxSegmentTopRow(points), FALSE);
     m_RowScroll.SetScrollPos(0);
     m_CountSpin.SetRange32(0, points);
@@ -341,8 +337,7 @@ void CTrackSetup::OnVScroll(UINT code, UINT pos, CScrollBar* bar)
 LRESULT CTrackSetup::OnWellColor(WPARAM id, LPARAM)
 {
     const int r = static_cast<int>(id) - IDC_SEG_COLOR_FIRST;
-    if (r < 0 || r >= kSegmentRows)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(r < 0 || r >= kSegmentRows);
     m_Segments.m_SegColor[m_TopRow + r] = m_ColorButtons[r].GetColor();
     return 0;
 }

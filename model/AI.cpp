@@ -7,6 +7,7 @@
 #include "RingIndex.h"
 #include "RunDocument.h"
 #include "RunMath.h"
+#include "Units.h"
 
 #include <cmath>
 #include <new>
@@ -19,10 +20,6 @@ float g_SimRate = 1.0f / 0.001f;
 
 namespace {
 
-const float kSlugsPerPound = 1.0f / 32.17f;
-const float kInchesPerFoot = 12.0f;
-const float kMphPerFtPerSec = 0.6818182f;
-const float kRpmPerRadPerSec = 9.549296f;
 const float kStartSpeedFactor = 0.645f;       // share of the race-line speed the car starts with
 const float kStraightCurvature = 0.001f;      // 1/ft: below it the start walk goes on back
 const int kStartLeadDivisions = 10;
@@ -36,8 +33,7 @@ CAI::CAI()
 {
     m_StepLog.reset(new (std::nothrow) CStepRecord[AI_NUM_STEP_RECORDS]);
     m_SavedControls.reset(new (std::nothrow) CSavedControls[AI_NUM_STEP_RECORDS]);
-    if (!m_StepLog || !m_SavedControls)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_StepLog || !m_SavedControls);
     for (int i = 0; i < AI_NUM_STEP_RECORDS; ++i) {
         m_StepLog[i].valid = 0;
         m_StepLog[i].throttle = 1.0f;
@@ -290,8 +286,7 @@ void CAI::TrackRaceLine(int hint, float* targetSpeed, float* curvature)
     const CRaceLine& line = m_pDoc->m_RaceLine;
     const int n = line.Divs;
     // The tangents belong to the line the run started with.
-    if (static_cast<int>(m_LineTangentX.size()) != n)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(static_cast<int>(m_LineTangentX.size()) != n);
     const float* tanX = m_LineTangentX.data();
     const float* tanY = m_LineTangentY.data();
     const float px = Body.linPos.x, py = Body.linPos.y;

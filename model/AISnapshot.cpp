@@ -70,8 +70,7 @@ void RestoreCorner(const CCornerSnapshot& in, CSuspension& susp, int c)
 
 void CheckRecordIndex(int i)
 {
-    if (i < 0 || i >= AI_NUM_STEP_RECORDS)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(i < 0 || i >= AI_NUM_STEP_RECORDS);
 }
 
 }  // namespace

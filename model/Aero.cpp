@@ -3,6 +3,7 @@
 
 #include "RigidBody.h"
 #include "RunMath.h"
+#include "Units.h"
 #include "Vehicle.h"
 #include "Weather.h"
 
@@ -10,11 +11,7 @@
 
 namespace {
 
-const float kPi = 3.1415927f;
-const float kRadiansPerDegree = 0.017453293f;
-const float kFeetPerInch = 1.0f / 12.0f;
 const float kSquareFeetPerSquareInch = 0.00694444496f;
-const float kFeetPerSecondPerMph = 5280.0f / 3600.0f;
 // The wing's span grows by this much (ft) in its aspect ratio, for the end plates.
 const float kEndPlateSpan = 1.9f;
 
@@ -41,7 +38,7 @@ void CWing::InitRun(int i, const CVehicle& vehicle, const CVector3& attachPoint)
     area = length * width;
     aspectRatio = (kEndPlateSpan + length) / width;
     // Lift slope 2 pi per radian, reduced for a finite wing by 1 + 2 / A.
-    CL = 2.0f * kPi * angle * kRadiansPerDegree / (1.0f + 2.0f / aspectRatio);
+    CL = 2.0f * kPi * angle * kDegreesToRadians / (1.0f + 2.0f / aspectRatio);
     profileDrag = WingProfileDrag(CL);
     inducedDrag = CL * CL / (aspectRatio * kPi);
     staticPos = CVector3(attachPoint.x, 0.0f, attachPoint.z);
@@ -58,7 +55,7 @@ void CAero::InitRun(const CVehicle& vehicle, const CWeather& weather, const CVec
     const float planArea =
         vehicle.m_FrontTrack.GetValue() * vehicle.m_Wheelbase.GetValue() * kSquareFeetPerSquareInch;
     liftFactor = vehicle.m_LiftCoeff.GetValue() * density * planArea * 0.5f * 0.5f;
-    windSpeed = weather.m_WindSpeed.GetValue() * kFeetPerSecondPerMph;
+    windSpeed = weather.m_WindSpeed.GetValue() * kFtPerSecPerMph;
     windDirection = weather.m_WindDirection.GetValue();
     drag = lift = 0.0f;
     wings[FRONT].InitRun(FRONT, vehicle, wpBody[LF]);
@@ -74,7 +71,7 @@ void CAero::Update(float forwardSpeed, float heading, CWing wings[NUM_AXLES])
     if (b > 180.0f)
         b = 360.0f - b;
     // Still air adds nothing whatever the heading.
-    const float v = windSpeed == 0.0f ? forwardSpeed : forwardSpeed + windSpeed * RunMath::Cos(b * kRadiansPerDegree);
+    const float v = windSpeed == 0.0f ? forwardSpeed : forwardSpeed + windSpeed * RunMath::Cos(b * kDegreesToRadians);
     drag = -(v * v * dragFactor);
     lift = v * v * liftFactor;
     wings[FRONT].Update(forwardSpeed, density);

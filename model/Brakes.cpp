@@ -3,15 +3,13 @@
 
 #include "shell/Assert.h"
 #include "ComponentText.h"
+#include "Units.h"
 
 namespace {
 
 // Single-precision constants as the brake values have always been computed.
-const float kInchToFoot = 0.083333336f;        // 1/12
 const float kSqInchToSqFoot = 0.0069444445f;  // 1/144
-const float kPi = 3.1415927f;
 const float kDiskDensity = 172.8f;  // lb per cubic foot
-const float kGravity = 32.17f;      // ft/s^2
 const float kPadFaces = 2.0f;       // both sides of the disk
 const float kCapacityShare = 0.25f;  // one of four brakes
 
@@ -46,11 +44,11 @@ BOOL CBrake::Validate(short* /*code*/) const
 
 void CBrake::Init()
 {
-    m_Radius = m_Diameter * kInchToFoot * 0.5f;
+    m_Radius = m_Diameter * kFeetPerInch * 0.5f;
     // Friction force per unit pressure on both pad faces, acting at the disk radius.
     m_TorqueFactor = m_Radius * (m_PadArea * kSqInchToSqFoot * m_Friction) * kPadFaces;
     // The disk as a solid cylinder: volume x density / g.
-    m_Mass = m_Radius * m_Radius * (m_Thickness * kInchToFoot) * kPi * kDiskDensity / kGravity;
+    m_Mass = m_Radius * m_Radius * (m_Thickness * kFeetPerInch) * kPi * kDiskDensity / kGravity;
     m_Inertia = m_Mass * m_Radius * m_Radius * 0.5f;
 }
 
@@ -63,8 +61,7 @@ float CBrake::GetCapacity(float pedalGain) const
 
 void CBrake::Write(FILE* file) const
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     WriteFloatLine(m_Diameter, file);
     WriteFloatLine(m_Thickness, file);
     WriteFloatLine(m_PadArea, file);
@@ -73,8 +70,7 @@ void CBrake::Write(FILE* file) const
 
 void CBrake::Read(FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     m_Diameter = ReadFloatLine(file);
     m_Thickness = ReadFloatLine(file);
     m_PadArea = ReadFloatLine(file);
@@ -92,16 +88,14 @@ BOOL CBrakeSystem::Validate(short* /*code*/) const
 
 void CBrakeSystem::Write(FILE* file) const
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     WriteFloatLine(m_Bias, file);
     WriteFloatLine(m_PedalGain, file);
 }
 
 void CBrakeSystem::Read(FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     m_Bias = ReadFloatLine(file);
     m_PedalGain = ReadFloatLine(file);
 }

@@ -18,8 +18,7 @@ void WriteIntLine(int value, FILE* file)
 
 float ReadFloatLine(FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     float value = 0.0f;
     if (std::fscanf(file, "%f\n", &value) != 1)
         throw kErrorFileRead;
@@ -30,8 +29,7 @@ float ReadFloatLine(FILE* file)
 
 int ReadIntLine(FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     int value = 0;
     if (std::fscanf(file, "%d\n", &value) != 1)
         throw kErrorFileRead;

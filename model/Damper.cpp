@@ -91,8 +91,7 @@ CDamper& CDamper::operator=(const CDamper& other)
 
 BOOL CDamper::Validate(short* code) const
 {
-    if (!code)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!code);
     const struct {
         float value;
         Ranges range;
@@ -123,8 +122,7 @@ void CDamper::BuildCurve()
 
 void CDamper::Write(FILE* file) const
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     WriteFloatLine(m_BumpForce, file);
     WriteFloatLine(m_BumpVelocity, file);
     WriteFloatLine(m_BumpSlope, file);
@@ -135,8 +133,7 @@ void CDamper::Write(FILE* file) const
 
 void CDamper::Read(FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     m_BumpForce = ReadFloatLine(file);
     m_BumpVelocity = ReadFloatLine(file);
     m_BumpSlope = ReadFloatLine(file);

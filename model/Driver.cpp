@@ -6,6 +6,7 @@
 #include "RingIndex.h"
 #include "RunDocument.h"
 #include "RunMath.h"
+#include "Units.h"
 
 #include <cmath>
 
@@ -22,10 +23,7 @@ const float kUpshiftShare = 0.9f;
 const float kDownshiftShare = 0.7f;
 const float kPercentPerDraw = 0.00305185094f;    // 100 / 32767
 const float kRadPerSecPerDraw = 0.00000319589094f;  // pi / 30 / 32767
-const float kRadPerSecPerRpm = 0.104719758f;     // pi / 30
-const float kPi = 3.14159265f;
 
-const float kDegreesPerRadian = 57.2957795f;
 const float kHalfPi = 1.5707963f;
 const float kMinLimitSpeed = 1.0f;  // ft/s: below this the front axle has no direction of travel
 
@@ -42,7 +40,7 @@ void LimitSteerToFrontPeak(CAI& ai)
     const CTire& tire = susp.m_Tires[LF].m_IForce.z >= susp.m_Tires[RF].m_IForce.z ? susp.m_Tires[LF] : susp.m_Tires[RF];
     // The tire's normalised slip is sin(slip angle) x 57.3 x lateral slope / (load x lateral peak).
     const float sine = tire.m_LatSlope > 0.0f
-                           ? tire.GetPeakNormSlip() * tire.m_IForce.z * tire.m_LatPeak / (tire.m_LatSlope * kDegreesPerRadian)
+                           ? tire.GetPeakNormSlip() * tire.m_IForce.z * tire.m_LatPeak / (tire.m_LatSlope * kRadiansToDegrees)
                            : 0.0f;
     if (!(sine > 0.0f) || !std::isfinite(sine))
         return;  // an unloaded front has no peak to keep to

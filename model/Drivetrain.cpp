@@ -7,6 +7,7 @@
 #include "MYMATH.h"
 #include "RunMath.h"
 #include "Transmission.h"
+#include "Units.h"
 #include "Wheel.h"
 
 #include <cmath>
@@ -22,8 +23,6 @@ const GearRow kGearTable[kGearRows] = {
     {1.83f, 0.0583f, 0.972f}, {2.79f, 0.075f, 0.967f}, {4.28f, 0.108f, 0.966f},
 };
 
-const float kRpmPerRadPerSec = 9.549296f;
-const float kRadPerSecPerRpm = 0.10471976f;
 const float kAxleDiffEfficiency = 0.98f;
 const float kRandomRange = 32767.0f;
 
@@ -77,8 +76,7 @@ void CDifferential::Init(int kind, float axleRatio)
     default:
         AssertFailed(__FILE__, __LINE__);
     }
-    if (!m_InAxis[LEFT] || !m_InAxis[RIGHT] || !m_OutAxis[LEFT] || !m_OutAxis[RIGHT])
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_InAxis[LEFT] || !m_InAxis[RIGHT] || !m_OutAxis[LEFT] || !m_OutAxis[RIGHT]);
     m_OwnI = kOwnInertia;
     m_Bias = 0.1f;
     m_MinShare = 0.05f;
@@ -247,13 +245,11 @@ void CGearbox::Init(CTransmission& trans, float engineInertia, float shiftTime, 
         AssertFailed(__FILE__, __LINE__);
     }
     m_NumGears = trans.m_NumGears.GetValue();
-    if (m_NumGears < 1 || m_NumGears > TRANS_MAX_GEARS)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(m_NumGears < 1 || m_NumGears > TRANS_MAX_GEARS);
     m_LowestGear = 0;
     for (int i = 0; i < m_NumGears; ++i) {
         const float r = trans.m_GearRatio[i].GetValue();
-        if (r == 0.0f)
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(r == 0.0f);
         float inertia, efficiency;
         LookupGearData(r, &inertia, &efficiency);
         const float overall = c * r;
@@ -269,8 +265,7 @@ void CGearbox::Init(CTransmission& trans, float engineInertia, float shiftTime, 
 
 void CGearbox::SetGear(CTransmission& trans, int gear)
 {
-    if (gear < 0 || gear >= m_NumGears)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(gear < 0 || gear >= m_NumGears);
     m_Gear = gear;
     trans.m_CurOverallRatio = trans.m_OverallRatio[gear];
     const float efficiency = trans.m_GearEfficiency[gear];

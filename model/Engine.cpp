@@ -1,5 +1,6 @@
 // The engine's torque for one force evaluation.
 #include "Engine.h"
+#include "Units.h"
 
 #include <cmath>
 

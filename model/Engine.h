@@ -4,6 +4,7 @@
 
 #include "FiniteMark.h"
 #include "Types.h"
+#include "Units.h"
 
 class CEngine {
 public:
@@ -37,8 +38,6 @@ public:
     BOOL IsStateFinite() const { return FiniteMarks() == 0.0f; }
     float FiniteMarks() const { return FiniteMark(rads) + FiniteMark(Tq); }
 
-    static constexpr float kRadPerSecPerRpm = 0.104719758f;  // pi / 30
-    static constexpr float kRpmPerRadPerSec = 9.54929638f;   // 30 / pi
     static constexpr float kIdle = 104.71976f;               // 1000 rpm, rad/s
     static constexpr float kSpeedCeiling = 1047.1976f;       // 10000 rpm, rad/s
     static constexpr float kFuelFactor = 1.11f;

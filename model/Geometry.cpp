@@ -35,8 +35,7 @@ CGeometry::CGeometry()
 
 BOOL CGeometry::Validate(short* code) const
 {
-    if (!code)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!code);
     if (!IsMountingValid(m_SpringBellcrank, m_SpringD1, m_SpringD2) ||
         !IsMountingValid(m_DamperBellcrank, m_DamperD1, m_DamperD2) ||
         !IsInRange(m_MaxTravel, kMinTravel, kMaxTravel)) {
@@ -48,8 +47,7 @@ BOOL CGeometry::Validate(short* code) const
 
 void CGeometry::Write(FILE* file) const
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     WriteFloatLine(m_SpringBellcrank, file);
     WriteFloatLine(m_SpringD1, file);
     WriteFloatLine(m_SpringD2, file);
@@ -65,8 +63,7 @@ void CGeometry::Write(FILE* file) const
 
 void CGeometry::Read(FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     m_SpringBellcrank = ReadFloatLine(file);
     m_SpringD1 = ReadFloatLine(file);
     m_SpringD2 = ReadFloatLine(file);

@@ -1,6 +1,7 @@
 // The random generators and the larger geometry helpers.
 #include "MYMATH.h"
 #include "RunMath.h"
+#include "Units.h"
 
 #include <cmath>
 #include <cstdint>
@@ -144,8 +145,7 @@ float DistanceToSegment(int px, int py, int ax, int ay, int bx, int by)
 
 float Bearing(float x1, float y1, float x2, float y2)
 {
-    const float kDegreesPerRadian = 57.2957795f;
-    float degrees = RunMath::Atan2(x2 - x1, y2 - y1) * kDegreesPerRadian;
+    float degrees = RunMath::Atan2(x2 - x1, y2 - y1) * kRadiansToDegrees;
     if (degrees < 0.0f)
         degrees += 360.0f;
     // A tiny negative angle plus 360 can round up to 360 in single precision.

@@ -40,8 +40,7 @@ const short kCodeRPMOrder = 11;
 
 void CheckIndex(int i)
 {
-    if (i < 0 || i >= CURVE_MAX_POINTS)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(i < 0 || i >= CURVE_MAX_POINTS);
 }
 
 }  // namespace
@@ -117,15 +116,13 @@ void CPowerCurve::InvalidateValues()
 
 void CPowerCurve::SetType(int type)
 {
-    if (type < CURVE_FROM_PEAKS || type > CURVE_FROM_TORQUE)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(type < CURVE_FROM_PEAKS || type > CURVE_FROM_TORQUE);
     m_Type = type;
 }
 
 void CPowerCurve::SetNumPoints(int n)
 {
-    if (n < CURVE_MIN_POINTS || n > CURVE_MAX_POINTS)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(n < CURVE_MIN_POINTS || n > CURVE_MAX_POINTS);
     m_NumPoints = n;
     for (int i = n; i < CURVE_MAX_POINTS; ++i)
         UnsetPoint(i);
@@ -140,15 +137,12 @@ BOOL CPowerCurve::IsPointValid(int i) const
 
 void CPowerCurve::SetRPMPoints(float start, float step)
 {
-    if (m_Type != CURVE_FROM_POWER && m_Type != CURVE_FROM_TORQUE)
-        AssertFailed(__FILE__, __LINE__);
-    if (!m_RPM[0].IsInRange(start) || !m_RPM[0].IsInRange(step))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(m_Type != CURVE_FROM_POWER && m_Type != CURVE_FROM_TORQUE);
+    FAIL_IF(!m_RPM[0].IsInRange(start) || !m_RPM[0].IsInRange(step));
     for (int i = 0; i < m_NumPoints; ++i) {
         const float rpm = start + i * step;
         if (!m_RPM[i].IsInRange(rpm)) {
-            if (i == 0)
-                AssertFailed(__FILE__, __LINE__);
+            FAIL_IF(i == 0);
             CopyPoint(i, i - 1);
             continue;
         }
@@ -207,8 +201,7 @@ void CPowerCurve::AddPoint(float rpm, float power, float torque)
 
 BOOL CPowerCurve::FindPeak(const CSimSpecFloat* values, float* rpm, float* value) const
 {
-    if (!rpm || !value || m_NumPoints < 0)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!rpm || !value || m_NumPoints < 0);
     BOOL found = FALSE;
     float best = 0.0f;
     for (int i = 0; i < m_NumPoints; ++i) {
@@ -254,8 +247,7 @@ void CPowerCurve::UpdatePeaks()
 
 BOOL CPowerCurve::Validate(short* code) const
 {
-    if (!code || m_NumPoints < 0 || m_NumPoints > CURVE_MAX_POINTS)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!code || m_NumPoints < 0 || m_NumPoints > CURVE_MAX_POINTS);
     const SimSpecCheck peaks[] = {
         {m_PeakPower, kCodePeakPower},
         {m_PeakPowerRPM, kCodePeakPowerRPM},
@@ -290,8 +282,7 @@ BOOL CPowerCurve::Validate(short* code) const
 float CPowerCurve::GetMaxRPM() const
 {
     short code = 0;
-    if (!Validate(&code))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!Validate(&code));
     float largest = 0.0f;
     for (int i = 0; i < m_NumPoints; ++i)
         largest = m_RPM[i].GetValue() > largest ? m_RPM[i].GetValue() : largest;
@@ -326,8 +317,7 @@ void CPowerCurve::InitRun(const CWeather& weather)
 void CPowerCurve::InitRun(float powerCorrection)
 {
     short code = 0;
-    if (!Validate(&code) || !(powerCorrection > 0.0f) || !std::isfinite(powerCorrection))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!Validate(&code) || !(powerCorrection > 0.0f) || !std::isfinite(powerCorrection));
     TorqueLookup& t = m_Lookup;
     t.last = m_NumPoints - 1;
     for (int i = 0; i <= t.last; ++i) {
@@ -361,8 +351,7 @@ void CPowerCurve::LookupNotReady() const
 
 void CPowerCurve::Write(FILE* file) const
 {
-    if (!file || m_NumPoints < 1)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file || m_NumPoints < 1);
     PrintTextForm(file, "%d\n", m_Type);
     m_PeakPower.Write(file);
     m_PeakPowerRPM.Write(file);
@@ -377,8 +366,7 @@ void CPowerCurve::Write(FILE* file) const
 
 void CPowerCurve::Read(FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     DropLookup();
     int type = 0;
     if (std::fscanf(file, "%d", &type) != 1)

@@ -49,23 +49,20 @@ void CPowerCurve::LoadPreset(int key)
         if (row.key == key)
             preset = &row;
     }
-    if (!preset)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!preset);
     Clear();
     for (float power : preset->power) {
         if (!(power > 0.0f))
             continue;
         const int i = m_NumPoints;
-        if (i >= CURVE_MAX_POINTS)
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(i >= CURVE_MAX_POINTS);
         const float rpm = kPresetStartRPM + kPresetStepRPM * i;
         m_RPM[i].SetValue(rpm);
         m_Power[i].SetValue(power);
         m_Torque[i].SetValue(power * kTorqueFromPower / rpm);
         ++m_NumPoints;
     }
-    if (m_NumPoints < CURVE_MIN_POINTS)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(m_NumPoints < CURVE_MIN_POINTS);
     m_Type = CURVE_FROM_POWER;
     UpdatePeaks();
 }

@@ -71,9 +71,8 @@ struct TorqueParabolas {
 
 BOOL CPowerCurve::BuildFromPeaks()
 {
-    if (!m_PeakPower.IsValid() || !m_PeakPowerRPM.IsValid() || !m_PeakTorque.IsValid() ||
-        !m_PeakTorqueRPM.IsValid())
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_PeakPower.IsValid() || !m_PeakPowerRPM.IsValid() || !m_PeakTorque.IsValid() ||
+            !m_PeakTorqueRPM.IsValid());
     for (int i = 0; i < CURVE_MAX_POINTS; ++i)
         UnsetPoint(i);
     m_NumPoints = 0;

@@ -39,14 +39,12 @@ const BOOL kEnglish = TRUE;
 
 void RequireFamily(const ComponentPreset& row, int firstId, int lastId)
 {
-    if (row.commandId < firstId || row.commandId > lastId)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(row.commandId < firstId || row.commandId > lastId);
 }
 
 void SetChoice(CSimSpecChoice& choice, const ComponentPreset& row)
 {
-    if (!choice.SetValue(row.index, row.name, FALSE))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!choice.SetValue(row.index, row.name, FALSE));
 }
 
 void SetEnglish(CSimSpecFloat& param, float value)
@@ -58,8 +56,7 @@ void SetEnglish(CSimSpecFloat& param, float value)
 int CatalogRow(float value, int tableSize)
 {
     const int row = static_cast<int>(value);
-    if (row < 0 || row >= tableSize - 1 || static_cast<float>(row) != value)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(row < 0 || row >= tableSize - 1 || static_cast<float>(row) != value);
     return row;
 }
 
@@ -81,8 +78,7 @@ void ApplyVehiclePreset(const ComponentPreset& row, CSimSpecChoice& vehicleType,
     RequireFamily(row, PRESET_VEHICLE_FIRST, PRESET_VEHICLE_LAST);
     const float* v = row.values;
     const float drive = v[VEHICLE_DRIVE];
-    if (drive != kDriveRear && drive != kDriveFront)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(drive != kDriveRear && drive != kDriveFront);
 
     SetChoice(vehicleType, row);
     SetEnglish(vehicle.m_Weight, v[VEHICLE_WEIGHT]);
@@ -164,13 +160,11 @@ void ApplyGearRatios(const ComponentPreset& row, CTransmission& transmission)
 {
     RequireFamily(row, PRESET_MANUAL_FIRST, PRESET_AUTOMATIC_LAST);
     for (const CSimSpecFloat& ratio : transmission.m_GearRatio) {
-        if (ratio.GetUnit() != UNIT_RATIO)
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(ratio.GetUnit() != UNIT_RATIO);
     }
     const float gearsValue = row.values[kGearCountValue];
     const int gears = static_cast<int>(gearsValue);
-    if (gears < 1 || gears > TRANS_MAX_GEARS || static_cast<float>(gears) != gearsValue)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(gears < 1 || gears > TRANS_MAX_GEARS || static_cast<float>(gears) != gearsValue);
     transmission.m_NumGears.SetValue(gears);
     for (CSimSpecFloat& ratio : transmission.m_GearRatio)
         ratio.Invalidate();
@@ -203,8 +197,7 @@ void ApplyCouplingPreset(const ComponentPreset& row, CSimSpecChoice& couplingTyp
 void ApplyAxleRatioPreset(const ComponentPreset& row, CTransmission& transmission)
 {
     RequireFamily(row, PRESET_AXLE_FIRST, PRESET_AXLE_LAST);
-    if (transmission.m_AxleRatio.GetUnit() != UNIT_RATIO)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(transmission.m_AxleRatio.GetUnit() != UNIT_RATIO);
     SetEnglish(transmission.m_AxleRatio, row.values[0]);
 }
 

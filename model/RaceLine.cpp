@@ -6,6 +6,7 @@
 #include "Track.h"
 #include "shell/Assert.h"
 #include "shell/DebugLog.h"
+#include "Units.h"
 
 #include <cmath>
 #include <cstring>
@@ -74,7 +75,7 @@ void CRaceLine::Calculate(CTrack* track, const CRaceLineCar& car)
 
 void CRaceLine::SetConstants(const CRaceLineCar& car)
 {
-    m_MaxLatAccel = car.maxLatPeak * kRaceLineGravity * kRaceLineGripFactor;
+    m_MaxLatAccel = car.maxLatPeak * kGravity * kRaceLineGripFactor;
     m_Power = car.peakPowerHp > 0.0f ? car.peakPowerHp * kWattsPerHp : kUnknownPower;
     // A car without a centre-of-gravity height cannot roll over.
     m_RollRatio = car.cgHeight > 0.0f ? (car.frontTrack + car.rearTrack) * 0.5f / car.cgHeight

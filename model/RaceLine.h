@@ -19,7 +19,6 @@ const float kRaceLineInnerMargin = 4.0f;      // ft kept from the edge on the in
 const float kRaceLineOuterMargin = 4.0f;      // ft kept from the edge on the outside of a turn
 const float kRaceLineGripFactor = 0.9f;       // share of the tires' peak grip the line plans on
 const float kRaceLineRolloverFactor = 4.01867f;  // about sqrt(g / 2): v^2 kappa = g (track / 2) / cg height
-const float kRaceLineGravity = 32.17f;        // ft/s^2
 // Speeds below this (ft/s) are taken as this in the time and acceleration of a step, so that a line
 // with a zero speed limit somewhere still has a finite lap time.
 const float kRaceLineMinSpeed = 1.0f;

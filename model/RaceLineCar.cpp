@@ -4,14 +4,10 @@
 #include "Aero.h"
 #include "PowerCurve.h"
 #include "Suspension.h"
+#include "Units.h"
 #include "Vehicle.h"
 #include "Weather.h"
 
-namespace {
-
-const float kPoundsPerSlug = 32.17f;
-
-}  // namespace
 
 CRaceLineCar RaceLineCarFromComponents(const CVehicle& vehicle, const CSuspension& suspension,
                                        const CPowerCurve& powerCurve, const CWeather& weather)
@@ -22,7 +18,7 @@ CRaceLineCar RaceLineCarFromComponents(const CVehicle& vehicle, const CSuspensio
         if (suspension.m_Tires[c].m_LatPeak > car.maxLatPeak)
             car.maxLatPeak = suspension.m_Tires[c].m_LatPeak;
     car.peakPowerHp = powerCurve.m_PeakPower.IsValid() ? powerCurve.m_PeakPower.GetValue() : 0.0f;
-    car.mass = vehicle.m_Weight.GetValue() / kPoundsPerSlug;
+    car.mass = vehicle.m_Weight.GetValue() / kGravity;
     car.frontTrack = vehicle.m_FrontTrack.GetValue();
     car.rearTrack = vehicle.m_RearTrack.GetValue();
     car.cgHeight = vehicle.m_CGHeight.GetValue();

@@ -5,13 +5,13 @@
 #include "RunMath.h"
 #include "Track.h"
 #include "shell/Assert.h"
+#include "Units.h"
 
 #include <cmath>
 
 namespace {
 
 const int kBrakingIterations = 10;
-const float kMphPerFootPerSecond = 1.4666667f;  // the merit's scale (ft/s per mph)
 const float kLaneProbe = 0.0001f;               // share of the road a point is moved to probe the curvature
 const float kMinProbeCurvature = 1e-9f;
 const float kLaneFloor = -0.1f, kLaneCeiling = 1.1f;  // chord crossings beyond these snap to an edge
@@ -111,7 +111,7 @@ float CRaceLine::AccelerationPass(int s)
         }
         m_EstimatedTotalTime = total;
     }
-    return m_EstimatedTotalTime > 0.0f ? m_pTrack->m_Length * kMphPerFootPerSecond / m_EstimatedTotalTime : 0.0f;
+    return m_EstimatedTotalTime > 0.0f ? m_pTrack->m_Length * kFtPerSecPerMph / m_EstimatedTotalTime : 0.0f;
 }
 
 void CRaceLine::UpdateLane(int p, int i, int n, float targetCurvature, float margin)
@@ -162,8 +162,7 @@ void CRaceLine::UpdateLane(int p, int i, int n, float targetCurvature, float mar
 void CRaceLine::OptimizePass(int s)
 {
     const int last = LastCoarse(s);
-    if (!(3 * s < last - 2 * s))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!(3 * s < last - 2 * s));
     const float grip2 = 2.0f * m_MaxLatAccel;
     for (int i = 0; i <= last; i += s) {
         if (tLocked[i])

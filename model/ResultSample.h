@@ -5,6 +5,7 @@
 
 #include "Corners.h"
 #include "Matrix.h"
+#include "Units.h"
 
 const int RESULTS_NUM_CHANNELS = 68;
 
@@ -111,18 +112,15 @@ struct CResultSources {
     CResultCornerSources corner[NUM_CORNERS];
 };
 
-// Standard gravity, ft/s².
-const float RESULTS_GRAVITY = 32.17f;
-
 // Acceleration in g from a step's velocity increment (ft/s) and the step (s).
 inline float AccelerationInG(float velocityIncrement, float timeStep)
 {
-    return velocityIncrement / timeStep / RESULTS_GRAVITY;
+    return velocityIncrement / timeStep / kGravity;
 }
 // ft/s to mph.
-inline float SpeedInMph(float feetPerSecond) { return feetPerSecond * 0.681818187f; }
+inline float SpeedInMph(float feetPerSecond) { return feetPerSecond * kMphPerFtPerSec; }
 // rad to deg (also rad/s to deg/s).
-inline float RadiansToDegrees(float radians) { return radians * 180.0f / 3.14159265f; }
+inline float RadiansToDegrees(float radians) { return radians * 180.0f / kPi; }
 // A control's 0..1 to percent.
 inline float ControlPercent(float fraction) { return fraction * 100.0f; }
 // Engine speed channel: rad/s to rpm / 10.
@@ -135,7 +133,7 @@ inline float EnginePowerHp(float radiansPerSecond, float torque)
 // Clutch speed channel: rpm to rpm / 10.
 inline float ClutchSpeedChannel(float rpm) { return rpm * 0.1f; }
 // Wheel spin, rad/s to rpm.
-inline float TireSpeedRpm(float radiansPerSecond) { return radiansPerSecond * 9.54929638f; }
+inline float TireSpeedRpm(float radiansPerSecond) { return radiansPerSecond * kRpmPerRadPerSec; }
 // Total drag: body drag + rear wing drag + front wing drag, added in that order.
 inline float TotalDrag(float bodyDrag, float rearWingDrag, float frontWingDrag)
 {

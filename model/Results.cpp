@@ -98,8 +98,7 @@ bool CResults::Allocate(int n)
 
 int CResults::ChannelSlot(int id)
 {
-    if (id < 1 || id > RESULTS_NUM_CHANNELS)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(id < 1 || id > RESULTS_NUM_CHANNELS);
     // The two accelerations are kept longitudinal first.
     if (id == CHANNEL_LATERAL_ACC)
         return CHANNEL_LONG_ACC - 1;

@@ -13,8 +13,7 @@ CRollbar::CRollbar()
 
 BOOL CRollbar::Validate(short* code) const
 {
-    if (!code)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!code);
     if (!IsInRange(m_BarLength, 6.0f, 60.0f) || !IsInRange(m_OuterDiameter, 0.1f, 2.0f) ||
         !IsInRange(m_InnerDiameter, 0.0f, 2.0f) || !IsInRange(m_ArmLength, 0.0f, 12.0f)) {
         *code = kErrorSuspensionPart;
@@ -30,8 +29,7 @@ float CRollbar::CalcRate() const
 
 void CRollbar::Write(FILE* file) const
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     WriteFloatLine(m_BarLength, file);
     WriteFloatLine(m_InnerDiameter, file);
     WriteFloatLine(m_OuterDiameter, file);
@@ -40,8 +38,7 @@ void CRollbar::Write(FILE* file) const
 
 void CRollbar::Read(FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     m_BarLength = ReadFloatLine(file);
     m_InnerDiameter = ReadFloatLine(file);
     m_OuterDiameter = ReadFloatLine(file);

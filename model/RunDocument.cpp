@@ -9,8 +9,7 @@ namespace {
 const ComponentPreset& Row(int id)
 {
     const ComponentPreset* row = FindComponentPreset(id);
-    if (!row)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!row);
     return *row;
 }
 

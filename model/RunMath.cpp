@@ -2,6 +2,7 @@
 // at the end. Taylor coefficients are exact quotients that the compiler folds to the nearest double; the
 // fitted ones are written as the doubles themselves.
 #include "RunMath.h"
+#include "Units.h"
 
 #include <cmath>
 #include <cstdint>
@@ -10,9 +11,8 @@
 
 namespace {
 
-const double kPi = 0x1.921fb54442d18p+1;
-const double kPiOver2 = 0x1.921fb54442d18p+0;
-const double kPiOver4 = 0x1.921fb54442d18p-1;
+const double kPiOver2 = kPiDouble / 2.0;
+const double kPiOver4 = kPiDouble / 4.0;
 const double kThreePiOver4 = 0x1.2d97c7f3321d2p+1;
 const double kTwoOverPi = 0x1.45f306dc9c883p-1;
 // pi/2 in three parts: the first two have 33 significant bits, so k times either is exact for |k| < 2^20.
@@ -162,15 +162,15 @@ inline double Atan2OfDoubles(double y, double x)
     const double inf = kInfinity;
     double a;
     if (ay == 0.0)
-        a = xNegative ? kPi : 0.0;
+        a = xNegative ? kPiDouble : 0.0;
     else if (ax == inf)
-        a = ay == inf ? (xNegative ? kThreePiOver4 : kPiOver4) : (xNegative ? kPi : 0.0);
+        a = ay == inf ? (xNegative ? kThreePiOver4 : kPiOver4) : (xNegative ? kPiDouble : 0.0);
     else if (ay == inf || ax == 0.0)
         a = kPiOver2;
     else {
         a = AtanOfQuotient(ay, ax);
         if (xNegative)
-            a = kPi - a;
+            a = kPiDouble - a;
     }
     return std::signbit(y) ? -a : a;
 }

@@ -58,8 +58,7 @@ BOOL CSimSpec::IsMultiLine() const
 
 void CSimSpec::AssertValid() const
 {
-    if (!m_Name || m_Valid > 1)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_Name || m_Valid > 1);
 }
 
 void CSimSpec::SetName(const char* name)
@@ -70,8 +69,7 @@ void CSimSpec::SetName(const char* name)
 
 BOOL ValidateInOrder(const SimSpecCheck* checks, int count, short* code)
 {
-    if (!checks || !code)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!checks || !code);
     for (int i = 0; i < count; ++i) {
         if (!checks[i].param.IsValid()) {
             *code = checks[i].code;
@@ -101,16 +99,14 @@ CSimSpecInt& CSimSpecInt::operator=(const CSimSpecInt& other)
 
 void CSimSpecInt::SetValue(int value)
 {
-    if (!IsInRange(value))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!IsInRange(value));
     m_Value = value;
     m_Valid = 1;
 }
 
 BOOL CSimSpecInt::SetFromText(const char* text, BOOL testOnly)
 {
-    if (!text)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!text);
     if (!*text)
         return FALSE;
     // atoi's reading (leading blanks, a sign, digits, no check of what follows), without its
@@ -154,15 +150,13 @@ void CSimSpecInt::GetPrompt(CString& out) const
 
 void CSimSpecInt::Write(FILE* file) const
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     PrintTextForm(file, "%d\n", m_Value);
 }
 
 void CSimSpecInt::Read(FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     int value = 0;
     if (std::fscanf(file, "%d", &value) != 1)
         throw kErrorFileRead;
@@ -175,6 +169,5 @@ void CSimSpecInt::Read(FILE* file)
 void CSimSpecInt::AssertValid() const
 {
     CSimSpec::AssertValid();
-    if (m_Max < m_Min || m_Value < m_Min || m_Value > m_Max)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(m_Max < m_Min || m_Value < m_Min || m_Value > m_Max);
 }

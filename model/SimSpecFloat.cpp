@@ -116,8 +116,7 @@ BOOL CSimSpecFloat::IsInRange(float value) const
 
 void CSimSpecFloat::SetValue(float value)
 {
-    if (!IsInRange(value))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!IsInRange(value));
     m_Value = value;
     m_Valid = 1;
 }
@@ -143,8 +142,7 @@ void CSimSpecFloat::StepValue(float delta)
 
 const char* CSimSpecFloat::GetUnitLabel() const
 {
-    if (m_Unit < 0 || m_Unit >= SIMSPEC_NUM_UNITS)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(m_Unit < 0 || m_Unit >= SIMSPEC_NUM_UNITS);
     return g_SimSpecUnits[m_Unit].label;
 }
 
@@ -190,8 +188,7 @@ BOOL CSimSpecFloat::IsNumberChar(char c)
 
 BOOL CSimSpecFloat::ParseValue(const char* text, float* out)
 {
-    if (!text || !out)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!text || !out);
     if (!*text)
         return FALSE;
     float value = static_cast<float>(std::atof(text));
@@ -214,8 +211,7 @@ BOOL CSimSpecFloat::ParseValue(const char* text, float* out)
 
 BOOL CSimSpecFloat::SetFromTextRounded(const char* text, int decimals)
 {
-    if (!text)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!text);
     float value = 0.0f;
     if (!ParseValue(text, &value))
         return FALSE;
@@ -228,8 +224,7 @@ BOOL CSimSpecFloat::SetFromTextRounded(const char* text, int decimals)
 
 BOOL CSimSpecFloat::SetFromText(const char* text, BOOL testOnly)
 {
-    if (!text)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!text);
     float value = 0.0f;
     if (!ParseValue(text, &value) || !IsInRange(value))
         return FALSE;
@@ -273,15 +268,13 @@ void CSimSpecFloat::GetPrompt(CString& out) const
 
 void CSimSpecFloat::Write(FILE* file) const
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     PrintTextForm(file, "%d %f\n", m_Valid, static_cast<double>(m_Value));
 }
 
 void CSimSpecFloat::Read(FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     int flag = 0;
     float value = 0.0f;
     // Both fields are required: a line that holds the flag alone is as unreadable as an empty one.
@@ -298,12 +291,8 @@ void CSimSpecFloat::Read(FILE* file)
 void CSimSpecFloat::AssertValid() const
 {
     CSimSpec::AssertValid();
-    if (!(m_EnglishMin <= m_EnglishMax) || !(m_MetricMin <= m_MetricMax))
-        AssertFailed(__FILE__, __LINE__);
-    if (m_Unit != m_EnglishUnit && m_Unit != m_MetricUnit)
-        AssertFailed(__FILE__, __LINE__);
-    if (!IsInRange(m_Value))
-        AssertFailed(__FILE__, __LINE__);
-    if (!m_EnglishFormat || !m_MetricFormat)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!(m_EnglishMin <= m_EnglishMax) || !(m_MetricMin <= m_MetricMax));
+    FAIL_IF(m_Unit != m_EnglishUnit && m_Unit != m_MetricUnit);
+    FAIL_IF(!IsInRange(m_Value));
+    FAIL_IF(!m_EnglishFormat || !m_MetricFormat);
 }

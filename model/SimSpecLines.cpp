@@ -8,8 +8,7 @@
 
 void PrintTextForm(FILE* file, const char* format, ...)
 {
-    if (!file || !format)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file || !format);
     va_list args;
     va_start(args, format);
     int written = std::vfprintf(file, format, args);
@@ -20,8 +19,7 @@ void PrintTextForm(FILE* file, const char* format, ...)
 
 BOOL FinishTextFormLine(FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     BOOL carriageReturn = FALSE;
     int c;
     while ((c = std::getc(file)) == ' ' || c == '\t' || c == '\r')
@@ -37,8 +35,7 @@ BOOL FinishTextFormLine(FILE* file)
 
 void ReadTextFormLine(FILE* file, CString& line)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     std::string text;
     int c = std::getc(file);
     if (c == EOF)

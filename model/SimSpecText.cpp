@@ -22,8 +22,7 @@ BOOL HasLineBreak(const char* text)
 CSimSpecChoice::CSimSpecChoice(const char* name, int first, int last)
     : CSimSpec(name), m_Index(first), m_First(first), m_Last(last)
 {
-    if (first <= 0 || last < first)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(first <= 0 || last < first);
     AssertValid();
 }
 
@@ -40,8 +39,7 @@ CSimSpecChoice& CSimSpecChoice::operator=(const CSimSpecChoice& other)
 
 void CSimSpecChoice::SetUp(const char* name, int first, int last)
 {
-    if (first <= 0 || last < first)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(first <= 0 || last < first);
     m_Name = name;
     m_First = first;
     m_Last = last;
@@ -56,8 +54,7 @@ void CSimSpecChoice::SetUp(const char* name, int first, int last)
 
 BOOL CSimSpecChoice::SetValue(int index, const char* text, BOOL testOnly)
 {
-    if (!text)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!text);
     // The text is stored on a line of its own, and "***" stands for an unknown choice there.
     if (!*text || HasLineBreak(text) || std::strcmp(text, kSimSpecUnknownText) == 0)
         return FALSE;
@@ -73,8 +70,7 @@ BOOL CSimSpecChoice::SetValue(int index, const char* text, BOOL testOnly)
 
 BOOL CSimSpecChoice::SetFromText(const char* text, BOOL testOnly)
 {
-    if (!text)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!text);
     // Typed text becomes the text of the list's last entry, the user's own.
     return SetValue(m_Last, text, testOnly);
 }
@@ -103,8 +99,7 @@ void CSimSpecChoice::GetPrompt(CString& out) const
 
 void CSimSpecChoice::Write(FILE* file) const
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     // A choice the user never made is written as unknown and reads back as unknown.
     const char* text = IsValid() && !m_Text.IsEmpty() ? static_cast<const char*>(m_Text)
                                                       : kSimSpecUnknownText;
@@ -114,8 +109,7 @@ void CSimSpecChoice::Write(FILE* file) const
 
 void CSimSpecChoice::Read(FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     CString line;
     ReadTextFormLine(file, line);
     int index = 0;
@@ -135,8 +129,7 @@ void CSimSpecChoice::Read(FILE* file)
 void CSimSpecChoice::AssertValid() const
 {
     CSimSpec::AssertValid();
-    if (m_First <= 0 || m_Last < m_First || !IsInRange(m_Index))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(m_First <= 0 || m_Last < m_First || !IsInRange(m_Index));
 }
 
 // --- CSimSpecFileName ---
@@ -155,8 +148,7 @@ CSimSpecFileName& CSimSpecFileName::operator=(const CSimSpecFileName& other)
 
 BOOL CSimSpecFileName::SetFromText(const char* text, BOOL testOnly)
 {
-    if (!text)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!text);
     // The path is stored on a line of its own.
     if (!*text || HasLineBreak(text))
         return FALSE;
@@ -191,8 +183,7 @@ void CSimSpecFileName::GetPrompt(CString& out) const
 
 void CSimSpecFileName::Write(FILE* file) const
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     CString text;
     FormatValue(text);
     PrintTextForm(file, "%d\n", m_Valid);
@@ -201,8 +192,7 @@ void CSimSpecFileName::Write(FILE* file) const
 
 void CSimSpecFileName::Read(FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     int flag = 0;
     if (std::fscanf(file, "%d", &flag) != 1)
         throw kErrorFileRead;
@@ -230,8 +220,7 @@ CSimSpecNotes& CSimSpecNotes::operator=(const CSimSpecNotes& other)
 
 BOOL CSimSpecNotes::SetFromText(const char* text, BOOL testOnly)
 {
-    if (!text)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!text);
     if (!*text)
         return FALSE;
     if (!testOnly) {
@@ -270,8 +259,7 @@ BOOL CSimSpecNotes::IsMultiLine() const
 
 void CSimSpecNotes::Write(FILE* file) const
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     CString text;
     FormatValue(text);
     PrintTextForm(file, "%d %d\n", m_Valid, text.GetLength());
@@ -280,8 +268,7 @@ void CSimSpecNotes::Write(FILE* file) const
 
 void CSimSpecNotes::Read(FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     int flag = 0;
     int length = 0;
     if (std::fscanf(file, "%d %d", &flag, &length) != 2 || length < 0)

@@ -10,6 +10,7 @@
 #include "RunDocument.h"
 #include "SimAttempt.h"
 #include "SimRamp.h"
+#include "Units.h"
 
 #include <algorithm>
 #include <chrono>
@@ -42,14 +43,12 @@ namespace {
 const int kRecords = AI_NUM_STEP_RECORDS;
 const int kCoarseStep = 10;
 const int kSearchBudget = 3000;
-const float kGravity = 32.17f;
 const float kEstimateSpeedShare = 0.7f;
 const float kEstimateFactor = 0.5f * 0.35f;
 const float kDecelShare = 0.9f;
 const float kBrakingRecord = 0.25f;
 const float kOffLineIgnored = 40.0f;  // ft
 const float kMaxYawDegrees = 40.0f;
-const float kDegreesToRadians = 3.14159265f / 180.0f;
 // Peak normalised slip of the racing tires the rear slip limit 2 x yaw tolerance + 1.5 was set for.
 const float kReferencePeakNormSlip = 3.25f;
 

@@ -6,6 +6,7 @@
 #include "Driver.h"
 #include "RunDocument.h"
 #include "RunMath.h"
+#include "Units.h"
 
 #include <cmath>
 
@@ -14,9 +15,7 @@ namespace {
 const float kGripMargin = 1.2f;
 const float kLinearDamping = 0.001f;
 const float kAngularDamping = 0.01f;
-const float kInchesPerFoot = 12.0f;
 const int kSideslipUnits = 65536;  // per degree
-const float kDegreesToRadians = 3.14159265f / 180.0f;
 
 inline float Clamp01(float x) { return x > 1.0f ? 1.0f : (x < 0.0f ? 0.0f : x); }
 
@@ -204,15 +203,14 @@ void ApplyWheelForces()
 
 float CalcSideslip(float heading, float velX, float velY)
 {
-    const float pi = 3.14159265f;
-    const float k = 180.0f / pi;
+    const float k = 180.0f / kPi;
     const float course = RunMath::Atan2(velY, velX);
     const int a1 = static_cast<int>(course * k * -static_cast<float>(kSideslipUnits));
     const int a2 = static_cast<int>(heading * k * -static_cast<float>(kSideslipUnits));
     const int m = (a1 - a2 + 360 * kSideslipUnits) % (360 * kSideslipUnits);
-    float yaw = static_cast<float>(m) * (1.0f / kSideslipUnits) * (pi / 180.0f);
-    if (yaw > pi)
-        yaw -= 2.0f * pi;
+    float yaw = static_cast<float>(m) * (1.0f / kSideslipUnits) * (kPi / 180.0f);
+    if (yaw > kPi)
+        yaw -= 2.0f * kPi;
     return yaw;
 }
 

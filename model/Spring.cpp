@@ -97,8 +97,7 @@ CSpring& CSpring::operator=(const CSpring& other)
 
 BOOL CSpring::Validate(short* code) const
 {
-    if (!code)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!code);
     if (!IsInRange(m_Rate, kMinRate, kMaxRate)) {
         *code = kErrorSuspensionPart;
         return FALSE;
@@ -125,8 +124,7 @@ void CSpring::CalcRate()
 
 void CSpring::Write(FILE* file) const
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     WriteIntLine(m_Type, file);
     WriteFloatLine(m_Coils, file);
     WriteFloatLine(m_CoilDiameter, file);
@@ -144,8 +142,7 @@ void CSpring::Write(FILE* file) const
 
 void CSpring::Read(FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     m_Type = ReadIntLine(file);
     m_Coils = ReadFloatLine(file);
     m_CoilDiameter = ReadFloatLine(file);

@@ -4,6 +4,7 @@
 #include "shell/Assert.h"
 #include "ComponentText.h"
 #include "RunMath.h"
+#include "Units.h"
 
 #include <cmath>
 
@@ -12,9 +13,7 @@ namespace {
 const float kDefaultMaxLock = 1.0471976f;  // 60 deg
 const float kDefaultRatio = 1.0f;
 const float kDefaultRate = 4.18879f;  // 240 deg/s
-const float kPi = 3.14159265f;
 const float kRadToDeg = 180.0f / kPi;
-const float kDegToRad = kPi / 180.0f;
 // Up to this steering angle (rad) both front wheels take the angle itself.
 const float kAckermannMinAngle = 0.01f;
 
@@ -66,8 +65,7 @@ BOOL CSteer::Validate(short* /*code*/) const
 
 void CSteer::Write(FILE* file) const
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     WriteFloatLine(m_MaxLock, file);
     WriteFloatLine(m_Ratio, file);
     WriteFloatLine(m_Rate, file);
@@ -75,8 +73,7 @@ void CSteer::Write(FILE* file) const
 
 void CSteer::Read(FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     m_MaxLock = ReadFloatLine(file);
     m_Ratio = ReadFloatLine(file);
     m_Rate = ReadFloatLine(file);
@@ -84,7 +81,7 @@ void CSteer::Read(FILE* file)
 
 void CSteer::Init(float steerTimeDegPerSec)
 {
-    m_Rate = steerTimeDegPerSec * kDegToRad;
+    m_Rate = steerTimeDegPerSec * kDegreesToRadians;
 }
 
 float CSteer::Update(float command, float steer, float dt, const CVehicle& vehicle, CTire (&tires)[NUM_CORNERS]) const
@@ -103,8 +100,7 @@ float CSteer::Update(float command, float steer, float dt, const CVehicle& vehic
 
 void CSteer::GetWheelAngles(float angle, float wheelbase, float frontTrack, float* leftFront, float* rightFront) const
 {
-    if (!leftFront || !rightFront)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!leftFront || !rightFront);
     // The partner wheel's angle, as a magnitude: its tangent is the wheelbase over the turning radius
     // less the track, B / (|B / tan a| - T); both sides times |sin a| give it without a division.
     float partner = std::fabs(angle);

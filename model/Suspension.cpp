@@ -5,6 +5,7 @@
 #include "shell/Assert.h"
 #include "ComponentCheck.h"
 #include "ComponentText.h"
+#include "Units.h"
 #include "Vehicle.h"
 
 #include <algorithm>
@@ -12,8 +13,6 @@
 
 namespace {
 
-const float kInchesPerFoot = 12.0f;
-const float kGravity = 32.17f;  // ft/s^2, also lb per slug
 
 // Tire and wheel weight = 17.5 x (diameter / 19 + width / 7), lb.
 const float kTireWeightScale = 17.5f;
@@ -53,8 +52,7 @@ void CalcCornerWeights(const CVehicle& vehicle, float out[NUM_CORNERS])
 
 float CalcWheelRate(float d1, float d2, float ratio, float springRate)
 {
-    if (d1 == 0.0f || d2 == 0.0f || ratio == 0.0f || springRate == 0.0f)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(d1 == 0.0f || d2 == 0.0f || ratio == 0.0f || springRate == 0.0f);
     const float motionRatio = CalcMotionRatio(d1, d2, ratio);
     return springRate * motionRatio * motionRatio;
 }
@@ -129,8 +127,7 @@ void CSuspension::ClearRunState()
 
 BOOL CSuspension::Validate(short* code) const
 {
-    if (!code)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!code);
     bool valid = true;
     for (int i = 0; i < NUM_CORNERS && valid; ++i)
         valid = m_Spring[i].Validate(code) && m_Damper[i].Validate(code) && m_Geometry[i].Validate(code) &&
@@ -147,8 +144,7 @@ BOOL CSuspension::Validate(short* code) const
 
 void CSuspension::Write(FILE* file) const
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     for (int i = 0; i < NUM_CORNERS; ++i) {
         WriteIntLine(m_SpringPreset[i], file);
         WriteIntLine(m_DamperPreset[i], file);
@@ -169,8 +165,7 @@ void CSuspension::Write(FILE* file) const
 
 void CSuspension::Read(FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     for (int i = 0; i < NUM_CORNERS; ++i) {
         m_SpringPreset[i] = ReadIntLine(file);
         m_DamperPreset[i] = ReadIntLine(file);
@@ -280,8 +275,7 @@ float CSuspension::GetUnsprungWeight(int corner) const
 
 void CSuspension::RunStepResponse(int corner, float* out, int count)
 {
-    if (corner < 0 || corner >= NUM_CORNERS || (count > 0 && !out))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(corner < 0 || corner >= NUM_CORNERS || (count > 0 && !out));
     const CGeometry& geometry = m_Geometry[corner];
     const float rate = m_Spring[corner].m_Rate;
     CDamper& damper = m_Damper[corner];

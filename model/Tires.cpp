@@ -4,6 +4,7 @@
 
 #include "ComponentText.h"
 #include "FiniteMark.h"
+#include "Units.h"
 
 #include "shell/Assert.h"
 #include "shell/ErrorCode.h"
@@ -16,8 +17,6 @@ namespace {
 
 const ErrorCode kErrorTireData = 51;
 
-const float kPi = 3.14159265f;
-const float kDegToRad = kPi / 180.0f;
 const float kRadToDeg = 180.0f / kPi;
 
 // Below this contact-patch speed (ft/s) the wheel counts as standing: no slip angle.
@@ -45,7 +44,7 @@ const float kMphPerInchPerSecond = 0.056818184f;  // 1/17.6
 const float kRollRampPerMph = 0.5f;
 
 // Tread speed, ft/s, from radius (in) x spin: 1/12.
-const double kPerInchesPerFoot = 1.0 / 12.0;
+const double kPerInchesPerFoot = 1.0 / kInchesPerFoot;
 
 // Sidewall height from section width (mm) times aspect ratio (%): 1 / 100 / 25.4.
 const float kSidewallInchesPerMmPercent = 0.0003937008f;
@@ -129,8 +128,7 @@ CTire& CTire::operator=(const CTire& other)
 
 BOOL CTire::Validate(short* code) const
 {
-    if (!code)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!code);
     for (int i = 0; i < kParameterCount; ++i) {
         const float value = this->*kParameters[i];
         // Written so that a NaN fails as well.
@@ -146,8 +144,7 @@ BOOL CTire::Validate(short* code) const
 
 void CTire::Write(FILE* file) const
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     for (float CTire::*parameter : kParameters)
         WriteFloatLine(this->*parameter, file);
 }
@@ -156,8 +153,7 @@ void CTire::Write(FILE* file) const
 // would otherwise reach the static ride.
 void CTire::Read(FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     for (float CTire::*parameter : kParameters)
         this->*parameter = ReadFloatLine(file);
 }
@@ -167,7 +163,7 @@ void CTire::UpdateSlip()
     const float vx = m_Vel.x;
     const float vy = m_Vel.y;
     const float speed = std::sqrt(vx * vx + vy * vy);
-    float heading = (m_SteerAng + m_StaticToe) * kDegToRad;
+    float heading = (m_SteerAng + m_StaticToe) * kDegreesToRadians;
     if (!std::isfinite(heading))
         heading = 0.0f;  // a corrupt steer or toe angle counts as straight ahead
     // Surface speed of the tread, ft/s: radius (in) x spin / 12.

@@ -130,16 +130,14 @@ void CTrack::FindStartDivision() { m_StartDivision = NearestDivision(m_StartX, m
 
 int CTrack::FindNearestDivision(const float* point) const
 {
-    if (!point)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!point);
     const int nearest = NearestDivision(point[0], point[1]);
     return nearest < 0 ? 0 : nearest;
 }
 
 void CTrack::CheckPointIndex(int i) const
 {
-    if (i < 0 || i >= m_NumPoints)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(i < 0 || i >= m_NumPoints);
 }
 
 void CTrack::SelectPoint(int i)

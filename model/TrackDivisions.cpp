@@ -50,8 +50,7 @@ void CTrack::SplinePoint(const CControlPoint* points, int numPoints, int index, 
 
 float CTrack::SampleControlPoints(CControlPoint* points, int numPoints, CTrackSample* samples, int* numSamples)
 {
-    if (!points || !samples || !numSamples)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!points || !samples || !numSamples);
     int count = 0;
     float spanLength = 0.0f;
     for (int k = 0; k < numPoints && count < kTrackMaxSamples; ++k) {
@@ -79,8 +78,7 @@ float CTrack::SampleSpline(CControlPoint* points, CTrackSample* samples)
 int CTrack::DivideIntoDivisions(const CTrackSample* samples, int numSamples, CTrackDivision* divisions,
                                 float spacing, CTrackExtent* extent)
 {
-    if (!samples || !divisions || !extent || numSamples < 1)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!samples || !divisions || !extent || numSamples < 1);
     CTrackExtent& box = *extent;
     box.minX = box.minY = kBoundsStart;
     box.maxX = box.maxY = -kBoundsStart;

@@ -235,8 +235,7 @@ void CTrack::DrawPointNumbers(HDC dc)
 
 void CTrack::DrawGrid(HDC dc)
 {
-    if (!dc)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!dc);
     if (!m_ShowGrid)
         return;
     KeepPenAndBrush keep(dc);

@@ -275,8 +275,7 @@ void WriteText(FILE* f, const char* text)
 
 void CTrack::Write(FILE* f)
 {
-    if (!f)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!f);
     m_Version = kTrackFileVersion;
     if (!m_TrackName[0])
         std::strcpy(m_TrackName, kUntitled);
@@ -313,8 +312,7 @@ void CTrack::Write(FILE* f)
 
 void CTrack::Read(FILE* f)
 {
-    if (!f)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!f);
     std::unique_ptr<TrackText> text(new TrackText);
     LineReader reader(f);
     text->version = ReadInt(reader);
@@ -370,8 +368,7 @@ ErrorCode CTrack::ReadFile(const CString& path)
 
 BOOL CTrack::WriteFile(const CString& path)
 {
-    if (path.IsEmpty())
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(path.IsEmpty());
     const CString temporary = TemporaryPathFor(path);
     FILE* f = std::fopen(temporary, "wt");
     if (!f) {
@@ -400,8 +397,7 @@ BOOL CTrack::OpenChosenFile(BOOL confirmed, const CString& path)
 {
     if (!confirmed)
         return TRUE;
-    if (path.IsEmpty())
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(path.IsEmpty());
     m_FilePath = path;
     return ReadFile(m_FilePath) == 0;
 }
@@ -410,8 +406,7 @@ void CTrack::SaveChosenFile(BOOL confirmed, const CString& path)
 {
     if (!confirmed)
         return;
-    if (path.IsEmpty())
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(path.IsEmpty());
     m_FilePath = path;
     WriteFile(m_FilePath);
 }

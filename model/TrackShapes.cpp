@@ -3,6 +3,7 @@
 #include "Track.h"
 
 #include "Suspension.h"
+#include "Units.h"
 
 #include <cmath>
 
@@ -13,7 +14,7 @@ const float kNoseSide = 1.6666667f;
 const float kNoseFront = 2.5f;
 const float kSideInset = 0.4166667f;
 const float kNoseInset = 0.8333334f;
-const float kInchesToFeetHalf = 0.041666668f;  // a diameter in inches to a radius in feet
+const float kInchesToFeetHalf = 0.5f * kFeetPerInch;  // a diameter in inches to a radius in feet
 
 }  // namespace
 

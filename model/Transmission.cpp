@@ -2,6 +2,7 @@
 #include "Transmission.h"
 
 #include "shell/Assert.h"
+#include "Units.h"
 
 namespace {
 
@@ -15,8 +16,6 @@ const short kCodeAxleRatio = 27;
 const short kCodeGearTooLow = 29;   // + gear index: not above the next higher gear
 const short kCodeGearTooHigh = 35;  // + gear index: not below the next lower gear
 
-const float kRadPerSecPerRpm = 0.10471976f;  // 2 pi / 60
-const float kInchesPerFoot = 12.0f;
 
 }  // namespace
 
@@ -46,8 +45,7 @@ void CTransmission::Clear()
 
 BOOL CTransmission::Validate(short* code) const
 {
-    if (!code)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!code);
     if (!m_NumGears.IsValid()) {
         *code = kCodeNumGears;
         return FALSE;
@@ -69,8 +67,7 @@ BOOL CTransmission::Validate(short* code) const
 
 BOOL CTransmission::ValidateGearOrder(short* code) const
 {
-    if (!m_NumGears.IsValid())
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_NumGears.IsValid());
     for (int gear = 0; gear < m_NumGears.GetValue(); ++gear) {
         if (!ValidateGearRatio(gear, m_GearRatio[gear].GetValue(), code))
             return FALSE;
@@ -80,8 +77,7 @@ BOOL CTransmission::ValidateGearOrder(short* code) const
 
 BOOL CTransmission::ValidateGearRatio(int gear, float ratio, short* code) const
 {
-    if (!code || gear < 0 || gear >= TRANS_MAX_GEARS || !m_NumGears.IsValid() || m_NumGears.GetValue() < 1)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!code || gear < 0 || gear >= TRANS_MAX_GEARS || !m_NumGears.IsValid() || m_NumGears.GetValue() < 1);
     // The nearest set lower gear (larger ratio) must lie clearly above.
     for (int lower = gear - 1; lower >= 0; --lower) {
         if (!m_GearRatio[lower].IsValid())
@@ -107,8 +103,7 @@ BOOL CTransmission::ValidateGearRatio(int gear, float ratio, short* code) const
 
 void CTransmission::Write(FILE* file) const
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     m_StallSpeed.Write(file);
     m_TorqueMultiplier.Write(file);
     m_Slippage.Write(file);
@@ -120,8 +115,7 @@ void CTransmission::Write(FILE* file) const
 
 void CTransmission::Read(FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     m_StallSpeed.Read(file);
     m_TorqueMultiplier.Read(file);
     m_Slippage.Read(file);

@@ -2,12 +2,11 @@
 #include "Vehicle.h"
 
 #include "shell/Assert.h"
+#include "Units.h"
 
 namespace {
 
 // Metric factors.
-const float kKilogramsPerPound = 0.45359f;
-const float kCentimetresPerInch = 2.54f;
 const float kSquareMetresPerSquareFoot = 0.09290304f;
 
 // Validation codes.
@@ -87,8 +86,7 @@ BOOL CVehicle::Validate(short* code) const
 
 void CVehicle::Write(FILE* file) const
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     m_Weight.Write(file);
     m_Wheelbase.Write(file);
     m_FrontTrack.Write(file);
@@ -108,8 +106,7 @@ void CVehicle::Write(FILE* file) const
 
 void CVehicle::Read(FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     m_Weight.Read(file);
     m_Wheelbase.Read(file);
     m_FrontTrack.Read(file);

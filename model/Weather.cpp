@@ -3,12 +3,11 @@
 
 #include "shell/Assert.h"
 #include "RunMath.h"
+#include "Units.h"
 
 #include <cmath>
 
 namespace {
-
-const float kMetresPerFoot = 0.3048f;
 
 // Validation codes.
 const short kCodePressure = 73;
@@ -82,8 +81,7 @@ BOOL CWeather::Validate(short* code) const
 
 void CWeather::Write(FILE* file) const
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     m_Pressure.Write(file);
     m_Humidity.Write(file);
     m_Elevation.Write(file);
@@ -94,8 +92,7 @@ void CWeather::Write(FILE* file) const
 
 void CWeather::Read(FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     m_Pressure.Read(file);
     m_Humidity.Read(file);
     m_Elevation.Read(file);

@@ -6,13 +6,12 @@
 #include "RigidBody.h"
 #include "Suspension.h"
 #include "Track.h"
+#include "Units.h"
 
 #include <cmath>
 
 namespace {
 
-const float kInchesPerFoot = 12.0f;
-const float kGravity = 32.17f;  // ft/s^2: tire weight (lb) to mass (slug)
 // The body's roll is divided out of the compression; beyond this the wheel is on its side and the
 // division would blow up.
 const float kMinRollCosine = 0.001f;
@@ -128,8 +127,7 @@ void CWheel::TakeSpin(int c, CSuspension& suspension)
 
 void CWheel::SpinFreeAxle(int axle, CWheel wheels[NUM_CORNERS], float dt)
 {
-    if (axle < 0 || axle >= NUM_AXLES)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(axle < 0 || axle >= NUM_AXLES);
     for (int side = 0; side < 2; ++side) {
         CWheel& wheel = wheels[2 * axle + side];
         // The tire's reaction slows the wheel.

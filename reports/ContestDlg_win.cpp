@@ -40,8 +40,7 @@ CString LogonName()
 CString ItemText(CWnd* dialog, int id)
 {
     CWnd* item = dialog->GetDlgItem(id);
-    if (!item)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!item);
     CString text;
     item->GetWindowText(text);
     return text;
@@ -107,8 +106,7 @@ void CContestDlg::UpdateContestStatus()
 void CContestDlg::SetStatus(const char* text)
 {
     CWnd* status = GetDlgItem(IDC_CONTEST_STATUS);
-    if (!status)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!status);
     status->SetWindowText(text);
 }
 
@@ -143,8 +141,7 @@ void CContestDlg::OnContestInfo()
 void CContestDlg::OnSubmit()
 {
     CWnd* status = GetDlgItem(IDC_CONTEST_STATUS);
-    if (!status)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!status);
     // The edits hand over their text when they lose the focus; a click on Submit need not take it.
     m_Entry.SetContestNumber(ItemText(this, IDC_CONTEST_NUMBER));
     m_Entry.SetComments(ItemText(this, IDC_CONTEST_COMMENTS));

@@ -39,8 +39,7 @@ CString FileNamePart(const CString& text, const char* whenEmpty)
 
 CContestEntry::CContestEntry(CCorvaneDoc* pDoc, CContestCounts* pCounts) : m_pDoc(pDoc), m_pCounts(pCounts)
 {
-    if (!pDoc || !pCounts || pDoc->GetPathName().IsEmpty())
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pDoc || !pCounts || pDoc->GetPathName().IsEmpty());
     m_FileName = pDoc->GetPathName();
 }
 
@@ -71,8 +70,7 @@ void CContestEntry::SetComments(const char* text)
 
 BOOL CContestEntry::GetSubmitCount(int* out)
 {
-    if (!out)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!out);
     const int count = m_pCounts->GetCount(m_ContestNumber, kNoCount);
     if (count == kNoCount)
         return FALSE;
@@ -84,8 +82,7 @@ BOOL CContestEntry::GetSubmitCount(int* out)
 void CContestEntry::IncrementSubmitCount()
 {
     const int count = m_pCounts->GetCount(m_ContestNumber, 0) + 1;
-    if (count > kMaxContestEntries)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(count > kMaxContestEntries);
     m_pCounts->SetCount(m_ContestNumber, count);
     m_SubmitCount.Format("%d", count);
 }
@@ -137,8 +134,7 @@ void CContestEntry::WriteLines(FILE* file) const
 
 BOOL CContestEntry::WriteEntryFile(const char* path)
 {
-    if (!path)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!path);
     FILE* file = fopen(path, "wt");
     if (!file) {
         ShowError(kErrorFileOpen);

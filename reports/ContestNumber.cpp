@@ -36,8 +36,7 @@ BOOL IsValidContestNumber(const char* text)
 
 CContestDate GetContestClosingDate(const char* number)
 {
-    if (!IsValidContestNumber(number))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!IsValidContestNumber(number));
     return {kFirstYearOfCentury + TwoDigits(number + 3), TwoDigits(number + 5), TwoDigits(number + 7)};
 }
 
@@ -63,8 +62,7 @@ CContestDate GetContestToday()
         return g_Today;
     const time_t now = time(nullptr);
     const tm* local = localtime(&now);
-    if (!local)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!local);
     return {local->tm_year + 1900, local->tm_mon + 1, local->tm_mday};
 }
 

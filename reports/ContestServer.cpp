@@ -49,8 +49,7 @@ void TakeValue(const CString& line, CContestServer* server, bool* portValid)
 
 BOOL ReadContestServer(const char* iniPath, CContestServer* server)
 {
-    if (!iniPath || !server)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!iniPath || !server);
     *server = CContestServer();
     FILE* file = fopen(iniPath, "rt");
     if (!file)

@@ -113,8 +113,7 @@ void GetInternetErrorText(CString& out)
 BOOL UploadFileByFtp(const char* localFileName, const char* localFolder, const char* remoteFileName,
                      const char* remoteFolder, CWnd* pStatus)
 {
-    if (!localFileName || !localFolder || !remoteFileName || !remoteFolder || !pStatus)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!localFileName || !localFolder || !remoteFileName || !remoteFolder || !pStatus);
     SetStatus(pStatus, "Checking for Internet Connection...");
     if (!IsInternetConnected()) {
         ShowError(kNotOnLine);

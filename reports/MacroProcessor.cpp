@@ -65,8 +65,7 @@ void CloseOrThrow(FILE*& file, ErrorCode code)
 
 BOOL CMacroProcessor::ProcessFile(const CString& inputPath, const CString& outputPath)
 {
-    if (inputPath.IsEmpty() || outputPath.IsEmpty())
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(inputPath.IsEmpty() || outputPath.IsEmpty());
     TemplateFiles files;
     try {
         files.input = std::fopen(inputPath, "rt");

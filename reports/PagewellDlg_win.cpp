@@ -66,8 +66,7 @@ END_MESSAGE_MAP()
 CPagewellDlg::CPagewellDlg(const CString& title, CReportSpecs* settings, CWnd* pParent)
     : CDialog(IDD_PAGEWELL_SETUP, pParent), m_pSettings(settings), m_DocTitle(title)
 {
-    if (!settings)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!settings);
     m_Specs = *settings;
 }
 
@@ -89,8 +88,7 @@ BOOL CPagewellDlg::OnInitDialog()
         m_Specs.SetDefaults(m_DocTitle);
     for (const BoundEdit& edit : kEdits) {
         CWnd* pEdit = GetDlgItem(edit.id);
-        if (!pEdit)
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(!pEdit);
         pEdit->SendMessage(EM_LIMITTEXT, kEditLimit);
     }
     UpdateControls();
@@ -192,8 +190,7 @@ BOOL CPagewellDlg::ValidateCopy()
 
 void CPagewellDlg::OnSave()
 {
-    if (!m_Specs.IsLoaded())
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_Specs.IsLoaded());
     if (!ValidateCopy())
         return;
     const MessageBoxRequest question = {kSaveCaption, kSaveQuestion, MB_YESNO | MB_ICONQUESTION,

@@ -76,8 +76,7 @@ CTrackView* TrackView(CCorvaneDoc& doc, CImageHost& host)
 
 BOOL SaveSuspensionImages(CCorvaneDoc& doc, CWnd* pParent, const CString* paths)
 {
-    if (!pParent || !paths)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pParent || !paths);
     CSuspChart chart;
     if (!chart.Create(pParent, kSuspChartRect, WS_CHILD))
         return FALSE;
@@ -95,8 +94,7 @@ BOOL SaveSuspensionImages(CCorvaneDoc& doc, CWnd* pParent, const CString* paths)
 ErrorCode SaveReportImages(CCorvaneDoc& doc, const CString paths[REPORT_NUM_IMAGES])
 {
     for (int i = 0; i < REPORT_NUM_IMAGES; ++i) {
-        if (paths[i].IsEmpty())
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(paths[i].IsEmpty());
     }
     CImageHost host(doc);
     if (!host.Create())

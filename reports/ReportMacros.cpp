@@ -9,6 +9,7 @@
 #include "shell/NumberFormat.h"
 #include "ReportMacroIds.h"
 #include "ResultsTableText.h"
+#include "Units.h"
 
 namespace {
 
@@ -93,8 +94,7 @@ void CReportMacros::SetClock(ReportClock clock)
 CReportMacros::CReportMacros(CCorvaneDoc* pDoc, CReportSpecs* pSpecs, ReportImageWriter writeImages)
     : m_pDoc(pDoc), m_pSpecs(pSpecs), m_WriteImages(writeImages), m_Pass(PASS_INCLUDES)
 {
-    if (!pDoc || !pSpecs)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pDoc || !pSpecs);
 }
 
 BOOL CReportMacros::Generate()
@@ -125,8 +125,7 @@ BOOL CReportMacros::Generate()
 
 BOOL CReportMacros::Expand(const CString& token, CString& expansion)
 {
-    if (token.IsEmpty())
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(token.IsEmpty());
     const ReportMacro* macro = FindReportMacro(token);
     if (!macro)
         return FALSE;
@@ -314,8 +313,8 @@ CString CReportMacros::ExpandRun(int id, int index) const
     const CLapSummary& lap = results.LapSummary;
     switch (id) {
     case MACRO_LAPET: return FormatTableTime(lap.lapTime);
-    case MACRO_AVESPEED: return FormatNumber("%.1f mph", lap.averageSpeed * kFeetPerSecondToMph);
-    case MACRO_VEHSPDPEAK: return FormatNumber("%.1f mph", lap.topSpeed * kFeetPerSecondToMph);
+    case MACRO_AVESPEED: return FormatNumber("%.1f mph", lap.averageSpeed * kMphPerFtPerSec);
+    case MACRO_VEHSPDPEAK: return FormatNumber("%.1f mph", lap.topSpeed * kMphPerFtPerSec);
     case MACRO_ENGSPDPEAK: return FormatNumber("%.1f rpm", lap.topEngineSpeed);
     default: break;
     }

@@ -68,10 +68,8 @@ void AssertFailed(const char* sourcePath, int line)
 
 int AssertConsecutiveIds(const int* ids, int count)
 {
-    if (!ids || count < 1)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!ids || count < 1);
     for (int i = 1; i < count; ++i)
-        if (static_cast<long long>(ids[i]) != static_cast<long long>(ids[i - 1]) + 1)
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(static_cast<long long>(ids[i]) != static_cast<long long>(ids[i - 1]) + 1);
     return ids[count - 1];
 }

@@ -12,6 +12,14 @@ const int kAssertExitCode = 9999;
 // thread that fails meanwhile waits for the process to end.
 [[noreturn]] void AssertFailed(const char* sourcePath, int line);
 
+// Ends the process through AssertFailed, with this file and line, when cond holds: the check of a
+// pointer, an index or a range that the code after it relies on.
+#define FAIL_IF(cond)                         \
+    do {                                      \
+        if (cond)                             \
+            AssertFailed(__FILE__, __LINE__); \
+    } while (0)
+
 // The part of a source path after its last backslash or slash (the whole path when it has neither).
 const char* SourceFileName(const char* sourcePath);
 

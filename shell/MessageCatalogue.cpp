@@ -793,23 +793,20 @@ bool BuildWarningMessage(ErrorCode code, MessageBoxContent* out)
 int ShowError(ErrorCode code, bool okCancel, const char* detail)
 {
     MessageBoxContent content;
-    if (!BuildErrorMessage(code, okCancel, detail, &content))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!BuildErrorMessage(code, okCancel, detail, &content));
     return ShowContent(content);
 }
 
 int ShowInfo(ErrorCode code, bool okCancel)
 {
     MessageBoxContent content;
-    if (!BuildInfoMessage(code, okCancel, &content))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!BuildInfoMessage(code, okCancel, &content));
     return ShowContent(content);
 }
 
 int ShowWarning(ErrorCode code)
 {
     MessageBoxContent content;
-    if (!BuildWarningMessage(code, &content))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!BuildWarningMessage(code, &content));
     return ShowContent(content);
 }

@@ -16,8 +16,7 @@ bool IsLineEndOrBlank(char c)
 
 void WriteTextLine(const char* text, FILE* file, const char* whenEmpty)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     if (!text || !*text)
         text = whenEmpty ? whenEmpty : "";
     if (std::fprintf(file, "%s\n", text) <= 0 || std::ferror(file))
@@ -26,8 +25,7 @@ void WriteTextLine(const char* text, FILE* file, const char* whenEmpty)
 
 void WriteLabelledLine(const char* label, const char* text, FILE* file, const char* whenEmpty)
 {
-    if (!label || !file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!label || !file);
     if (!text || !*text)
         text = whenEmpty ? whenEmpty : "";
     if (std::fprintf(file, "%s %s\n", label, text) <= 0 || std::ferror(file))
@@ -36,8 +34,7 @@ void WriteLabelledLine(const char* label, const char* text, FILE* file, const ch
 
 char* ReadTextLine(char* buffer, int bufferSize, FILE* file, const char* emptyMarker)
 {
-    if (!buffer || bufferSize < 2 || !file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!buffer || bufferSize < 2 || !file);
     if (!std::fgets(buffer, bufferSize, file))
         throw kErrorFileRead;
 
@@ -60,16 +57,14 @@ char* ReadTextLine(char* buffer, int bufferSize, FILE* file, const char* emptyMa
 
 void WriteBool(bool flag, FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     if (std::fprintf(file, "%d\n", flag ? 1 : 0) <= 0 || std::ferror(file))
         throw kErrorFileWrite;
 }
 
 bool ReadBool(FILE* file)
 {
-    if (!file)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!file);
     int value = 0;
     if (std::fscanf(file, "%d", &value) != 1)
         throw kErrorFileRead;

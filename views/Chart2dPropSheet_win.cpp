@@ -19,8 +19,7 @@ CChart2dPropSheet::CChart2dPropSheet(CChart2dView* pView, CWnd* pParentWnd, UINT
       m_AxisPage(pView),
       m_ZonesPage(pView)
 {
-    if (g_pCurrentSheet)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(g_pCurrentSheet);
     g_pCurrentSheet = this;
     AddPage(&m_GraphDataPage);
     AddPage(&m_AxisPage);

@@ -172,8 +172,7 @@ void CChart2dView::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu
 void CChart2dView::ApplyCommand(int table, UINT nID)
 {
     int value = 0;
-    if (!FindChartCommandValue(table, static_cast<int>(nID), &value))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!FindChartCommandValue(table, static_cast<int>(nID), &value));
     switch (table) {
     case CHART_CMDS_X_DATA:
         m_XAxis.SetDataType(value);
@@ -249,8 +248,7 @@ void CChart2dView::OnResetZoom()
 
 void CChart2dView::OnProperties()
 {
-    if (m_DataSets[0].m_pDocument != GetDocument())
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(m_DataSets[0].m_pDocument != GetDocument());
     CChart2dPropSheet sheet(this, this, 0);
     if (sheet.DoModal() == IDOK)
         OnUpdate(NULL, 0, NULL);

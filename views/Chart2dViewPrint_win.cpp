@@ -69,8 +69,7 @@ void CChart2dView::UseFonts(HFONT font)
 
 void CChart2dView::PrintChart(CDC* pDC)
 {
-    if (!pDC || !pDC->IsPrinting())
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pDC || !pDC->IsPrinting());
     ShowWindow(SW_HIDE);
     HGDIOBJ current = ::GetCurrentObject(pDC->GetSafeHdc(), OBJ_FONT);
     UseFonts(static_cast<HFONT>(current ? current : ::GetStockObject(SYSTEM_FONT)));

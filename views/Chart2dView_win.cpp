@@ -147,8 +147,7 @@ CChart2dView::~CChart2dView()
 CCorvaneDoc* CChart2dView::GetDocument() const
 {
     CDocument* pDoc = CView::GetDocument();
-    if (!pDoc || !pDoc->IsKindOf(RUNTIME_CLASS(CCorvaneDoc)))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pDoc || !pDoc->IsKindOf(RUNTIME_CLASS(CCorvaneDoc)));
     return static_cast<CCorvaneDoc*>(pDoc);
 }
 
@@ -169,8 +168,7 @@ BOOL CChart2dView::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
         return FALSE;  // the view is gone: it must not be left registered in the document
     CCorvaneDoc* pDoc = GetDocument();
     if (!pDoc->m_pChartView1) {
-        if (pDoc->m_pChartView2)
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(pDoc->m_pChartView2);
         pDoc->m_pChartView1 = this;
         LoadSettings(pDoc->m_ChartSettings1);
     } else if (!pDoc->m_pChartView2) {
@@ -208,8 +206,7 @@ CSampleCursor* FindChartViewCursor(CCorvaneDoc* pDoc)
 
 CChart2dView* CreateChartView(CWnd* pParent, CCorvaneDoc* pDoc, UINT nID)
 {
-    if (!pParent || !pDoc)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pParent || !pDoc);
     CCreateContext context;
     context.m_pNewViewClass = RUNTIME_CLASS(CChart2dView);
     context.m_pCurrentDoc = pDoc;
@@ -407,8 +404,7 @@ void CChart2dView::BuildData()
         m_Y2Legends[build.y2LegendCount] = nullptr;
     } else {
         for (int j = 1; j < CHART_MAX_DATA_SETS; ++j)
-            if (m_DataSets[j].m_pDocument)
-                AssertFailed(__FILE__, __LINE__);
+            FAIL_IF(m_DataSets[j].m_pDocument);
         BuildSingleDocumentChartData({GetDocument()->GetResults(), m_DataSets[0].m_Title}, m_XAxis, m_YAxis,
                                      m_Y2Axis, &build);
         // The legends are the type labels, which live as long as the program.
@@ -451,8 +447,7 @@ void CChart2dView::OnDraw(CDC* pDC)
 {
     if (!m_pYData || !m_pY2Data || !m_Chart.m_hChart)
         return;  // before the first update there is nothing to lay out
-    if (m_XAxis.m_DataType == 0 || m_YAxis.m_DataType == 0)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(m_XAxis.m_DataType == 0 || m_YAxis.m_DataType == 0);
     const CHT_CHART h = m_Chart.m_hChart;
     SetChartInt(h, cht::kPropRedraw, 0);
     SetChartPointer(h, cht::kPropYData, m_pYData->GetHandle());
@@ -636,22 +631,19 @@ void CChart2dView::SetAxes(const CChartAxis& x, const CChartAxis& y, const CChar
 
 CChartDataSet CChart2dView::GetDataSet(int index) const
 {
-    if (index < 0 || index >= CHART_MAX_DATA_SETS)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(index < 0 || index >= CHART_MAX_DATA_SETS);
     return m_DataSets[index];
 }
 
 void CChart2dView::SetDataSet(int index, const CChartDataSet& set)
 {
-    if (index < 0 || index >= CHART_MAX_DATA_SETS)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(index < 0 || index >= CHART_MAX_DATA_SETS);
     m_DataSets[index] = set;
 }
 
 void CChart2dView::SetMultiDocument(int multi)
 {
-    if (multi != 0 && multi != 1)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(multi != 0 && multi != 1);
     m_MultiDocument = multi;
     StoreSettings();
 }

@@ -56,8 +56,7 @@ const ChartCommandTable kTables[CHART_NUM_COMMAND_TABLES] = {
 
 ChartCommandTable GetChartCommandTable(int table)
 {
-    if (table < 0 || table >= CHART_NUM_COMMAND_TABLES)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(table < 0 || table >= CHART_NUM_COMMAND_TABLES);
     return kTables[table];
 }
 

@@ -7,8 +7,7 @@
 
 SampleWindow ZoomSampleWindow(float zoom, int sampleCount, int cursor)
 {
-    if (!(zoom >= 0.0f && zoom <= 1.0f))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!(zoom >= 0.0f && zoom <= 1.0f));
     const int width = static_cast<int>(zoom * static_cast<float>(sampleCount));
     const int half = width / 2;
     if (cursor - half < 0)
@@ -20,8 +19,7 @@ SampleWindow ZoomSampleWindow(float zoom, int sampleCount, int cursor)
 
 SampleWindow ScrollSampleWindow(SampleWindow window, int first, int sampleCount)
 {
-    if (first < 0)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(first < 0);
     const int width = window.last - window.first;
     if (first + width > sampleCount)
         return {sampleCount - width, sampleCount};
@@ -77,7 +75,6 @@ float ZoomOutFraction(float zoom)
 float ZoomForXRangeMode(int mode)
 {
     static const float kZooms[] = {1.0f, 0.25f, 0.5f, 0.75f};
-    if (mode < 0 || mode > 3)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(mode < 0 || mode > 3);
     return kZooms[mode];
 }

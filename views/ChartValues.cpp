@@ -12,8 +12,7 @@ const int32_t kMarkerWidth = 2;
 
 void RequireKind(int32_t id, cht::PropKind kind)
 {
-    if (id == 0 || cht::PropertyKind(id) != kind)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(id == 0 || cht::PropertyKind(id) != kind);
 }
 
 }  // namespace

@@ -36,8 +36,7 @@ int GetPlottableSamples(const CResults* results)
 
 int GetSeriesChannel(int type, int series)
 {
-    if (series < 0 || series >= GetDataTypeSeriesCount(type))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(series < 0 || series >= GetDataTypeSeriesCount(type));
     if (type == kVehicleTireMph)
         return series == 0 ? 5 : 20;
     if (type == kEngineClutchRpm)
@@ -70,8 +69,7 @@ void BuildMultiDocumentChartData(const ChartDataSource* sources, int sourceCount
                                  const CChartAxis& x, const CChartAxis& y, const CChartAxis& y2,
                                  ChartDataBuild* build)
 {
-    if (sourceCount < 1 || sourceCount > CHART_MAX_DATA_SETS)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(sourceCount < 1 || sourceCount > CHART_MAX_DATA_SETS);
     build->yData.reset(new CChartData(sourceCount, pointCount));
     build->y2Data.reset(new CChartData(sourceCount, pointCount));
     const CHT_DATA yData = build->yData->GetHandle();

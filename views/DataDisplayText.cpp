@@ -4,12 +4,13 @@
 #include "Results.h"
 #include "ResultsTableText.h"
 #include "TrackViewGeometry.h"
+#include "Units.h"
 
 #include <cmath>
 
 namespace {
 
-const float kRadToDeg = 180.0f / 3.14159265f;
+const float kRadToDeg = 180.0f / kPi;
 // The engine speed channel holds rpm / 10.
 const float kEngineSpeedChannelScale = 10.0f;
 const float kPedalMax = 100.0f;  // %

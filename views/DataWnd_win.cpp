@@ -25,8 +25,7 @@ END_MESSAGE_MAP()
 CDataWnd::CDataWnd(CFrameWnd* pMainFrame)
     : CResultToolWnd(RGB(190, 210, 251)), m_bUpdatePending(0), m_Sample(0)
 {
-    if (s_pInstance)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(s_pInstance);
     s_pInstance = this;
     CreateIn(pMainFrame, "Data Display", kWidth, kHeight);
     m_ThrottleGauge.SetColors(kGaugeBackground, RGB(0, 250, 0));

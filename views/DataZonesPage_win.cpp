@@ -197,8 +197,7 @@ LRESULT CDataZonesPage::OnFieldInvalid(WPARAM wParam, LPARAM)
 LRESULT CDataZonesPage::OnWellColor(WPARAM wParam, LPARAM)
 {
     const int zone = static_cast<int>(wParam) - IDC_ZONES_WELL1;
-    if (zone < 0 || zone >= ZONE_MAX_COUNT)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(zone < 0 || zone >= ZONE_MAX_COUNT);
     m_ZoneSet.m_Zones[zone].SetColor(m_ColorWells[zone].GetColor());
     SetModified(TRUE);
     return 0;

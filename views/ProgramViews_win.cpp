@@ -12,22 +12,19 @@ namespace {
 
 void PrintResultsPart(CCorvaneDoc& doc, CDC* pDC, int part)
 {
-    if (!doc.m_pResultsView)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!doc.m_pResultsView);
     doc.m_pResultsView->PrintPart(pDC, part);
 }
 
 void PrintGGDiagram(CCorvaneDoc& doc, CDC* pDC, const CRect& rect)
 {
-    if (!doc.m_pTrackView)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!doc.m_pTrackView);
     doc.m_pTrackView->PrintGGDiagram(pDC, rect);
 }
 
 void PrintChart(CCorvaneDoc& doc, CDC* pDC)
 {
-    if (!doc.m_pChartView2)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!doc.m_pChartView2);
     doc.m_pChartView2->PrintChart(pDC);
 }
 

@@ -32,14 +32,12 @@ CCorvaneDoc* CResultToolWnd::GetActiveCorvaneDoc()
 
 void CResultToolWnd::CreateIn(CFrameWnd* pMainFrame, const char* title, int width, int height)
 {
-    if (!pMainFrame || !pMainFrame->GetSafeHwnd())
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pMainFrame || !pMainFrame->GetSafeHwnd());
     LPCTSTR windowClass = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursor(NULL, IDC_ARROW),
                                               static_cast<HBRUSH>(m_BkBrush.GetSafeHandle()));
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
-    if (!CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, windowClass, title, style, kToolWindowLeft, kToolWindowTop, width,
-                  height, pMainFrame->GetSafeHwnd(), 0))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, windowClass, title, style, kToolWindowLeft, kToolWindowTop, width,
+                      height, pMainFrame->GetSafeHwnd(), 0));
     BringWindowToTop();
     CClientDC dc(this);
     m_Font.CreatePointFont(kFontPoints, "MS Sans Serif", &dc);

@@ -15,9 +15,8 @@ CResultsTable::CResultsTable()
 void CResultsTable::Init(int left, int top, int width, int rows, int cols, int rowHeight, int charWidth,
                          const int* colWidths, const char* colLines, const char* rowLines, int margin)
 {
-    if (left <= 0 || top <= 0 || width <= 0 || rows <= 0 || cols <= 0 || rowHeight <= 0 || charWidth <= 0 ||
-        !colWidths || !colLines || !rowLines || margin < 0)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(left <= 0 || top <= 0 || width <= 0 || rows <= 0 || cols <= 0 || rowHeight <= 0 || charWidth <= 0 ||
+            !colWidths || !colLines || !rowLines || margin < 0);
     m_Left = left;
     m_Top = top;
     m_Width = width;
@@ -40,8 +39,7 @@ void CResultsTable::SetPosition(int left, int top)
 void CResultsTable::SetColors(COLORREF titleBk, COLORREF titleText, COLORREF line, COLORREF panel,
                               const COLORREF* colBkColors, const COLORREF* colTextColors)
 {
-    if ((colBkColors == nullptr) != (colTextColors == nullptr))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF((colBkColors == nullptr) != (colTextColors == nullptr));
     m_TitleBkColor = titleBk;
     m_TitleTextColor = titleText;
     m_LineColor = line;
@@ -52,8 +50,7 @@ void CResultsTable::SetColors(COLORREF titleBk, COLORREF titleText, COLORREF lin
 
 int CResultsTable::GetTitleHeight() const
 {
-    if (m_RowHeight <= 0)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(m_RowHeight <= 0);
     return m_RowHeight * 3 / 2;
 }
 
@@ -96,12 +93,10 @@ COLORREF CResultsTable::GetColumnBkColor(int col) const
 
 void CResultsTable::CheckRow(int row) const
 {
-    if (row < 0 || row >= m_Rows)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(row < 0 || row >= m_Rows);
 }
 
 void CResultsTable::CheckCol(int col) const
 {
-    if (col < 0 || col >= m_Cols || !m_ColWidths)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(col < 0 || col >= m_Cols || !m_ColWidths);
 }

@@ -5,18 +5,17 @@
 #include "CorvaneDoc.h"
 #include "shell/NumberFormat.h"
 #include "ResultsTableLayout.h"
+#include "Units.h"
 
 CTableText::CTableText(int rows, int cols)
     : m_Rows(rows), m_Cols(cols), m_Texts(rows * cols), m_Underlined(rows * cols, false)
 {
-    if (rows <= 0 || cols <= 0)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(rows <= 0 || cols <= 0);
 }
 
 int CTableText::Index(int row, int col) const
 {
-    if (row < 0 || row >= m_Rows || col < 0 || col >= m_Cols)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(row < 0 || row >= m_Rows || col < 0 || col >= m_Cols);
     return row * m_Cols + col;
 }
 
@@ -80,10 +79,10 @@ CTableText MakePerformanceText(const CCorvaneDoc& doc)
     text.Set(1, 0, "Elapsed Time");
     text.Set(1, 1, FormatTableTime(lap.lapTime));
     text.Set(2, 0, "Avg. Speed");
-    text.Set(2, 1, FormatNumber("%.1f mph", lap.averageSpeed * kFeetPerSecondToMph));
+    text.Set(2, 1, FormatNumber("%.1f mph", lap.averageSpeed * kMphPerFtPerSec));
     text.Set(4, 0, "PEAK VALUES", true);
     text.Set(5, 0, "Vehicle Speed");
-    text.Set(5, 1, FormatNumber("%.1f mph", lap.topSpeed * kFeetPerSecondToMph));
+    text.Set(5, 1, FormatNumber("%.1f mph", lap.topSpeed * kMphPerFtPerSec));
     text.Set(6, 0, "Engine Speed");
     text.Set(6, 1, FormatNumber("%.1f rpm", lap.topEngineSpeed));
 

@@ -28,9 +28,6 @@ private:
     std::vector<bool> m_Underlined;
 };
 
-// Feet per second to miles per hour.
-const float kFeetPerSecondToMph = 0.6818182f;
-
 // A time in seconds as "%2d:%2d:%3d" minutes, seconds and milliseconds (the milliseconds truncated;
 // a negative time shows as zero).
 CString FormatTableTime(float seconds);

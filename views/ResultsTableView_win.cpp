@@ -32,8 +32,7 @@ CResultsTableView::~CResultsTableView() = default;
 CCorvaneDoc* CResultsTableView::GetCorvaneDoc() const
 {
     CDocument* pDoc = GetDocument();
-    if (pDoc && !pDoc->IsKindOf(RUNTIME_CLASS(CCorvaneDoc)))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(pDoc && !pDoc->IsKindOf(RUNTIME_CLASS(CCorvaneDoc)));
     return static_cast<CCorvaneDoc*>(pDoc);
 }
 
@@ -137,8 +136,7 @@ void CResultsTableView::DrawTable(CDC* pDC, int index)
 
 void CResultsTableView::OnDraw(CDC* pDC)
 {
-    if (!pDC || !pDC->m_hDC || !GetCorvaneDoc())
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pDC || !pDC->m_hDC || !GetCorvaneDoc());
     // Nothing to place the tables by before the initial update has measured the font.
     if (!m_PerformanceTable.IsInitialized())
         return;
@@ -174,8 +172,7 @@ void CResultsTableView::OnDraw(CDC* pDC)
 
 void CResultsTableView::PrintPart(CDC* pDC, int part)
 {
-    if (!pDC || !pDC->m_hDC || !pDC->IsPrinting() || part < 0 || part > 1)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pDC || !pDC->m_hDC || !pDC->IsPrinting() || part < 0 || part > 1);
     m_PrintPart = part;
     OnDraw(pDC);
 }
@@ -202,8 +199,7 @@ void CResultsTableView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
 
 void CResultsTableView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
 {
-    if (!pDC || !pDC->IsPrinting() || !pInfo)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pDC || !pDC->IsPrinting() || !pInfo);
     m_PrintPart = pInfo->m_nCurPage >= 2 ? 1 : 0;
     CScrollView::OnPrint(pDC, pInfo);
 }

@@ -25,8 +25,7 @@ bool IsEmptyText(const char* text)
 
 void CheckDC(CDC* pDC)
 {
-    if (!pDC || !pDC->m_hDC)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pDC || !pDC->m_hDC);
 }
 
 }  // namespace
@@ -34,8 +33,7 @@ void CheckDC(CDC* pDC)
 void CResultsTable::DrawGrid(CDC* pDC, CFont* pTitleFont) const
 {
     CheckDC(pDC);
-    if (!IsInitialized())
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!IsInitialized());
     const bool printing = pDC->IsPrinting() != FALSE;
     const int titleHeight = GetTitleHeight();
     const int height = GetHeight();
@@ -113,8 +111,7 @@ void CResultsTable::DrawRow(CDC* pDC, int row, const char* const* texts) const
 {
     CheckDC(pDC);
     CheckRow(row);
-    if (!texts)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!texts);
     for (int c = 0; c < m_Cols; ++c) {
         if (!IsEmptyText(texts[c]))
             DrawText(pDC, row, c, texts[c]);
@@ -125,8 +122,7 @@ void CResultsTable::DrawRow(CDC* pDC, int row, const CString* texts) const
 {
     CheckDC(pDC);
     CheckRow(row);
-    if (!texts)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!texts);
     for (int c = 0; c < m_Cols; ++c) {
         if (!texts[c].IsEmpty())
             DrawText(pDC, row, c, texts[c]);

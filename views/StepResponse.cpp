@@ -20,8 +20,7 @@ bool IsSettled(const float* sample)
 
 int FindSettledSample(const float* samples, int count)
 {
-    if (!samples || count < 2)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!samples || count < 2);
     for (int i = 1; i < count - 1; ++i)
         if (IsSettled(samples + 2 * i))
             return i;
@@ -30,8 +29,7 @@ int FindSettledSample(const float* samples, int count)
 
 int PlotStepResponse(CHT_DATA data, CSuspension& suspension, int corner)
 {
-    if (!data || ChtDataGetNPoints(data, kResponseSet) < kStepResponseSamples)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!data || ChtDataGetNPoints(data, kResponseSet) < kStepResponseSamples);
     std::vector<float> samples(2 * kStepResponseSamples);
     suspension.RunStepResponse(corner, samples.data(), kStepResponseSamples);
     const int last = FindSettledSample(samples.data(), kStepResponseSamples);

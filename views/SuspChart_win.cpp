@@ -28,8 +28,7 @@ void SetSeriesColor(ChtStyle& style, COLORREF color)
 void SetSeriesStyles(CHT_CHART chart)
 {
     ChtStyle* style = ChtGetNthDataStyle(chart, 0);
-    if (!style)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!style);
     style->m_Width = 1;
     style->m_MarkerStyle = CHT_MARKER_NONE;
     style->m_MarkerSize = 1;
@@ -60,8 +59,7 @@ CSuspChart::~CSuspChart()
 
 BOOL CSuspChart::Create(CWnd* parent, const RECT& rect, DWORD style)
 {
-    if (rect.right - rect.left <= 0 || rect.bottom - rect.top <= 0)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(rect.right - rect.left <= 0 || rect.bottom - rect.top <= 0);
     if (!m_Chart.Create("", style, rect, parent, 0))
         return FALSE;
     SetLook(rect);
@@ -71,8 +69,7 @@ BOOL CSuspChart::Create(CWnd* parent, const RECT& rect, DWORD style)
 BOOL CSuspChart::CreateOverControl(CWnd* parent, int id)
 {
     CWnd* control = parent ? parent->GetDlgItem(id) : NULL;
-    if (!control)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!control);
     CRect rect;
     control->GetWindowRect(&rect);
     parent->ScreenToClient(&rect);
@@ -104,12 +101,10 @@ void CSuspChart::SetLook(const RECT& rect)
 
 void CSuspChart::CreateData()
 {
-    if (m_pResponseData || m_pMarkerData)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(m_pResponseData || m_pMarkerData);
     m_pResponseData = new CChartData(kResponseSets, kStepResponseSamples);
     m_pMarkerData = new CChartData(kMarkerSets, kMarkerPoints);
-    if (!m_pResponseData->GetHandle() || !m_pMarkerData->GetHandle())
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_pResponseData->GetHandle() || !m_pMarkerData->GetHandle());
     ChtDataSetXElement(m_pMarkerData->GetHandle(), 0, 0, 0.0);
     ChtDataSetYElement(m_pMarkerData->GetHandle(), 0, 0, 0.0);
     SetChartPointer(m_Chart.m_hChart, cht::kPropYData, m_pMarkerData->GetHandle());
@@ -127,8 +122,7 @@ void CSuspChart::SetChartFont()
 
 void CSuspChart::Plot(CSuspension* suspension, int corner)
 {
-    if (!m_pResponseData || !suspension)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_pResponseData || !suspension);
     PlotStepResponse(m_pResponseData->GetHandle(), *suspension, corner);
     SetChartPointer(m_Chart.m_hChart, cht::kPropYData, m_pResponseData->GetHandle());
 }

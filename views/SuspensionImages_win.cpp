@@ -14,11 +14,9 @@ const int kJpegQuality = 100;
 
 bool SaveSuspensionImages(CWnd* parent, const CSuspension& suspension, const char* const paths[4])
 {
-    if (!parent || !parent->GetSafeHwnd() || !paths)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!parent || !parent->GetSafeHwnd() || !paths);
     for (int corner = 0; corner < NUM_CORNERS; ++corner) {
-        if (!paths[corner])
-            AssertFailed(__FILE__, __LINE__);
+        FAIL_IF(!paths[corner]);
     }
     // The step response leaves its run-time state in the suspension it runs on.
     CSuspension copy(suspension);

@@ -5,6 +5,7 @@
 #include "DataDisplayText.h"
 #include "shell/NumberFormat.h"
 #include "ResultsTableText.h"
+#include "Units.h"
 
 namespace {
 
@@ -26,9 +27,9 @@ std::vector<CTimeSlipRow> MakeTimeSlipText(const CCorvaneDoc& doc)
     std::vector<CTimeSlipRow> rows;
     rows.push_back({"Lap Time", hasSamples ? FormatTableTime(lap.lapTime) : none, false});
     rows.push_back({"Avg. Speed",
-                    hasSamples ? FormatDataValue("%.1f mph", lap.averageSpeed * kFeetPerSecondToMph) : none, false});
+                    hasSamples ? FormatDataValue("%.1f mph", lap.averageSpeed * kMphPerFtPerSec) : none, false});
     rows.push_back(
-        {"Peak Speed", hasSamples ? FormatDataValue("%.1f mph", lap.topSpeed * kFeetPerSecondToMph) : none, true});
+        {"Peak Speed", hasSamples ? FormatDataValue("%.1f mph", lap.topSpeed * kMphPerFtPerSec) : none, true});
     rows.push_back({"Peak RPM", hasSamples ? FormatDataValue("%.1f rpm", lap.topEngineSpeed) : none, false});
 
     CString value;

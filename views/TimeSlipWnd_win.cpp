@@ -22,8 +22,7 @@ END_MESSAGE_MAP()
 
 CTimeSlipWnd::CTimeSlipWnd(CFrameWnd* pMainFrame) : CResultToolWnd(RGB(255, 255, 0))
 {
-    if (s_pInstance)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(s_pInstance);
     s_pInstance = this;
     CreateIn(pMainFrame, "Time Slip", kWidth, kHeight);
 }

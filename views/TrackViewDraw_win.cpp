@@ -5,11 +5,11 @@
 #include "shell/Assert.h"
 #include "CorvaneDoc.h"
 #include "RaceLineCar.h"
+#include "Units.h"
 #include "image/VXImage.h"
 
 namespace {
 
-const float kDegToRad = 3.14159265f / 180.0f;
 // The diagonal at which a ring's label sits: cos 45 degrees.
 const float kRingLabelDiagonal = 0.7071068f;
 const int kCrossGap = 2;     // pixels between the cursor's point and its arms
@@ -115,13 +115,13 @@ void CTrackView::DrawCar(CDC& dc, int sample)
     pDoc->m_Track.UpdateCarOutline(wheels, diameters);
 
     float left = 0.0f, right = 0.0f;
-    const float steer = results.GetChannel(CHANNEL_STEER)[sample] * kDegToRad;
+    const float steer = results.GetChannel(CHANNEL_STEER)[sample] * kDegreesToRadians;
     pDoc->m_Steer.GetWheelAngles(steer, pDoc->m_Vehicle, &left, &right);
     const CVector3 position = results.GetPositions()[sample];
     pDoc->m_Track.DrawCar(dc.m_hDC, position, results.GetAngles()[sample].z,
-                          (left + susp.m_Tires[LF].m_StaticToe) * kDegToRad,
-                          (right + susp.m_Tires[RF].m_StaticToe) * kDegToRad, susp.m_Tires[LR].m_StaticToe * kDegToRad,
-                          susp.m_Tires[RR].m_StaticToe * kDegToRad, wheels);
+                          (left + susp.m_Tires[LF].m_StaticToe) * kDegreesToRadians,
+                          (right + susp.m_Tires[RF].m_StaticToe) * kDegreesToRadians, susp.m_Tires[LR].m_StaticToe * kDegreesToRadians,
+                          susp.m_Tires[RR].m_StaticToe * kDegreesToRadians, wheels);
 }
 
 void CTrackView::SetGGRect(int x, int y, int width, int height)
@@ -140,8 +140,7 @@ void CTrackView::PrintGGDiagram(CDC* pDC, const CRect& rect)
 
 void CTrackView::DrawGGDiagram(CDC* pDC)
 {
-    if (!pDC || !pDC->GetSafeHdc())
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pDC || !pDC->GetSafeHdc());
     CDC& dc = *pDC;
     CTrackViewGdi& gdi = Gdi();
     const bool printing = dc.IsPrinting() != FALSE;
@@ -233,8 +232,7 @@ BOOL CTrackView::SaveGGImage(const char* path)
 
 BOOL CTrackView::SaveImage(const char* path, bool trackImage)
 {
-    if (!path)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!path);
     CClientDC screen(nullptr);
     CBitmap bitmap;
     CDC memDC;

@@ -131,16 +131,14 @@ CTrackView::~CTrackView()
 
 BOOL CTrackView::CreateInSplitter(CSplitterWnd* pSplitter, int row, int col, CCreateContext* pContext)
 {
-    if (!pSplitter || !pContext)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pSplitter || !pContext);
     return pSplitter->CreateView(row, col, RUNTIME_CLASS(CTrackView), CSize(0, 0), pContext);
 }
 
 CCorvaneDoc* CTrackView::GetCorvaneDoc() const
 {
     CDocument* pDoc = GetDocument();
-    if (!pDoc || !pDoc->IsKindOf(RUNTIME_CLASS(CCorvaneDoc)))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pDoc || !pDoc->IsKindOf(RUNTIME_CLASS(CCorvaneDoc)));
     return static_cast<CCorvaneDoc*>(pDoc);
 }
 
@@ -164,8 +162,7 @@ void CTrackView::COwnCursor::SetCursorSample(int sample)
 BOOL CTrackView::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                         CWnd* pParentWnd, UINT nID, CCreateContext* pContext)
 {
-    if (!CView::Create(lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, pContext))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!CView::Create(lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, pContext));
     CCorvaneDoc* pDoc = GetCorvaneDoc();
     if (!pDoc->m_pTrackView) {
         pDoc->m_pTrackView = this;
@@ -242,8 +239,7 @@ void CTrackView::RecalcLayout()
     m_MemDC.DeleteDC();
     m_MemBitmap.DeleteObject();
     CClientDC dc(this);
-    if (!m_MemDC.CreateCompatibleDC(&dc))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_MemDC.CreateCompatibleDC(&dc));
     // A bitmap of no size cannot be made: keep one pixel until the view has an area.
     m_MemBitmap.CreateCompatibleBitmap(&dc, std::max(m_Layout.clientWidth, 1), std::max(m_Layout.clientHeight, 1));
     m_pOldMemBitmap = m_MemDC.SelectObject(&m_MemBitmap);
@@ -286,8 +282,7 @@ BOOL CTrackView::OnEraseBkgnd(CDC*)
 
 void CTrackView::SetReplayRange(int count)
 {
-    if (count <= 0)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(count <= 0);
     m_PositionBar.SetScrollRange(0, count, FALSE);
 }
 
@@ -333,11 +328,9 @@ void CTrackView::OnRewind()
 void CTrackView::OnContextMenu(CWnd*, CPoint point)
 {
     CMenu menu;
-    if (!menu.LoadMenu(IDR_TRACK_CONTEXT_MENU))
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!menu.LoadMenu(IDR_TRACK_CONTEXT_MENU));
     CMenu* pPopup = menu.GetSubMenu(0);
-    if (!pPopup)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!pPopup);
     pPopup->CheckMenuItem(ID_GG_MENU_TRACE_PLOT, m_bTracePlot ? MF_CHECKED : MF_UNCHECKED);
     pPopup->CheckMenuItem(ID_GG_MENU_SHOW_GRID, m_bShowGrid ? MF_CHECKED : MF_UNCHECKED);
     pPopup->CheckMenuItem(ID_TRACK_RACE_LINE, m_bShowRaceLine ? MF_CHECKED : MF_UNCHECKED);

@@ -109,8 +109,7 @@ void CZoneChart2D::GetZoneMargins(CDC* pDC, int* top, int* right) const
 
 void CZoneChart2D::DrawZones(HDC dc)
 {
-    if (!m_ZoneSet.m_Enabled || m_ZoneSet.m_ZoneType == 0 || m_ZoneSet.m_TypeFlag)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!m_ZoneSet.m_Enabled || m_ZoneSet.m_ZoneType == 0 || m_ZoneSet.m_TypeFlag);
     HFONT chartFont = GetChartFont();
     HGDIOBJ oldFont = ::SelectObject(dc, chartFont);
     TEXTMETRICA tm = {};

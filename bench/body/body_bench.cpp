@@ -4,6 +4,7 @@
 // before each.
 //   body_bench [steps]
 #include "RigidBody.h"
+#include "Units.h"
 
 #include <chrono>
 #include <cmath>
@@ -34,10 +35,10 @@ void AddCarForces(CRigidBody& body, float phase)
 
 CRigidBody MakeCar()
 {
-    CRigidBody::SetStepConstants(0.001f, 32.17f);
+    CRigidBody::SetStepConstants(0.001f, kGravity);
     CRigidBody body;
     body.Reset();
-    body.SetBox(2.5f, 0.9f, 4.2f, 2500.0f / 32.17f);
+    body.SetBox(2.5f, 0.9f, 4.2f, 2500.0f / kGravity);
     if (!body.ComputePrincipal() ||
         !body.SetState(CVector3(0.0f, 0.0f, 1.5f), CVector3(100.0f, 0.0f, 0.0f), kIdentityQuaternion,
                        CVector3(0.0f, 0.0f, 0.1f), 0.001f, 0.01f)) {

@@ -13,6 +13,7 @@
 #include "RunDocument.h"
 #include "SimTest.h"
 #include "TopSpeedFixture.h"
+#include "Units.h"
 
 #include <chrono>
 #include <cmath>
@@ -27,8 +28,6 @@ const float kFineRate = 4000.0f;    // Hz
 const float kCircleRadius = 150.0f; // ft
 const float kCorneringG = 0.3f;
 const float kLightLoad = 20.0f;     // lb
-const float kGravity = 32.17f;
-const float kDegreesToRadians = 3.14159265f / 180.0f;
 const long kTransitionGuard = 50000000;
 
 struct BenchCar {

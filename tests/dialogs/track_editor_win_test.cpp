@@ -8,6 +8,7 @@
 #include "TrackEditDlg_win.h"
 #include "TrackDialogIds.h"
 #include "TrackEditorIds.h"
+#include "Units.h"
 #include "shell/MessageBoxRecorder.h"
 
 #include <commctrl.h>
@@ -24,8 +25,6 @@ using dialogs_test::LeaveField;
 using dialogs_test::TypeInto;
 
 namespace {
-
-const float kPi = 3.14159265f;
 
 std::string SourceFile(const char* relative)
 {

@@ -4,12 +4,11 @@
 #include "RaceLine.h"
 #include "Track.h"
 #include "TrackFixtures.h"
+#include "Units.h"
 
 #include <memory>
 
 namespace raceline_fixtures {
-
-const float kG = 32.17f;
 
 // 2500 lb, tires of peak 1.0, 60 in tracks; cgHeight picks grip (15 in) or rollover (60 in) as the limit.
 inline CRaceLineCar MakeCar(float cgHeight = 15.0f, float latPeak = 1.0f, float hp = 1000.0f)
@@ -17,7 +16,7 @@ inline CRaceLineCar MakeCar(float cgHeight = 15.0f, float latPeak = 1.0f, float 
     CRaceLineCar car;
     car.maxLatPeak = latPeak;
     car.peakPowerHp = hp;
-    car.mass = 2500.0f / kG;
+    car.mass = 2500.0f / kGravity;
     car.frontTrack = 60.0f;
     car.rearTrack = 60.0f;
     car.cgHeight = cgHeight;

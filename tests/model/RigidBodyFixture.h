@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 const float kTestStep = 0.001f;  // the standard 1 ms physics step
-const float kTestGravity = 32.17f;
 
 // A box of half extents (a, b, c) and the mass given, with step constants (h, g), placed at rest at the
 // origin without damping.

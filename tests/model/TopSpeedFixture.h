@@ -6,17 +6,16 @@
 #include "RunDocument.h"
 #include "Suspension.h"
 #include "TrackFixtures.h"
+#include "Units.h"
 
 #include <cmath>
 
 namespace top_speed {
 
-using track_fixtures::kPi;
 using track_fixtures::MakePoint;
 
 const float kStraight = 20000.0f;  // ft
 const float kHairpin = 1500.0f;    // ft, radius
-const float kRadPerSecPerRpm = kPi / 30.0f;
 const float kShiftUpShare = 0.9f;  // the driver shifts up above 90 % of the redline
 const float kFootPoundsPerSecondPerHp = 550.0f;
 const float kLbPerSqFtPerInHg = 70.7262f;

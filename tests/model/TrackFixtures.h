@@ -2,12 +2,11 @@
 #pragma once
 
 #include "Track.h"
+#include "Units.h"
 
 #include <cmath>
 
 namespace track_fixtures {
-
-const float kPi = 3.14159265358979f;
 
 // A point with its direction, its leaving and arriving tangent lengths and its width.
 inline CControlPoint MakePoint(float x, float y, float dx, float dy, float forward, float reverse, float width)

@@ -4,6 +4,7 @@
 
 #include "RigidBody.h"
 #include "RigidBodyFixture.h"
+#include "Units.h"
 #include "Vehicle.h"
 #include "Weather.h"
 
@@ -142,14 +143,13 @@ TEST(Aero, WindAlongTheHeadingAddsToTheAirSpeedAndFromBehindTakesAway)
         float heading;        // rad
         float airSpeed;       // ft/s at 100 ft/s with 30 mph (44 ft/s) of wind
     };
-    const float pi = 3.1415927f;
     const Case cases[] = {
         {"ahead, heading 0", 0.0f, 0.0f, 144.0f},
-        {"ahead, heading 90 degrees", 90.0f, pi / 2.0f, 144.0f},
+        {"ahead, heading 90 degrees", 90.0f, kPi / 2.0f, 144.0f},
         {"behind", 180.0f, 0.0f, 56.0f},
-        {"behind, heading 270 degrees", 90.0f, 1.5f * pi, 56.0f},
+        {"behind, heading 270 degrees", 90.0f, 1.5f * kPi, 56.0f},
         {"across", 90.0f, 0.0f, 100.0f},
-        {"across, heading -90 degrees", 0.0f, -pi / 2.0f, 100.0f},
+        {"across, heading -90 degrees", 0.0f, -kPi / 2.0f, 100.0f},
     };
     for (const Case& c : cases) {
         CAero aero;

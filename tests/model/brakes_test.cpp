@@ -5,13 +5,13 @@
 #include "shell/Assert.h"
 #include "shell/ErrorCode.h"
 #include "TextBlockFile.h"
+#include "Units.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
-const double kPi = 3.14159265358979;
 }
 
 TEST(Brake, DefaultDiskValues)
@@ -20,7 +20,7 @@ TEST(Brake, DefaultDiskValues)
     EXPECT_NEAR(brake.m_Radius, 10.0 / 24.0, 1e-6);                            // ft
     EXPECT_NEAR(brake.m_TorqueFactor, 10.0 / 24.0 * 3.2 / 144.0 * 0.3 * 2.0, 1e-8);  // 0.005556 ft^3
     // Solid steel cylinder: pi r^2 t x 172.8 lb/ft^3 / 32.17 ft/s^2.
-    const double mass = kPi * std::pow(10.0 / 24.0, 2) * (0.98 / 12.0) * 172.8 / 32.17;
+    const double mass = kPiDouble * std::pow(10.0 / 24.0, 2) * (0.98 / 12.0) * 172.8 / 32.17;
     EXPECT_NEAR(brake.m_Mass, mass, 1e-5);
     EXPECT_NEAR(brake.m_Mass, 0.239, 1e-3);
     EXPECT_NEAR(brake.m_Inertia, 0.5 * mass * std::pow(10.0 / 24.0, 2), 1e-6);

@@ -5,6 +5,7 @@
 #include "RunDocument.h"
 #include "SimTest.h"
 #include "TrackFixtures.h"
+#include "Units.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,6 @@
 #include <memory>
 
 namespace {
-
-const float kDegToRad = 3.14159265f / 180.0f;
 
 struct Car {
     int vehicle;
@@ -66,7 +65,7 @@ float EngineToWheel(const CRunDocument& doc)
 // slip angle.
 void TurnBody(float degrees)
 {
-    g_AI.s.Ang.z += degrees * kDegToRad;
+    g_AI.s.Ang.z += degrees * kDegreesToRadians;
     ASSERT_TRUE(SetBodyFromSituation());
 }
 

@@ -7,6 +7,7 @@
 #include "RunDocument.h"
 #include "SimTest.h"
 #include "TrackFixtures.h"
+#include "Units.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace {
-
-const float kGravity = 32.17f;
 
 // The '84 hatchback body on the Formula 1 rows.
 CRunPresetIds Hatchback()
@@ -143,9 +142,9 @@ TEST(LapRunPhysics, OnACircleTheLapIsWithinFivePercentOfTheTimeTheAxlesGripAllow
         ASSERT_TRUE(doc->m_Results.IsLapFinished()) << c.name;
         float loads[NUM_CORNERS];
         MeanTireLoads(doc->m_Results, loads);
-        const float radius = doc->m_RaceLine.PathLength() / (2.0f * track_fixtures::kPi);
+        const float radius = doc->m_RaceLine.PathLength() / (2.0f * kPi);
         const float v = std::sqrt(CorneringLimitG(*doc, loads) * kGravity * radius);
-        const float ideal = 2.0f * track_fixtures::kPi * radius / v;
+        const float ideal = 2.0f * kPi * radius / v;
         const float lap = g_AI.s.bestlap_time;
         // The timed lap starts 10 divisions after a start at 0.645 x the line's speed: it is never
         // quicker than the ideal. Measured 1.037 (hatchback) and 1.027 (Formula 1) times the ideal.
@@ -324,8 +323,8 @@ TEST(LapRunPhysics, AFlyingLapOnACircleComesNearTheHandTime)
     float mu = 0.0f;
     for (int c = 0; c < NUM_CORNERS; ++c)
         mu = std::fmax(mu, doc->m_Suspension.m_Tires[c].m_LatPeak);
-    const float radius = doc->m_RaceLine.PathLength() / (2.0f * track_fixtures::kPi);
-    const float hand = 2.0f * track_fixtures::kPi * radius / std::sqrt(0.9f * mu * kGravity * radius);
+    const float radius = doc->m_RaceLine.PathLength() / (2.0f * kPi);
+    const float hand = 2.0f * kPi * radius / std::sqrt(0.9f * mu * kGravity * radius);
     // Measured 1.036 x the hand time on the host (1.15 while the grip limiter let full throttle spin the
     // driven wheels on every other step).
     EXPECT_LT(lap, 1.05f * hand);
@@ -339,7 +338,7 @@ TEST(LapRunPhysics, AtHalfTheGripTheCarFollowsACircleWithSmallSlipAngles)
     const float r = 300.0f;
     auto doc = CircleRun(r, CRunPresetIds());
     ASSERT_TRUE(SimInit(doc.get()));
-    const float radius = doc->m_RaceLine.PathLength() / (2.0f * track_fixtures::kPi);
+    const float radius = doc->m_RaceLine.PathLength() / (2.0f * kPi);
     const float mass = doc->m_Vehicle.m_Weight.GetValue() / kGravity;
     const float v = std::sqrt(0.5f * LateralGrip(*doc) * radius / mass);
     const CSuspension& susp = doc->m_Suspension;

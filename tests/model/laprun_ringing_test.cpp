@@ -19,7 +19,6 @@ const float kCircleRadius = 150.0f;  // ft: a 300 ft circle
 const float kLightLoad = 20.0f;      // lb
 const float kSettleTime = 1.0f;      // s of the timed lap left out: the car settles after the start
 const float kMeasuredTime = 1.5f;    // s measured after that
-const float kGravity = 32.17f;
 
 struct CircleRun {
     std::unique_ptr<CRunDocument> doc;

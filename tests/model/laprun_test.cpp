@@ -4,6 +4,7 @@
 #include "BuiltinTracks.h"
 #include "RunDocument.h"
 #include "SimTest.h"
+#include "Units.h"
 
 #include <gtest/gtest.h>
 
@@ -168,19 +169,18 @@ TEST(PhysicsStep, ControlsAreClampedAndNotANumberBecomesZero)
 
 TEST(PhysicsStep, SideslipIsHeadingMinusCourseWrappedIntoPlusMinusPi)
 {
-    const float deg = 3.14159265f / 180.0f;
     struct Case {
         float headingDeg, velX, velY, wantDeg;
     };
     const Case cases[] = {
-        {170.0f, std::cos(-170.0f * deg), std::sin(-170.0f * deg), -20.0f},
+        {170.0f, std::cos(-170.0f * kDegreesToRadians), std::sin(-170.0f * kDegreesToRadians), -20.0f},
         {10.0f, 1.0f, 0.0f, 10.0f},
         {0.0f, 1.0f, 0.0f, 0.0f},
         {-30.0f, 0.0f, 0.0f, -30.0f},  // standing still: the course is 0
         {200.0f, 0.0f, 0.0f, -160.0f},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(c.wantDeg, CalcSideslip(c.headingDeg * deg, c.velX, c.velY) / deg, 1e-3f) << c.headingDeg;
+        EXPECT_NEAR(c.wantDeg, CalcSideslip(c.headingDeg * kDegreesToRadians, c.velX, c.velY) / kDegreesToRadians, 1e-3f) << c.headingDeg;
 }
 
 TEST(LapSearch, StepBackFormsNoIndexOutsideTheRingAndNeedsASnapshot)

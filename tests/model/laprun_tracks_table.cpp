@@ -10,6 +10,7 @@
 #include "BuiltinTracks.h"
 #include "RunDocument.h"
 #include "SimTest.h"
+#include "Units.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,6 @@
 
 namespace {
 
-const float kMphPerFtPerSec = 0.6818182f;
 // Records a run may take, forward and replayed, before the table stops it: enough for most circuits'
 // two laps while the whole table stays within a few minutes on two cores. CORVANE_LAPRUN_RECORD_WALL
 // sets another wall; 0 runs every run to its end.

@@ -5,6 +5,7 @@
 #include "RigidBody.h"
 #include "Suspension.h"
 #include "Track.h"
+#include "Units.h"
 #include "Vehicle.h"
 #include "Wheel.h"
 
@@ -14,7 +15,6 @@
 
 namespace {
 
-const float kGravity = 32.17f;
 const float kStep = 0.001f;
 const float kSpringScale = 8.0f;
 

@@ -1,5 +1,6 @@
 // Vector, matrix and quaternion maths checked against closed forms.
 #include "Matrix.h"
+#include "Units.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +8,6 @@
 #include <cmath>
 
 namespace {
-
-const float kPi = 3.14159265358979f;
 
 void ExpectMatrixNear(const CMatrix3& expected, const CMatrix3& actual, float eps)
 {

@@ -50,8 +50,7 @@ const ComponentPreset& Row(int commandId)
 {
     const ComponentPreset* row = FindComponentPreset(commandId);
     EXPECT_NE(nullptr, row) << commandId;
-    if (!row)
-        AssertFailed(__FILE__, __LINE__);
+    FAIL_IF(!row);
     return *row;
 }
 

@@ -7,6 +7,7 @@
 #include "PowerCurve.h"
 #include "RaceLineFixtures.h"
 #include "Suspension.h"
+#include "Units.h"
 #include "Vehicle.h"
 #include "Weather.h"
 
@@ -102,7 +103,7 @@ TEST(RaceLineShortTrack, FewerThanFortyPointsKeepTheMiddleOfTheRoadAndStillEstim
         lap += std::hypot(line->tx[next] - line->tx[i], line->ty[next] - line->ty[i]) / line->tSpeed[next];
     }
     // The lap at the speed limit of the middle line, radius 90: v = sqrt(0.9 g 90).
-    EXPECT_NEAR(std::sqrt(0.9f * kG * 90.0f), line->tMaxSpeed[5], 0.02f * line->tMaxSpeed[5]);
+    EXPECT_NEAR(std::sqrt(0.9f * kGravity * 90.0f), line->tMaxSpeed[5], 0.02f * line->tMaxSpeed[5]);
     EXPECT_NEAR(lap, line->m_EstimatedTotalTime, 0.01 * lap);
 }
 
@@ -293,7 +294,7 @@ TEST(RaceLineCarFigures, TakenFromTheBodyTheTiresTheEngineAndTheAir)
     EXPECT_EQ(1.2f, car.maxLatPeak);
     EXPECT_EQ(curve.m_PeakPower.GetValue(), car.peakPowerHp);
     EXPECT_GT(car.peakPowerHp, 0.0f);
-    EXPECT_NEAR(2500.0f / 32.17f, car.mass, 1e-3f);
+    EXPECT_NEAR(2500.0f / kGravity, car.mass, 1e-3f);
     EXPECT_EQ(58.0f, car.frontTrack);
     EXPECT_EQ(62.0f, car.rearTrack);
     EXPECT_EQ(20.0f, car.cgHeight);
@@ -303,7 +304,7 @@ TEST(RaceLineCarFigures, TakenFromTheBodyTheTiresTheEngineAndTheAir)
 
     CRaceLine line;
     line.SetConstants(car);
-    EXPECT_NEAR(1.2f * 32.17f * 0.9f, line.m_MaxLatAccel, 1e-4f);
+    EXPECT_NEAR(1.2f * kGravity * 0.9f, line.m_MaxLatAccel, 1e-4f);
     EXPECT_NEAR(car.peakPowerHp * 550.0f, line.m_Power, 1e-2f);
     EXPECT_NEAR(60.0f / 20.0f, line.m_RollRatio, 1e-6f);
     EXPECT_NEAR(car.dragFactor / car.mass, line.m_DragFactor, 1e-9f);

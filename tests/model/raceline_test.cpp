@@ -4,6 +4,7 @@
 #include "RaceLine.h"
 
 #include "RaceLineFixtures.h"
+#include "Units.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 namespace {
 
 using namespace raceline_fixtures;
-using track_fixtures::kPi;
 
 float Radius(const CRaceLine& line, int i) { return std::hypot(line.tx[i], line.ty[i]); }
 
@@ -38,7 +38,7 @@ TEST(RaceLineCircle, SpeedLimitIsWhereGripOrRolloverBalancesTheTurnAndTheLapRuns
             // varies by about half a percent); its speed is set by that circle's radius r:
             // grip 0.9 mu m g = m v^2 / r, or rollover v^2 / r = 4.01867^2 (track / 2) / cg height.
             const float r = Radius(*line, i);
-            const float v = c.rollover ? 4.01867f * std::sqrt(rollRatio * r) : std::sqrt(0.9f * kG * r);
+            const float v = c.rollover ? 4.01867f * std::sqrt(rollRatio * r) : std::sqrt(0.9f * kGravity * r);
             EXPECT_NEAR(v, line->tMaxSpeed[i], 0.01f * v) << "point " << i;
             EXPECT_NEAR(1.0f / r, line->tCurvature[i], 0.01f / r) << "point " << i;
             EXPECT_FLOAT_EQ(line->tMaxSpeed[i], line->tSpeed[i]) << "no braking on a steady turn";
@@ -48,7 +48,7 @@ TEST(RaceLineCircle, SpeedLimitIsWhereGripOrRolloverBalancesTheTurnAndTheLapRuns
         }
         pathRadius /= line->Divs;
         // The lap by hand: once round the line's circle at its limit speed.
-        const double v = c.rollover ? 4.01867 * std::sqrt(rollRatio * pathRadius) : std::sqrt(0.9 * kG * pathRadius);
+        const double v = c.rollover ? 4.01867 * std::sqrt(rollRatio * pathRadius) : std::sqrt(0.9 * kGravity * pathRadius);
         const double lap = 2.0 * kPi * pathRadius / v;
         EXPECT_NEAR(lap, line->m_EstimatedTotalTime, 0.005 * lap) << "cg " << c.cgHeight;
     }

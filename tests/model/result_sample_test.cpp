@@ -1,13 +1,12 @@
 // One results sample from the simulator's quantities: every channel from its source, in its unit.
 #include "ResultSample.h"
+#include "Units.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
-
-const float kPi = 3.14159265f;
 
 // A car at 1000 rpm in second gear, turning and braking a little, with wings; every corner value is
 // 1000 x (corner + 1) + the channel offset, so a misplaced corner channel shows.

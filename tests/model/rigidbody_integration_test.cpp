@@ -2,13 +2,13 @@
 // a time-dependent and a turning force, and the order of each integrator; free spin conserving angular momentum and energy; turning the right way;
 // the orientation staying a rotation; replay from a saved state.
 #include "RigidBodyFixture.h"
+#include "Units.h"
 
 #include <cmath>
 #include <cstring>
 
 namespace {
 
-const double kPi = 3.14159265358979;
 // Not a whole number of periods in the one second run, so that Euler's errors do not cancel.
 const double kRate = 5.0;
 const float kMass = 2.0f;
@@ -212,7 +212,7 @@ TEST(RigidBodyIntegration, BodySpinTurnsTheBodyAboutItsOwnAxes)
         CVector3 spin;
         CVector3 bodyAxis, expectedWorld;
     };
-    const float quarter = static_cast<float>(kPi / 2.0);
+    const float quarter = static_cast<float>(kPiDouble / 2.0);
     const Case cases[] = {
         {"yaw", 0.0f, CVector3(0.0f, 0.0f, quarter), kUnitX, kUnitY},
         {"pitch", 0.0f, CVector3(0.0f, quarter, 0.0f), kUnitX, kUnitNegZ},
@@ -258,7 +258,7 @@ TEST(RigidBodyIntegration, OrientationStaysOrthonormalOverManySteps)
 
 TEST(RigidBodyIntegration, ASavedStateReplaysTheSameStepsBitForBit)
 {
-    CRigidBody body = MakeBox(1.0f, 2.0f, 3.0f, 3.0f, kTestGravity);
+    CRigidBody body = MakeBox(1.0f, 2.0f, 3.0f, 3.0f, kGravity);
     ASSERT_TRUE(body.SetState(CVector3(1.0f, 2.0f, 3.0f), CVector3(50.0f, 1.0f, 0.0f), kIdentityQuaternion,
                               CVector3(0.1f, 0.2f, 0.3f), 0.001f, 0.01f));
     auto run = [](CRigidBody& b, int steps) {

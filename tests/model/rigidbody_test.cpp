@@ -2,6 +2,7 @@
 // set-ups, placement, damping and gravity, force input, point queries, quaternion renormalisation and
 // the finite-state check.
 #include "RigidBodyFixture.h"
+#include "Units.h"
 
 #include <cmath>
 #include <limits>
@@ -109,7 +110,7 @@ TEST(RigidBody, CombiningATurnedAndMovedCompositeEqualsCombiningItsPartsDirectly
 
 TEST(RigidBody, TheCarsBoxHasItsOwnAxesAsPrincipalAxes)
 {
-    const CRigidBody body = MakeBox(2.5f, 0.9f, 4.5f, 100.0f, kTestGravity);
+    const CRigidBody body = MakeBox(2.5f, 0.9f, 4.5f, 100.0f, kGravity);
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(body.GetPrincipalAxes().m[i], kIdentityMatrix3.m[i]);
     EXPECT_FLOAT_EQ(body.GetPrincipalMoment(0), 100.0f * (0.81f + 20.25f) / 3.0f);
@@ -123,7 +124,7 @@ TEST(RigidBody, PrincipalAxesDiagonaliseTheTensorAboutTheCentreOfGravity)
     CRigidBody body;
     body.SetBox(1.0f, 2.0f, 3.0f, 3.0f);
     body.Combine(PointMass(1.0f), kIdentityMatrix3, CVector3(2.0f, 1.0f, -1.0f));
-    ASSERT_TRUE(CRigidBody::SetStepConstants(kTestStep, kTestGravity));
+    ASSERT_TRUE(CRigidBody::SetStepConstants(kTestStep, kGravity));
     ASSERT_TRUE(body.ComputePrincipal());
 
     // Reference moved to the centre of gravity, which was at (2, 1, -1) / 4.
@@ -167,7 +168,7 @@ TEST(RigidBody, SetUpsThatWouldGiveInfiniteFactorsAreRefused)
         {"a thin rod", [](CRigidBody& b) { b.SetCylinder(0.0f, 2.0f, 1.0f); }},
         {"extent not a number", [](CRigidBody& b) { b.SetBox(kNaN, 1.0f, 1.0f, 1.0f); }},
     };
-    ASSERT_TRUE(CRigidBody::SetStepConstants(kTestStep, kTestGravity));
+    ASSERT_TRUE(CRigidBody::SetStepConstants(kTestStep, kGravity));
     for (const Case& c : cases) {
         CRigidBody body;
         c.make(body);
@@ -183,12 +184,12 @@ TEST(RigidBody, StepConstantsMustBeAPositiveFiniteStepAndAFiniteGravity)
     ASSERT_TRUE(CRigidBody::SetStepConstants(0.002f, 9.81f));
     const float badSteps[] = {0.0f, -0.001f, kNaN, kInf};
     for (float h : badSteps)
-        EXPECT_FALSE(CRigidBody::SetStepConstants(h, kTestGravity)) << h;
+        EXPECT_FALSE(CRigidBody::SetStepConstants(h, kGravity)) << h;
     EXPECT_FALSE(CRigidBody::SetStepConstants(kTestStep, kNaN));
     EXPECT_FALSE(CRigidBody::SetStepConstants(kTestStep, kInf));
     EXPECT_EQ(CRigidBody::GetStep(), 0.002f);  // refused calls keep the old constants
     EXPECT_EQ(CRigidBody::GetGravity(), 9.81f);
-    EXPECT_TRUE(CRigidBody::SetStepConstants(kTestStep, kTestGravity));
+    EXPECT_TRUE(CRigidBody::SetStepConstants(kTestStep, kGravity));
 }
 
 TEST(RigidBody, SetStateRefusesAStateThatIsNotFinite)
@@ -249,13 +250,13 @@ TEST(RigidBody, TheReferencePointOfAnOffsetBodyMovesWithTheGivenVelocity)
 
 TEST(RigidBody, ClearForcesLeavesDampingAndGravity)
 {
-    CRigidBody body = MakeBox(1.0f, 2.0f, 3.0f, 3.0f, kTestGravity);
+    CRigidBody body = MakeBox(1.0f, 2.0f, 3.0f, 3.0f, kGravity);
     ASSERT_TRUE(body.SetState(kZeroVector3, CVector3(100.0f, -10.0f, 2.0f), kIdentityQuaternion,
                               CVector3(1.0f, 2.0f, -3.0f), 0.001f, 0.01f));
     body.AddForceAtPoint(CVector3(5.0f, 5.0f, 5.0f), CVector3(1.0f, 0.0f, 0.0f));
     body.ClearForces();
     // Linear: -(0.001 m v) + (0, 0, -g m); angular: -(0.01 I w) with I = 13, 10, 5.
-    ExpectVectorNear(body.linForce, CVector3(-0.3f, 0.03f, -0.006f - kTestGravity * 3.0f), 1e-4);
+    ExpectVectorNear(body.linForce, CVector3(-0.3f, 0.03f, -0.006f - kGravity * 3.0f), 1e-4);
     ExpectVectorNear(body.rotForce, CVector3(-0.13f, -0.2f, 0.15f), 1e-6);
 }
 
@@ -273,23 +274,23 @@ TEST(RigidBody, OneEulerStepWithoutForcesMovesByHTimesTheVelocity)
 
 TEST(RigidBody, OneEulerStepUnderGravityGainsMinusGH)
 {
-    CRigidBody body = MakeBox(1.0f, 1.0f, 1.0f, 2.0f, kTestGravity);
+    CRigidBody body = MakeBox(1.0f, 1.0f, 1.0f, 2.0f, kGravity);
     body.ClearForces();
     body.EulerStep();
-    EXPECT_FLOAT_EQ(body.linAcc.z, -kTestGravity * kTestStep);
-    EXPECT_FLOAT_EQ(body.linVel.z, -kTestGravity * kTestStep);
+    EXPECT_FLOAT_EQ(body.linAcc.z, -kGravity * kTestStep);
+    EXPECT_FLOAT_EQ(body.linVel.z, -kGravity * kTestStep);
     EXPECT_EQ(body.linPos, kZeroVector3);  // position moves with the step-start velocity, 0
 }
 
 TEST(RigidBody, ARungeKuttaStepAlsoLeavesItsVelocityIncrement)
 {
-    CRigidBody body = MakeBox(1.0f, 1.0f, 1.0f, 2.0f, kTestGravity);
+    CRigidBody body = MakeBox(1.0f, 1.0f, 1.0f, 2.0f, kGravity);
     ASSERT_TRUE(body.SetState(kZeroVector3, CVector3(30.0f, 0.0f, 0.0f), kIdentityQuaternion, kZeroVector3, 0.0f,
                               0.0f));
     // 2 ft/s^2 of braking.
     Step(body, true, [](CRigidBody& b, float) { b.AddForceAtPoint(CVector3(-4.0f, 0.0f, 0.0f), kZeroVector3); });
-    ExpectVectorNear(body.linAcc, CVector3(-2.0f * kTestStep, 0.0f, -kTestGravity * kTestStep), 1e-7);
-    ExpectVectorNear(body.linVel, CVector3(30.0f - 2.0f * kTestStep, 0.0f, -kTestGravity * kTestStep), 1e-6);
+    ExpectVectorNear(body.linAcc, CVector3(-2.0f * kTestStep, 0.0f, -kGravity * kTestStep), 1e-7);
+    ExpectVectorNear(body.linVel, CVector3(30.0f - 2.0f * kTestStep, 0.0f, -kGravity * kTestStep), 1e-6);
 }
 
 TEST(RigidBody, ForcesAtPointsAddTheirTorques)
@@ -327,7 +328,7 @@ TEST(RigidBody, AGatheredLoadActsAsItsForcesAddedEachAtItsPoint)
 {
     // A body turned about all three axes, and forces at the four corners and the origin as the physics step
     // gives them (tire and suspension forces, drag and lift).
-    CRigidBody one = MakeBox(2.0f, 1.0f, 0.5f, 30.0f, 32.17f), gathered = one;
+    CRigidBody one = MakeBox(2.0f, 1.0f, 0.5f, 30.0f, kGravity), gathered = one;
     CQuaternion q;
     q.SetEuler(0.05f, -0.03f, 2.4f);
     ASSERT_TRUE(one.SetState(CVector3(100.0f, -50.0f, 1.0f), CVector3(80.0f, 3.0f, 0.0f), q, CVector3(0.1f, 0.0f, 0.4f),
@@ -353,7 +354,7 @@ TEST(RigidBody, AGatheredLoadActsAsItsForcesAddedEachAtItsPoint)
 
 TEST(RigidBody, PointQueriesAgreeWithEachOther)
 {
-    CRigidBody body = MakeBox(1.0f, 2.0f, 3.0f, 3.0f, kTestGravity);
+    CRigidBody body = MakeBox(1.0f, 2.0f, 3.0f, 3.0f, kGravity);
     CQuaternion q;
     q.SetEuler(0.3f, -0.2f, 0.9f);
     ASSERT_TRUE(body.SetState(CVector3(1.0f, 2.0f, 3.0f), CVector3(4.0f, 5.0f, 6.0f), q,
@@ -368,7 +369,7 @@ TEST(RigidBody, PointQueriesAgreeWithEachOther)
     EXPECT_EQ(velocity, body.linVel);
     // After a short free Euler step the body point sits where its velocity carried it (to first order).
     body.ClearForces();
-    body.AddForceAtPoint(CVector3(0.0f, 0.0f, 3.0f * kTestGravity), kZeroVector3);  // cancel gravity
+    body.AddForceAtPoint(CVector3(0.0f, 0.0f, 3.0f * kGravity), kZeroVector3);  // cancel gravity
     body.EulerStep();
     CVector3 moved;
     body.GetWorldPoint(moved, bodyPoint);
@@ -379,11 +380,11 @@ TEST(RigidBody, PointQueriesAgreeWithEachOther)
 
 TEST(RigidBody, EnergyAndMomentaByHand)
 {
-    CRigidBody body = MakeBox(1.0f, 2.0f, 3.0f, 3.0f, kTestGravity);
+    CRigidBody body = MakeBox(1.0f, 2.0f, 3.0f, 3.0f, kGravity);
     ASSERT_TRUE(body.SetState(CVector3(0.0f, 0.0f, 2.0f), CVector3(3.0f, 4.0f, 0.0f), kIdentityQuaternion,
                               CVector3(1.0f, 2.0f, 3.0f), 0.0f, 0.0f));
     // 0.5 (13 + 40 + 45 + 3 x 25) + 3 x 2 x g.
-    EXPECT_FLOAT_EQ(body.GetEnergy(), 0.5f * (13.0f + 40.0f + 45.0f + 75.0f) + 6.0f * kTestGravity);
+    EXPECT_FLOAT_EQ(body.GetEnergy(), 0.5f * (13.0f + 40.0f + 45.0f + 75.0f) + 6.0f * kGravity);
     CVector3 linear, angular;
     body.GetLinearMomentum(linear);
     body.GetAngularMomentum(angular);
@@ -434,7 +435,7 @@ TEST(RigidBody, AStepFedANonFiniteForceIsDetected)
     };
     for (bool rungeKutta : {false, true}) {
         for (const Case& c : cases) {
-            CRigidBody body = MakeBox(1.0f, 1.0f, 1.0f, 1.0f, kTestGravity);
+            CRigidBody body = MakeBox(1.0f, 1.0f, 1.0f, 1.0f, kGravity);
             FreeStep(body, false);
             ASSERT_TRUE(body.IsStateFinite());
             Step(body, rungeKutta, [&](CRigidBody& b, float offset) {

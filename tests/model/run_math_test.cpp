@@ -1,6 +1,7 @@
 // The lap run's own transcendental functions: accuracy against long double references over sweeps that
 // reach the edges, the C functions' special values, and exact bits that both builds must give.
 #include "RunMath.h"
+#include "Units.h"
 
 #include <gtest/gtest.h>
 
@@ -230,7 +231,7 @@ TEST(RunMath, ADifferenceOfArcTangentsIsCorrectlyRoundedOnBothSidesOfAHalfTurn)
     }
     EXPECT_LE(apart.ulps, kMaxUlps) << "at a " << apart.x << " b " << apart.y;
     EXPECT_LE(far.ulps, kMaxUlps) << "at a " << far.x << " b " << far.y;
-    const float halfPi = 1.57079637f, pi = 3.14159274f;
+    const float halfPi = 1.57079637f, pi = kPi;
     ExpectSame(pi, RunMath::AtanDifference(kInf, -kInf), "atan(inf) - atan(-inf)");
     ExpectSame(0.0f, RunMath::AtanDifference(kInf, kInf), "atan(inf) - atan(inf)");
     ExpectSame(-halfPi, RunMath::AtanDifference(0.0f, kInf), "atan(0) - atan(inf)");
@@ -290,7 +291,7 @@ float SineOf(float x)
 
 TEST(RunMath, SpecialValuesFollowTheCFunctions)
 {
-    const float halfPi = 1.57079637f, pi = 3.14159274f, quarterPi = 0.785398185f, threeQuarterPi = 2.35619450f;
+    const float halfPi = 1.57079637f, pi = kPi, quarterPi = 0.785398185f, threeQuarterPi = 2.35619450f;
     struct Case {
         const char* what;
         float expected, got;

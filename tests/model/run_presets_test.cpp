@@ -6,6 +6,7 @@
 #include "Presets.h"
 #include "RunDocument.h"
 #include "SimTest.h"
+#include "Units.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ TEST(RunPresets, TheRedlineIsTheEngineCurvesLargestSpeed)
         EXPECT_EQ(c.rpm, LastPresetRpm(c.engine)) << c.what;
         EXPECT_EQ(c.rpm, doc->m_RedlineRPM) << c.what;
         ASSERT_TRUE(SimInit(doc.get())) << c.what;
-        EXPECT_NEAR(c.rpm * 3.14159265f / 30.0f, g_AI.m_Engine.redline, 0.01f) << c.what;
+        EXPECT_NEAR(c.rpm * kPi / 30.0f, g_AI.m_Engine.redline, 0.01f) << c.what;
     }
 }
 
@@ -66,7 +67,7 @@ TEST(RunPresets, TheFormulaOneEngineRevsPastTheOldDefaultRedline)
     ASSERT_TRUE(SimInit(doc.get()));
     float highest = 0.0f;
     for (int i = 0; i < 6000 && SimStep(); ++i)
-        highest = std::fmax(highest, g_AI.m_Engine.rads * 30.0f / 3.14159265f);
+        highest = std::fmax(highest, g_AI.m_Engine.rads * 30.0f / kPi);
     // A 6000 rpm redline held the engine there, where this engine has barely half its power.
     EXPECT_GT(highest, 8000.0f);
 }

@@ -7,6 +7,7 @@
 #include "SimRamp.h"
 #include "SimTest.h"
 #include "TrackFixtures.h"
+#include "Units.h"
 
 #include <gtest/gtest.h>
 
@@ -234,7 +235,7 @@ TEST(ControlRamp, ARightHandCurveOfSteadyCurvatureIsNoChange)
 {
     // A clockwise circle: the race line's curvature is steady and negative all the way round.
     using track_fixtures::MakePoint;
-    const float r = 600.0f, scale = 4.0f * std::tan(track_fixtures::kPi / 8.0f) * r;
+    const float r = 600.0f, scale = 4.0f * std::tan(kPi / 8.0f) * r;
     std::unique_ptr<CRunDocument> doc(new CRunDocument);
     CRunPresetIds ids;
     ids.vehicle = 33563;

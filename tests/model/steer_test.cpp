@@ -5,6 +5,7 @@
 #include "shell/Assert.h"
 #include "shell/ErrorCode.h"
 #include "TextBlockFile.h"
+#include "Units.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@
 namespace {
 
 const float kLock = 1.0471976f;
-const double kDeg = 180.0 / 3.14159265358979;
+const double kDeg = 180.0 / kPiDouble;
 
 // A body with a 100 in wheelbase and a 60 in front track (only those two are read).
 CVehicle MakeVehicle()

@@ -2,6 +2,7 @@
 // sampled curve and its peak, the peak slips, rolling resistance, and the tire's behaviour when its
 // parameters make the formulas undefined.
 #include "Tires.h"
+#include "Units.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
 
 // The Magic Formula in double precision, written from its published form
 // D sin(C atan(Bx - E(Bx - atan Bx))).
@@ -374,7 +373,7 @@ const float kRadius = 27.0f * 0.5f / 12.0f;
 
 TEST(TireSlip, FromTheContactPatchMotion)
 {
-    const double deg = kPi / 180.0;
+    const double deg = kPiDouble / 180.0;
     const SlipCase cases[] = {
         {"rolling straight", 60.0f, 0.0f, 0.0f, 0.0f, 60.0f / kRadius, 0.0f, 0.0f},
         {"driving 10% faster than the road", 60.0f, 0.0f, 0.0f, 0.0f, 66.0f / kRadius, 0.0f, 10.0f},
@@ -414,15 +413,15 @@ TEST(TireSlip, SineOfTheSlipAngleHoldsForEveryHeadingAndDirectionOfTravel)
                             179.99f, -179.99f, 180.0f, -180.0f, 359.0f};
     const float toes[] = {0.0f, 0.5f};
     const float speeds[] = {0.001f, 1.0f, 250.0f};
-    const float degToRad = static_cast<float>(kPi) / 180.0f;
+    const float degToRad = static_cast<float>(kPiDouble) / 180.0f;
     for (float steer : steers)
         for (float toe : toes)
             for (int d = 0; d < 72; ++d) {
                 // Directions 5 deg apart plus an odd offset, so that none is exactly along an axis...
-                double direction = (d * 5.0 + 0.7) * kPi / 180.0;
+                double direction = (d * 5.0 + 0.7) * kPiDouble / 180.0;
                 // ...except these: straight ahead, straight back and square across.
                 if (d % 18 == 0)
-                    direction = d * 5.0 * kPi / 180.0;
+                    direction = d * 5.0 * kPiDouble / 180.0;
                 for (float speed : speeds) {
                     CTire tire;
                     tire.m_SteerAng = steer;

@@ -4,6 +4,7 @@
 
 #include "DrawCanvas.h"
 #include "TrackFixtures.h"
+#include "Units.h"
 
 #include <gtest/gtest.h>
 
@@ -282,7 +283,7 @@ TEST(TrackDraw, CarIsDrawnAtItsPositionAndItsWheelsOnlyBelowOneFootPerPixel)
         track->SetViewCenterXY(100.0f, 100.0f);
         canvas.Fill(kBackground);
         // Facing north at (100, 100): the car's nose points up the screen.
-        track->DrawCar(canvas.Dc(), CVector3(100.0f, 100.0f, 7.0f), 3.14159265f / 2, 0, 0, 0, 0, kWheelPoints);
+        track->DrawCar(canvas.Dc(), CVector3(100.0f, 100.0f, 7.0f), kPi / 2, 0, 0, 0, 0, kWheelPoints);
         EXPECT_EQ(kCarBody, canvas.At(250, 250)) << c.scale;
         // Up the screen from the centre the body ends in the outline, 7.5 ft + 10 in ahead.
         int y = 250;

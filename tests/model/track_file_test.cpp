@@ -4,6 +4,7 @@
 
 #include "FileReplace.h"
 #include "TrackFixtures.h"
+#include "Units.h"
 #include "shell/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>

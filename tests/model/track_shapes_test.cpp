@@ -4,6 +4,7 @@
 
 #include "Suspension.h"
 #include "TrackFixtures.h"
+#include "Units.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 
 #include "shell/Assert.h"
 #include "TrackFixtures.h"
+#include "Units.h"
 
 #include <gtest/gtest.h>
 

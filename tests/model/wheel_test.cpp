@@ -7,6 +7,7 @@
 #include "RigidBody.h"
 #include "Suspension.h"
 #include "Track.h"
+#include "Units.h"
 #include "Vehicle.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ TEST(WheelInitRun, RadiusMassAndInertiaComeFromTheTireAndTheBrakeDisk)
 {
     CSuspension s = MakeSuspension();
     s.m_Tires[RF].m_Diameter = 24.0f;
-    const float mass = s.GetTireWeight(RF) / 32.17f;
+    const float mass = s.GetTireWeight(RF) / kGravity;
     // Radius 1 ft; a disk 1/2 m r^2 plus the brake disk.
     const float inertia = 0.5f * mass * 1.0f + s.m_Brake[RF].m_Inertia;
     CWheel wheel;
@@ -90,7 +91,7 @@ TEST(WheelInitRun, AWheelThatWouldDivideByZeroIsRefused)
 
 TEST(WheelContact, TheContactPointMovesWithTheBodyAndItsSpin)
 {
-    ASSERT_TRUE(CRigidBody::SetStepConstants(0.001f, 32.17f));
+    ASSERT_TRUE(CRigidBody::SetStepConstants(0.001f, kGravity));
     CRigidBody body;
     body.SetBox(2.5f, 3.0f, 4.0f, 100.0f);
     ASSERT_TRUE(body.ComputePrincipal());
@@ -148,7 +149,7 @@ TEST(WheelGround, PenetrationBecomesCompressionUpToTheTravelAndTheRestIsTheBumpS
 // force is the curve's softened for the step by the body's mass felt at the corner.
 TEST(WheelForces, TheDamperMovesWithTheContactPointAndIsSoftenedByTheBodysMassAtTheCorner)
 {
-    ASSERT_TRUE(CRigidBody::SetStepConstants(0.001f, 32.17f));
+    ASSERT_TRUE(CRigidBody::SetStepConstants(0.001f, kGravity));
     CRigidBody body;
     body.SetBox(2.5f, 3.0f, 4.0f, 100.0f);
     ASSERT_TRUE(body.ComputePrincipal());
@@ -200,7 +201,7 @@ TEST(WheelGround, ACompressedWheelOnABodyRolledOntoItsSideStaysFinite)
     s.WpWorld[RF] = CVector3(0.0f, 0.0f, -0.1f);
     CTrack track;
     CWheel wheel;
-    for (float roll : {1.5707964f, 3.1415927f, -1.5707964f}) {
+    for (float roll : {1.5707964f, kPi, -1.5707964f}) {
         wheel.UpdateGround(RF, s, track, roll);
         EXPECT_TRUE(std::isfinite(s.m_VertComp[RF])) << roll;
         EXPECT_GE(s.m_VertComp[RF], 0.0f) << roll;
