@@ -54,7 +54,8 @@ void VXBmpMenuPlugIn::OnMeasureItem(int, LPMEASUREITEMSTRUCT lpMIS)
     lpMIS->itemWidth = static_cast<UINT>(size.cx + m_pBmpMgr->GetSmallImageWidth() + kExtraWidth);
     int cy = std::max<int>(size.cy, ::GetSystemMetrics(SM_CYMENU));
     lpMIS->itemHeight = static_cast<UINT>(std::max(cy, m_pBmpMgr->GetSmallImageHeight() + kBoxPad));
-    SetMessageResult(TRUE);
+    m_bStopRouting = TRUE;
+    SetMessageResult(1);
 }
 
 void VXBmpMenuPlugIn::OnDrawItem(int, LPDRAWITEMSTRUCT lpDIS)
@@ -71,7 +72,7 @@ void VXBmpMenuPlugIn::OnDrawItem(int, LPDRAWITEMSTRUCT lpDIS)
     DrawImageBox(*lpDIS, *pInfo, rcItem);
     DrawLabel(*lpDIS, *pInfo, rcItem);
     ::SelectObject(hDC, hOldFont);
-    SetMessageResult(TRUE);
+    m_bStopRouting = TRUE;  // the item is drawn: nothing is left for the host
 }
 
 void VXBmpMenuPlugIn::DrawImageBox(const DRAWITEMSTRUCT& dis, const VXBmpMenuItemInfo& info, CRect& rcItem)

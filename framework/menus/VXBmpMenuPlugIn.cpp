@@ -213,10 +213,9 @@ LRESULT VXBmpMenuPlugIn::OnMenuChar(UINT nChar, UINT, CMenu* pMenu)
     }
     if (candidates.empty())
         return 0;  // the host's
-    if (candidates.size() == 1) {
-        SetMessageResult(MAKELRESULT(candidates[0], MNC_EXECUTE));
-        return 0;
-    }
+    m_bStopRouting = TRUE;
+    if (candidates.size() == 1)
+        return MAKELRESULT(candidates[0], MNC_EXECUTE);
     int nSelect = candidates[0];
     for (int nPos : candidates) {
         if (nPos > nHighlighted) {
@@ -224,8 +223,7 @@ LRESULT VXBmpMenuPlugIn::OnMenuChar(UINT nChar, UINT, CMenu* pMenu)
             break;
         }
     }
-    SetMessageResult(MAKELRESULT(nSelect, MNC_SELECT));
-    return 0;
+    return MAKELRESULT(nSelect, MNC_SELECT);
 }
 
 void VXBmpMenuPlugIn::OnSettingChange(UINT, LPCTSTR)
