@@ -469,7 +469,7 @@ TEST(MDIFrameCreation, BitmapMenusGetTheirPlugInAtCreationSharingTheToolbarManag
     VXBmpMenuPlugIn* pPlugIn = frame->GetBmpMenuPlugIn();
     ASSERT_NE(pPlugIn, nullptr);
     EXPECT_EQ(frame, pPlugIn->GetHostWnd());
-    EXPECT_TRUE(pPlugIn->GetRadioDot());
+    EXPECT_TRUE(pPlugIn->IsCustomCheckMarks());
     EXPECT_EQ(manager.GetBmpMgr(), pPlugIn->GetBmpMgr());
     frame->DestroyWindow();
     harness::PumpUntilIdle();

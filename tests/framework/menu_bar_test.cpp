@@ -101,7 +101,7 @@ TEST(MenuBarFeature, TheFeatureKeepsTheMenuBarItWasGivenBeforeJoining)
     ASSERT_TRUE(frame->Create(nullptr, "Feature", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
     VXMenuBar bar;
     VXMenuBarFeature feature;
-    EXPECT_TRUE(feature.GetRadioDot());
+    EXPECT_TRUE(feature.IsCustomCheckMarks());
     feature.SetMenuBar(&bar);
     EXPECT_EQ(&bar, feature.GetMenuBar());
     EXPECT_TRUE(feature.PlugIn(frame));

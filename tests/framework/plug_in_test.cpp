@@ -483,3 +483,137 @@ TEST_F(BmpMenuFixture, IdleTimeForgetsDestroyedMenusAndRecordsNoItemCarries)
     OpenFile();  // Plain is converted again
     EXPECT_EQ(4, plugIn->GetRecordCount());
 }
+
+// ---- check marks, checked and disabled images ----
+
+namespace {
+
+// Draws item nPos of the fixture's File menu into a canvas in the given state.
+struct ItemPainter {
+    BmpMenuFixture& fixture;
+    const CRect rcItem{0, 0, 120, 21};
+
+    std::unique_ptr<harness::MemoryCanvas> Draw(int nPos, UINT nState)
+    {
+        auto canvas = std::make_unique<harness::MemoryCanvas>(rcItem.Width(), rcItem.Height());
+        const MENUITEMINFO info = fixture.Item(nPos);
+        DRAWITEMSTRUCT dis = {ODT_MENU, 0, info.wID, ODA_DRAWENTIRE, nState, reinterpret_cast<HWND>(fixture.hFile),
+                              canvas->dc().m_hDC, rcItem, info.dwItemData};
+        fixture.host->SendMessage(WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
+        return canvas;
+    }
+};
+
+// The image box of a 21-pixel row: one pixel in, the box 1 pixel down, the image 2 further in each way.
+const int kImageX = 1 + 2;
+const int kImageY = 1 + 2;
+
+}  // namespace
+
+TEST_F(BmpMenuFixture, ACheckedItemWithoutAnImageShowsTheCheckMarkOrTheRadioDotInItsBox)
+{
+    OpenFile();
+    ItemPainter painter{*this};
+    // Plain has no image: unchecked, its box column is plain menu colour.
+    auto unchecked = painter.Draw(2, 0);
+    EXPECT_EQ(::GetSysColor(COLOR_MENU), unchecked->Pixel(kImageX + 4, kImageY + 8));
+    // Checked (and selected, so without the halftone of checked images): the framework's check mark (a
+    // stroke through 4, 7 to 11, 4 of the 16 x 15 bitmap) in a sunken box.
+    auto checked = painter.Draw(2, ODS_CHECKED | ODS_SELECTED);
+    EXPECT_EQ(::GetSysColor(COLOR_BTNTEXT), checked->Pixel(kImageX + 4, kImageY + 8));
+    EXPECT_EQ(::GetSysColor(COLOR_BTNTEXT), checked->Pixel(kImageX + 11, kImageY + 5));
+    EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), checked->Pixel(kImageX, kImageY));
+    EXPECT_EQ(::GetSysColor(COLOR_BTNSHADOW), checked->Pixel(1, 1));  // the sunken edge's top-left
+    // Not selected, its background is halftoned like a checked image's.
+    auto halftone = painter.Draw(2, ODS_CHECKED);
+    EXPECT_EQ(::GetSysColor(COLOR_BTNTEXT), halftone->Pixel(kImageX + 4, kImageY + 8));
+    EXPECT_NE(halftone->Pixel(kImageX, kImageY), halftone->Pixel(kImageX + 1, kImageY));
+    // A radio item shows the dot: rows 4 to 8, columns 7 and 8 at the ends and 6 to 9 between; the rest
+    // of the bitmap the menu colour.
+    ASSERT_TRUE(::CheckMenuRadioItem(hFile, 2, 2, 2, MF_BYPOSITION));
+    auto radio = painter.Draw(2, ODS_CHECKED | ODS_SELECTED);
+    for (const POINT pt : {POINT{7, 4}, POINT{8, 4}, POINT{6, 6}, POINT{9, 6}, POINT{8, 8}})
+        EXPECT_EQ(::GetSysColor(COLOR_MENUTEXT), radio->Pixel(kImageX + pt.x, kImageY + pt.y)) << pt.x << "," << pt.y;
+    for (const POINT pt : {POINT{0, 0}, POINT{6, 4}, POINT{5, 6}, POINT{10, 6}, POINT{7, 3}, POINT{7, 9}, POINT{15, 14}})
+        EXPECT_EQ(::GetSysColor(COLOR_MENU), radio->Pixel(kImageX + pt.x, kImageY + pt.y)) << pt.x << "," << pt.y;
+}
+
+TEST(BmpMenuRadioDot, IsAOneBitMenuImageWithTheDotInTheMiddle)
+{
+    VXBmpMenuPlugIn plugIn(TRUE);
+    BITMAP bm = {};
+    ASSERT_EQ(static_cast<int>(sizeof(bm)), ::GetObject(VXBmpMenuPlugIn::GetRadioDotBitmap(), sizeof(bm), &bm));
+    EXPECT_EQ(16, bm.bmWidth);
+    EXPECT_EQ(15, bm.bmHeight);
+    EXPECT_EQ(1, bm.bmBitsPixel);
+}
+
+TEST_F(BmpMenuFixture, ACheckedImageHasAHalftoneBackgroundAndADisabledOneIsEngraved)
+{
+    OpenFile();
+    ItemPainter painter{*this};
+    // Delta's image: red at 6, 6 on the button face.
+    auto plain = painter.Draw(4, 0);
+    ASSERT_EQ(RGB(255, 0, 0), plain->Pixel(kImageX + 6, kImageY + 6));
+    ASSERT_EQ(::GetSysColor(COLOR_BTNFACE), plain->Pixel(kImageX, kImageY));
+    EXPECT_EQ(nullptr, plugIn->GetHalftoneBrush());
+
+    // Checked: the background alternates face and highlight, the drawing stays.
+    auto checked = painter.Draw(4, ODS_CHECKED);
+    EXPECT_NE(nullptr, plugIn->GetHalftoneBrush());
+    EXPECT_EQ(RGB(255, 0, 0), checked->Pixel(kImageX + 6, kImageY + 6));
+    const COLORREF a = checked->Pixel(kImageX, kImageY);
+    const COLORREF b = checked->Pixel(kImageX + 1, kImageY);
+    EXPECT_NE(a, b);
+    for (COLORREF clr : {a, b})
+        EXPECT_TRUE(clr == ::GetSysColor(COLOR_BTNFACE) || clr == ::GetSysColor(COLOR_BTNHIGHLIGHT)) << std::hex << clr;
+    // Checked and selected: no halftone.
+    auto selected = painter.Draw(4, ODS_CHECKED | ODS_SELECTED);
+    EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), selected->Pixel(kImageX, kImageY));
+    EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), selected->Pixel(kImageX + 1, kImageY));
+
+    // Disabled: the drawing in the shadow colour with a highlight copy one pixel down and right.
+    auto disabled = painter.Draw(4, ODS_DISABLED | ODS_GRAYED);
+    EXPECT_EQ(::GetSysColor(COLOR_BTNSHADOW), disabled->Pixel(kImageX + 6, kImageY + 6));
+    EXPECT_EQ(::GetSysColor(COLOR_MENU), disabled->Pixel(kImageX, kImageY));
+
+    // A colour change makes the brush again at the next checked image.
+    host->SendMessage(WM_SYSCOLORCHANGE, 0, 0);
+    EXPECT_EQ(nullptr, plugIn->GetHalftoneBrush());
+}
+
+TEST_F(BmpMenuFixture, ASettingChangeSetsEveryConvertedItemAgainAndForgetsDeadMenus)
+{
+    OpenFile();
+    HMENU hOther = ::CreatePopupMenu();
+    ::AppendMenu(hOther, MF_STRING, ID_SVC_CMD_A, "&One");
+    host->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hOther), 0);
+    ::DestroyMenu(hOther);
+    ASSERT_EQ(5, plugIn->GetRecordCount());
+    const ULONG_PTR dwAlpha = Item(0).dwItemData;
+    auto storedText = [&](int nPos) {
+        MENUITEMINFO info = {};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_STRING;
+        ::GetMenuItemInfo(hFile, static_cast<UINT>(nPos), TRUE, &info);
+        return info.cch;
+    };
+    ASSERT_GT(storedText(0), 0u);  // the converted item still holds its old text
+
+    host->SendMessage(WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, 0);
+    EXPECT_EQ(4, plugIn->GetRecordCount());
+    // Each item went through an empty text item and back: the system measures it anew.
+    for (int nPos : {0, 2, 3, 4}) {
+        EXPECT_TRUE(OwnerDrawn(nPos)) << nPos;
+        EXPECT_EQ(0u, storedText(nPos)) << nPos;
+        EXPECT_NE(nullptr, plugIn->FindInfo(Item(nPos).dwItemData)) << nPos;
+    }
+    EXPECT_EQ(dwAlpha, Item(0).dwItemData);
+    EXPECT_EQ(reinterpret_cast<ULONG_PTR>(&nForeignData), Item(6).dwItemData);  // the other owner's
+    // The texts still come back exactly when the plug-in goes.
+    host->plugIn = nullptr;
+    plugIn.reset();
+    char text[64] = "";
+    ::GetMenuString(hFile, 0, text, sizeof(text), MF_BYPOSITION);
+    EXPECT_STREQ("&Alpha", text);
+}
