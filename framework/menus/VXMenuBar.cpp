@@ -5,6 +5,7 @@
 #include "docking/VXAuxData.h"
 #include "menus/VXMenuBarTracker.h"
 #include "menus/VXMenuMnemonic.h"
+#include "workspace/VXDocTemplateUtils.h"
 
 #include <algorithm>
 
@@ -67,20 +68,31 @@ BOOL VXMenuBar::RegisterMenu(UINT nIDResource, HMENU hMenu)
     return TRUE;
 }
 
+HMENU VXMenuBar::FindMenu(UINT nIDResource)
+{
+    auto registered = m_mapRegistered.find(nIDResource);
+    if (registered != m_mapRegistered.end())
+        return registered->second;
+    auto loaded = m_mapLoaded.find(nIDResource);
+    if (loaded != m_mapLoaded.end())
+        return loaded->second;
+    if (nIDResource == 0 || nIDResource > 0xFFFF || MenuCount() >= kMaxMenus)
+        return nullptr;
+    LPCTSTR lpszName = MAKEINTRESOURCE(nIDResource);
+    HRSRC hResource = ::FindResource(AfxFindResourceHandle(lpszName, RT_MENU), lpszName, RT_MENU);
+    HMENU hMenu = hResource ? ::LoadMenu(AfxFindResourceHandle(lpszName, RT_MENU), lpszName) : nullptr;
+    if (hMenu != nullptr)
+        m_mapLoaded[nIDResource] = hMenu;
+    return hMenu;
+}
+
 BOOL VXMenuBar::SwitchMenu(UINT nIDResource)
 {
-    HMENU hMenu = nullptr;
-    auto registered = m_mapRegistered.find(nIDResource);
-    auto loaded = m_mapLoaded.find(nIDResource);
-    if (registered != m_mapRegistered.end()) {
-        hMenu = registered->second;
-    } else if (loaded != m_mapLoaded.end()) {
-        hMenu = loaded->second;
-    } else if (nIDResource != 0 && nIDResource <= 0xFFFF && MenuCount() < kMaxMenus) {
-        LPCTSTR lpszName = MAKEINTRESOURCE(nIDResource);
-        hMenu = ::LoadMenu(AfxFindResourceHandle(lpszName, RT_MENU), lpszName);
-        if (hMenu != nullptr)
-            m_mapLoaded[nIDResource] = hMenu;
+    HMENU hMenu = FindMenu(nIDResource);
+    if (hMenu == nullptr && nIDResource == kControlBarChildMenuID) {
+        // A control-bar child frame without a menu of its own shows the main frame's.
+        const UINT nMainID = VXDocTemplateUtils().GetFrameResourceID(AfxGetMainWnd());
+        hMenu = nMainID != 0 && nMainID != nIDResource ? FindMenu(nMainID) : nullptr;
     }
     if (hMenu == nullptr || !::IsMenu(hMenu))
         return FALSE;

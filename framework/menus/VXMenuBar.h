@@ -24,9 +24,13 @@ public:
     // Registers the menu shown for a resource id (not owned; it must outlive the bar's use of it); a null
     // menu forgets the registration. FALSE when the bar already holds kMaxMenus other ids.
     BOOL RegisterMenu(UINT nIDResource, HMENU hMenu);
+    // The menu resource id of the framework's control-bar MDI child frames.
+    static const UINT kControlBarChildMenuID = 20514;
+
     // Shows the menu registered for the id, else the menu resource of that id (loaded once, owned), and
-    // remembers the id as the current one. FALSE (nothing changes) when there is no such menu or the
-    // bar cannot take another.
+    // remembers the id as the current one. The control-bar child frames' id without a menu shows the
+    // main frame's menu (the resource id the main frame was loaded from) under its own id. FALSE
+    // (nothing changes) when there is no such menu or the bar cannot take another.
     virtual BOOL SwitchMenu(UINT nIDResource);
     UINT GetCurrentMenuID() const { return m_nCurrentMenuID; }
     HMENU GetCurrentMenu() const { return m_hCurrentMenu; }
@@ -68,6 +72,8 @@ protected:
     virtual BOOL OnClickBesideItems(CPoint) { return FALSE; }
     void MeasureItems();
     BOOL KnowsMenu(UINT nIDResource) const;
+    // The registered or already loaded menu of the id, else its menu resource loaded now; null for none.
+    HMENU FindMenu(UINT nIDResource);
     int MenuCount() const;
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     DECLARE_MESSAGE_MAP()

@@ -266,3 +266,34 @@ TEST_F(MenuBarFixture, ABarTakesThirtyTwoMenusAndRefusesTheNext)
     for (HMENU hMenu : menus)
         ::DestroyMenu(hMenu);
 }
+
+TEST_F(MenuBarFixture, TheControlBarChildFramesIdShowsTheMainFramesMenuWhenNoneIsRegisteredForIt)
+{
+    const UINT kChildID = VXMenuBar::kControlBarChildMenuID;
+    CWinApp* pApp = AfxGetApp();
+    CWnd* pOldMain = pApp->m_pMainWnd;
+    // No main window: nothing to show, and nothing changes.
+    pApp->m_pMainWnd = nullptr;
+    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU2));
+    EXPECT_FALSE(bar.SwitchMenu(kChildID));
+    EXPECT_EQ(static_cast<UINT>(IDR_SVC_MENU2), bar.GetCurrentMenuID());
+
+    auto* pMain = new CFrameWnd;
+    ASSERT_TRUE(pMain->LoadFrame(IDR_SVC_MENU, WS_OVERLAPPEDWINDOW));
+    pApp->m_pMainWnd = pMain;
+    EXPECT_TRUE(bar.SwitchMenu(kChildID));
+    EXPECT_EQ(kChildID, bar.GetCurrentMenuID());
+    EXPECT_EQ((std::vector<std::string>{"File", "Edit", "Go"}), Texts(bar));
+
+    // A menu registered under the id is its own.
+    HMENU hOwn = ::CreateMenu();
+    ::AppendMenu(hOwn, MF_STRING, 1, "&Own");
+    ASSERT_TRUE(bar.RegisterMenu(kChildID, hOwn));
+    EXPECT_TRUE(bar.SwitchMenu(kChildID));
+    EXPECT_EQ(std::vector<std::string>{"Own"}, Texts(bar));
+    bar.RegisterMenu(kChildID, nullptr);
+    ::DestroyMenu(hOwn);
+
+    pApp->m_pMainWnd = pOldMain;
+    pMain->DestroyWindow();
+}
