@@ -2,6 +2,7 @@
 #include "menus/VXMenuBar.h"
 
 #include "classlib/win/Gdi.h"
+#include "classlib/win/MiniFrame.h"
 #include "docking/VXAuxData.h"
 #include "menus/VXMenuBarTracker.h"
 #include "menus/VXMenuMnemonic.h"
@@ -13,6 +14,7 @@ IMPLEMENT_DYNCREATE(VXMenuBar, VXControlBar)
 
 BEGIN_MESSAGE_MAP(VXMenuBar, VXControlBar)
     ON_WM_LBUTTONDOWN()
+    ON_WM_SETTINGCHANGE()
 END_MESSAGE_MAP()
 
 namespace {
@@ -33,7 +35,10 @@ CString WithoutMnemonics(const CString& text)
 
 }  // namespace
 
-VXMenuBar::VXMenuBar() : m_nCurrentMenuID(0), m_hCurrentMenu(nullptr), m_hFont(nullptr), m_nTrackingItem(-1) {}
+VXMenuBar::VXMenuBar()
+    : m_nCurrentMenuID(0), m_hCurrentMenu(nullptr), m_hFont(nullptr), m_nTrackingItem(-1), m_bRemoveFloatSysMenu(FALSE)
+{
+}
 
 VXMenuBar::~VXMenuBar()
 {
@@ -229,8 +234,40 @@ CSize VXMenuBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
     return size;
 }
 
+void VXMenuBar::OnBarStyleChange(DWORD dwOldStyle, DWORD dwNewStyle)
+{
+    VXControlBar::OnBarStyleChange(dwOldStyle, dwNewStyle);
+    if (!(dwOldStyle & CBRS_FLOATING) && (dwNewStyle & CBRS_FLOATING))
+        m_bRemoveFloatSysMenu = TRUE;
+}
+
+void VXMenuBar::RemoveFloatSysMenu()
+{
+    if (!m_bRemoveFloatSysMenu || m_hWnd == nullptr)
+        return;
+    m_bRemoveFloatSysMenu = FALSE;
+    // A floating menu bar has no close box: the menus cannot be closed away.
+    CFrameWnd* pFrame = GetParentFrame();
+    if (pFrame != nullptr && pFrame->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd)))
+        pFrame->ModifyStyle(WS_SYSMENU, 0, SWP_FRAMECHANGED);
+}
+
+void VXMenuBar::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
+{
+    // The menu font is made again from the new metrics and the items measured with it.
+    if (m_hFont != nullptr)
+        ::DeleteObject(m_hFont);
+    m_hFont = nullptr;
+    MeasureItems();
+    if (CFrameWnd* pFrame = GetParentFrame())
+        pFrame->RecalcLayout();
+    Invalidate();
+    VXControlBar::OnSettingChange(uFlags, lpszSection);
+}
+
 CSize VXMenuBar::CalcDynamicLayout(int, DWORD nMode)
 {
+    RemoveFloatSysMenu();
     return CalcFixedLayout((nMode & LM_STRETCH) != 0, (nMode & LM_HORZ) != 0);
 }
 

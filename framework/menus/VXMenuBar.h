@@ -56,6 +56,8 @@ public:
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     CSize CalcDynamicLayout(int nLength, DWORD nMode) override;
     void DoPaint(CDC* pDC) override;
+    // Becoming floating marks the floating frame's close box for removal at the next layout.
+    void OnBarStyleChange(DWORD dwOldStyle, DWORD dwNewStyle) override;
 
 protected:
     struct Item {
@@ -75,7 +77,9 @@ protected:
     // The registered or already loaded menu of the id, else its menu resource loaded now; null for none.
     HMENU FindMenu(UINT nIDResource);
     int MenuCount() const;
+    void RemoveFloatSysMenu();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     DECLARE_MESSAGE_MAP()
     HFONT MenuFont() const;
     static int TextHeight(HFONT hFont);
@@ -87,6 +91,7 @@ protected:
     std::vector<Item> m_items;
     mutable HFONT m_hFont;  // owned
     int m_nTrackingItem;
+    BOOL m_bRemoveFloatSysMenu;  // the bar has just become floating
 };
 
 class VXMDIMenuBar : public VXMenuBar {

@@ -297,3 +297,42 @@ TEST_F(MenuBarFixture, TheControlBarChildFramesIdShowsTheMainFramesMenuWhenNoneI
     pApp->m_pMainWnd = pOldMain;
     pMain->DestroyWindow();
 }
+
+TEST_F(MenuBarFixture, AFloatingMenuBarHasNoCloseBoxOnItsFloatingFrame)
+{
+    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU));
+    frame->EnableDocking(CBRS_ALIGN_ANY);
+    bar.EnableDocking(CBRS_ALIGN_ANY);
+    frame->DockControlBar(&bar);
+    // Another bar floated the same way keeps its close box: only the menu bar's is taken away.
+    VXControlBar other;
+    ASSERT_TRUE(other.Create(frame, "Other", WS_CHILD | WS_VISIBLE | CBRS_TOP, 0, kMenuBarID + 1));
+    other.EnableDocking(CBRS_ALIGN_ANY);
+    frame->DockControlBar(&other);
+    for (CControlBar* pBar : {static_cast<CControlBar*>(&bar), static_cast<CControlBar*>(&other)})
+        frame->FloatControlBar(pBar, CPoint(60, 60), CBRS_ALIGN_TOP);
+    ASSERT_TRUE(bar.IsFloating());
+    CFrameWnd* pFloating = bar.GetParentFrame();
+    ASSERT_NE(frame, pFloating);
+    EXPECT_FALSE(pFloating->GetStyle() & WS_SYSMENU);
+    ASSERT_TRUE(other.IsFloating());
+    EXPECT_TRUE(other.GetParentFrame()->GetStyle() & WS_SYSMENU);
+}
+
+TEST_F(MenuBarFixture, ASettingChangeMeasuresTheItemsWithTheNewMenuFont)
+{
+    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU));
+    const int cxBefore = bar.GetItemRect(0).Width();
+    NONCLIENTMETRICS saved = {};
+    saved.cbSize = sizeof(saved);
+    ASSERT_TRUE(::SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(saved), &saved, 0));
+    NONCLIENTMETRICS larger = saved;
+    larger.lfMenuFont.lfHeight = saved.lfMenuFont.lfHeight < 0 ? saved.lfMenuFont.lfHeight * 2 : -24;
+    ASSERT_TRUE(::SystemParametersInfo(SPI_SETNONCLIENTMETRICS, sizeof(larger), &larger, 0));
+    bar.SendMessage(WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, 0);
+    const int cxLarger = bar.GetItemRect(0).Width();
+    ::SystemParametersInfo(SPI_SETNONCLIENTMETRICS, sizeof(saved), &saved, 0);
+    bar.SendMessage(WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, 0);
+    EXPECT_GT(cxLarger, cxBefore);
+    EXPECT_EQ(cxBefore, bar.GetItemRect(0).Width());
+}
