@@ -109,7 +109,8 @@ public:
     DWORD GetChildStyle() const { return m_dwChildStyle; }
     // The minimise, restore and close buttons, right to left from the bar's right end.
     CRect GetChildButtonRect(int nButton) const;
-    // The button (0 minimise, 1 restore, 2 close) at a client point, or -1; inactive buttons count not.
+    // The button (0 minimise, 1 restore, 2 close) at a client point, or -1; inactive buttons count not
+    // (minimise and restore are active with the child's minimise box, close always).
     int ChildButtonHitTest(CPoint point) const;
     CRect GetChildIconRect() const;
 

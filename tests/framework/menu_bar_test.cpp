@@ -180,12 +180,14 @@ TEST_F(MDIMenuBarFixture, ClicksOnTheChildsButtonsActOnTheChildAndInactiveOnesDo
         int nButton;
         bool bMaximised;  // afterwards
         bool bAlive;
+        bool bActive;
     } cases[] = {
-        {0, 1, false, true},                 // restore
-        {0, 0, false, true},                 // minimise
-        {WS_MAXIMIZEBOX, 1, true, true},     // restore without a maximise box is inactive
-        {WS_MINIMIZEBOX, 0, true, true},     // minimise without a minimise box is inactive
-        {0, 2, false, false},                // close
+        {0, 1, false, true, true},                // restore
+        {0, 0, false, true, true},                // minimise
+        {WS_MAXIMIZEBOX, 1, false, true, true},   // restore needs no maximise box
+        {WS_MINIMIZEBOX, 1, true, true, false},   // restore without a minimise box is inactive
+        {WS_MINIMIZEBOX, 0, true, true, false},   // minimise without a minimise box is inactive
+        {WS_MINIMIZEBOX, 2, false, false, true},  // close
     };
     for (const auto& c : cases) {
         HWND hChild = child->m_hWnd;
@@ -196,7 +198,7 @@ TEST_F(MDIMenuBarFixture, ClicksOnTheChildsButtonsActOnTheChildAndInactiveOnesDo
         frame->RecalcLayout();
         ASSERT_TRUE(bar.HasChildButtons());
         const CPoint pt = bar.GetChildButtonRect(c.nButton).CenterPoint();
-        EXPECT_EQ(c.dwRemoved ? -1 : c.nButton, bar.ChildButtonHitTest(pt));
+        EXPECT_EQ(c.bActive ? c.nButton : -1, bar.ChildButtonHitTest(pt));
         bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
         harness::PumpUntilIdle();
         EXPECT_EQ(c.bAlive, ::IsWindow(hChild) != FALSE) << c.nButton;
