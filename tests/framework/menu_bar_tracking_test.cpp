@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -185,12 +186,13 @@ TEST_F(MenuTrackingFixture, SlidingThePointerAlongTheBarSwitchesPopupsInOneMenuM
 
 TEST_F(MenuTrackingFixture, AClickOnTheOpenItemClosesItsPopup)
 {
-    bool bStillOpen = false;
+    // The step after the click may still fire after the test body has returned: it keeps its own flag.
+    auto bStillOpen = std::make_shared<bool>(false);
     script.Then(kStep, [&] { MoveOnto(0, WM_LBUTTONDOWN); });
-    script.Then(kStep, [&] { bStillOpen = true; });  // runs only while the menu is still open
+    script.Then(kStep, [bStillOpen] { *bStillOpen = VXMenuBarTracker::IsTracking(); });
     EndLast();
     Click(0);
-    EXPECT_FALSE(bStillOpen);
+    EXPECT_FALSE(*bStillOpen);
     EXPECT_FALSE(VXMenuBarTracker::IsTracking());
 }
 
@@ -259,6 +261,12 @@ TEST_F(BitmapMenuTrackingFixture, APopupOpenedFromTheBarShowsItsItemsWithTheirIm
 {
     ASSERT_NE(nullptr, frame->GetBmpMenuPlugIn());
     HMENU hFile = bar.GetItemPopup(0);
+    // First (with its image) checked, then a checked item without an image, a radio item and a greyed one.
+    ::CheckMenuItem(hFile, 0, MF_BYPOSITION | MF_CHECKED);
+    ::AppendMenu(hFile, MF_STRING | MF_CHECKED, ID_FRAMES_DOC_FIRST, "&Checked\tCtrl+K");
+    ::AppendMenu(hFile, MF_STRING, ID_FRAMES_DOC_FIRST + 1, "&Radio");
+    ::CheckMenuRadioItem(hFile, 2, 2, 2, MF_BYPOSITION);
+    ::AppendMenu(hFile, MF_STRING | MF_GRAYED, 0xE132, "C&ascade greyed");
     BOOL bOwnerDrawn = FALSE;
     BOOL bShot = FALSE;
     script.Then(kStep, [&] {
