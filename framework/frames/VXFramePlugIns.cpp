@@ -70,13 +70,12 @@ BOOL VXFramePlugIns::PlugInWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LR
 {
     if (!m_pPlugIn)
         return FALSE;
+    // The plug-in's BOOL is not the frame's business: only its stop flag and the frame's own slot count.
     LRESULT lResult = 0;
     m_pPlugIn->OnWndMsg(message, wParam, lParam, &lResult);
-    if (!m_pPlugIn->IsMessageHandled())
+    if (!m_pPlugIn->m_bStopRouting)
         return FALSE;
-    // The mark is the plug-in's answer to this message only.
-    *pResult = m_pPlugIn->GetMessageResult();
-    m_pPlugIn->ClearMessageHandled();
+    *pResult = lResult;
     return TRUE;
 }
 
@@ -101,10 +100,11 @@ BOOL VXFramePlugIns::WorkspaceCmdMsg(VXWorkspaceManagerEx* pManager, UINT nID, i
 {
     if (!pManager)
         return FALSE;
+    pManager->m_bStopRouting = FALSE;
     const BOOL bResult = pManager->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
-    if (!pManager->IsMessageHandled())
+    if (!pManager->m_bStopRouting)
         return FALSE;
-    pManager->ClearMessageHandled();
+    pManager->m_bStopRouting = FALSE;
     *pbResult = bResult;
     return TRUE;
 }

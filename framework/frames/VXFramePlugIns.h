@@ -77,13 +77,15 @@ protected:
     // The plug-in of a frame being created: the menu-bar feature with a menu bar, else the bitmap-menu
     // plug-in when bitmap menus are on; with bitmap menus it shares a toolbar manager's images.
     void AttachPlugIns(VXControlBarManager* pManager);
-    // Before the frame's own handling: TRUE when the plug-in marked the message handled (*pResult set).
+    // Before the frame's own handling: TRUE when the plug-in stopped the routing (*pResult its
+    // answer).
     BOOL PlugInWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // After the frame's own handling: a popup about to show gets its images.
     void PlugInAfterWndMsg(UINT message, WPARAM wParam, LPARAM lParam);
     // The plug-in's translation, then SC_CLOSE swallowed while toolbars are customised. TRUE: consumed.
     BOOL PlugInPreTranslate(MSG* pMsg, VXControlBarManager* pManager);
-    // A command offered to the workspace manager: TRUE when it marked it handled (*pbResult its answer).
+    // A command offered to the workspace manager: TRUE when it stopped the routing (*pbResult its
+    // answer); the flag is cleared again.
     static BOOL WorkspaceCmdMsg(VXWorkspaceManagerEx* pManager, UINT nID, int nCode, void* pExtra,
                                 AFX_CMDHANDLERINFO* pHandlerInfo, BOOL* pbResult);
     // Creates, configures and attaches the frame's workspace manager of the class; none for no class or a

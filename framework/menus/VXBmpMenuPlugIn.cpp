@@ -4,6 +4,8 @@
 
 #include "menus/VXMenuMnemonic.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(VXBmpMenuPlugIn, VXWndPlugIn)
 
 BEGIN_MESSAGE_MAP(VXBmpMenuPlugIn, VXWndPlugIn)
@@ -13,6 +15,7 @@ BEGIN_MESSAGE_MAP(VXBmpMenuPlugIn, VXWndPlugIn)
     ON_WM_INITMENUPOPUP()
     ON_WM_SETTINGCHANGE()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+    ON_WM_SYSCOLORCHANGE()
 END_MESSAGE_MAP()
 
 namespace {
@@ -39,10 +42,13 @@ CString ItemText(HMENU hMenu, int nPos)
 
 }  // namespace
 
-VXBmpMenuPlugIn::VXBmpMenuPlugIn(BOOL bRadioDot)
-    : m_pBmpMgr(new VXBmpMgr), m_bRadioDot(bRadioDot), m_hMenuFont(nullptr), m_hBoldMenuFont(nullptr)
+VXBmpMenuPlugIn::VXBmpMenuPlugIn(BOOL bCustomCheckMarks)
+    : m_pBmpMgr(new VXBmpMgr), m_bCustomCheckMarks(bCustomCheckMarks), m_hMenuFont(nullptr), m_hBoldMenuFont(nullptr),
+      m_hHalftoneBrush(nullptr), m_hCheckBitmap(nullptr)
 {
     m_pBmpMgr->KeepBothSizes(TRUE);
+    if (bCustomCheckMarks)
+        MakeRadioDotBitmap();
 }
 
 VXBmpMenuPlugIn::~VXBmpMenuPlugIn()
@@ -53,6 +59,10 @@ VXBmpMenuPlugIn::~VXBmpMenuPlugIn()
         ::DeleteObject(m_hMenuFont);
     if (m_hBoldMenuFont)
         ::DeleteObject(m_hBoldMenuFont);
+    if (m_hHalftoneBrush)
+        ::DeleteObject(m_hHalftoneBrush);
+    if (m_hCheckBitmap)
+        ::DeleteObject(m_hCheckBitmap);
 }
 
 void VXBmpMenuPlugIn::SetBmpMgr(VXBmpMgr* pBmpMgr)
@@ -213,10 +223,9 @@ LRESULT VXBmpMenuPlugIn::OnMenuChar(UINT nChar, UINT, CMenu* pMenu)
     }
     if (candidates.empty())
         return 0;  // the host's
-    if (candidates.size() == 1) {
-        SetMessageResult(MAKELRESULT(candidates[0], MNC_EXECUTE));
-        return 0;
-    }
+    m_bStopRouting = TRUE;
+    if (candidates.size() == 1)
+        return MAKELRESULT(candidates[0], MNC_EXECUTE);
     int nSelect = candidates[0];
     for (int nPos : candidates) {
         if (nPos > nHighlighted) {
@@ -224,15 +233,61 @@ LRESULT VXBmpMenuPlugIn::OnMenuChar(UINT nChar, UINT, CMenu* pMenu)
             break;
         }
     }
-    SetMessageResult(MAKELRESULT(nSelect, MNC_SELECT));
-    return 0;
+    return MAKELRESULT(nSelect, MNC_SELECT);
 }
 
 void VXBmpMenuPlugIn::OnSettingChange(UINT, LPCTSTR)
 {
+    // The fonts are made again from the new menu font when next needed.
     for (HFONT* phFont : {&m_hMenuFont, &m_hBoldMenuFont}) {
         if (*phFont)
             ::DeleteObject(*phFont);
         *phFont = nullptr;
     }
+    m_pBmpMgr->ReloadBitmaps();
+    PurgeMenuRecords();
+    RemeasureItems();
+}
+
+void VXBmpMenuPlugIn::RemeasureItems()
+{
+    for (auto& entry : m_menuRecords) {
+        HMENU hMenu = entry.first;
+        const int nCount = ::GetMenuItemCount(hMenu);
+        for (int i = 0; i < nCount; ++i) {
+            MENUITEMINFO info = {};
+            info.cbSize = sizeof(info);
+            info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_DATA;
+            if (!::GetMenuItemInfo(hMenu, static_cast<UINT>(i), TRUE, &info) || !(info.fType & MFT_OWNERDRAW) ||
+                IsForeignID(info.wID))
+                continue;
+            const BOOL bOurs = std::any_of(entry.second.begin(), entry.second.end(), [&](const auto& pInfo) {
+                return reinterpret_cast<ULONG_PTR>(pInfo.get()) == info.dwItemData;
+            });
+            if (!bOurs)
+                continue;
+            // A type change is what makes the system forget the item's measured size.
+            MENUITEMINFO change = {};
+            change.cbSize = sizeof(change);
+            change.fMask = MIIM_FTYPE | MIIM_STRING;
+            change.fType = info.fType & ~MFT_OWNERDRAW;
+            change.dwTypeData = const_cast<LPTSTR>("");
+            VERIFY(::SetMenuItemInfo(hMenu, static_cast<UINT>(i), TRUE, &change));
+            change.fMask = MIIM_FTYPE | MIIM_DATA;
+            change.fType = info.fType;
+            change.dwItemData = info.dwItemData;
+            VERIFY(::SetMenuItemInfo(hMenu, static_cast<UINT>(i), TRUE, &change));
+        }
+    }
+}
+
+void VXBmpMenuPlugIn::OnSysColorChange()
+{
+    if (m_hHalftoneBrush)
+        ::DeleteObject(m_hHalftoneBrush);
+    m_hHalftoneBrush = nullptr;
+    if (m_hCheckBitmap)
+        ::DeleteObject(m_hCheckBitmap);
+    m_hCheckBitmap = nullptr;
+    m_pBmpMgr->ReloadBitmaps();
 }

@@ -85,7 +85,7 @@ int VXMDIMenuBar::ChildButtonHitTest(CPoint point) const
 {
     if (!m_bChildButtons)
         return -1;
-    const DWORD needs[3] = {WS_MINIMIZEBOX, WS_MAXIMIZEBOX, 0};
+    const DWORD needs[3] = {WS_MINIMIZEBOX, WS_MINIMIZEBOX, 0};  // restore goes with minimise
     for (int i = 0; i < 3; ++i) {
         if (GetChildButtonRect(i).PtInRect(point))
             return (needs[i] == 0 || (m_dwChildStyle & needs[i])) ? i : -1;
@@ -134,7 +134,7 @@ void VXMDIMenuBar::DoPaint(CDC* pDC)
     if (m_hChildIcon != nullptr)
         ::DrawIconEx(hDC, rcInside.left + 2, rcInside.top + 2, m_hChildIcon, cxIcon, cxIcon, 0, nullptr, DI_NORMAL);
     const UINT kinds[3] = {DFCS_CAPTIONMIN, DFCS_CAPTIONRESTORE, DFCS_CAPTIONCLOSE};
-    const DWORD needs[3] = {WS_MINIMIZEBOX, WS_MAXIMIZEBOX, 0};
+    const DWORD needs[3] = {WS_MINIMIZEBOX, WS_MINIMIZEBOX, 0};  // restore goes with minimise
     for (int i = 0; i < 3; ++i) {
         CRect rc = GetChildButtonRect(i);
         const UINT nState = (needs[i] != 0 && !(m_dwChildStyle & needs[i])) ? DFCS_INACTIVE : 0;

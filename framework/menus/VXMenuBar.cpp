@@ -2,9 +2,11 @@
 #include "menus/VXMenuBar.h"
 
 #include "classlib/win/Gdi.h"
+#include "classlib/win/MiniFrame.h"
 #include "docking/VXAuxData.h"
 #include "menus/VXMenuBarTracker.h"
 #include "menus/VXMenuMnemonic.h"
+#include "workspace/VXDocTemplateUtils.h"
 
 #include <algorithm>
 
@@ -12,6 +14,7 @@ IMPLEMENT_DYNCREATE(VXMenuBar, VXControlBar)
 
 BEGIN_MESSAGE_MAP(VXMenuBar, VXControlBar)
     ON_WM_LBUTTONDOWN()
+    ON_WM_SETTINGCHANGE()
 END_MESSAGE_MAP()
 
 namespace {
@@ -32,7 +35,10 @@ CString WithoutMnemonics(const CString& text)
 
 }  // namespace
 
-VXMenuBar::VXMenuBar() : m_nCurrentMenuID(0), m_hCurrentMenu(nullptr), m_hFont(nullptr), m_nTrackingItem(-1) {}
+VXMenuBar::VXMenuBar()
+    : m_nCurrentMenuID(0), m_hCurrentMenu(nullptr), m_hFont(nullptr), m_nTrackingItem(-1), m_bRemoveFloatSysMenu(FALSE)
+{
+}
 
 VXMenuBar::~VXMenuBar()
 {
@@ -67,20 +73,31 @@ BOOL VXMenuBar::RegisterMenu(UINT nIDResource, HMENU hMenu)
     return TRUE;
 }
 
+HMENU VXMenuBar::FindMenu(UINT nIDResource)
+{
+    auto registered = m_mapRegistered.find(nIDResource);
+    if (registered != m_mapRegistered.end())
+        return registered->second;
+    auto loaded = m_mapLoaded.find(nIDResource);
+    if (loaded != m_mapLoaded.end())
+        return loaded->second;
+    if (nIDResource == 0 || nIDResource > 0xFFFF || MenuCount() >= kMaxMenus)
+        return nullptr;
+    LPCTSTR lpszName = MAKEINTRESOURCE(nIDResource);
+    HRSRC hResource = ::FindResource(AfxFindResourceHandle(lpszName, RT_MENU), lpszName, RT_MENU);
+    HMENU hMenu = hResource ? ::LoadMenu(AfxFindResourceHandle(lpszName, RT_MENU), lpszName) : nullptr;
+    if (hMenu != nullptr)
+        m_mapLoaded[nIDResource] = hMenu;
+    return hMenu;
+}
+
 BOOL VXMenuBar::SwitchMenu(UINT nIDResource)
 {
-    HMENU hMenu = nullptr;
-    auto registered = m_mapRegistered.find(nIDResource);
-    auto loaded = m_mapLoaded.find(nIDResource);
-    if (registered != m_mapRegistered.end()) {
-        hMenu = registered->second;
-    } else if (loaded != m_mapLoaded.end()) {
-        hMenu = loaded->second;
-    } else if (nIDResource != 0 && nIDResource <= 0xFFFF && MenuCount() < kMaxMenus) {
-        LPCTSTR lpszName = MAKEINTRESOURCE(nIDResource);
-        hMenu = ::LoadMenu(AfxFindResourceHandle(lpszName, RT_MENU), lpszName);
-        if (hMenu != nullptr)
-            m_mapLoaded[nIDResource] = hMenu;
+    HMENU hMenu = FindMenu(nIDResource);
+    if (hMenu == nullptr && nIDResource == kControlBarChildMenuID) {
+        // A control-bar child frame without a menu of its own shows the main frame's.
+        const UINT nMainID = VXDocTemplateUtils().GetFrameResourceID(AfxGetMainWnd());
+        hMenu = nMainID != 0 && nMainID != nIDResource ? FindMenu(nMainID) : nullptr;
     }
     if (hMenu == nullptr || !::IsMenu(hMenu))
         return FALSE;
@@ -217,8 +234,40 @@ CSize VXMenuBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
     return size;
 }
 
+void VXMenuBar::OnBarStyleChange(DWORD dwOldStyle, DWORD dwNewStyle)
+{
+    VXControlBar::OnBarStyleChange(dwOldStyle, dwNewStyle);
+    if (!(dwOldStyle & CBRS_FLOATING) && (dwNewStyle & CBRS_FLOATING))
+        m_bRemoveFloatSysMenu = TRUE;
+}
+
+void VXMenuBar::RemoveFloatSysMenu()
+{
+    if (!m_bRemoveFloatSysMenu || m_hWnd == nullptr)
+        return;
+    m_bRemoveFloatSysMenu = FALSE;
+    // A floating menu bar has no close box: the menus cannot be closed away.
+    CFrameWnd* pFrame = GetParentFrame();
+    if (pFrame != nullptr && pFrame->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd)))
+        pFrame->ModifyStyle(WS_SYSMENU, 0, SWP_FRAMECHANGED);
+}
+
+void VXMenuBar::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
+{
+    // The menu font is made again from the new metrics and the items measured with it.
+    if (m_hFont != nullptr)
+        ::DeleteObject(m_hFont);
+    m_hFont = nullptr;
+    MeasureItems();
+    if (CFrameWnd* pFrame = GetParentFrame())
+        pFrame->RecalcLayout();
+    Invalidate();
+    VXControlBar::OnSettingChange(uFlags, lpszSection);
+}
+
 CSize VXMenuBar::CalcDynamicLayout(int, DWORD nMode)
 {
+    RemoveFloatSysMenu();
     return CalcFixedLayout((nMode & LM_STRETCH) != 0, (nMode & LM_HORZ) != 0);
 }
 

@@ -24,9 +24,13 @@ public:
     // Registers the menu shown for a resource id (not owned; it must outlive the bar's use of it); a null
     // menu forgets the registration. FALSE when the bar already holds kMaxMenus other ids.
     BOOL RegisterMenu(UINT nIDResource, HMENU hMenu);
+    // The menu resource id of the framework's control-bar MDI child frames.
+    static const UINT kControlBarChildMenuID = 20514;
+
     // Shows the menu registered for the id, else the menu resource of that id (loaded once, owned), and
-    // remembers the id as the current one. FALSE (nothing changes) when there is no such menu or the
-    // bar cannot take another.
+    // remembers the id as the current one. The control-bar child frames' id without a menu shows the
+    // main frame's menu (the resource id the main frame was loaded from) under its own id. FALSE
+    // (nothing changes) when there is no such menu or the bar cannot take another.
     virtual BOOL SwitchMenu(UINT nIDResource);
     UINT GetCurrentMenuID() const { return m_nCurrentMenuID; }
     HMENU GetCurrentMenu() const { return m_hCurrentMenu; }
@@ -52,6 +56,8 @@ public:
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     CSize CalcDynamicLayout(int nLength, DWORD nMode) override;
     void DoPaint(CDC* pDC) override;
+    // Becoming floating marks the floating frame's close box for removal at the next layout.
+    void OnBarStyleChange(DWORD dwOldStyle, DWORD dwNewStyle) override;
 
 protected:
     struct Item {
@@ -68,8 +74,12 @@ protected:
     virtual BOOL OnClickBesideItems(CPoint) { return FALSE; }
     void MeasureItems();
     BOOL KnowsMenu(UINT nIDResource) const;
+    // The registered or already loaded menu of the id, else its menu resource loaded now; null for none.
+    HMENU FindMenu(UINT nIDResource);
     int MenuCount() const;
+    void RemoveFloatSysMenu();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     DECLARE_MESSAGE_MAP()
     HFONT MenuFont() const;
     static int TextHeight(HFONT hFont);
@@ -81,6 +91,7 @@ protected:
     std::vector<Item> m_items;
     mutable HFONT m_hFont;  // owned
     int m_nTrackingItem;
+    BOOL m_bRemoveFloatSysMenu;  // the bar has just become floating
 };
 
 class VXMDIMenuBar : public VXMenuBar {
@@ -98,7 +109,8 @@ public:
     DWORD GetChildStyle() const { return m_dwChildStyle; }
     // The minimise, restore and close buttons, right to left from the bar's right end.
     CRect GetChildButtonRect(int nButton) const;
-    // The button (0 minimise, 1 restore, 2 close) at a client point, or -1; inactive buttons count not.
+    // The button (0 minimise, 1 restore, 2 close) at a client point, or -1; inactive buttons count not
+    // (minimise and restore are active with the child's minimise box, close always).
     int ChildButtonHitTest(CPoint point) const;
     CRect GetChildIconRect() const;
 

@@ -14,7 +14,13 @@ IMPLEMENT_DYNAMIC(VXMenuBarFeature, VXBmpMenuPlugIn)
 BEGIN_MESSAGE_MAP(VXMenuBarFeature, VXBmpMenuPlugIn)
     ON_WM_MENUSELECT()
     ON_REGISTERED_MESSAGE(s_nMenuProd, OnMenuProd)
+    ON_WM_SYSCOMMAND()
 END_MESSAGE_MAP()
+
+namespace {
+// A click on the frame's icon: the mouse menu command with the system-menu hit-test code.
+const UINT kIconClick = SC_MOUSEMENU | HTSYSMENU;
+}  // namespace
 
 VXMenuBarFeature::VXMenuBarFeature() : VXBmpMenuPlugIn(TRUE), m_pMenuBar(nullptr) {}
 
@@ -51,4 +57,14 @@ LRESULT VXMenuBarFeature::OnMenuProd(WPARAM, LPARAM)
     if (m_pMenuBar != nullptr)
         VXMenuBarTracker::OnMenuProd();
     return 0;
+}
+
+void VXMenuBarFeature::OnSysCommand(UINT nID, LPARAM)
+{
+    if (m_pMenuBar == nullptr || m_pMenuBar->m_hWnd == nullptr || nID != kIconClick)
+        return;
+    // The bar's tracking opens the system menu, so that the arrow keys lead on to the bar's menus; the
+    // frame's own system-menu loop does not run.
+    m_pMenuBar->TrackItem(VXMenuBarTracker::kSystemMenu, FALSE);
+    m_bStopRouting = TRUE;
 }

@@ -1,7 +1,8 @@
 // VXMenuBarFeature: the plug-in of a frame that has a menu bar: it draws bitmap menus like its base, keeps
 // the frame's menu bar, which the frame switches between menus through it, and makes the bar act as the
-// frame's menu: Alt with an item's mnemonic opens that item's popup, Alt+Space the system menu, and the
-// frame's menu selections and arrow keys steer the bar's tracking (VXMenuBarTracker).
+// frame's menu: Alt with an item's mnemonic opens that item's popup, Alt+Space and a click on the frame's
+// icon the system menu (a double click on the icon then closes the frame), and the frame's menu selections
+// and arrow keys steer the bar's tracking (VXMenuBarTracker).
 #pragma once
 
 #include "menus/VXBmpMenuPlugIn.h"
@@ -24,6 +25,7 @@ public:
 protected:
     afx_msg void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
     afx_msg LRESULT OnMenuProd(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     VXMenuBar* m_pMenuBar;  // the frame's, not owned

@@ -80,6 +80,9 @@ LRESULT CALLBACK MenuFilterHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
     auto* pMsg = reinterpret_cast<MSG*>(lParam);
     if (nCode == MSGF_MENU && s_state.pBar != nullptr && pMsg != nullptr) {
+        const BOOL bClick = pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_LBUTTONDBLCLK;
+        if (bClick && s_state.nCurrent == VXMenuBarTracker::kSystemMenu && VXMenuBarTracker::OnSysMenuClick(*pMsg))
+            return TRUE;
         switch (pMsg->message) {
         case WM_MOUSEMOVE:
         case WM_LBUTTONDOWN:
@@ -181,6 +184,33 @@ BOOL VXMenuBarTracker::Track(VXMenuBar* pBar, int nIndex, BOOL bKeyboard)
     if (::IsWindow(pBar->m_hWnd))
         pBar->SetTrackingItem(-1);
     s_state = TrackingState();
+    return TRUE;
+}
+
+CRect VXMenuBarTracker::GetIconRect(HWND hHost)
+{
+    CRect rc;
+    ::GetWindowRect(hHost, &rc);
+    if (::GetWindowLong(hHost, GWL_STYLE) & WS_THICKFRAME)
+        rc.DeflateRect(::GetSystemMetrics(SM_CXFRAME), ::GetSystemMetrics(SM_CYFRAME));
+    rc.right = rc.left + ::GetSystemMetrics(SM_CXSIZE) - 1;
+    rc.bottom = rc.top + ::GetSystemMetrics(SM_CYSIZE);
+    return rc;
+}
+
+BOOL VXMenuBarTracker::OnSysMenuClick(const MSG& msg)
+{
+    HWND hHost = s_state.hHost;
+    ASSERT(::IsWindow(hHost));
+    if (!::IsWindow(hHost) || !GetIconRect(hHost).PtInRect(msg.pt))
+        return FALSE;
+    // Closing the system menu first lets the default command run outside the menu loop.
+    ::PostMessage(hHost, WM_CANCELMODE, 0, 0);
+    if (msg.message == WM_LBUTTONDBLCLK) {
+        const UINT nDefault = ::GetMenuDefaultItem(::GetSystemMenu(hHost, FALSE), FALSE, 0);
+        if (nDefault != static_cast<UINT>(-1))
+            ::PostMessage(hHost, WM_SYSCOMMAND, nDefault, 0);
+    }
     return TRUE;
 }
 

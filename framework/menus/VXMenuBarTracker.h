@@ -23,6 +23,12 @@ public:
     // The item whose popup is open; kSystemMenu for the system menu; -1 when none.
     static int GetTrackedItem();
 
+    // A click while the frame's system menu is open: on the frame's icon it closes the menu, and a double
+    // click then runs the menu's default command (Close). TRUE when the click was the icon's.
+    static BOOL OnSysMenuClick(const MSG& msg);
+    // The frame's icon in screen coordinates: the window's top-left corner inside a sizing border.
+    static CRect GetIconRect(HWND hHost);
+
     // The host's WM_MENUSELECT: a submenu opened or closed since the last arrow key.
     static void OnMenuSelect();
     // The host's prod message: moves to the next or previous item unless an arrow key opened or closed

@@ -1,7 +1,7 @@
 // VXWndPlugIn: an object that joins a host window and sees its messages and commands before the host.
-// The host hands each message to OnWndMsg and each command to OnCmdMsg first; a handler of the plug-in
-// that wants the host to do nothing more calls SetMessageResult, and the host reads that mark
-// (IsMessageHandled, GetMessageResult) and clears it (ClearMessageHandled) after a command.
+// It borrows the host's handle (never entered in the handle map, the host never subclassed). The host hands
+// each message to OnWndMsg and each command to OnCmdMsg first; a handler that wants the host to do nothing
+// more sets m_bStopRouting, and the host then answers with the result its own slot received.
 #pragma once
 
 #include "classlib/win/ClassLibWin.h"
@@ -11,39 +11,39 @@ class VXWndPlugIn : public CWnd {
 
 public:
     VXWndPlugIn();
+    // Drops the borrowed handle first: deleting a plug-in never touches the host window.
     ~VXWndPlugIn() override;
 
-    // Joins the host: FALSE without a host window or when already joined to one.
+    // Joins the host, borrowing its handle (none while the host has no window yet). FALSE for no host;
+    // joining twice is a programming error (assertion, FALSE).
     virtual BOOL PlugIn(CWnd* pWnd);
-    // Leaves the host (the host window is never destroyed by its plug-in).
     virtual void UnPlug();
+    virtual BOOL IsPlugged() const { return m_bPlugged; }
+    // Replaces, for the current message only, the BOOL that OnWndMsg returns (never the host's result).
+    virtual void SetMessageResult(LRESULT lResult);
     CWnd* GetHostWnd() const { return m_pPlugInWnd; }
 
-    // A host message through this plug-in's message map; TRUE (and *pResult) when a handler marked it
-    // handled. Commands and notifications are not dispatched here: they arrive through OnCmdMsg.
+    // A host message through this plug-in's map; the handler's answer goes to *pResult. FALSE at once
+    // while detached. Clears the per-message flags first.
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
-    // A host command through this plug-in's map; a command handler found and called marks it handled.
+    // A host command through this plug-in's own map only (no children, no further targets).
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     // TRUE consumes the host's message before it is translated; the base consumes nothing.
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    // The host does the default handling of every message: the plug-in never calls a window procedure.
+    // The system's default handling of the host, only when a handler set m_bCallDefault; else 0.
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void AssertValid() const override;
 
-    void SetMessageResult(LRESULT lResult, BOOL bHandled = TRUE)
-    {
-        m_lMsgResult = lResult;
-        m_bMsgHandled = bHandled;
-    }
-    BOOL IsMessageHandled() const { return m_bMsgHandled; }
-    LRESULT GetMessageResult() const { return m_lMsgResult; }
-    void ClearMessageHandled()
-    {
-        m_bMsgHandled = FALSE;
-        m_lMsgResult = 0;
-    }
+    BOOL m_bStopRouting;      // the host must not process the current message or command any further
+    BOOL m_bCallDefault;      // DefWindowProc may run the host's default handling for the current message
+    BOOL m_bResultSet;        // SetMessageResult was called during the current message
+    LRESULT m_nMessageResult;
+    BOOL m_bPlugged;
 
 protected:
+    // Control notifications are the host's to reflect: the plug-in routes them through its own map only.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
     CWnd* m_pPlugInWnd;  // the host, not owned
-    BOOL m_bMsgHandled;
-    LRESULT m_lMsgResult;
 };

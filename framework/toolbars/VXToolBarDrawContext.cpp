@@ -24,15 +24,15 @@ VXToolBarDrawContext::~VXToolBarDrawContext()
     Release();
 }
 
-BOOL VXToolBarDrawContext::CreateHalftoneBrush()
+HBRUSH VXCreateHalftoneBrush()
 {
     HDC hScreen = ::GetDC(nullptr);
     if (hScreen == nullptr)
-        return FALSE;
+        return nullptr;
     HBITMAP hbm = ::CreateCompatibleBitmap(hScreen, kPatternSize, kPatternSize);
     HDC hMem = hbm ? ::CreateCompatibleDC(hScreen) : nullptr;
     ::ReleaseDC(nullptr, hScreen);
-    BOOL bOk = FALSE;
+    HBRUSH hBrush = nullptr;
     if (hMem != nullptr) {
         HGDIOBJ hOld = ::SelectObject(hMem, hbm);
         for (int y = 0; y < kPatternSize; ++y)
@@ -42,11 +42,17 @@ BOOL VXToolBarDrawContext::CreateHalftoneBrush()
             }
         ::SelectObject(hMem, hOld);
         ::DeleteDC(hMem);
-        bOk = m_brHalftone.Attach(::CreatePatternBrush(hbm));
+        hBrush = ::CreatePatternBrush(hbm);
     }
     if (hbm)
         ::DeleteObject(hbm);
-    return bOk;
+    return hBrush;
+}
+
+BOOL VXToolBarDrawContext::CreateHalftoneBrush()
+{
+    HBRUSH hBrush = VXCreateHalftoneBrush();
+    return hBrush != nullptr && m_brHalftone.Attach(hBrush);
 }
 
 void VXToolBarDrawContext::RecreateBrush()

@@ -8,6 +8,10 @@
 
 class VXCustomToolBar;
 
+// A new 8 x 8 checkerboard brush of the button face and highlight colours (checked buttons and checked
+// menu images), owned by the caller; NULL when it cannot be made.
+HBRUSH VXCreateHalftoneBrush();
+
 class VXToolBarDrawContext {
 public:
     // Throws a resource exception when a context or the brush cannot be made.

@@ -374,7 +374,7 @@ void VXWorkspaceManagerEx::OnUpdateNewWorkspace(CCmdUI* pCmdUI)
 void VXWorkspaceManagerEx::OnOpenWorkspace()
 {
     OpenWorkspacePrompt(FALSE, FALSE);
-    SetMessageResult(TRUE);
+    m_bStopRouting = TRUE;
 }
 
 void VXWorkspaceManagerEx::OnUpdateOpenWorkspace(CCmdUI* pCmdUI)
@@ -402,7 +402,7 @@ void VXWorkspaceManagerEx::OnUpdateDeleteWorkspace(CCmdUI* pCmdUI)
 void VXWorkspaceManagerEx::OnCloseWorkspace()
 {
     CloseWorkspace();
-    SetMessageResult(TRUE);
+    m_bStopRouting = TRUE;
 }
 
 void VXWorkspaceManagerEx::OnUpdateCloseWorkspace(CCmdUI* pCmdUI)

@@ -124,7 +124,7 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override { return pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F5; }
     afx_msg LRESULT OnApp(WPARAM, LPARAM)
     {
-        SetMessageResult(42);
+        m_bStopRouting = TRUE;
         return 42;
     }
     DECLARE_MESSAGE_MAP()
@@ -287,8 +287,8 @@ TEST_F(MDIFrameFixture, TheWorkspaceManagerComesAfterTheChildAndBeforeTheFramesO
     EXPECT_EQ((std::vector<std::string>{"view", "document", "child frame"}), g_route);
     EXPECT_EQ((UINT)ID_WORKSPACE_OPEN_FIRST, pManager->m_nLastCommand);
     EXPECT_EQ(std::vector<std::string>{"open First"}, pManager->m_calls);
-    // The mark is cleared: a command the manager does not know goes on to the frame.
-    EXPECT_FALSE(pManager->IsMessageHandled());
+    // The flag is clear: a command the manager does not know goes on to the frame.
+    EXPECT_FALSE(pManager->m_bStopRouting);
     g_route.clear();
     frame->OnCmdMsg(ID_FRAMES_ROUTE, CN_COMMAND, nullptr, nullptr);
     EXPECT_EQ("main frame", g_route.back());
@@ -442,10 +442,10 @@ TEST_F(MDIFrameFixture, APlugInSeesMessagesFirstAndGoesBeforeTheWindow)
     auto* pPlugIn = new CRecordingPlugIn(&nDeleted);
     ASSERT_TRUE(pPlugIn->PlugIn(frame));
     frame->m_pPlugIn = pPlugIn;
-    // Marked handled by the plug-in: its answer, and the frame's own handler never runs.
+    // Stopped by the plug-in: its answer, and the frame's own handler never runs.
     EXPECT_EQ(42, frame->SendMessage(WM_APP + 1));
     EXPECT_EQ(0, frame->m_nAppMessages);
-    // Not marked: the frame handles it, and the stale mark of the message before does not swallow it.
+    // Not stopped: the frame handles it, and the flag of the message before does not swallow it.
     EXPECT_EQ(7, frame->SendMessage(WM_APP + 2));
     EXPECT_EQ(1, frame->m_nAppMessages);
 
@@ -469,7 +469,7 @@ TEST(MDIFrameCreation, BitmapMenusGetTheirPlugInAtCreationSharingTheToolbarManag
     VXBmpMenuPlugIn* pPlugIn = frame->GetBmpMenuPlugIn();
     ASSERT_NE(pPlugIn, nullptr);
     EXPECT_EQ(frame, pPlugIn->GetHostWnd());
-    EXPECT_TRUE(pPlugIn->GetRadioDot());
+    EXPECT_TRUE(pPlugIn->IsCustomCheckMarks());
     EXPECT_EQ(manager.GetBmpMgr(), pPlugIn->GetBmpMgr());
     frame->DestroyWindow();
     harness::PumpUntilIdle();

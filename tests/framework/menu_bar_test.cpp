@@ -101,7 +101,7 @@ TEST(MenuBarFeature, TheFeatureKeepsTheMenuBarItWasGivenBeforeJoining)
     ASSERT_TRUE(frame->Create(nullptr, "Feature", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
     VXMenuBar bar;
     VXMenuBarFeature feature;
-    EXPECT_TRUE(feature.GetRadioDot());
+    EXPECT_TRUE(feature.IsCustomCheckMarks());
     feature.SetMenuBar(&bar);
     EXPECT_EQ(&bar, feature.GetMenuBar());
     EXPECT_TRUE(feature.PlugIn(frame));
@@ -180,12 +180,14 @@ TEST_F(MDIMenuBarFixture, ClicksOnTheChildsButtonsActOnTheChildAndInactiveOnesDo
         int nButton;
         bool bMaximised;  // afterwards
         bool bAlive;
+        bool bActive;
     } cases[] = {
-        {0, 1, false, true},                 // restore
-        {0, 0, false, true},                 // minimise
-        {WS_MAXIMIZEBOX, 1, true, true},     // restore without a maximise box is inactive
-        {WS_MINIMIZEBOX, 0, true, true},     // minimise without a minimise box is inactive
-        {0, 2, false, false},                // close
+        {0, 1, false, true, true},                // restore
+        {0, 0, false, true, true},                // minimise
+        {WS_MAXIMIZEBOX, 1, false, true, true},   // restore needs no maximise box
+        {WS_MINIMIZEBOX, 1, true, true, false},   // restore without a minimise box is inactive
+        {WS_MINIMIZEBOX, 0, true, true, false},   // minimise without a minimise box is inactive
+        {WS_MINIMIZEBOX, 2, false, false, true},  // close
     };
     for (const auto& c : cases) {
         HWND hChild = child->m_hWnd;
@@ -196,7 +198,7 @@ TEST_F(MDIMenuBarFixture, ClicksOnTheChildsButtonsActOnTheChildAndInactiveOnesDo
         frame->RecalcLayout();
         ASSERT_TRUE(bar.HasChildButtons());
         const CPoint pt = bar.GetChildButtonRect(c.nButton).CenterPoint();
-        EXPECT_EQ(c.dwRemoved ? -1 : c.nButton, bar.ChildButtonHitTest(pt));
+        EXPECT_EQ(c.bActive ? c.nButton : -1, bar.ChildButtonHitTest(pt));
         bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
         harness::PumpUntilIdle();
         EXPECT_EQ(c.bAlive, ::IsWindow(hChild) != FALSE) << c.nButton;
@@ -265,4 +267,74 @@ TEST_F(MenuBarFixture, ABarTakesThirtyTwoMenusAndRefusesTheNext)
     bar.RegisterMenu(6000, nullptr);
     for (HMENU hMenu : menus)
         ::DestroyMenu(hMenu);
+}
+
+TEST_F(MenuBarFixture, TheControlBarChildFramesIdShowsTheMainFramesMenuWhenNoneIsRegisteredForIt)
+{
+    const UINT kChildID = VXMenuBar::kControlBarChildMenuID;
+    CWinApp* pApp = AfxGetApp();
+    CWnd* pOldMain = pApp->m_pMainWnd;
+    // No main window: nothing to show, and nothing changes.
+    pApp->m_pMainWnd = nullptr;
+    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU2));
+    EXPECT_FALSE(bar.SwitchMenu(kChildID));
+    EXPECT_EQ(static_cast<UINT>(IDR_SVC_MENU2), bar.GetCurrentMenuID());
+
+    auto* pMain = new CFrameWnd;
+    ASSERT_TRUE(pMain->LoadFrame(IDR_SVC_MENU, WS_OVERLAPPEDWINDOW));
+    pApp->m_pMainWnd = pMain;
+    EXPECT_TRUE(bar.SwitchMenu(kChildID));
+    EXPECT_EQ(kChildID, bar.GetCurrentMenuID());
+    EXPECT_EQ((std::vector<std::string>{"File", "Edit", "Go"}), Texts(bar));
+
+    // A menu registered under the id is its own.
+    HMENU hOwn = ::CreateMenu();
+    ::AppendMenu(hOwn, MF_STRING, 1, "&Own");
+    ASSERT_TRUE(bar.RegisterMenu(kChildID, hOwn));
+    EXPECT_TRUE(bar.SwitchMenu(kChildID));
+    EXPECT_EQ(std::vector<std::string>{"Own"}, Texts(bar));
+    bar.RegisterMenu(kChildID, nullptr);
+    ::DestroyMenu(hOwn);
+
+    pApp->m_pMainWnd = pOldMain;
+    pMain->DestroyWindow();
+}
+
+TEST_F(MenuBarFixture, AFloatingMenuBarHasNoCloseBoxOnItsFloatingFrame)
+{
+    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU));
+    frame->EnableDocking(CBRS_ALIGN_ANY);
+    bar.EnableDocking(CBRS_ALIGN_ANY);
+    frame->DockControlBar(&bar);
+    // Another bar floated the same way keeps its close box: only the menu bar's is taken away.
+    VXControlBar other;
+    ASSERT_TRUE(other.Create(frame, "Other", WS_CHILD | WS_VISIBLE | CBRS_TOP, 0, kMenuBarID + 1));
+    other.EnableDocking(CBRS_ALIGN_ANY);
+    frame->DockControlBar(&other);
+    for (CControlBar* pBar : {static_cast<CControlBar*>(&bar), static_cast<CControlBar*>(&other)})
+        frame->FloatControlBar(pBar, CPoint(60, 60), CBRS_ALIGN_TOP);
+    ASSERT_TRUE(bar.IsFloating());
+    CFrameWnd* pFloating = bar.GetParentFrame();
+    ASSERT_NE(frame, pFloating);
+    EXPECT_FALSE(pFloating->GetStyle() & WS_SYSMENU);
+    ASSERT_TRUE(other.IsFloating());
+    EXPECT_TRUE(other.GetParentFrame()->GetStyle() & WS_SYSMENU);
+}
+
+TEST_F(MenuBarFixture, ASettingChangeMeasuresTheItemsWithTheNewMenuFont)
+{
+    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU));
+    const int cxBefore = bar.GetItemRect(0).Width();
+    NONCLIENTMETRICS saved = {};
+    saved.cbSize = sizeof(saved);
+    ASSERT_TRUE(::SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(saved), &saved, 0));
+    NONCLIENTMETRICS larger = saved;
+    larger.lfMenuFont.lfHeight = saved.lfMenuFont.lfHeight < 0 ? saved.lfMenuFont.lfHeight * 2 : -24;
+    ASSERT_TRUE(::SystemParametersInfo(SPI_SETNONCLIENTMETRICS, sizeof(larger), &larger, 0));
+    bar.SendMessage(WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, 0);
+    const int cxLarger = bar.GetItemRect(0).Width();
+    ::SystemParametersInfo(SPI_SETNONCLIENTMETRICS, sizeof(saved), &saved, 0);
+    bar.SendMessage(WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, 0);
+    EXPECT_GT(cxLarger, cxBefore);
+    EXPECT_EQ(cxBefore, bar.GetItemRect(0).Width());
 }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -56,7 +57,7 @@ struct MenuTrackingFixture : ::testing::Test {
     }
     void TearDown() override
     {
-        if (::IsWindow(frame->m_hWnd))
+        if (frame != nullptr && ::IsWindow(frame->m_hWnd))
             frame->DestroyWindow();
         harness::PumpUntilIdle();
     }
@@ -185,12 +186,13 @@ TEST_F(MenuTrackingFixture, SlidingThePointerAlongTheBarSwitchesPopupsInOneMenuM
 
 TEST_F(MenuTrackingFixture, AClickOnTheOpenItemClosesItsPopup)
 {
-    bool bStillOpen = false;
+    // The step after the click may still fire after the test body has returned: it keeps its own flag.
+    auto bStillOpen = std::make_shared<bool>(false);
     script.Then(kStep, [&] { MoveOnto(0, WM_LBUTTONDOWN); });
-    script.Then(kStep, [&] { bStillOpen = true; });  // runs only while the menu is still open
+    script.Then(kStep, [bStillOpen] { *bStillOpen = VXMenuBarTracker::IsTracking(); });
     EndLast();
     Click(0);
-    EXPECT_FALSE(bStillOpen);
+    EXPECT_FALSE(*bStillOpen);
     EXPECT_FALSE(VXMenuBarTracker::IsTracking());
 }
 
@@ -259,6 +261,12 @@ TEST_F(BitmapMenuTrackingFixture, APopupOpenedFromTheBarShowsItsItemsWithTheirIm
 {
     ASSERT_NE(nullptr, frame->GetBmpMenuPlugIn());
     HMENU hFile = bar.GetItemPopup(0);
+    // First (with its image) checked, then a checked item without an image, a radio item and a greyed one.
+    ::CheckMenuItem(hFile, 0, MF_BYPOSITION | MF_CHECKED);
+    ::AppendMenu(hFile, MF_STRING | MF_CHECKED, ID_FRAMES_DOC_FIRST, "&Checked\tCtrl+K");
+    ::AppendMenu(hFile, MF_STRING, ID_FRAMES_DOC_FIRST + 1, "&Radio");
+    ::CheckMenuRadioItem(hFile, 2, 2, 2, MF_BYPOSITION);
+    ::AppendMenu(hFile, MF_STRING | MF_GRAYED, 0xE132, "C&ascade greyed");
     BOOL bOwnerDrawn = FALSE;
     BOOL bShot = FALSE;
     script.Then(kStep, [&] {
@@ -306,4 +314,57 @@ TEST_F(MenuTrackingFixture, TheRightArrowOpensASubmenuBeforeItMovesAlongTheBar)
     EXPECT_NE(0u, nMoreState & MF_HILITE);
     bar.RegisterMenu(IDR_FRAMES_SDI, nullptr);
     ::DestroyMenu(hMenu);
+}
+
+namespace {
+
+// While the frame's system menu is open, a click posted at the centre of the frame's icon as the system
+// reports it (at its screen position). A last step ends the menu only if the click did not.
+struct IconClickScript {
+    TimedScript script;
+    std::vector<int> seen;
+    BOOL bFallback = FALSE;
+
+    IconClickScript(HWND hFrame, UINT message)
+    {
+        script.Then(kStep, [this, hFrame, message] {
+            seen.push_back(VXMenuBarTracker::GetTrackedItem());
+            const CPoint pt = VXMenuBarTracker::GetIconRect(hFrame).CenterPoint();
+            ::SetCursorPos(pt.x, pt.y);
+            ::PostMessage(hFrame, message, MK_LBUTTON, 0);
+        });
+        script.Then(10 * kStep, [this] {
+            if (VXMenuBarTracker::IsTracking()) {
+                bFallback = TRUE;
+                ::EndMenu();
+            }
+        });
+        script.Start();
+    }
+};
+
+}  // namespace
+
+TEST_F(MenuTrackingFixture, AClickOnTheFrameIconOpensTheSystemMenuAndADoubleClickThereClosesTheFrame)
+{
+    const HWND hFrame = frame->m_hWnd;
+    const CPoint ptIcon = VXMenuBarTracker::GetIconRect(hFrame).CenterPoint();
+    {
+        // A click on the icon: the bar's tracking opens the system menu; a second click there closes it.
+        IconClickScript click(hFrame, WM_LBUTTONDOWN);
+        frame->SendMessage(WM_NCLBUTTONDOWN, HTSYSMENU, MAKELPARAM(ptIcon.x, ptIcon.y));
+        EXPECT_EQ(std::vector<int>{VXMenuBarTracker::kSystemMenu}, click.seen);
+        EXPECT_FALSE(click.bFallback);
+        ASSERT_TRUE(harness::PumpUntil([&] { return click.script.Done(); }));
+        EXPECT_TRUE(::IsWindow(hFrame));
+        EXPECT_FALSE(VXMenuBarTracker::IsTracking());
+    }
+    // A double click on the icon while the system menu is open runs its default command: Close.
+    IconClickScript doubleClick(hFrame, WM_LBUTTONDBLCLK);
+    frame->SendMessage(WM_NCLBUTTONDOWN, HTSYSMENU, MAKELPARAM(ptIcon.x, ptIcon.y));
+    EXPECT_EQ(std::vector<int>{VXMenuBarTracker::kSystemMenu}, doubleClick.seen);
+    EXPECT_FALSE(doubleClick.bFallback);
+    EXPECT_TRUE(harness::PumpUntil([&] { return !::IsWindow(hFrame); }));
+    if (!::IsWindow(hFrame))
+        frame = nullptr;  // deleted with its window
 }

@@ -13,26 +13,31 @@
 #include <memory>
 #include <vector>
 
-// A frame that hands its messages and commands to a plug-in first, as the framework's frames do: the
-// plug-in's handled mark ends a message, and after a command the mark is cleared again.
+// A frame that hands its messages to one plug-in and its commands to another first, as the framework's
+// frames do: the plug-in's stop flag ends a message with the frame's own result slot (its BOOL is
+// ignored), and after a command the frame clears the flag again.
 class PlugInHost : public CFrameWnd {
 public:
-    VXWndPlugIn* plugIn = nullptr;
+    VXWndPlugIn* plugIn = nullptr;     // sees every message
+    VXWndPlugIn* cmdPlugIn = nullptr;  // sees every command
     std::vector<UINT> hostCommands;  // commands the frame's own map carried out
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         LRESULT lResult = 0;
-        if (plugIn != nullptr && plugIn->OnWndMsg(message, wParam, lParam, &lResult))
-            return lResult;
+        if (plugIn != nullptr) {
+            plugIn->OnWndMsg(message, wParam, lParam, &lResult);
+            if (plugIn->m_bStopRouting)
+                return lResult;
+        }
         return CFrameWnd::WindowProc(message, wParam, lParam);
     }
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
     {
-        if (plugIn != nullptr) {
-            const BOOL bResult = plugIn->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
-            if (plugIn->IsMessageHandled()) {
-                plugIn->ClearMessageHandled();
+        if (cmdPlugIn != nullptr) {
+            const BOOL bResult = cmdPlugIn->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+            if (cmdPlugIn->m_bStopRouting) {
+                cmdPlugIn->m_bStopRouting = FALSE;
                 return bResult;
             }
         }
@@ -53,7 +58,17 @@ const UINT WM_PROBE = WM_APP + 17;
 const UINT kHost = 1;
 const UINT kPlugIn = 2;
 
-// Answers the probe message 7 in the host; the plug-in answers 42 and ends it when wParam is 1.
+// What the plug-in's probe handler does, chosen by the probe's wParam.
+enum Probe : WPARAM {
+    kPassOn,           // returns 5, sets nothing
+    kStop,             // returns 42 and stops the routing
+    kStopWithResult,   // returns 42, stops, and sets the message result 9
+    kResultOnly,       // returns 42 and sets the message result 9 without stopping
+    kDefaultNoFlag,    // stops with 100 + the default procedure's answer, without m_bCallDefault
+    kDefaultWithFlag,  // the same after setting m_bCallDefault
+};
+
+// Answers the probe message 7 in the host.
 class ProbeHost : public PlugInHost {
 public:
     std::vector<UINT>* order = nullptr;
@@ -72,17 +87,37 @@ END_MESSAGE_MAP()
 class ProbePlugIn : public VXWndPlugIn {
 public:
     std::vector<UINT>* order = nullptr;
-    int commands = 0;
+    std::vector<UINT> commands;
+    BOOL stopCommands = FALSE;
     afx_msg LRESULT OnProbe(WPARAM wParam, LPARAM)
     {
         order->push_back(kPlugIn);
-        if (wParam == 1)
-            SetMessageResult(42);
-        if (wParam == 2)  // the default procedure of a plug-in never runs the host's default handling
-            SetMessageResult(100 + DefWindowProc(WM_GETTEXTLENGTH, 0, 0));
-        return 0;
+        switch (wParam) {
+        case kStop:
+            m_bStopRouting = TRUE;
+            return 42;
+        case kStopWithResult:
+            m_bStopRouting = TRUE;
+            SetMessageResult(9);
+            return 42;
+        case kResultOnly:
+            SetMessageResult(9);
+            return 42;
+        case kDefaultWithFlag:
+            m_bCallDefault = TRUE;
+            [[fallthrough]];
+        case kDefaultNoFlag:
+            m_bStopRouting = TRUE;
+            return 100 + DefWindowProc(WM_GETTEXTLENGTH, 0, 0);
+        default:
+            return 5;
+        }
     }
-    afx_msg void OnCommandA() { ++commands; }
+    afx_msg void OnCommandA()
+    {
+        commands.push_back(ID_SVC_CMD_A);
+        m_bStopRouting = stopCommands;
+    }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -103,6 +138,7 @@ struct HostFixture : ::testing::Test {
     void TearDown() override
     {
         host->plugIn = nullptr;
+        host->cmdPlugIn = nullptr;
         if (::IsWindow(host->m_hWnd))
             host->DestroyWindow();
         harness::PumpUntilIdle();
@@ -124,75 +160,112 @@ struct PlugInFixture : HostFixture<ProbeHost> {
     }
 };
 
-// Enable and check as a command update sets them.
-struct RecordingCmdUI : CCmdUI {
-    int enabled = -1;
-    void Enable(BOOL bOn) override
-    {
-        enabled = bOn;
-        m_bEnableChanged = TRUE;
-    }
-};
-
 }  // namespace
 
-TEST_F(PlugInFixture, ThePlugInSeesAMessageBeforeTheHostAndPassesItOnUnlessItMarksIt)
+TEST_F(PlugInFixture, TheStopFlagDecidesWhetherTheHostRunsAndTheHostAnswersWithItsOwnSlot)
 {
-    EXPECT_EQ(7, host->SendMessage(WM_PROBE, 0, 0));
-    EXPECT_EQ((std::vector<UINT>{kPlugIn, kHost}), order);
-
-    order.clear();
-    EXPECT_EQ(42, host->SendMessage(WM_PROBE, 1, 0));
-    EXPECT_EQ((std::vector<UINT>{kPlugIn}), order);
-
-    // The mark of the last message does not end the next one.
-    order.clear();
-    EXPECT_EQ(7, host->SendMessage(WM_PROBE, 0, 0));
-    EXPECT_EQ((std::vector<UINT>{kPlugIn, kHost}), order);
-
     ASSERT_GT(host->GetWindowTextLength(), 0);
-    EXPECT_EQ(100, host->SendMessage(WM_PROBE, 2, 0));
+    const LRESULT lTitle = host->GetWindowTextLength();
+    const struct {
+        Probe probe;
+        LRESULT lAnswer;               // what SendMessage returns
+        std::vector<UINT> order;       // who ran
+        BOOL bPlugInReturns;           // OnWndMsg's own BOOL, asked directly
+    } cases[] = {
+        {kPassOn, 7, {kPlugIn, kHost}, TRUE},
+        {kStop, 42, {kPlugIn}, TRUE},
+        {kStopWithResult, 42, {kPlugIn}, 9},   // the message result changes the BOOL only
+        {kResultOnly, 7, {kPlugIn, kHost}, 9},
+        {kDefaultNoFlag, 100, {kPlugIn}, TRUE},  // the host's default handling never ran
+        {kDefaultWithFlag, 100 + lTitle, {kPlugIn}, TRUE},
+    };
+    for (const auto& c : cases) {
+        order.clear();
+        EXPECT_EQ(c.lAnswer, host->SendMessage(WM_PROBE, c.probe, 0)) << c.probe;
+        EXPECT_EQ(c.order, order) << c.probe;
+        host->plugIn = nullptr;  // asked directly, as the host does, but with the host left out
+        LRESULT lSlot = -1;
+        EXPECT_EQ(c.bPlugInReturns, plugIn.OnWndMsg(WM_PROBE, c.probe, 0, &lSlot)) << c.probe;
+        EXPECT_EQ(c.probe == kPassOn ? 5 : c.probe == kResultOnly ? 42 : c.lAnswer, lSlot) << c.probe;
+        EXPECT_FALSE(plugIn.m_bResultSet) << c.probe;  // cleared for the next message
+        host->plugIn = &plugIn;
+    }
+    // The flag of one message never ends the next: every message starts with it cleared.
+    order.clear();
+    EXPECT_EQ(42, host->SendMessage(WM_PROBE, kStop, 0));
+    EXPECT_EQ(7, host->SendMessage(WM_PROBE, kPassOn, 0));
+    EXPECT_EQ((std::vector<UINT>{kPlugIn, kPlugIn, kHost}), order);
 }
 
-TEST_F(PlugInFixture, ACommandThePlugInHandlesNeverReachesTheHostAndTheMarkIsClearedAfterwards)
+TEST_F(PlugInFixture, ACommandHandlerRunsAndTheCommandGoesOnUnlessTheHandlerStopsIt)
 {
-    Command(ID_SVC_CMD_A);
-    EXPECT_EQ(1, plugIn.commands);
-    EXPECT_TRUE(host->hostCommands.empty());
-    EXPECT_FALSE(plugIn.IsMessageHandled());
+    host->plugIn = nullptr;
+    host->cmdPlugIn = &plugIn;
+    Command(ID_SVC_CMD_A);  // handled by both
+    EXPECT_EQ(std::vector<UINT>{ID_SVC_CMD_A}, plugIn.commands);
+    EXPECT_EQ(std::vector<UINT>{ID_SVC_CMD_A}, host->hostCommands);
 
-    Command(ID_SVC_CMD_B);  // the plug-in has no handler: the host's runs
-    EXPECT_EQ(1, plugIn.commands);
-    EXPECT_EQ((std::vector<UINT>{ID_SVC_CMD_B}), host->hostCommands);
-    EXPECT_FALSE(plugIn.IsMessageHandled());
+    plugIn.stopCommands = TRUE;
+    Command(ID_SVC_CMD_A);
+    EXPECT_EQ(2u, plugIn.commands.size());
+    EXPECT_EQ(1u, host->hostCommands.size());
+    EXPECT_FALSE(plugIn.m_bStopRouting);  // the host cleared it
+
+    Command(ID_SVC_CMD_B);  // the plug-in has no handler: only the host's runs
+    EXPECT_EQ(2u, plugIn.commands.size());
+    EXPECT_EQ((std::vector<UINT>{ID_SVC_CMD_A, ID_SVC_CMD_B}), host->hostCommands);
+
+    // A command message reaches the message plug-in's command handlers too, and its flag ends it there.
+    host->cmdPlugIn = nullptr;
+    host->plugIn = &plugIn;
+    Command(ID_SVC_CMD_A);
+    EXPECT_EQ(3u, plugIn.commands.size());
+    EXPECT_EQ(2u, host->hostCommands.size());
 }
 
-TEST_F(PlugInFixture, AttachingIsRefusedWithoutAWindowOrASecondTimeAndLeavingKeepsTheHost)
+TEST_F(PlugInFixture, AttachingNeedsAHostAndHappensOnceAndDeletingAnAttachedPlugInKeepsTheHost)
 {
     ProbePlugIn other;
-    CWnd noWindow;
     EXPECT_FALSE(other.PlugIn(nullptr));
-    EXPECT_FALSE(other.PlugIn(&noWindow));
-    EXPECT_FALSE(plugIn.PlugIn(host));
-    EXPECT_EQ(host, plugIn.GetHostWnd());
+    EXPECT_FALSE(other.IsPlugged());
+    EXPECT_EQ(host->m_hWnd, plugIn.m_hWnd);
+    EXPECT_TRUE(plugIn.IsPlugged());
+    // A host without a window yet is joined with no handle.
+    {
+        CAssertHookScope hook;
+        EXPECT_THROW(plugIn.PlugIn(host), CAssertionFailure);
+    }
+    CWnd noWindow;
+    EXPECT_TRUE(other.PlugIn(&noWindow));
+    EXPECT_EQ(nullptr, other.m_hWnd);
+    other.UnPlug();
 
     auto temporary = std::make_unique<ProbePlugIn>();
+    temporary->order = &order;
     ASSERT_TRUE(temporary->PlugIn(host));
     host->plugIn = temporary.get();
-    temporary.reset();
+    EXPECT_EQ(42, host->SendMessage(WM_PROBE, kStop, 0));
     host->plugIn = nullptr;
+    temporary.reset();
     EXPECT_TRUE(::IsWindow(host->m_hWnd));
-    EXPECT_EQ(7, host->SendMessage(WM_PROBE, 1, 0));  // the host still answers for itself
+    EXPECT_EQ(host, CWnd::FromHandlePermanent(host->m_hWnd));
+    EXPECT_EQ(7, host->SendMessage(WM_PROBE, kStop, 0));  // the host still answers for itself
 }
 
-TEST_F(PlugInFixture, ADetachedPlugInHandlesNothing)
+TEST_F(PlugInFixture, ADetachedPlugInHandlesNothingAndLeavesTheSlotAlone)
 {
     plugIn.UnPlug();
+    EXPECT_FALSE(plugIn.IsPlugged());
+    EXPECT_EQ(nullptr, plugIn.m_hWnd);
     EXPECT_FALSE(plugIn.OnCmdMsg(ID_SVC_CMD_A, CN_COMMAND, nullptr, nullptr));
-    LRESULT lResult = 0;
-    EXPECT_FALSE(plugIn.OnWndMsg(WM_PROBE, 1, 0, &lResult));
-    EXPECT_EQ(0, plugIn.commands);
+    LRESULT lSlot = 1234;
+    EXPECT_FALSE(plugIn.OnWndMsg(WM_PROBE, kStop, 0, &lSlot));
+    EXPECT_EQ(1234, lSlot);
+    EXPECT_TRUE(plugIn.commands.empty());
     EXPECT_TRUE(order.empty());
+    EXPECT_EQ(0, plugIn.DefWindowProc(WM_GETTEXTLENGTH, 0, 0));
+    // The host, asked the same probe, answers for itself.
+    EXPECT_EQ(7, host->SendMessage(WM_PROBE, kStop, 0));
 }
 
 // ---- bitmap menus ----
@@ -298,7 +371,10 @@ TEST_F(BmpMenuFixture, OnlyItsOwnItemsAreMeasuredByThePlugIn)
 {
     OpenFile();
     MEASUREITEMSTRUCT mis = {ODT_MENU, 0, ID_SVC_CMD_A, 0, 0, Item(0).dwItemData};
-    EXPECT_EQ(TRUE, host->SendMessage(WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&mis)));
+    host->SendMessage(WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&mis));
+    EXPECT_TRUE(plugIn->m_bStopRouting);
+    LRESULT lSlot = 0;
+    EXPECT_EQ(1, plugIn->OnWndMsg(WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&mis), &lSlot));
     CClientDC dc(nullptr);
     HGDIOBJ hOld = ::SelectObject(dc.m_hDC, plugIn->GetMenuFont());
     SIZE size = {};
@@ -307,13 +383,17 @@ TEST_F(BmpMenuFixture, OnlyItsOwnItemsAreMeasuredByThePlugIn)
     EXPECT_EQ(static_cast<UINT>(size.cx + 16 + 30), mis.itemWidth);
     EXPECT_EQ(static_cast<UINT>(std::max<int>({size.cy, ::GetSystemMetrics(SM_CYMENU), 19})), mis.itemHeight);
 
+    // Another owner's item, an item whose data is no record of the plug-in, and a button: left to the host.
     LRESULT lResult = 0;
     MEASUREITEMSTRUCT foreign = {ODT_MENU, 0, ID_SVC_CMD_E, 0, 0, reinterpret_cast<ULONG_PTR>(&nForeignData)};
-    EXPECT_FALSE(plugIn->OnWndMsg(WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&foreign), &lResult));
     MEASUREITEMSTRUCT stranger = {ODT_MENU, 0, ID_SVC_CMD_B, 0, 0, reinterpret_cast<ULONG_PTR>(&lResult)};
-    EXPECT_FALSE(plugIn->OnWndMsg(WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&stranger), &lResult));
     MEASUREITEMSTRUCT button = {ODT_BUTTON, 5, ID_SVC_CMD_A, 0, 0, Item(0).dwItemData};
-    EXPECT_FALSE(plugIn->OnWndMsg(WM_MEASUREITEM, 5, reinterpret_cast<LPARAM>(&button), &lResult));
+    for (MEASUREITEMSTRUCT* pMIS : {&foreign, &stranger, &button}) {
+        pMIS->itemWidth = 77;
+        plugIn->OnWndMsg(WM_MEASUREITEM, pMIS->CtlID, reinterpret_cast<LPARAM>(pMIS), &lResult);
+        EXPECT_FALSE(plugIn->m_bStopRouting) << pMIS->itemID;
+        EXPECT_EQ(77u, pMIS->itemWidth) << pMIS->itemID;
+    }
 }
 
 TEST_F(BmpMenuFixture, MnemonicKeysExecuteOneMatchAndCycleThroughSeveral)
@@ -349,7 +429,8 @@ TEST_F(BmpMenuFixture, ItemsAreDrawnWithTheirImageBoxAndText)
         const MENUITEMINFO info = Item(nPos);
         DRAWITEMSTRUCT dis = {ODT_MENU, 0, info.wID, ODA_DRAWENTIRE, nState, reinterpret_cast<HWND>(hFile),
                               canvas.dc().m_hDC, rcItem, info.dwItemData};
-        return host->SendMessage(WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
+        host->SendMessage(WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
+        return plugIn->m_bStopRouting;
     };
     // Delta's image (red at 6, 6) sits 2 pixels into a box centred in the row, after the 1-pixel margin.
     harness::MemoryCanvas image(120, 21);
@@ -371,7 +452,9 @@ TEST_F(BmpMenuFixture, ItemsAreDrawnWithTheirImageBoxAndText)
     LRESULT lResult = 0;
     DRAWITEMSTRUCT dis = {ODT_MENU, 0, ID_SVC_CMD_E, ODA_DRAWENTIRE, 0, reinterpret_cast<HWND>(hFile),
                           foreign.dc().m_hDC, rcItem, reinterpret_cast<ULONG_PTR>(&nForeignData)};
-    EXPECT_FALSE(plugIn->OnWndMsg(WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis), &lResult));
+    plugIn->OnWndMsg(WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis), &lResult);
+    EXPECT_FALSE(plugIn->m_bStopRouting);
+    EXPECT_EQ(RGB(255, 255, 255), foreign.Pixel(3, 1));
 }
 
 TEST_F(BmpMenuFixture, SharingAnotherImageStoreTakesAReferenceAndKeepsBothSizes)
@@ -399,4 +482,138 @@ TEST_F(BmpMenuFixture, IdleTimeForgetsDestroyedMenusAndRecordsNoItemCarries)
     EXPECT_NE(nullptr, plugIn->FindInfo(dwAlpha));
     OpenFile();  // Plain is converted again
     EXPECT_EQ(4, plugIn->GetRecordCount());
+}
+
+// ---- check marks, checked and disabled images ----
+
+namespace {
+
+// Draws item nPos of the fixture's File menu into a canvas in the given state.
+struct ItemPainter {
+    BmpMenuFixture& fixture;
+    const CRect rcItem{0, 0, 120, 21};
+
+    std::unique_ptr<harness::MemoryCanvas> Draw(int nPos, UINT nState)
+    {
+        auto canvas = std::make_unique<harness::MemoryCanvas>(rcItem.Width(), rcItem.Height());
+        const MENUITEMINFO info = fixture.Item(nPos);
+        DRAWITEMSTRUCT dis = {ODT_MENU, 0, info.wID, ODA_DRAWENTIRE, nState, reinterpret_cast<HWND>(fixture.hFile),
+                              canvas->dc().m_hDC, rcItem, info.dwItemData};
+        fixture.host->SendMessage(WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
+        return canvas;
+    }
+};
+
+// The image box of a 21-pixel row: one pixel in, the box 1 pixel down, the image 2 further in each way.
+const int kImageX = 1 + 2;
+const int kImageY = 1 + 2;
+
+}  // namespace
+
+TEST_F(BmpMenuFixture, ACheckedItemWithoutAnImageShowsTheCheckMarkOrTheRadioDotInItsBox)
+{
+    OpenFile();
+    ItemPainter painter{*this};
+    // Plain has no image: unchecked, its box column is plain menu colour.
+    auto unchecked = painter.Draw(2, 0);
+    EXPECT_EQ(::GetSysColor(COLOR_MENU), unchecked->Pixel(kImageX + 4, kImageY + 8));
+    // Checked (and selected, so without the halftone of checked images): the framework's check mark (a
+    // stroke through 4, 7 to 11, 4 of the 16 x 15 bitmap) in a sunken box.
+    auto checked = painter.Draw(2, ODS_CHECKED | ODS_SELECTED);
+    EXPECT_EQ(::GetSysColor(COLOR_BTNTEXT), checked->Pixel(kImageX + 4, kImageY + 8));
+    EXPECT_EQ(::GetSysColor(COLOR_BTNTEXT), checked->Pixel(kImageX + 11, kImageY + 5));
+    EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), checked->Pixel(kImageX, kImageY));
+    EXPECT_EQ(::GetSysColor(COLOR_BTNSHADOW), checked->Pixel(1, 1));  // the sunken edge's top-left
+    // Not selected, its background is halftoned like a checked image's.
+    auto halftone = painter.Draw(2, ODS_CHECKED);
+    EXPECT_EQ(::GetSysColor(COLOR_BTNTEXT), halftone->Pixel(kImageX + 4, kImageY + 8));
+    EXPECT_NE(halftone->Pixel(kImageX, kImageY), halftone->Pixel(kImageX + 1, kImageY));
+    // A radio item shows the dot: rows 4 to 8, columns 7 and 8 at the ends and 6 to 9 between; the rest
+    // of the bitmap the menu colour.
+    ASSERT_TRUE(::CheckMenuRadioItem(hFile, 2, 2, 2, MF_BYPOSITION));
+    auto radio = painter.Draw(2, ODS_CHECKED | ODS_SELECTED);
+    for (const POINT pt : {POINT{7, 4}, POINT{8, 4}, POINT{6, 6}, POINT{9, 6}, POINT{8, 8}})
+        EXPECT_EQ(::GetSysColor(COLOR_MENUTEXT), radio->Pixel(kImageX + pt.x, kImageY + pt.y)) << pt.x << "," << pt.y;
+    for (const POINT pt : {POINT{0, 0}, POINT{6, 4}, POINT{5, 6}, POINT{10, 6}, POINT{7, 3}, POINT{7, 9}, POINT{15, 14}})
+        EXPECT_EQ(::GetSysColor(COLOR_MENU), radio->Pixel(kImageX + pt.x, kImageY + pt.y)) << pt.x << "," << pt.y;
+}
+
+TEST(BmpMenuRadioDot, IsAOneBitMenuImageWithTheDotInTheMiddle)
+{
+    VXBmpMenuPlugIn plugIn(TRUE);
+    BITMAP bm = {};
+    ASSERT_EQ(static_cast<int>(sizeof(bm)), ::GetObject(VXBmpMenuPlugIn::GetRadioDotBitmap(), sizeof(bm), &bm));
+    EXPECT_EQ(16, bm.bmWidth);
+    EXPECT_EQ(15, bm.bmHeight);
+    EXPECT_EQ(1, bm.bmBitsPixel);
+}
+
+TEST_F(BmpMenuFixture, ACheckedImageHasAHalftoneBackgroundAndADisabledOneIsEngraved)
+{
+    OpenFile();
+    ItemPainter painter{*this};
+    // Delta's image: red at 6, 6 on the button face.
+    auto plain = painter.Draw(4, 0);
+    ASSERT_EQ(RGB(255, 0, 0), plain->Pixel(kImageX + 6, kImageY + 6));
+    ASSERT_EQ(::GetSysColor(COLOR_BTNFACE), plain->Pixel(kImageX, kImageY));
+    EXPECT_EQ(nullptr, plugIn->GetHalftoneBrush());
+
+    // Checked: the background alternates face and highlight, the drawing stays.
+    auto checked = painter.Draw(4, ODS_CHECKED);
+    EXPECT_NE(nullptr, plugIn->GetHalftoneBrush());
+    EXPECT_EQ(RGB(255, 0, 0), checked->Pixel(kImageX + 6, kImageY + 6));
+    const COLORREF a = checked->Pixel(kImageX, kImageY);
+    const COLORREF b = checked->Pixel(kImageX + 1, kImageY);
+    EXPECT_NE(a, b);
+    for (COLORREF clr : {a, b})
+        EXPECT_TRUE(clr == ::GetSysColor(COLOR_BTNFACE) || clr == ::GetSysColor(COLOR_BTNHIGHLIGHT)) << std::hex << clr;
+    // Checked and selected: no halftone.
+    auto selected = painter.Draw(4, ODS_CHECKED | ODS_SELECTED);
+    EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), selected->Pixel(kImageX, kImageY));
+    EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), selected->Pixel(kImageX + 1, kImageY));
+
+    // Disabled: the drawing in the shadow colour with a highlight copy one pixel down and right.
+    auto disabled = painter.Draw(4, ODS_DISABLED | ODS_GRAYED);
+    EXPECT_EQ(::GetSysColor(COLOR_BTNSHADOW), disabled->Pixel(kImageX + 6, kImageY + 6));
+    EXPECT_EQ(::GetSysColor(COLOR_MENU), disabled->Pixel(kImageX, kImageY));
+
+    // A colour change makes the brush again at the next checked image.
+    host->SendMessage(WM_SYSCOLORCHANGE, 0, 0);
+    EXPECT_EQ(nullptr, plugIn->GetHalftoneBrush());
+}
+
+TEST_F(BmpMenuFixture, ASettingChangeSetsEveryConvertedItemAgainAndForgetsDeadMenus)
+{
+    OpenFile();
+    HMENU hOther = ::CreatePopupMenu();
+    ::AppendMenu(hOther, MF_STRING, ID_SVC_CMD_A, "&One");
+    host->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hOther), 0);
+    ::DestroyMenu(hOther);
+    ASSERT_EQ(5, plugIn->GetRecordCount());
+    const ULONG_PTR dwAlpha = Item(0).dwItemData;
+    auto storedText = [&](int nPos) {
+        MENUITEMINFO info = {};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_STRING;
+        ::GetMenuItemInfo(hFile, static_cast<UINT>(nPos), TRUE, &info);
+        return info.cch;
+    };
+    ASSERT_GT(storedText(0), 0u);  // the converted item still holds its old text
+
+    host->SendMessage(WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, 0);
+    EXPECT_EQ(4, plugIn->GetRecordCount());
+    // Each item went through an empty text item and back: the system measures it anew.
+    for (int nPos : {0, 2, 3, 4}) {
+        EXPECT_TRUE(OwnerDrawn(nPos)) << nPos;
+        EXPECT_EQ(0u, storedText(nPos)) << nPos;
+        EXPECT_NE(nullptr, plugIn->FindInfo(Item(nPos).dwItemData)) << nPos;
+    }
+    EXPECT_EQ(dwAlpha, Item(0).dwItemData);
+    EXPECT_EQ(reinterpret_cast<ULONG_PTR>(&nForeignData), Item(6).dwItemData);  // the other owner's
+    // The texts still come back exactly when the plug-in goes.
+    host->plugIn = nullptr;
+    plugIn.reset();
+    char text[64] = "";
+    ::GetMenuString(hFile, 0, text, sizeof(text), MF_BYPOSITION);
+    EXPECT_STREQ("&Alpha", text);
 }
