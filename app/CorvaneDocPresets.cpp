@@ -4,6 +4,7 @@
 #include "CorvaneDoc.h"
 
 #include "shell/Assert.h"
+#include "shell/MessageCatalogue.h"
 #include "Presets.h"
 
 namespace {
@@ -28,7 +29,8 @@ const ComponentPreset* CCorvaneDoc::FindPreset(int commandId) const
 BOOL CCorvaneDoc::LoadTrackPreset(int commandId)
 {
     const ComponentPreset& row = RowIn(FindPreset(commandId), PRESET_TRACK_FIRST, PRESET_TRACK_LAST);
-    const ErrorCode code = ApplyTrackPreset(row, GetTrackPresetPath(m_StartupDir, row), m_TrackType, m_Track);
+    const ErrorCode code =
+        ShowIfFailed(ApplyTrackPreset(row, GetTrackPresetPath(m_StartupDir, row), m_TrackType, m_Track));
     if (code == 0) {
         m_Results.Free();
         m_RaceLine.Invalidate();

@@ -464,7 +464,7 @@ void CTrackEdit::OnOpen()
     // A cancelled file dialog changes nothing: the segments and the undo ring stay.
     if (!CTrack::RunFileDialog(true, path))
         return;
-    if (!Track().OpenChosenFile(TRUE, path))
+    if (ShowIfFailed(Track().OpenChosenFile(TRUE, path)) != 0)
         return;
     m_Edit->AfterOpen();
     m_pDoc->m_RaceLine.m_Dirty = 1;
@@ -481,7 +481,7 @@ void CTrackEdit::EnsureStartLineAndTell()
 void CTrackEdit::OnSaveAs()
 {
     EnsureStartLineAndTell();
-    Track().SaveFileAs();
+    ShowIfFailed(Track().SaveFileAs());
 }
 
 void CTrackEdit::OnSave()
@@ -491,7 +491,7 @@ void CTrackEdit::OnSave()
         return;
     }
     EnsureStartLineAndTell();
-    Track().WriteFile(Track().m_FilePath);
+    ShowIfFailed(Track().WriteFile(Track().m_FilePath));
 }
 
 void CTrackEdit::OnExit() { OnCancel(); }

@@ -73,7 +73,7 @@ CString GetTrackPresetPath(const CString& startupDir, const ComponentPreset& row
 // float members are set in their English unit, which switches them to it: the caller's SetUnits brings
 // the display unit back. Choice members take the row's index and name.
 
-// Reads the row's default track into `track` (CTrack::ReadFile shows its own message). On success the
+// Reads the row's default track into `track` (the caller shows a failure). On success the
 // track type takes the row; on failure track and track type stay exactly as they were (also a track
 // type that was not set). Returns the reader's code, 0 on success.
 ErrorCode ApplyTrackPreset(const ComponentPreset& row, const CString& path, CSimSpecChoice& trackType,

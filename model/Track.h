@@ -225,20 +225,21 @@ public:
     // it was except m_Version, which records the version line it met.
     void Write(FILE* f);
     void Read(FILE* f);
-    // Open, read, close, Refresh; shows a failure and returns its code (0 on success).
+    // The file routines show nothing: each returns its failure's code, 0 on success, for the caller to
+    // show (ShowIfFailed).
+    // Open, read, close, Refresh.
     ErrorCode ReadFile(const CString& path);
-    // Writes a temporary file beside the path and puts it in place when complete; shows a failure and
-    // returns FALSE.
-    BOOL WriteFile(const CString& path);
-    // The file dialogs (Windows only, TrackFile_win.cpp). OpenFile returns FALSE only when reading failed
-    // (TRUE also on Cancel); both keep the chosen path in m_FilePath.
-    BOOL OpenFile();
-    void SaveFileAs();
+    // Writes a temporary file beside the path and puts it in place when complete.
+    ErrorCode WriteFile(const CString& path);
+    // The file dialogs (Windows only, TrackFile_win.cpp): the reader's or writer's code, 0 also on
+    // Cancel; both keep the chosen path in m_FilePath.
+    ErrorCode OpenFile();
+    ErrorCode SaveFileAs();
     // The Open or Save As dialog alone: true with the chosen path when the user confirms.
     static bool RunFileDialog(bool open, CString& path);
-    // What follows either dialog: `confirmed` is FALSE when the user cancelled.
-    BOOL OpenChosenFile(BOOL confirmed, const CString& path);
-    void SaveChosenFile(BOOL confirmed, const CString& path);
+    // What follows either dialog: `confirmed` is FALSE when the user cancelled (0 is returned).
+    ErrorCode OpenChosenFile(BOOL confirmed, const CString& path);
+    ErrorCode SaveChosenFile(BOOL confirmed, const CString& path);
     // The dialogs start in the start-up directory + "\TrackFiles (.TK)"; the application sets it.
     static void SetStartupDirectory(const CString& directory);
     static CString GetTrackFolder();

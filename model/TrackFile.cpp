@@ -4,7 +4,6 @@
 
 #include "shell/Assert.h"
 #include "FileReplace.h"
-#include "shell/MessageCatalogue.h"
 
 #include <cerrno>
 #include <climits>
@@ -347,34 +346,27 @@ void CTrack::Read(FILE* f)
 ErrorCode CTrack::ReadFile(const CString& path)
 {
     FILE* f = std::fopen(path, "rt");
-    if (!f) {
-        ShowError(kErrorFileOpen);
+    if (!f)
         return kErrorFileOpen;
-    }
     try {
         Read(f);
     } catch (ErrorCode code) {
         std::fclose(f);
-        ShowError(code);
         return code;
     }
-    if (std::fclose(f) != 0) {
-        ShowError(kErrorFileClose);
+    if (std::fclose(f) != 0)
         return kErrorFileClose;
-    }
     Refresh();
     return 0;
 }
 
-BOOL CTrack::WriteFile(const CString& path)
+ErrorCode CTrack::WriteFile(const CString& path)
 {
     FAIL_IF(path.IsEmpty());
     const CString temporary = TemporaryPathFor(path);
     FILE* f = std::fopen(temporary, "wt");
-    if (!f) {
-        ShowError(kErrorFileOpen);
-        return FALSE;
-    }
+    if (!f)
+        return kErrorFileOpen;
     ErrorCode failure = 0;
     try {
         Write(f);
@@ -385,30 +377,27 @@ BOOL CTrack::WriteFile(const CString& path)
         failure = kErrorFileClose;
     if (failure == 0 && !ReplaceWithFile(temporary, path))
         failure = kErrorFileWrite;
-    if (failure != 0) {
+    if (failure != 0)
         std::remove(temporary);
-        ShowError(failure);
-        return FALSE;
-    }
-    return TRUE;
+    return failure;
 }
 
-BOOL CTrack::OpenChosenFile(BOOL confirmed, const CString& path)
+ErrorCode CTrack::OpenChosenFile(BOOL confirmed, const CString& path)
 {
     if (!confirmed)
-        return TRUE;
+        return 0;
     FAIL_IF(path.IsEmpty());
     m_FilePath = path;
-    return ReadFile(m_FilePath) == 0;
+    return ReadFile(m_FilePath);
 }
 
-void CTrack::SaveChosenFile(BOOL confirmed, const CString& path)
+ErrorCode CTrack::SaveChosenFile(BOOL confirmed, const CString& path)
 {
     if (!confirmed)
-        return;
+        return 0;
     FAIL_IF(path.IsEmpty());
     m_FilePath = path;
-    WriteFile(m_FilePath);
+    return WriteFile(m_FilePath);
 }
 
 void CTrack::SetStartupDirectory(const CString& directory) { g_StartupDirectory = directory; }

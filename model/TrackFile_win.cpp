@@ -36,16 +36,16 @@ bool CTrack::RunFileDialog(bool open, CString& path)
     return true;
 }
 
-BOOL CTrack::OpenFile()
+ErrorCode CTrack::OpenFile()
 {
     CString path;
     const bool confirmed = RunFileDialog(true, path);
     return OpenChosenFile(confirmed ? TRUE : FALSE, path);
 }
 
-void CTrack::SaveFileAs()
+ErrorCode CTrack::SaveFileAs()
 {
     CString path;
     const bool confirmed = RunFileDialog(false, path);
-    SaveChosenFile(confirmed ? TRUE : FALSE, path);
+    return SaveChosenFile(confirmed ? TRUE : FALSE, path);
 }

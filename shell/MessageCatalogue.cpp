@@ -797,6 +797,13 @@ int ShowError(ErrorCode code, bool okCancel, const char* detail)
     return ShowContent(content);
 }
 
+ErrorCode ShowIfFailed(ErrorCode code)
+{
+    if (code != 0)
+        ShowError(code);
+    return code;
+}
+
 int ShowInfo(ErrorCode code, bool okCancel)
 {
     MessageBoxContent content;

@@ -13,6 +13,10 @@
 // that is missing, ends the program through AssertFailed.
 int ShowError(ErrorCode code, bool okCancel = false, const char* detail = nullptr);
 
+// Shows the failure a reader or writer returned, as ShowError does, and returns the code; 0 (success)
+// shows nothing.
+ErrorCode ShowIfFailed(ErrorCode code);
+
 // Shows notice `code` (101 to 108) with the information icon and OK, or OK and Cancel.
 int ShowInfo(ErrorCode code, bool okCancel = false);
 

@@ -1,6 +1,7 @@
 // The track editor run on a document through its entry point, modally, owned by a real frame, and
 // driven with posted mouse messages and commands: a track drawn in every mode, saved, read back equal
-// and run for two laps; Cancel putting back the track; the point limit; a cancelled Open.
+// and run for two laps; Cancel putting back the track; the point limit; a cancelled Open; a failed Open
+// and Save each shown once.
 #include "CorvaneDoc.h"
 #include "DialogDriving.h"
 #include "DocumentRun.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -424,6 +426,63 @@ TEST(TrackEditor, ACancelledOpenKeepsTheSegmentsAndTheUndoRing)
     EXPECT_GT(undoBefore, 0);
     EXPECT_EQ(undoAfter, undoBefore);
     EXPECT_EQ(segmentsAfter, 3);
+}
+
+// The track file routines only return their failure: the editor is the one that shows it, once.
+TEST(TrackEditor, OpeningAFileThatIsNotATrackShowsOneFileErrorAndKeepsTheTrack)
+{
+    OwnerFrame owner;
+    MessageBoxRecorder recorder;
+    std::unique_ptr<CCorvaneDoc> doc = OpenMonacoCar();
+    const int points = doc->m_Track.m_NumPoints;
+    const std::string bad = TempPath("corvane_not_a_track.tk");
+    FILE* f = std::fopen(bad.c_str(), "wt");
+    ASSERT_NE(f, nullptr);
+    std::fputs("404\n", f);
+    std::fclose(f);
+    int pointsAfter = -1;
+    harness::WhenModal([](HWND dlg) { ::PostMessage(dlg, WM_COMMAND, ID_TE_FILE_OPEN, 0); }, "Track Editor");
+    harness::WhenModal(
+        [&](HWND open) {
+            HWND name = ::GetDlgItem(open, 1148);
+            if (!name)
+                name = ::GetDlgItem(open, 1152);
+            ::SetWindowTextA(name, bad.c_str());
+            harness::ClickButton(open, IDOK);
+        },
+        "Open", 15000);
+    harness::WhenModal(
+        [&](HWND dlg) {
+            pointsAfter = Editor(dlg).Track().m_NumPoints;
+            dialogs_test::Click(dlg, IDCANCEL);
+        },
+        "Track Editor");
+    RunTrackEditor(doc.get());
+    EXPECT_TRUE(harness::ModalActionsDone());
+    ::DeleteFileA(bad.c_str());
+    EXPECT_EQ(pointsAfter, points);
+    ASSERT_EQ(recorder.Boxes().size(), 1u);
+    EXPECT_EQ(recorder.Boxes()[0].caption, "File Error");
+    EXPECT_EQ(recorder.Boxes()[0].text, "Unable to Read from the Selected File");
+}
+
+TEST(TrackEditor, SavingWhereNoFileCanBeMadeShowsOneFileError)
+{
+    OwnerFrame owner;
+    MessageBoxRecorder recorder;
+    std::unique_ptr<CCorvaneDoc> doc = OpenMonacoCar();
+    doc->m_Track.m_FilePath = TempPath("corvane_no_such_folder\\track.tk").c_str();
+    harness::WhenModal(
+        [&](HWND dlg) {
+            Command(dlg, ID_TE_FILE_SAVE);
+            dialogs_test::Click(dlg, IDCANCEL);
+        },
+        "Track Editor");
+    RunTrackEditor(doc.get());
+    EXPECT_TRUE(harness::ModalActionsDone());
+    ASSERT_EQ(recorder.Boxes().size(), 1u);
+    EXPECT_EQ(recorder.Boxes()[0].caption, "File Error");
+    EXPECT_EQ(recorder.Boxes()[0].text, "Unable to Open the Selected File");
 }
 
 TEST(TrackEditor, ShowsABuiltInTrackWithItsPointFieldsAndAZoomRectangle)

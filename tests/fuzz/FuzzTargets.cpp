@@ -88,7 +88,7 @@ std::string CheckTrack(const std::string& path, const std::string& workDir, bool
     if (!*accepted)
         return "";
     const std::string saved = workDir + "/track.resaved.tk";
-    if (!track->WriteFile(saved.c_str()))
+    if (track->WriteFile(saved.c_str()) != 0)
         return "a track that opened could not be saved";
     std::unique_ptr<CTrack> again(new CTrack);
     if (again->ReadFile(saved.c_str()) != 0)

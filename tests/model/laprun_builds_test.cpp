@@ -26,7 +26,7 @@ const long kStepGuard = 500000;
 
 TEST(LapRunBuilds, FormulaOneOnPhoenixGivesTheRecordedBestLapInEveryBuild)
 {
-    MessageBoxRecorder boxes;  // a track that cannot be read reports it in a box: recorded, not shown
+    MessageBoxRecorder boxes;  // any box of the run is recorded, not shown
     const std::string track = BuiltinTrackPath("Phoenix.TK");
     std::unique_ptr<CRunDocument> doc(new CRunDocument);
     ASSERT_EQ(0, ApplyRunPresets(*doc, CRunPresetIds(), track.c_str()));

@@ -194,7 +194,7 @@ TEST(TrackFile, CircleRoundTripsAndRebuildsItsDivisions)
     track->m_Segments[1] = {2, 0, RGB(0, 0, 200)};
     track->Refresh();
     const std::string path = TempPath("ring.tk");
-    ASSERT_TRUE(track->WriteFile(path.c_str()));
+    ASSERT_EQ(0, track->WriteFile(path.c_str()));
     EXPECT_EQ(track->m_Length, track->m_LengthInFile);
     EXPECT_EQ(11 + 4 * 7 + 2, CountLines(ReadWholeFile(path)));
     EXPECT_FALSE(FileExists(path + ".tmp"));
@@ -265,9 +265,7 @@ TEST(TrackFile, VersionOtherThan405IsRefusedAndRecorded)
     EXPECT_EQ(81, track->ReadFile(path.c_str()));
     EXPECT_EQ(404, track->m_Version);
     ExpectSameTrack(*before, *track);
-    ASSERT_EQ(1u, boxes.Boxes().size());
-    EXPECT_EQ("File Error", boxes.Boxes()[0].caption);
-    EXPECT_EQ("Unable to Read from the Selected File", boxes.Boxes()[0].text);
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST(TrackFile, MalformedFilesAreRefusedAndLeaveTheTrackAsItWas)
@@ -308,7 +306,7 @@ TEST(TrackFile, MalformedFilesAreRefusedAndLeaveTheTrackAsItWas)
         auto before = KnownTrack();
         EXPECT_EQ(81, track->ReadFile(path.c_str()));
         ExpectSameTrack(*before, *track);
-        EXPECT_EQ(1u, boxes.Boxes().size());
+        EXPECT_TRUE(boxes.Boxes().empty());
     }
 }
 
@@ -335,8 +333,7 @@ TEST(TrackFile, MissingFileIsReportedAsUnableToOpen)
     MessageBoxRecorder boxes;
     auto track = KnownTrack();
     EXPECT_EQ(79, track->ReadFile(TempPath("no_such_file.tk").c_str()));
-    ASSERT_EQ(1u, boxes.Boxes().size());
-    EXPECT_EQ("Unable to Open the Selected File", boxes.Boxes()[0].text);
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST(TrackFile, ReadInTheMiddleOfALargerFileStopsAfterTheSegments)
@@ -365,11 +362,10 @@ TEST(TrackFile, FailedWriteLeavesTheExistingFileUntouched)
     std::remove(blocker.c_str());
     ASSERT_TRUE(MakeTestDirectory(blocker));
     auto track = KnownTrack();
-    EXPECT_FALSE(track->WriteFile(path.c_str()));
+    EXPECT_EQ(kErrorFileOpen, track->WriteFile(path.c_str()));
     RemoveTestDirectory(blocker);
     EXPECT_EQ("old contents\n", ReadWholeFile(path));
-    ASSERT_EQ(1u, boxes.Boxes().size());
-    EXPECT_EQ("Unable to Open the Selected File", boxes.Boxes()[0].text);
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST(TrackFile, WriteFailureThrows80)
@@ -397,7 +393,7 @@ TEST(TrackFile, WriteReplacesAnExistingFile)
     const std::string path = TempPath("replaced.tk");
     WriteWholeFile(path, "old contents\n");
     auto track = KnownTrack();
-    ASSERT_TRUE(track->WriteFile(path.c_str()));
+    ASSERT_EQ(0, track->WriteFile(path.c_str()));
     EXPECT_EQ(0u, ReadWholeFile(path).find("405\nStadium\nTwo straights\n4\n"));
     EXPECT_FALSE(FileExists(path + ".tmp"));
     EXPECT_TRUE(boxes.Boxes().empty());
@@ -408,10 +404,10 @@ TEST(TrackFileDialogs, CancelLeavesTheTrackAndReturnsTrue)
     MessageBoxRecorder boxes;
     auto track = KnownTrack();
     auto before = KnownTrack();
-    EXPECT_TRUE(track->OpenChosenFile(FALSE, ""));
+    EXPECT_EQ(0, track->OpenChosenFile(FALSE, ""));
     ExpectSameTrack(*before, *track);
     EXPECT_TRUE(track->m_FilePath.IsEmpty());
-    track->SaveChosenFile(FALSE, "");
+    EXPECT_EQ(0, track->SaveChosenFile(FALSE, ""));
     EXPECT_TRUE(track->m_FilePath.IsEmpty());
     EXPECT_TRUE(boxes.Boxes().empty());
 }
@@ -423,14 +419,14 @@ TEST(TrackFileDialogs, ConfirmedOpenReadsTheChosenFileAndKeepsItsPath)
     WriteWholeFile(good, CircleFile(1000));
     WriteWholeFile(bad, "404\n");
     auto track = NewTrack();
-    EXPECT_FALSE(track->OpenChosenFile(TRUE, bad.c_str()));
+    EXPECT_EQ(kErrorFileRead, track->OpenChosenFile(TRUE, bad.c_str()));
     EXPECT_STREQ(bad.c_str(), track->m_FilePath);
-    EXPECT_TRUE(track->OpenChosenFile(TRUE, good.c_str()));
+    EXPECT_EQ(0, track->OpenChosenFile(TRUE, good.c_str()));
     EXPECT_STREQ(good.c_str(), track->m_FilePath);
     EXPECT_EQ(313, track->m_NumDivisions);
 
     const std::string saved = TempPath("chosen_saved.tk");
-    track->SaveChosenFile(TRUE, saved.c_str());
+    EXPECT_EQ(0, track->SaveChosenFile(TRUE, saved.c_str()));
     EXPECT_STREQ(saved.c_str(), track->m_FilePath);
     EXPECT_EQ(0u, ReadWholeFile(saved).find("405\nRing\n"));
 }

@@ -92,7 +92,7 @@ TEST(TrackFileDialogsWin, OpenStartsInTheTrackFolderAndCancelChangesNothing)
 
     Seen seen;
     std::thread driver = AnswerDialog(&seen, "", true);
-    EXPECT_TRUE(track->OpenFile());
+    EXPECT_EQ(0, track->OpenFile());
     driver.join();
     EXPECT_EQ(0, lstrcmpiA((startup + "\\TrackFiles (.TK)").c_str(), seen.folder.c_str())) << seen.folder;
     EXPECT_EQ("Corvane Track Files (*.tk)", seen.firstType);
@@ -116,14 +116,14 @@ TEST(TrackFileDialogsWin, SaveAsThenOpenTheChosenFile)
 
     Seen seen;
     std::thread driver = AnswerDialog(&seen, path, false);
-    track->SaveFileAs();
+    EXPECT_EQ(0, track->SaveFileAs());
     driver.join();
     EXPECT_EQ(0, lstrcmpiA(path.c_str(), track->m_FilePath)) << track->m_FilePath.GetString();
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(path.c_str()));
 
     std::unique_ptr<CTrack> opened(new CTrack);
     driver = AnswerDialog(&seen, path, false);
-    EXPECT_TRUE(opened->OpenFile());
+    EXPECT_EQ(0, opened->OpenFile());
     driver.join();
     EXPECT_STREQ("Dialog ring", opened->m_TrackName);
     EXPECT_EQ(track->m_NumDivisions, opened->m_NumDivisions);

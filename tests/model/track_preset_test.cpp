@@ -106,7 +106,7 @@ TEST_P(TrackPresetFailure, LeavesTrackAndTrackTypeAsTheyWere)
     EXPECT_EQ(GetParam().code, ApplyTrackPreset(monaco, path.c_str(), trackType, *track));
     std::remove(path.c_str());
 
-    EXPECT_EQ(1u, boxes.Boxes().size());
+    EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(1, trackType.GetIndex());
     EXPECT_STREQ("Phoenix", trackType.GetText());
     EXPECT_EQ(points, track->m_NumPoints);

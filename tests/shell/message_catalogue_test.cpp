@@ -366,6 +366,29 @@ TEST(MessageCatalogue, ReturnsTheButtonPressed)
     }
 }
 
+TEST(MessageCatalogue, AReturnedFailureIsShownOnceAndSuccessShowsNothing)
+{
+    struct Case {
+        ErrorCode code;
+        const char* text;  // null: no box
+    } cases[] = {
+        {0, nullptr},
+        {kErrorFileOpen, "Unable to Open the Selected File"},
+        {kErrorFileRead, "Unable to Read from the Selected File"},
+    };
+    for (const Case& c : cases) {
+        MessageBoxRecorder recorder;
+        EXPECT_EQ(ShowIfFailed(c.code), c.code);
+        if (!c.text) {
+            EXPECT_TRUE(recorder.Boxes().empty()) << c.code;
+            continue;
+        }
+        ASSERT_EQ(recorder.Boxes().size(), 1u) << c.code;
+        EXPECT_EQ(recorder.Boxes()[0].caption, "File Error");
+        EXPECT_EQ(recorder.Boxes()[0].text, c.text);
+    }
+}
+
 TEST(MessageCatalogue, SinkCanBeReplacedAndRestored)
 {
     MessageBoxSink original = SetMessageBoxSink(nullptr);
