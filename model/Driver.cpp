@@ -12,7 +12,10 @@
 
 namespace {
 
-const float kLookAheadSteps = 10.0f * 0.5f;  // time steps ahead of the car
+// The look-ahead is five steps of the standard 1 ms step: 5 ms ahead of the car at any step rate.
+const float kStandardRate = 1000.0f;         // Hz
+const float kStandardStep = 0.001f;          // s
+const float kLookAheadSteps = 10.0f * 0.5f;  // standard steps ahead of the car
 const float kCurvatureThreshold = 0.01f;     // 1/ft
 const float kPathGainSpeed = 300.0f;         // ft/s
 const float kLateralGain = 0.06666667f;
@@ -67,6 +70,15 @@ bool SteerClampCannotAct(float angle, float across, float along, float sine)
            std::fabs(across) * (1.0f + kMargin) < (lowPeak - std::fabs(angle)) * along;
 }
 
+float ShiftAccuracyPerEvaluation(float accuracy, float rate)
+{
+    // The driver shifts correctly at that share of the standard rate's evaluations, one a millisecond: at
+    // another rate a millisecond's evaluations all shift correctly as often as one did.
+    if (rate == kStandardRate || !(rate > 0.0f) || !(accuracy > 0.0f))
+        return accuracy;
+    return 100.0f * RunMath::Pow(accuracy * 0.01f, kStandardRate / rate);
+}
+
 void DriverInit() {}
 
 void DriverSteer(CAI& ai)
@@ -74,7 +86,6 @@ void DriverSteer(CAI& ai)
     const CRigidBody& body = ai.Body;
     const CRaceLine& line = ai.m_pDoc->m_RaceLine;
     const int n = line.Divs;
-    const float dt = ai.m_TimeStep;
     ai.m_RaceLineHint = line.FindPointByDistance(ai.s.distance, ai.m_RaceLineHint);
     float kappa;
     ai.TrackRaceLine(ai.m_RaceLineHint, &ai.s.TargetSpeed, &kappa);
@@ -89,8 +100,8 @@ void DriverSteer(CAI& ai)
         k = 1.0f / (r > 0.0f ? r - ai.m_FrontTrack * 0.5f : r + ai.m_FrontTrack * 0.5f);
     }
     const float vx = body.linVel.x, vy = body.linVel.y;
-    const float qx = body.linPos.x + vx * dt * kLookAheadSteps;
-    const float qy = body.linPos.y + vy * dt * kLookAheadSteps;
+    const float qx = body.linPos.x + vx * kStandardStep * kLookAheadSteps;
+    const float qy = body.linPos.y + vy * kStandardStep * kLookAheadSteps;
     const int b = NextIndex(a, n), p = PrevIndex(a, n), c = NextIndex(b, n);
     const float dx = line.tx[b] - line.tx[a], dy = line.ty[b] - line.ty[a];
     const float ahead = (line.tx[b] - qx) * dx + (line.ty[b] - qy) * dy;
@@ -141,7 +152,7 @@ void DriverChooseGear(CAI& ai)
     float limit = ai.m_Engine.redline;
     if (doc.m_CouplingType == 1) {
         const int r = NextRandom(ai.m_Random);
-        if (doc.m_ShiftAccuracy < r * kPercentPerDraw) {
+        if (ShiftAccuracyPerEvaluation(doc.m_ShiftAccuracy, ai.m_SimRate) < r * kPercentPerDraw) {
             const int r2 = NextRandom(ai.m_Random);
             limit += doc.m_ShiftError * (r2 * kRadPerSecPerDraw - kRadPerSecPerRpm);
         }

@@ -18,3 +18,8 @@ void DriverChooseGear(CAI& ai);
 // positive and a sine so small that the bounds could come near the subnormal floats, where roundings are
 // not relative.
 bool SteerClampCannotAct(float angle, float across, float along, float sine);
+
+// The shift accuracy (percent) each evaluation is drawn against at `rate` Hz, for a driver who shifts
+// correctly `accuracy` percent of the time at one evaluation a millisecond: the chance of a missed shift
+// is per time, not per evaluation. At 1000 Hz it is `accuracy` itself.
+float ShiftAccuracyPerEvaluation(float accuracy, float rate);

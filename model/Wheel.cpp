@@ -18,6 +18,25 @@ const float kMinRollCosine = 0.001f;
 
 BOOL IsPositiveFinite(float x) { return std::isfinite(x) && x > 0.0f; }
 
+const float kMinSpinSlowingSpeed = 1.0f;  // ft/s: slower, the slip is the tread's speed itself
+const float kMinSpinSlowingSlip = 1.0e-6f;
+
+// The tire's force follows its slip ratio, which follows the spin: dSx / dw = r / speed. With k the force
+// per unit of slip as it stands (force over slip: the slope at small slips, less past the peak), the
+// reaction changes the spin's rate by k r^2 / (I speed) per rad/s; over a step that is the share returned
+// here, by which the spin's change is divided so that the spin settles onto the road's speed instead of
+// overshooting it. 0 when the tire carries no force that follows its slip.
+float SpinSlowing(const CTire& tire, float spinStep)
+{
+    const float vx = tire.m_Vel.x, vy = tire.m_Vel.y;
+    const float speed = std::sqrt(vx * vx + vy * vy);
+    if (!(speed > kMinSpinSlowingSpeed) || !(std::fabs(tire.m_Sx) > kMinSpinSlowingSlip))
+        return 0.0f;
+    const float k = tire.m_OForce.x / tire.m_Sx;
+    const float share = k * spinStep / speed;
+    return share > 0.0f && std::isfinite(share) ? share : 0.0f;
+}
+
 }  // namespace
 
 BOOL CWheel::InitRun(int c, CSuspension& suspension, float halfShaftI, float forwardSpeed)
@@ -68,6 +87,10 @@ void CWheel::InitDamping(int c, const CSuspension& suspension, const CRigidBody&
     m_DamperSlowing = kInchesPerFoot * m_DamperRatio * dt * invMass;
     if (!std::isfinite(m_DamperSlowing) || m_DamperSlowing < 0.0f)
         m_DamperSlowing = 0.0f;
+    m_SpinStep = dt * m_Radius * m_Radius * m_InvFreeI;
+    if (!std::isfinite(m_SpinStep) || m_SpinStep < 0.0f)
+        m_SpinStep = 0.0f;
+    m_SpinSlowing = 0.0f;
 }
 
 void CWheel::UpdateContact(int c, CSuspension& suspension, const CRigidBody& body, const CVector3& bodyVel)
@@ -114,6 +137,7 @@ void CWheel::UpdateForces(int c, CSuspension& suspension)
     tire.UpdateSlip();
     tire.CalcForces();
     m_SpinTq = tire.m_OForce.x * m_Radius;
+    m_SpinSlowing = SpinSlowing(tire, m_SpinStep);
     m_FeedBack.spinVel = m_SpinVel;
     m_FeedBack.Tq = m_SpinTq;
     m_FeedBack.brkTq = suspension.m_Brake[c].m_Tq;
@@ -130,10 +154,11 @@ void CWheel::SpinFreeAxle(int axle, CWheel wheels[NUM_CORNERS], float dt)
     FAIL_IF(axle < 0 || axle >= NUM_AXLES);
     for (int side = 0; side < 2; ++side) {
         CWheel& wheel = wheels[2 * axle + side];
-        // The tire's reaction slows the wheel.
-        const float w = wheel.m_SpinVel - dt * wheel.m_SpinTq * wheel.m_InvFreeI;
+        // The tire's reaction slows the wheel, taken over the step: the reaction eases as the spin changes.
+        const float step = dt * wheel.m_InvFreeI / (1.0f + wheel.m_SpinSlowing);
+        const float w = wheel.m_SpinVel - wheel.m_SpinTq * step;
         const float brake = w >= 0.0f ? wheel.m_FeedBack.brkTq : -wheel.m_FeedBack.brkTq;
-        float b = -brake * dt * wheel.m_InvFreeI;
+        float b = -brake * step;
         // A brake stops the wheel but never turns it backwards.
         if (std::fabs(b) > std::fabs(w))
             b = -w;

@@ -28,6 +28,9 @@ public:
     // slows the corner's damper shaft over a step dt (s), from the body's mass as felt at the corner's
     // contact point. The damper pushes on the body directly, and at the 1 ms step the curve's steep part
     // near rest would otherwise reverse the shaft every step (the corner loads then ring).
+    // It also sets how much the tire's grip slows a free wheel's spin over a step: the spin's relaxation
+    // to the road takes a few milliseconds at low speed, and taken explicitly at the 1 ms step it
+    // overshoots (SpinFreeAxle).
     void InitDamping(int c, const CSuspension& suspension, const CRigidBody& body, float dt);
 
     // The droop contact point in world coordinates (the suspension's WpWorld[c]), the contact-patch
@@ -87,6 +90,9 @@ private:
     float m_SpringRatio = 0.0f, m_DamperRatio = 0.0f;
     // Damper shaft velocity one pound of damper force takes away over a step, in/s per lb, fixed per run.
     float m_DamperSlowing = 0.0f;
+    // dt r^2 / I of the free wheel, s ft^2 / (slug ft^2), fixed per run; and this evaluation's share by
+    // which the tire's reaction holds back the spin's change over the step (UpdateForces, SpinFreeAxle).
+    float m_SpinStep = 0.0f, m_SpinSlowing = 0.0f;
     // The droop contact point's sinking speed (ft/s, world) and the compression's rate (in/s), set every
     // evaluation before the forces read them.
     float m_SinkRate = 0.0f, m_CompressionRate = 0.0f;

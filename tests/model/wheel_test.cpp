@@ -305,6 +305,46 @@ TEST(FreeAxle, TheTireSlowsTheWheelAndTheBrakeStopsItWithoutTurningItBack)
     }
 }
 
+// At low speed the tire's grip turns a spinning wheel back to the road's speed within a few milliseconds;
+// taken explicitly at the 1 ms step the reaction of the step's start would carry the spin past the road's
+// speed (and back, every step). Over the step the reaction eases as the spin nears the road's speed.
+TEST(FreeAxle, ASpinningWheelSettlesOntoTheRoadWithoutOvershootingIt)
+{
+    const float dt = 0.001f;
+    ASSERT_TRUE(CRigidBody::SetStepConstants(dt, 32.17f));
+    CRigidBody body;
+    body.SetBox(2.5f, 3.0f, 4.0f, 100.0f);
+    ASSERT_TRUE(body.ComputePrincipal());
+    struct Case {
+        float speed;         // ft/s
+        bool wouldOvershoot; // the step's-start reaction alone, by hand below
+    };
+    for (const Case& c : {Case{8.0f, true}, Case{30.0f, false}, Case{90.0f, false}}) {
+        CSuspension s = MakeSuspension();
+        CWheel wheels[NUM_CORNERS];
+        for (int i = 0; i < NUM_CORNERS; ++i) {
+            ASSERT_TRUE(wheels[i].InitRun(i, s, 0.12f, c.speed));
+            wheels[i].InitDamping(i, s, body, dt);
+        }
+        CWheel& wheel = wheels[LR];
+        const float road = c.speed / wheel.m_Radius;
+        s.m_Tires[LR].m_Vel = CVector3(c.speed, 0.0f, 0.0f);
+        wheel.m_SpinVel = s.m_Tires[LR].m_AngVel = 1.05f * road;  // 5 % fast: the tire drives the car
+        s.m_VertComp[LR] = 4.0f;
+        s.m_Damper[LR].m_Compression = s.m_Geometry[LR].GetDamperCompression(4.0f);
+        s.m_Brake[LR].m_Tq = 0.0f;
+        wheel.UpdateForces(LR, s);
+        ASSERT_GT(wheel.m_SpinTq, 0.0f);
+        const float before = wheel.m_SpinVel;
+        const float explicitSpin = before - dt * wheel.m_SpinTq / (wheel.m_I + 0.06f);
+        EXPECT_EQ(c.wouldOvershoot, explicitSpin < road) << c.speed;
+        CWheel::SpinFreeAxle(REAR, wheels, dt);
+        EXPECT_LT(wheel.m_SpinVel, before) << c.speed;
+        EXPECT_GT(wheel.m_SpinVel, road) << c.speed;
+        EXPECT_GT(wheel.m_SpinVel, explicitSpin) << c.speed;
+    }
+}
+
 TEST(AxleBar, EqualCompressionsCarryNoBarLoadAndTheMoreCompressedSideIsPushedUp)
 {
     struct Case {
