@@ -213,6 +213,8 @@ public:
     // The Simulation menu's "Results Setup..." (CorvaneDocRun_win.cpp): the run options in their dialog,
     // kept in Corvane.ini on OK. The document's command map is in CorvaneDocCommands_win.cpp.
     afx_msg void OnResultsSetup();
+    // The dialog of "Results Setup...", installed by the window layer: TRUE when the user confirmed it.
+    static void SetResultsSetupDialog(BOOL (*run)(CCorvaneDoc* pDoc)) { s_pRunResultsSetupDialog = run; }
     // The View menu's unit commands with their check marks, and "Clear Components", which empties the
     // document but keeps the user's units (CorvaneDocCommands_win.cpp).
     afx_msg void OnUnitsUS();
@@ -249,6 +251,7 @@ protected:
 
 private:
     static void (*s_pRunContestDialog)(CCorvaneDoc* pDoc);
+    static BOOL (*s_pRunResultsSetupDialog)(CCorvaneDoc* pDoc);
 #endif
 
 private:

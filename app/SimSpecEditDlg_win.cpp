@@ -8,8 +8,6 @@
 #include "SpecEditIds.h"
 #include "SpecEditRules.h"
 
-CSimSpecEditDlg* CSimSpecEditDlg::s_pOpenDialog = nullptr;
-
 BEGIN_MESSAGE_MAP(CSimSpecEditDlg, CDialog)
     ON_WM_ERASEBKGND()
     ON_BN_CLICKED(IDC_SPECEDIT_OK, OnOK)
@@ -28,9 +26,9 @@ CSimSpecEditDlg::CSimSpecEditDlg(CSimSpecEditCtrl* pEditCtrl, bool bMultiLine, i
 {
     if (!pEditCtrl || !pEditCtrl->IsKindOf(RUNTIME_CLASS(CSimSpecEditCtrl)))
         AssertFailed(__FILE__, __LINE__);
-    if (s_pOpenDialog)
+    if (IsDialogOpen())
         AssertFailed(__FILE__, __LINE__);
-    s_pOpenDialog = this;
+    SetOpen(true);
 }
 
 CSimSpecEditDlg::~CSimSpecEditDlg()
@@ -39,16 +37,21 @@ CSimSpecEditDlg::~CSimSpecEditDlg()
         AssertFailed(__FILE__, __LINE__);
     ::DeleteObject(m_hOkBitmap);
     ::DeleteObject(m_hCancelBitmap);
-    if (s_pOpenDialog != this)
+    if (!IsDialogOpen())
         AssertFailed(__FILE__, __LINE__);
-    s_pOpenDialog = nullptr;
+    SetOpen(false);
 }
 
 void CSimSpecEditDlg::CloseOpenDialog()
 {
-    if (!s_pOpenDialog)
+    if (!IsDialogOpen())
         AssertFailed(__FILE__, __LINE__);
-    s_pOpenDialog->PostMessage(WM_SPECEDIT_CLOSE);
+    CloseOpen();
+}
+
+void CSimSpecEditDlg::PostClose()
+{
+    PostMessage(WM_SPECEDIT_CLOSE);
 }
 
 void CSimSpecEditDlg::DoDataExchange(CDataExchange* pDX)

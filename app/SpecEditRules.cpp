@@ -43,3 +43,17 @@ CPoint SpecEditStripOrigin(const CRect& editorScreenRect, int stripHeight)
         top -= (stripHeight - editorHeight) / 2;
     return CPoint(editorScreenRect.left - kSpecEditStripIndent, top);
 }
+
+COpenSpecEdit* COpenSpecEdit::s_pOpen = nullptr;
+
+void COpenSpecEdit::CloseOpen()
+{
+    if (!s_pOpen)
+        AssertFailed(__FILE__, __LINE__);
+    s_pOpen->PostClose();
+}
+
+void COpenSpecEdit::SetOpen(bool open)
+{
+    s_pOpen = open ? this : nullptr;
+}
