@@ -33,27 +33,13 @@ const int kPresetRanges[][2] = {
 }  // namespace
 
 CCorvaneDoc::CCorvaneDoc()
-    : m_VehicleType("Vehicle Type", 1, 60),
-      m_TrackType("Track Type", 1, 42),
+    : m_TrackType("Track Type", 1, 42),
       m_TrackLengthMiles("Track Length", UNIT_MI, 0.1f, 20.0f, UNIT_KM, 1.609344f),
       m_TrackLengthFeet("Track Length", UNIT_FT, kTrackLengthMinFeet, kTrackLengthMaxFeet, UNIT_M, kMetresPerFoot),
       m_SegmentCount("Track Length", 0, 30),
-      m_SuspensionType("Suspension Type", 1, 16),
       m_WheelRate("Wheel Rate", UNIT_LB_PER_IN, 1.0f, 8000.0f, UNIT_KG_PER_MM, 0.01785491f),
-      m_EngineType("Engine Type", 1, 26),
-      m_EngineDisplacement("Engine Displacement Volume", UNIT_CI, 5.0f, 1500.0f, UNIT_CC, 16.38706f),
       m_HasGasCurve(false),
-      m_TransmissionType("Transmission Type", 1, 71),
-      m_CouplingType("Transmission Coupling Type", 1, 9),
-      m_DriveType("Drive Type", 1, 2),
-      m_DrivingStyle("Driving Style", 1, 4),
       m_RedlineRPM("Redline RPM", UNIT_RPM, 1.0f, 14500.0f, UNIT_RPM, 1.0f),
-      m_ShiftTime("Shift Time", UNIT_SECS, 0.0f, 9.999f, UNIT_SECS, 1.0f),
-      m_SteerTime("Steer Time", UNIT_DEG_PER_SEC, 100.0f, 359.9f, UNIT_DEG_PER_SEC, 1.0f),
-      m_ShiftAccuracy("Percentage of time the driver shifts correctly", UNIT_PERCENT, 40.0f, 100.0f, UNIT_PERCENT,
-                      1.0f),
-      m_ShiftError("Range of RPM erorr on a missed shift", UNIT_RPM, 10.0f, 1000.0f, UNIT_RPM, 1.0f),
-      m_WeatherConditions("Weather Conditions", 1, 8),
       m_Notes("Notes"),
       m_GGScale(kDefaultGGScale),
       m_UnitSystem(0),
@@ -80,7 +66,6 @@ CCorvaneDoc::~CCorvaneDoc()
     if (CWnd* pMain = AfxGetMainWnd())
         pMain->PostMessage(WM_DOC_CLOSING, reinterpret_cast<WPARAM>(this), 0);
 #endif
-    ReleaseRunDocument();
     m_Results.Free();
 }
 

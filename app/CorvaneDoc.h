@@ -8,16 +8,11 @@
 #include "shell/ErrorCode.h"
 #include "ReportSpecs.h"
 
-#include "PowerCurve.h"
+#include "CarData.h"
+#include "CarSpecs.h"
 #include "RaceLine.h"
 #include "Results.h"
 #include "SimSpec.h"
-#include "Steer.h"
-#include "Suspension.h"
-#include "Track.h"
-#include "Transmission.h"
-#include "Vehicle.h"
-#include "Weather.h"
 
 #include <cstdio>
 #include <memory>
@@ -55,7 +50,9 @@ struct CChartViewCalls {
     void (*setFastGraphUpdate)(CChart2dView* view, bool fast);
 };
 
-class CCorvaneDoc : public CDocument {
+// The car (components and run options, CCarData) and its typed choices and driver values (CCarSpecs) are
+// the document's own, by value: a run copies the car whole at its start.
+class CCorvaneDoc : public CDocument, public CCarData, public CCarSpecs {
     DECLARE_DYNCREATE(CCorvaneDoc)
 
 public:
@@ -138,8 +135,8 @@ public:
 
     // ---- the lap run ----
     // What a run reads and writes: filled from this document at every run start and kept for the
-    // document's life, so that the simulator's document pointer never outlives what it points at
-    // (CorvaneDocRunModel.cpp). Its race line is the one the last run drove.
+    // document's life; the simulator points at it until the document goes (CorvaneDocRunModel.cpp).
+    // Its race line is the one the last run drove.
     CRunDocument* GetRunDocument();
     // Fills the run document from this document (which must be in US units) and returns it.
     CRunDocument* PrepareRunDocument();
@@ -172,52 +169,20 @@ public:
     // The second chart view's quick cursor repaint follows m_FastGraphUpdate.
     void ApplyFastGraphUpdate();
 
-    CVehicle m_Vehicle;
-    CSimSpecChoice m_VehicleType;
     CSimSpecChoice m_TrackType;
-    CTrack m_Track;
     CSimSpecFloat m_TrackLengthMiles;
     CSimSpecFloat m_TrackLengthFeet;
     CSimSpecInt m_SegmentCount;
     CRaceLine m_RaceLine;
-    CSimSpecChoice m_SuspensionType;
-    CSuspension m_Suspension;
-    CSteer m_Steer;
     CSimSpecFloat m_WheelRate;
-    CSimSpecChoice m_EngineType;
-    CSimSpecFloat m_EngineDisplacement;
     bool m_HasGasCurve;
-    CPowerCurve m_PowerCurve;
     CPowerCurve m_GasPowerCurve;
-    CSimSpecChoice m_TransmissionType;
-    CSimSpecChoice m_CouplingType;
-    CSimSpecChoice m_DriveType;
-    CTransmission m_Transmission;
-    CSimSpecChoice m_DrivingStyle;
     CSimSpecFloat m_RedlineRPM;
-    CSimSpecFloat m_ShiftTime;
-    CSimSpecFloat m_SteerTime;
-    CSimSpecFloat m_ShiftAccuracy;
-    CSimSpecFloat m_ShiftError;
-    CSimSpecChoice m_WeatherConditions;
-    CWeather m_Weather;
     CSimSpecNotes m_Notes;
 
-    // Run options.
-    int m_SaveByInterval;
-    float m_SaveInterval;    // s
-    int m_SaveByDistance;
-    float m_SaveDistance;    // ft
-    int m_SimOptimization;
+    // Run options beside those of the car.
     int m_SaveRunData;
-    int m_UseRK4;
-    float m_MaxBodyRoll;     // rad
-    float m_RearSlipLimit;
-    float m_YawLimit;        // rad
-    float m_MaxOffLine;      // ft
     float m_ReservedValue;
-    float m_YawTolerance;    // 0..1
-    float m_SimRate;         // Hz
     int m_FastGraphUpdate;
 
     float m_GGScale;
@@ -248,6 +213,8 @@ public:
     // The Simulation menu's "Results Setup..." (CorvaneDocRun_win.cpp): the run options in their dialog,
     // kept in Corvane.ini on OK. The document's command map is in CorvaneDocCommands_win.cpp.
     afx_msg void OnResultsSetup();
+    // The dialog of "Results Setup...", installed by the window layer: TRUE when the user confirmed it.
+    static void SetResultsSetupDialog(BOOL (*run)(CCorvaneDoc* pDoc)) { s_pRunResultsSetupDialog = run; }
     // The View menu's unit commands with their check marks, and "Clear Components", which empties the
     // document but keeps the user's units (CorvaneDocCommands_win.cpp).
     afx_msg void OnUnitsUS();
@@ -284,6 +251,7 @@ protected:
 
 private:
     static void (*s_pRunContestDialog)(CCorvaneDoc* pDoc);
+    static BOOL (*s_pRunResultsSetupDialog)(CCorvaneDoc* pDoc);
 #endif
 
 private:
@@ -291,7 +259,6 @@ private:
     void WriteBody(FILE* file);
     void SaveWithSideFile(const CString& path);
     void AppendToFile(const CString& path);
-    void ReleaseRunDocument();
 
     std::unique_ptr<CRunDocument> m_pRunDocument;
 

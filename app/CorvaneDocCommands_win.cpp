@@ -7,7 +7,7 @@
 #include "DocumentCommands_win.h"
 #include "MainFrameIds.h"
 #include "Presets.h"
-#include "SimSpecEditDlg_win.h"
+#include "SpecEditRules.h"
 #include "SpecSheetIds.h"
 #include "SpecsFormView_win.h"
 #include "classlib/win/CommonDialogs.h"
@@ -97,8 +97,8 @@ void CCorvaneDoc::OnImportEngineFile()
     // A failed import has shown its message and left the document as it was, unmodified.
     if (dialog.DoModal() == IDOK && ImportEngineFile(dialog.GetPathName()) && IsStockDrivingStyle())
         RefreshStyleUnits(m_DrivingStyle.GetIndex());
-    if (CSimSpecEditDlg::IsDialogOpen()) {
-        CSimSpecEditDlg::CloseOpenDialog();
+    if (COpenSpecEdit::IsOpen()) {
+        COpenSpecEdit::CloseOpen();
     } else {
         AfterLoad();
         NotifyViews();

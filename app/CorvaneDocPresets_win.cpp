@@ -7,7 +7,7 @@
 #include "shell/Assert.h"
 #include "shell/MessageCatalogue.h"
 #include "Presets.h"
-#include "SimSpecEditDlg_win.h"
+#include "SpecEditRules.h"
 
 namespace {
 
@@ -25,13 +25,13 @@ void CCorvaneDoc::OnPresetCommand(UINT nID)
 {
     StopReplay();
     if (ApplyPresetCommand(nID)) {
-        if (!CSimSpecEditDlg::IsDialogOpen()) {
+        if (!COpenSpecEdit::IsOpen()) {
             AfterLoad();
             NotifyViews();
         }
     }
-    if (CSimSpecEditDlg::IsDialogOpen())
-        CSimSpecEditDlg::CloseOpenDialog();
+    if (COpenSpecEdit::IsOpen())
+        COpenSpecEdit::CloseOpen();
 }
 
 BOOL CCorvaneDoc::ApplyPresetCommand(UINT nID)

@@ -1,14 +1,13 @@
 // The document's run commands: validate, clear the old results, run in US units under one of the two
 // run dialogs, take the results and put the views back to their start; and the run options' dialog.
+// The dialogs belong to the window layer above the document, which installs them (SetRunDialogs,
+// SetResultsSetupDialog; DocumentDialogs_win.cpp).
 #include "CorvaneDoc.h"
 
 #include "shell/MessageCatalogue.h"
-#include "ProgressBarDlg_win.h"
 #include "RunDisplay.h"
 #include "RunDocument.h"
-#include "SimResultsDlg_win.h"
 #include "SimTest.h"
-#include "SimRunDlg_win.h"
 #include "SimTest_win.h"
 
 namespace {
@@ -49,7 +48,6 @@ BOOL CCorvaneDoc::RunSimulation(bool showErrors)
     m_Results.Free();
     {
         UsUnitsDuringRun units(*this);
-        SetRunDialogs(RunProgressDialog, RunLiveDialog);
         RunSimulationWithProgress(PrepareRunDocument());
         TakeRunResults();
         if (showErrors)
@@ -82,7 +80,6 @@ void CCorvaneDoc::OnRunRealTime()
     m_Results.Free();
     {
         UsUnitsDuringRun units(*this);
-        SetRunDialogs(RunProgressDialog, RunLiveDialog);
         RunSimulationRealTime(PrepareRunDocument());
         TakeRunResults();
         ReportRunEnd();
@@ -94,11 +91,12 @@ void CCorvaneDoc::OnRunRealTime()
     NotifyViews();
 }
 
+BOOL (*CCorvaneDoc::s_pRunResultsSetupDialog)(CCorvaneDoc* pDoc) = nullptr;
+
 void CCorvaneDoc::OnResultsSetup()
 {
     StopReplay();
-    CSimResultsDlg dialog(this);
-    if (dialog.DoModal() != IDOK)
+    if (!s_pRunResultsSetupDialog || !s_pRunResultsSetupDialog(this))
         return;
     // The options become those of every new document; the document itself is not marked modified.
     SaveRunOptions();

@@ -8,8 +8,6 @@
 #include "SpecEditIds.h"
 #include "SpecEditRules.h"
 
-CSimSpecEditDlg* CSimSpecEditDlg::s_pOpenDialog = nullptr;
-
 BEGIN_MESSAGE_MAP(CSimSpecEditDlg, CDialog)
     ON_WM_ERASEBKGND()
     ON_BN_CLICKED(IDC_SPECEDIT_OK, OnOK)
@@ -27,8 +25,8 @@ CSimSpecEditDlg::CSimSpecEditDlg(CSimSpecEditCtrl* pEditCtrl, bool bMultiLine, i
       m_bMultiLine(bMultiLine)
 {
     FAIL_IF(!pEditCtrl || !pEditCtrl->IsKindOf(RUNTIME_CLASS(CSimSpecEditCtrl)));
-    FAIL_IF(s_pOpenDialog);
-    s_pOpenDialog = this;
+    FAIL_IF(IsDialogOpen());
+    SetOpen(true);
 }
 
 CSimSpecEditDlg::~CSimSpecEditDlg()
@@ -36,14 +34,19 @@ CSimSpecEditDlg::~CSimSpecEditDlg()
     FAIL_IF(!m_hOkBitmap || !m_hCancelBitmap);
     ::DeleteObject(m_hOkBitmap);
     ::DeleteObject(m_hCancelBitmap);
-    FAIL_IF(s_pOpenDialog != this);
-    s_pOpenDialog = nullptr;
+    FAIL_IF(!IsDialogOpen());
+    SetOpen(false);
 }
 
 void CSimSpecEditDlg::CloseOpenDialog()
 {
-    FAIL_IF(!s_pOpenDialog);
-    s_pOpenDialog->PostMessage(WM_SPECEDIT_CLOSE);
+    FAIL_IF(!IsDialogOpen());
+    CloseOpen();
+}
+
+void CSimSpecEditDlg::PostClose()
+{
+    PostMessage(WM_SPECEDIT_CLOSE);
 }
 
 void CSimSpecEditDlg::DoDataExchange(CDataExchange* pDX)

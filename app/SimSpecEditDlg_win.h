@@ -4,18 +4,19 @@
 // One strip at a time, program-wide.
 #pragma once
 
+#include "SpecEditRules.h"
 #include "buttons/VXMenuButton.h"
 #include "classlib/win/ClassLibWin.h"
 
 class CSimSpecEditCtrl;
 
-class CSimSpecEditDlg : public CDialog {
+class CSimSpecEditDlg : public CDialog, private COpenSpecEdit {
 public:
     // No other strip may be open.
     CSimSpecEditDlg(CSimSpecEditCtrl* pEditCtrl, bool bMultiLine, int menuId);
     ~CSimSpecEditDlg() override;
 
-    static bool IsDialogOpen() { return s_pOpenDialog != nullptr; }
+    static bool IsDialogOpen() { return COpenSpecEdit::IsOpen(); }
     // Accepts and closes the open strip without reading its text (posted; a strip must be open).
     static void CloseOpenDialog();
 
@@ -29,6 +30,7 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    void PostClose() override;
 
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg LRESULT OnSpecEditClose(WPARAM wParam, LPARAM lParam);
@@ -50,6 +52,4 @@ private:
     void ShowButtonBitmaps();
     void PlaceOverEditor();
     void FillEditBox();
-
-    static CSimSpecEditDlg* s_pOpenDialog;
 };

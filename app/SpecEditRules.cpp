@@ -41,3 +41,16 @@ CPoint SpecEditStripOrigin(const CRect& editorScreenRect, int stripHeight)
         top -= (stripHeight - editorHeight) / 2;
     return CPoint(editorScreenRect.left - kSpecEditStripIndent, top);
 }
+
+COpenSpecEdit* COpenSpecEdit::s_pOpen = nullptr;
+
+void COpenSpecEdit::CloseOpen()
+{
+    FAIL_IF(!s_pOpen);
+    s_pOpen->PostClose();
+}
+
+void COpenSpecEdit::SetOpen(bool open)
+{
+    s_pOpen = open ? this : nullptr;
+}

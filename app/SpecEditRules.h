@@ -43,3 +43,22 @@ const int kSpecEditStripIndent = 8;
 // The strip's top-left corner in screen coordinates: left of the value by the indent; level with its
 // top, or raised by half the difference in height when the strip is the taller one.
 CPoint SpecEditStripOrigin(const CRect& editorScreenRect, int stripHeight);
+
+// The edit strip while one is open, as the document reaches it without the window layer: a document that
+// changes its values itself (an engine import, a preset) closes the open strip instead of refreshing
+// its views. The strip registers itself for as long as it is open; one at a time.
+class COpenSpecEdit {
+public:
+    static bool IsOpen() { return s_pOpen != nullptr; }
+    // Accepts and closes the open strip without reading its text (posted; a strip must be open).
+    static void CloseOpen();
+
+protected:
+    ~COpenSpecEdit() = default;
+    // Registers this strip as the open one (true) or registers none (false).
+    void SetOpen(bool open);
+    virtual void PostClose() = 0;
+
+private:
+    static COpenSpecEdit* s_pOpen;
+};

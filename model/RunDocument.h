@@ -1,26 +1,26 @@
-// CRunDocument: the model side of the document a lap run reads: the car's components, its track and
-// race line, the engine and driver values, and the run options with their defaults.
+// CRunDocument: the model side of the document a lap run reads and writes, and the preset rows a host
+// program builds one from.
 #pragma once
 
-#include "PowerCurve.h"
+#include "CarData.h"
 #include "RaceLine.h"
 #include "Results.h"
-#include "Steer.h"
-#include "Suspension.h"
-#include "Track.h"
-#include "Transmission.h"
-#include "Vehicle.h"
-#include "Weather.h"
 
-struct CRunDocument {
-    CVehicle m_Vehicle;
-    CTrack m_Track;
+struct CCarSpecs;
+
+// The run's copy of the car (CCarData), the race line it calculates, the results it writes, and the
+// engine and driver values it reads as plain numbers. The simulator (g_AI) points at the run document
+// it drove until that document goes.
+struct CRunDocument : CCarData {
+    CRunDocument() = default;
+    ~CRunDocument();
+    CRunDocument(const CRunDocument&) = delete;
+    CRunDocument& operator=(const CRunDocument&) = delete;
+
+    // The engine and driver values from the typed parameters (in US units) and the redline.
+    void ReadSpecs(const CCarSpecs& specs, float redlineRPM);
+
     CRaceLine m_RaceLine;
-    CSuspension m_Suspension;
-    CSteer m_Steer;
-    CPowerCurve m_PowerCurve;
-    CTransmission m_Transmission;
-    CWeather m_Weather;
     CResults m_Results;
 
     int m_DriveType = 1;      // "Drive Type" entry: 1 rear, 2 front, 3 all wheels
@@ -31,20 +31,6 @@ struct CRunDocument {
     float m_SteerTime = 240.0f;      // deg/s
     float m_ShiftAccuracy = 100.0f;  // %
     float m_ShiftError = 100.0f;     // rpm
-
-    // Run options.
-    int m_SaveByInterval = 1;
-    float m_SaveInterval = 0.01f;   // s
-    int m_SaveByDistance = 0;
-    float m_SaveDistance = 10.0f;   // ft
-    int m_SimOptimization = 0;
-    int m_UseRK4 = 0;
-    float m_MaxBodyRoll = 0.5235988f;  // rad
-    float m_RearSlipLimit = 0.0f;
-    float m_YawLimit = 0.0f;           // rad
-    float m_MaxOffLine = 10.0f;        // ft
-    float m_YawTolerance = 0.8f;
-    float m_SimRate = 1000.0f;         // Hz
 };
 
 // The preset rows a run document is built from (command ids of model/Presets.h).

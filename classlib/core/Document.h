@@ -15,8 +15,9 @@ class CFrameWnd;
 class CDocTemplate;
 
 #if defined(_WIN32)
-// A document takes part in command routing: in the Windows build it is a command target of the window layer.
-#include "classlib/win/CmdTarget.h"
+// A document takes part in command routing: in the Windows build it is a command target, whose map the
+// window layer fills and walks.
+#include "CommandTarget.h"
 #define AFX_DOCUMENT_BASE CCmdTarget
 #else
 #define AFX_DOCUMENT_BASE CObject

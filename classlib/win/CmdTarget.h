@@ -1,38 +1,12 @@
-// Command targets: objects with a message map that can receive commands, and the command-UI
-// object through which idle-time updates enable, check and label menu items, buttons and bar items.
+// Command targets: objects with a message map that can receive commands (CCmdTarget, declared in the
+// core beside the document, which is one), and the command-UI object through which idle-time updates
+// enable, check and label menu items, buttons and bar items.
 #pragma once
 
 #include "classlib/win/CoreIncludes.h"
 #include "classlib/win/MsgMap.h"
 
-class CCmdUI;
-
-class CCmdTarget : public CObject {
-    DECLARE_DYNAMIC(CCmdTarget)
-
-public:
-    CCmdTarget();
-    ~CCmdTarget() override;
-
-    // Looks the command up in this object's message map chain and calls its handler. nCode is
-    // CN_COMMAND, CN_UPDATE_COMMAND_UI (pExtra: CCmdUI*), or MAKELONG(notification, message) for control
-    // notifications (message 0 or WM_COMMAND, WM_NOTIFY with pExtra: AFX_NOTIFY*, or a reflected
-    // message). With pHandlerInfo the handler is only looked up, not called. Override to route further.
-    virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
-
-    void BeginWaitCursor();
-    void EndWaitCursor();
-    void RestoreWaitCursor();
-
-    // Calls one handler with the signature that its entry records. Returns the handler's "handled" answer.
-    static BOOL DispatchCmdMsg(CCmdTarget* pTarget, UINT nID, int nCode, AFX_PMSG pfn, void* pExtra,
-                               UINT_PTR nSig, AFX_CMDHANDLERINFO* pHandlerInfo);
-
-protected:
-    static const AFX_MSGMAP* PASCAL GetThisMessageMap();
-    virtual const AFX_MSGMAP* GetMessageMap() const;
-    friend class CWnd;
-};
+#include "CommandTarget.h"
 
 // State of one user-interface item (menu item, button, bar pane) during a command-UI update.
 class CCmdUI {

@@ -94,10 +94,7 @@ struct AFX_MSGMAP {
 
 typedef void (CWnd::*AFX_PMSGW)();
 
-#define DECLARE_MESSAGE_MAP()                                \
-protected:                                                   \
-    static const AFX_MSGMAP* PASCAL GetThisMessageMap();     \
-    virtual const AFX_MSGMAP* GetMessageMap() const;
+// DECLARE_MESSAGE_MAP is in the core's CommandTarget.h (through WinDefs.h).
 
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                          \
     const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }   \

@@ -153,14 +153,5 @@ struct AFX_NOTIFY {
     NMHDR* pNMHDR;
 };
 
-// Handler lookup result of OnCmdMsg when the caller only wants to know who would handle a command.
-class CCmdTarget;
-typedef void (CCmdTarget::*AFX_PMSG)();
-struct AFX_CMDHANDLERINFO {
-    CCmdTarget* pTarget;
-    AFX_PMSG pmf;
-};
-
-#ifndef afx_msg
-#define afx_msg
-#endif
+// The handler pointer, its lookup record and afx_msg.
+#include "CommandTarget.h"

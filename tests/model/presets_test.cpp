@@ -3,6 +3,7 @@
 // row holds.
 #include "Presets.h"
 
+#include "CarSpecs.h"
 #include "Catalogues.h"
 #include "PowerCurve.h"
 #include "SimSpec.h"
@@ -22,21 +23,7 @@
 namespace {
 
 // The document members a preset touches, with the document's names, entries and limits.
-struct PresetTarget {
-    CSimSpecChoice vehicleType{"Vehicle Type", 1, 60};
-    CSimSpecChoice suspensionType{"Suspension Type", 1, 16};
-    CSimSpecChoice engineType{"Engine Type", 1, 26};
-    CSimSpecFloat displacement{"Engine Displacement Volume", UNIT_CI, 5.0f, 1500.0f, UNIT_CC, 16.38706f};
-    CSimSpecChoice transmissionType{"Transmission Type", 1, 71};
-    CSimSpecChoice couplingType{"Transmission Coupling Type", 1, 9};
-    CSimSpecChoice driveType{"Drive Type", 1, 2};
-    CSimSpecChoice drivingStyle{"Driving Style", 1, 4};
-    CSimSpecFloat shiftTime{"Shift Time", UNIT_SECS, 0.0f, 9.999f, UNIT_SECS, 1.0f};
-    CSimSpecFloat steerTime{"Steer Time", UNIT_DEG_PER_SEC, 100.0f, 359.9f, UNIT_DEG_PER_SEC, 1.0f};
-    CSimSpecFloat shiftAccuracy{"Percentage of time the driver shifts correctly", UNIT_PERCENT, 40.0f, 100.0f,
-                                UNIT_PERCENT, 1.0f};
-    CSimSpecFloat shiftError{"Range of RPM erorr on a missed shift", UNIT_RPM, 10.0f, 1000.0f, UNIT_RPM, 1.0f};
-    CSimSpecChoice weatherConditions{"Weather Conditions", 1, 8};
+struct PresetTarget : CCarSpecs {
     CVehicle vehicle;
     CSuspension suspension;
     CTransmission transmission;
@@ -153,8 +140,8 @@ TEST(VehiclePreset, MeasuredRowsSetEveryBodyValueTheDriveAndTheWings)
     for (const VehicleRow& expected : kMeasuredVehicles) {
         SCOPED_TRACE(expected.name);
         PresetTarget doc;
-        ApplyVehiclePreset(Row(expected.id), doc.vehicleType, doc.vehicle, doc.driveType);
-        ExpectChoice(doc.vehicleType, expected.index, expected.name);
+        ApplyVehiclePreset(Row(expected.id), doc.m_VehicleType, doc.vehicle, doc.m_DriveType);
+        ExpectChoice(doc.m_VehicleType, expected.index, expected.name);
         const CVehicle& v = doc.vehicle;
         ExpectEnglish(v.m_Weight, expected.weight);
         ExpectEnglish(v.m_Wheelbase, expected.wheelbase);
@@ -166,7 +153,7 @@ TEST(VehiclePreset, MeasuredRowsSetEveryBodyValueTheDriveAndTheWings)
         ExpectEnglish(v.m_FrontTrack, expected.frontTrack);
         ExpectEnglish(v.m_RearTrack, expected.rearTrack);
         ExpectEnglish(v.m_LiftCoeff, expected.lift);
-        ExpectChoice(doc.driveType, expected.drive, expected.drive == 1 ? "Rear" : "Front");
+        ExpectChoice(doc.m_DriveType, expected.drive, expected.drive == 1 ? "Rear" : "Front");
         for (int wing = 0; wing < NUM_AXLES; ++wing) {
             ExpectEnglish(v.m_WingLength[wing], 24.0f);
             ExpectEnglish(v.m_WingWidth[wing], 6.0f);
@@ -185,7 +172,7 @@ TEST(VehiclePreset, AMetricDisplayStillGetsTheWingsInInches)
         doc.vehicle.m_WingWidth[wing].SetUnits(FALSE);
     }
     doc.vehicle.m_Weight.SetUnits(FALSE);
-    ApplyVehiclePreset(Row(33578), doc.vehicleType, doc.vehicle, doc.driveType);
+    ApplyVehiclePreset(Row(33578), doc.m_VehicleType, doc.vehicle, doc.m_DriveType);
     ExpectEnglish(doc.vehicle.m_Weight, 1332.0f);
     ExpectEnglish(doc.vehicle.m_WingLength[REAR], 24.0f);
     ExpectEnglish(doc.vehicle.m_WingWidth[FRONT], 6.0f);
@@ -218,9 +205,9 @@ TEST(TransmissionPreset, MeasuredRowsSetTheGearsAndUnsetTheRest)
         SCOPED_TRACE(expected.name);
         PresetTarget doc;
         // A full gearbox before, so that every gear beyond the row's count must be unset by the preset.
-        ApplyTransmissionPreset(Row(33613), doc.transmissionType, doc.transmission);
-        ApplyTransmissionPreset(Row(expected.id), doc.transmissionType, doc.transmission);
-        ExpectChoice(doc.transmissionType, expected.index, expected.name);
+        ApplyTransmissionPreset(Row(33613), doc.m_TransmissionType, doc.transmission);
+        ApplyTransmissionPreset(Row(expected.id), doc.m_TransmissionType, doc.transmission);
+        ExpectChoice(doc.m_TransmissionType, expected.index, expected.name);
         EXPECT_EQ(expected.gears, doc.transmission.m_NumGears.GetValue());
         for (int gear = 0; gear < TRANS_MAX_GEARS; ++gear) {
             if (gear < expected.gears)
@@ -237,8 +224,8 @@ TEST(TransmissionPreset, MeasuredRowsSetTheGearsAndUnsetTheRest)
 TEST(TransmissionPreset, AFourSpeedAfterASixSpeedLeavesFifthAndSixthUnset)
 {
     PresetTarget doc;
-    ApplyTransmissionPreset(Row(33640), doc.transmissionType, doc.transmission);
-    ApplyTransmissionPreset(Row(33651), doc.transmissionType, doc.transmission);  // "GM Turbo 700-4R 4-Speed"
+    ApplyTransmissionPreset(Row(33640), doc.m_TransmissionType, doc.transmission);
+    ApplyTransmissionPreset(Row(33651), doc.m_TransmissionType, doc.transmission);  // "GM Turbo 700-4R 4-Speed"
     EXPECT_EQ(4, doc.transmission.m_NumGears.GetValue());
     EXPECT_TRUE(doc.transmission.m_GearRatio[3].IsValid());
     EXPECT_FALSE(doc.transmission.m_GearRatio[4].IsValid());
@@ -276,8 +263,8 @@ TEST(SuspensionPreset, EachRowPutsItsCatalogueRowsOnTheirCornersAndPassesTheChec
         SCOPED_TRACE(expected.name);
         std::unique_ptr<PresetTarget> doc(new PresetTarget);
         CSuspension& s = doc->suspension;
-        ApplySuspensionPreset(Row(expected.id), doc->suspensionType, s);
-        ExpectChoice(doc->suspensionType, expected.index, expected.name);
+        ApplySuspensionPreset(Row(expected.id), doc->m_SuspensionType, s);
+        ExpectChoice(doc->m_SuspensionType, expected.index, expected.name);
         const int corners[NUM_AXLES][2] = {{LF, RF}, {LR, RR}};
         for (int axle = 0; axle < NUM_AXLES; ++axle) {
             const int* r = expected.rows + axle * 5;
@@ -316,10 +303,10 @@ TEST(EnginePreset, EachRowSetsItsDisplacementAndTheEngineCurveOfItsIndex)
         SCOPED_TRACE(expected.name);
         std::unique_ptr<PresetTarget> doc(new PresetTarget);
         const ComponentPreset& row = Row(expected.id);
-        ApplyEnginePreset(row, doc->engineType, doc->displacement, doc->powerCurve, doc->gasPowerCurve,
+        ApplyEnginePreset(row, doc->m_EngineType, doc->m_EngineDisplacement, doc->powerCurve, doc->gasPowerCurve,
                           doc->hasGasCurve);
-        ExpectChoice(doc->engineType, expected.id - PRESET_ENGINE_FIRST + 1, expected.name);
-        ExpectEnglish(doc->displacement, expected.displacement);
+        ExpectChoice(doc->m_EngineType, expected.id - PRESET_ENGINE_FIRST + 1, expected.name);
+        ExpectEnglish(doc->m_EngineDisplacement, expected.displacement);
         EXPECT_FALSE(doc->hasGasCurve);
 
         std::unique_ptr<CPowerCurve> reference(new CPowerCurve);
@@ -335,17 +322,17 @@ TEST(EnginePreset, EachRowSetsItsDisplacementAndTheEngineCurveOfItsIndex)
 TEST(EnginePreset, EntriesNoRowHoldsAreUnsetAndOthersKept)
 {
     PresetTarget doc;
-    doc.transmissionType.SetValue(TRANSMISSION_ENTRY_UNLISTED, "stray", FALSE);
-    doc.couplingType.SetValue(COUPLING_ENTRY_UNLISTED, "stray", FALSE);
-    ClearUnlistedDrivetrainEntries(doc.transmissionType, doc.couplingType);
-    EXPECT_FALSE(doc.transmissionType.IsValid());
-    EXPECT_FALSE(doc.couplingType.IsValid());
+    doc.m_TransmissionType.SetValue(TRANSMISSION_ENTRY_UNLISTED, "stray", FALSE);
+    doc.m_CouplingType.SetValue(COUPLING_ENTRY_UNLISTED, "stray", FALSE);
+    ClearUnlistedDrivetrainEntries(doc.m_TransmissionType, doc.m_CouplingType);
+    EXPECT_FALSE(doc.m_TransmissionType.IsValid());
+    EXPECT_FALSE(doc.m_CouplingType.IsValid());
 
-    doc.transmissionType.SetValue(TRANSMISSION_ENTRY_TYPED, "My box", FALSE);
-    doc.couplingType.SetValue(3, "Torque Converter", FALSE);
-    ClearUnlistedDrivetrainEntries(doc.transmissionType, doc.couplingType);
-    ExpectChoice(doc.transmissionType, TRANSMISSION_ENTRY_TYPED, "My box");
-    ExpectChoice(doc.couplingType, 3, "Torque Converter");
+    doc.m_TransmissionType.SetValue(TRANSMISSION_ENTRY_TYPED, "My box", FALSE);
+    doc.m_CouplingType.SetValue(3, "Torque Converter", FALSE);
+    ClearUnlistedDrivetrainEntries(doc.m_TransmissionType, doc.m_CouplingType);
+    ExpectChoice(doc.m_TransmissionType, TRANSMISSION_ENTRY_TYPED, "My box");
+    ExpectChoice(doc.m_CouplingType, 3, "Torque Converter");
 }
 
 TEST(DrivetrainEntries, OnlyEntriesOfTheTablesOrTypedTextAreKnown)
@@ -365,23 +352,23 @@ TEST(DrivetrainEntries, OnlyEntriesOfTheTablesOrTypedTextAreKnown)
 TEST(CouplingPreset, AConverterTakesItsValuesAndTheClutchUnsetsThem)
 {
     PresetTarget doc;
-    ApplyCouplingPreset(Row(33384), doc.couplingType, doc.transmission);
-    ExpectChoice(doc.couplingType, 5, "Torque Converter");
+    ApplyCouplingPreset(Row(33384), doc.m_CouplingType, doc.transmission);
+    ExpectChoice(doc.m_CouplingType, 5, "Torque Converter");
     ExpectEnglish(doc.transmission.m_StallSpeed, 3500.0f);
     ExpectEnglish(doc.transmission.m_TorqueMultiplier, 2.3f);
     ExpectEnglish(doc.transmission.m_Slippage, 6.0f);
 
-    EXPECT_TRUE(IsClutchReplacingConverter(Row(33380), doc.couplingType));
-    EXPECT_FALSE(IsClutchReplacingConverter(Row(33387), doc.couplingType));
-    ApplyCouplingPreset(Row(33380), doc.couplingType, doc.transmission);
-    ExpectChoice(doc.couplingType, 1, "Clutch");
+    EXPECT_TRUE(IsClutchReplacingConverter(Row(33380), doc.m_CouplingType));
+    EXPECT_FALSE(IsClutchReplacingConverter(Row(33387), doc.m_CouplingType));
+    ApplyCouplingPreset(Row(33380), doc.m_CouplingType, doc.transmission);
+    ExpectChoice(doc.m_CouplingType, 1, "Clutch");
     EXPECT_FALSE(doc.transmission.m_StallSpeed.IsValid());
     EXPECT_FALSE(doc.transmission.m_TorqueMultiplier.IsValid());
     EXPECT_FALSE(doc.transmission.m_Slippage.IsValid());
     // Clutch after clutch, or after no coupling at all, asks nothing.
-    EXPECT_FALSE(IsClutchReplacingConverter(Row(33380), doc.couplingType));
-    doc.couplingType.Invalidate();
-    EXPECT_FALSE(IsClutchReplacingConverter(Row(33380), doc.couplingType));
+    EXPECT_FALSE(IsClutchReplacingConverter(Row(33380), doc.m_CouplingType));
+    doc.m_CouplingType.Invalidate();
+    EXPECT_FALSE(IsClutchReplacingConverter(Row(33380), doc.m_CouplingType));
 }
 
 TEST(AxleRatioPreset, SetsTheFinalDriveAndNoChoice)
@@ -407,13 +394,13 @@ TEST(DrivingStylePreset, EachRowSetsTheDriversFourValues)
     };
     for (const auto& expected : styles) {
         PresetTarget doc;
-        ApplyDrivingStylePreset(Row(expected.id), doc.drivingStyle, doc.shiftTime, doc.steerTime,
-                                doc.shiftAccuracy, doc.shiftError);
-        ExpectChoice(doc.drivingStyle, expected.index, expected.name);
-        ExpectEnglish(doc.steerTime, expected.steerTime);
-        ExpectEnglish(doc.shiftTime, expected.shiftTime);
-        ExpectEnglish(doc.shiftAccuracy, expected.accuracy);
-        ExpectEnglish(doc.shiftError, expected.error);
+        ApplyDrivingStylePreset(Row(expected.id), doc.m_DrivingStyle, doc.m_ShiftTime, doc.m_SteerTime,
+                                doc.m_ShiftAccuracy, doc.m_ShiftError);
+        ExpectChoice(doc.m_DrivingStyle, expected.index, expected.name);
+        ExpectEnglish(doc.m_SteerTime, expected.steerTime);
+        ExpectEnglish(doc.m_ShiftTime, expected.shiftTime);
+        ExpectEnglish(doc.m_ShiftAccuracy, expected.accuracy);
+        ExpectEnglish(doc.m_ShiftError, expected.error);
     }
 }
 
@@ -436,8 +423,8 @@ TEST(WeatherPreset, EachRowSetsTheSixWeatherValuesAndPassesTheCheck)
         SCOPED_TRACE(expected.name);
         PresetTarget doc;
         doc.weather.m_Temperature.SetUnits(FALSE);
-        ApplyWeatherPreset(Row(expected.id), doc.weatherConditions, doc.weather);
-        ExpectChoice(doc.weatherConditions, expected.index, expected.name);
+        ApplyWeatherPreset(Row(expected.id), doc.m_WeatherConditions, doc.weather);
+        ExpectChoice(doc.m_WeatherConditions, expected.index, expected.name);
         ExpectEnglish(doc.weather.m_Pressure, expected.pressure);
         ExpectEnglish(doc.weather.m_Humidity, expected.humidity);
         ExpectEnglish(doc.weather.m_Elevation, expected.elevation);
@@ -460,24 +447,24 @@ TEST(Presets, EveryRowOfEveryFamilyGivesPartsThatPassTheirChecks)
         std::unique_ptr<PresetTarget> doc(new PresetTarget);
         short code = 0;
         if (id >= PRESET_VEHICLE_FIRST && id <= PRESET_VEHICLE_LAST) {
-            ApplyVehiclePreset(row, doc->vehicleType, doc->vehicle, doc->driveType);
+            ApplyVehiclePreset(row, doc->m_VehicleType, doc->vehicle, doc->m_DriveType);
             EXPECT_TRUE(doc->vehicle.Validate(&code)) << code;
         } else if (id >= PRESET_SUSPENSION_FIRST && id < PRESET_SUSPENSION_CUSTOM) {
-            ApplySuspensionPreset(row, doc->suspensionType, doc->suspension);
+            ApplySuspensionPreset(row, doc->m_SuspensionType, doc->suspension);
             EXPECT_TRUE(doc->suspension.Validate(&code)) << code;
         } else if (id >= PRESET_ENGINE_FIRST && id < PRESET_ENGINE_CUSTOM) {
-            ApplyEnginePreset(row, doc->engineType, doc->displacement, doc->powerCurve, doc->gasPowerCurve,
+            ApplyEnginePreset(row, doc->m_EngineType, doc->m_EngineDisplacement, doc->powerCurve, doc->gasPowerCurve,
                               doc->hasGasCurve);
             EXPECT_TRUE(doc->powerCurve.Validate(&code)) << code;
         } else if (id >= PRESET_DRIVE_FIRST && id <= PRESET_DRIVE_LAST) {
-            ApplyDrivePreset(row, doc->driveType);
-            EXPECT_TRUE(doc->driveType.IsValid());
+            ApplyDrivePreset(row, doc->m_DriveType);
+            EXPECT_TRUE(doc->m_DriveType.IsValid());
         } else if (id >= PRESET_MANUAL_FIRST && id <= PRESET_AUTOMATIC_LAST) {
-            ApplyTransmissionPreset(row, doc->transmissionType, doc->transmission);
+            ApplyTransmissionPreset(row, doc->m_TransmissionType, doc->transmission);
             ApplyAxleRatioPreset(Row(PRESET_AXLE_FIRST), doc->transmission);
             EXPECT_TRUE(doc->transmission.Validate(&code)) << code;
         } else if (id >= PRESET_COUPLING_FIRST && id <= PRESET_COUPLING_LAST) {
-            ApplyCouplingPreset(row, doc->couplingType, doc->transmission);
+            ApplyCouplingPreset(row, doc->m_CouplingType, doc->transmission);
             EXPECT_EQ(id != PRESET_COUPLING_CLUTCH, doc->transmission.m_StallSpeed.IsValid() &&
                                                          doc->transmission.m_TorqueMultiplier.IsValid() &&
                                                          doc->transmission.m_Slippage.IsValid());
@@ -485,11 +472,11 @@ TEST(Presets, EveryRowOfEveryFamilyGivesPartsThatPassTheirChecks)
             ApplyAxleRatioPreset(row, doc->transmission);
             EXPECT_TRUE(doc->transmission.m_AxleRatio.IsValid());
         } else if (id >= PRESET_STYLE_FIRST && id <= PRESET_STYLE_LAST) {
-            ApplyDrivingStylePreset(row, doc->drivingStyle, doc->shiftTime, doc->steerTime, doc->shiftAccuracy,
-                                    doc->shiftError);
-            EXPECT_TRUE(doc->shiftAccuracy.IsValid() && doc->shiftError.IsValid());
+            ApplyDrivingStylePreset(row, doc->m_DrivingStyle, doc->m_ShiftTime, doc->m_SteerTime, doc->m_ShiftAccuracy,
+                                    doc->m_ShiftError);
+            EXPECT_TRUE(doc->m_ShiftAccuracy.IsValid() && doc->m_ShiftError.IsValid());
         } else if (id >= PRESET_WEATHER_FIRST && id <= PRESET_WEATHER_LAST) {
-            ApplyWeatherPreset(row, doc->weatherConditions, doc->weather);
+            ApplyWeatherPreset(row, doc->m_WeatherConditions, doc->weather);
             EXPECT_TRUE(doc->weather.Validate(&code)) << code;
         } else {
             continue;  // tracks (read from files, below), the custom rows and the shift types
@@ -544,16 +531,16 @@ TEST(PresetDeathTest, ARowOfAnotherFamilyOrACustomRowEndsTheProgram)
 {
     const auto assertExit = testing::ExitedWithCode(kAssertExitCode & 0xFF);
     PresetTarget doc;
-    EXPECT_EXIT(ApplyWeatherPreset(Row(33440), doc.weatherConditions, doc.weather), assertExit, "PresetApply");
-    EXPECT_EXIT(ApplySuspensionPreset(Row(PRESET_SUSPENSION_CUSTOM), doc.suspensionType, doc.suspension),
+    EXPECT_EXIT(ApplyWeatherPreset(Row(33440), doc.m_WeatherConditions, doc.weather), assertExit, "PresetApply");
+    EXPECT_EXIT(ApplySuspensionPreset(Row(PRESET_SUSPENSION_CUSTOM), doc.m_SuspensionType, doc.suspension),
                 assertExit, "PresetApply");
-    EXPECT_EXIT(ApplyEnginePreset(Row(PRESET_ENGINE_CUSTOM), doc.engineType, doc.displacement, doc.powerCurve,
+    EXPECT_EXIT(ApplyEnginePreset(Row(PRESET_ENGINE_CUSTOM), doc.m_EngineType, doc.m_EngineDisplacement, doc.powerCurve,
                                   doc.gasPowerCurve, doc.hasGasCurve),
                 assertExit, "PresetApply");
     // A drive value that names no drive type.
     ComponentPreset odd = Row(33520);
     odd.values[2] = 3.0f;
-    EXPECT_EXIT(ApplyVehiclePreset(odd, doc.vehicleType, doc.vehicle, doc.driveType), assertExit, "PresetApply");
+    EXPECT_EXIT(ApplyVehiclePreset(odd, doc.m_VehicleType, doc.vehicle, doc.m_DriveType), assertExit, "PresetApply");
 }
 #endif
 
