@@ -5,7 +5,9 @@ if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
 endif()
 
-add_compile_options(-Wall -Wno-unknown-pragmas)
+# -Wno-cast-function-type: a message map stores every handler as one generic member-function pointer and
+# casts it back to the handler's own type before the call, as its design requires.
+add_compile_options(-Wall -Wextra -Wno-unknown-pragmas -Wno-cast-function-type)
 # Floating point as written, in both builds: no fused multiply-add contraction (a * b + c rounds twice),
 # so the lap run gives the same bits on any x86-64 (whose default maths unit is SSE2, not x87).
 add_compile_options(-ffp-contract=off)

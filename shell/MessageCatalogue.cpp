@@ -67,8 +67,8 @@ struct CatalogueEntry {
     ErrorCode last;
     const char* caption;
     const char* head;
-    Insert insert;
-    const char* tail;
+    Insert insert = Insert::None;
+    const char* tail = nullptr;
 };
 
 const CatalogueEntry kErrorEntries[] = {

@@ -69,7 +69,7 @@ public:
 
     void SetBarStyle(DWORD dwStyle);
     // Called by SetBarStyle after the style changed; derived bars adjust to the new style.
-    virtual void OnBarStyleChange(DWORD dwOldStyle, DWORD dwNewStyle) {}
+    virtual void OnBarStyleChange(DWORD /*dwOldStyle*/, DWORD /*dwNewStyle*/) {}
     DWORD GetBarStyle() const { return m_dwStyle; }
     void SetBorders(int cxLeft = 0, int cyTop = 0, int cxRight = 0, int cyBottom = 0);
     void EnableDocking(DWORD dwDockStyle);

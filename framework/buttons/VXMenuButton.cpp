@@ -108,7 +108,7 @@ void VXMenuButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
         VXBitmapButton::DrawItem(lpDrawItemStruct);
 }
 
-void VXMenuButton::OnLButtonUp(UINT nFlags, CPoint point)
+void VXMenuButton::OnLButtonUp(UINT /*nFlags*/, CPoint point)
 {
     // The button is released before its menu opens.
     const BOOL bClick = IsClickRelease(point);

@@ -97,7 +97,7 @@ void VXBrowseEdit::OnEnable(BOOL bEnable)
   }
 }
 
-void VXBrowseEdit::OnShowWindow(BOOL bShow, UINT nStatus)
+void VXBrowseEdit::OnShowWindow(BOOL bShow, UINT /*nStatus*/)
 {
   Default();
   if (m_pBrowseButton != NULL && m_pBrowseButton->GetSafeHwnd() != NULL)
@@ -146,7 +146,7 @@ BOOL VXBrowseButton::Create(VXBrowseEdit* pEdit)
   return TRUE;
 }
 
-BOOL VXBrowseButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+BOOL VXBrowseButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM /*lParam*/, LRESULT* pResult)
 {
   if (message == WM_COMMAND && LOWORD(wParam) == m_nID && HIWORD(wParam) == BN_CLICKED && m_pEdit != NULL) {
     m_pEdit->OnBrowse();

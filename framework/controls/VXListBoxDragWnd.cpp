@@ -180,7 +180,7 @@ BOOL VXListBoxDragWnd::Drop(int& nOldIndex, int& nNewIndex)
   return TRUE;
 }
 
-void VXListBoxDragWnd::OnMouseMove(UINT nFlags, CPoint point)
+void VXListBoxDragWnd::OnMouseMove(UINT /*nFlags*/, CPoint point)
 {
   if (m_bDragging) {
     if (!m_bStarted)

@@ -80,8 +80,8 @@ public:
     void GetBarInfo(CControlBarInfo* pInfo) override;
     // Takes the record back; a stored style cannot change whether the bar sizes dynamically or fixed.
     void SetBarInfo(CControlBarInfo* pInfo, CFrameWnd* pFrameWnd) override;
-    virtual void GetBarInfoEx(VXControlBarInfo* pInfo) {}
-    virtual void SetBarInfoEx(VXControlBarInfo* pInfo, CFrameWnd* pFrameWnd) {}
+    virtual void GetBarInfoEx(VXControlBarInfo* /*pInfo*/) {}
+    virtual void SetBarInfoEx(VXControlBarInfo* /*pInfo*/, CFrameWnd* /*pFrameWnd*/) {}
 
     // Frame hooks around docking and floating.
     virtual void OnBarBeginDock() { OnBarStateChanging(); }
@@ -115,7 +115,7 @@ public:
 
     // Gadgets and context menu.
     BOOL OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
-    virtual void OnExtendContextMenu(CMenu* pMenu) {}
+    virtual void OnExtendContextMenu(CMenu* /*pMenu*/) {}
     // Fills the context menu ("Allow Docking", "Hide", then the bar's and the frame's own items).
     void BuildContextMenu(CMenu& menu);
     void OnHideBar();

@@ -23,8 +23,8 @@ public:
     virtual void ReDockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect) = 0;
     // Floating inside the main window (only MDI frames have it).
     virtual BOOL CanFloatInMDIChild() const { return FALSE; }
-    virtual void FloatControlBarInMDIChild(CControlBar* pBar, CPoint point, DWORD dwStyle) {}
-    virtual void ReFloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle) {}
+    virtual void FloatControlBarInMDIChild(CControlBar* /*pBar*/, CPoint /*point*/, DWORD /*dwStyle*/) {}
+    virtual void ReFloatControlBar(CControlBar* /*pBar*/, CPoint /*point*/, DWORD /*dwStyle*/) {}
 };
 
 class VXDockContext : public CDockContext {

@@ -48,7 +48,7 @@ public:
     VXToolBarButton(const VXToolBarButton&) = delete;
     VXToolBarButton& operator=(const VXToolBarButton&) = delete;
 
-    virtual void SetOrientation(DWORD dwVertBits) {}
+    virtual void SetOrientation(DWORD /*dwVertBits*/) {}
     virtual void SetStyle(DWORD dwStyle) { m_nStyle = dwStyle; }
     virtual DWORD GetStyle() const { return m_nStyle; }
     virtual BOOL HasStyle(DWORD dwBits) const { return (m_nStyle & dwBits) == dwBits; }
@@ -71,7 +71,7 @@ public:
     // The command to send: the id when released inside (edges included), else 0.
     virtual UINT OnLButtonUp(int x, int y);
     virtual void OnHiddenChanged() {}
-    virtual void OnBarStyleChange(DWORD dwStyle) {}
+    virtual void OnBarStyleChange(DWORD /*dwStyle*/) {}
     virtual INT_PTR GetToolInfo(CPoint point, TOOLINFO* pTI) const;
     virtual void ModifyStyle(int nMode, const VXStyleChange& change);
     virtual void CalcSize();
@@ -81,7 +81,7 @@ public:
         nLength = 0;
         pData = nullptr;
     }
-    virtual void LoadState(BYTE nLength, const BYTE* pData) {}
+    virtual void LoadState(BYTE /*nLength*/, const BYTE* /*pData*/) {}
     // Sends WM_NOTIFY (VXToolBarNotify) to the bar's owner; returns the owner's answer.
     virtual LRESULT SendNotify(int nCode, int nValue1, int nValue2);
     // Background, borders and image in the face context; x, y, cx, cy come back as the inner rectangle.

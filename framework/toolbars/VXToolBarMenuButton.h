@@ -17,7 +17,7 @@ public:
     void CalcSize() override;
     void DrawFace(VXToolBarDrawContext* pContext, BOOL bPlain, int& x, int& y, int& cx, int& cy,
                   int nImageWidth = -1) override;
-    void SelectImage(VXToolBarDrawContext* pContext) override {}
+    void SelectImage(VXToolBarDrawContext* /*pContext*/) override {}
     const VXButtonClass* GetButtonClass() const override { return &classVXToolBarMenuButton; }
 
     // Asks the bar to track the button's popup.
