@@ -4,7 +4,6 @@
 #include "toolbars/VXMenuTemplate.h"
 #include "toolbars/VXToolBarMenuButton.h"
 
-#include <vector>
 
 namespace {
 
@@ -95,4 +94,14 @@ VXButtonMapEntry* VXBuildMenuButtonMap(int nCount, const UINT* pIDs, VXMenuButto
         dwBit <<= 1;
     }
     return pMap;
+}
+
+std::vector<UINT> VXMenuIdList(int nCount, UINT nFirstID, va_list args)
+{
+    std::vector<UINT> ids;
+    if (nCount > 0)
+        ids.push_back(nFirstID);
+    for (int i = 1; i < nCount; ++i)
+        ids.push_back(va_arg(args, UINT));
+    return ids;
 }

@@ -4,8 +4,10 @@
 
 #include "toolbars/VXCustomToolBar.h"
 
+#include <cstdarg>
 #include <deque>
 #include <map>
+#include <vector>
 
 // The command id of a menu bar's first menu button; the others follow it (the high bit keeps them apart
 // from every real command).
@@ -26,3 +28,7 @@ VXButtonMapEntry* VXBuildMenuButtonMap(int nCount, const UINT* pIDs, VXMenuButto
 
 // The number of records before the map's all-zero one.
 int VXMenuButtonMapLength(const VXButtonMapEntry* pMap);
+
+// The ids of a call taking a count, the first id and the others as further arguments (args starts after
+// the first id).
+std::vector<UINT> VXMenuIdList(int nCount, UINT nFirstID, va_list args);
