@@ -36,12 +36,14 @@ CString WithoutMnemonics(const CString& text)
 }  // namespace
 
 VXMenuBar::VXMenuBar()
-    : m_nCurrentMenuID(0), m_hCurrentMenu(nullptr), m_hFont(nullptr), m_nTrackingItem(-1), m_bRemoveFloatSysMenu(FALSE)
+    : m_nCurrentMenuID(0), m_hCurrentMenu(nullptr), m_hFont(nullptr), m_nTrackingItem(-1), m_bRemoveFloatSysMenu(FALSE),
+      m_pMenuMap(nullptr), m_dwShownMenuBits(0xFFFFFFFF)
 {
 }
 
 VXMenuBar::~VXMenuBar()
 {
+    delete[] m_pMenuMap;
     for (auto& entry : m_mapLoaded)
         ::DestroyMenu(entry.second);
     if (m_hFont)
@@ -93,6 +95,8 @@ HMENU VXMenuBar::FindMenu(UINT nIDResource)
 
 BOOL VXMenuBar::SwitchMenu(UINT nIDResource)
 {
+    if (m_pMenuMap != nullptr)
+        return SwitchMenuByBit(nIDResource);
     HMENU hMenu = FindMenu(nIDResource);
     if (hMenu == nullptr && nIDResource == kControlBarChildMenuID) {
         // A control-bar child frame without a menu of its own shows the main frame's.
@@ -108,12 +112,17 @@ BOOL VXMenuBar::SwitchMenu(UINT nIDResource)
     for (int i = 0; i < nCount; ++i) {
         char text[256] = "";
         ::GetMenuString(hMenu, static_cast<UINT>(i), text, sizeof(text), MF_BYPOSITION);
-        m_items.push_back({WithoutMnemonics(text), ::GetSubMenu(hMenu, i), VXMenuMnemonic(text), 0});
+        AddItem(text, ::GetSubMenu(hMenu, i), 0);
     }
     MeasureItems();
     if (m_hWnd != nullptr)
         Invalidate();
     return TRUE;
+}
+
+void VXMenuBar::AddItem(const CString& strLabel, HMENU hPopup, UINT nID)
+{
+    m_items.push_back({WithoutMnemonics(strLabel), hPopup, VXMenuMnemonic(strLabel), 0, nID});
 }
 
 HFONT VXMenuBar::MenuFont() const

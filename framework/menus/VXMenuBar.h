@@ -5,6 +5,7 @@
 #pragma once
 
 #include "docking/VXControlBar.h"
+#include "toolbars/VXMenuButtonMap.h"
 
 #include <map>
 #include <vector>
@@ -31,7 +32,24 @@ public:
     // remembers the id as the current one. The control-bar child frames' id without a menu shows the
     // main frame's menu (the resource id the main frame was loaded from) under its own id. FALSE
     // (nothing changes) when there is no such menu or the bar cannot take another.
+    // After SetMenus the id's menu bit is shown instead (SetMenu); an id that was not set is asserted and
+    // refused.
     virtual BOOL SwitchMenu(UINT nIDResource);
+
+    // Makes every top-level item of the given menu resources an item of the bar (button map, labels and
+    // menu bits anew, see VXBuildMenuButtonMap); which of them show is chosen by menu bits. FALSE (the
+    // items as they were) when the menus have no item at all.
+    BOOL SetMenus(int nCount, UINT nFirstID, ...);
+    BOOL SetMenusFrom(int nCount, const UINT* pIDs);
+    // Shows exactly the items of the menus whose bits are in the mask; with bRedraw the frame lays out
+    // and the bar repaints at once.
+    void SetMenu(DWORD dwMask, BOOL bRedraw);
+    DWORD GetShownMenuBits() const { return m_dwShownMenuBits; }
+    // The bit SetMenus gave a menu; FALSE when it was not one of them.
+    BOOL GetMenuBit(UINT nIDResource, DWORD& dwBit) const;
+    const VXButtonMapEntry* GetMenuButtonMap() const { return m_pMenuMap; }
+    // The command id of a shown item (from the button map; 0 for a menu not set by SetMenus).
+    UINT GetItemCommand(int nIndex) const { return m_items[nIndex].nID; }
     UINT GetCurrentMenuID() const { return m_nCurrentMenuID; }
     HMENU GetCurrentMenu() const { return m_hCurrentMenu; }
     int GetItemCount() const { return static_cast<int>(m_items.size()); }
@@ -65,6 +83,7 @@ protected:
         HMENU hPopup;     // NULL for a command item
         TCHAR chMnemonic; // lower-cased; 0 for none
         int cx;
+        UINT nID;         // the button map's command id; 0 without SetMenus
     };
     // Space before the first item; the MDI bar keeps the child's icon there.
     virtual int LeadingWidth() const { return 0; }
@@ -72,12 +91,17 @@ protected:
     virtual int TrailingWidth() const { return 0; }
     // A click on the bar away from its items; TRUE when the bar acted on it.
     virtual BOOL OnClickBesideItems(CPoint) { return FALSE; }
+    // Appends an item (its label with the mnemonic ampersand) unmeasured.
+    void AddItem(const CString& strLabel, HMENU hPopup, UINT nID);
     void MeasureItems();
     BOOL KnowsMenu(UINT nIDResource) const;
     // The registered or already loaded menu of the id, else its menu resource loaded now; null for none.
     HMENU FindMenu(UINT nIDResource);
     int MenuCount() const;
     void RemoveFloatSysMenu();
+    BOOL SwitchMenuByBit(UINT nIDResource);
+    // The items of the shown menus, in button-map order.
+    void ShowMenuItems();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     DECLARE_MESSAGE_MAP()
@@ -92,6 +116,10 @@ protected:
     mutable HFONT m_hFont;  // owned
     int m_nTrackingItem;
     BOOL m_bRemoveFloatSysMenu;  // the bar has just become floating
+    VXButtonMapEntry* m_pMenuMap;  // owned; null until SetMenus
+    VXMenuButtonLabels m_menuTexts;
+    VXMenuBitMap m_menuBits;
+    DWORD m_dwShownMenuBits;
 };
 
 class VXMDIMenuBar : public VXMenuBar {

@@ -7,6 +7,7 @@
 
 #include "docking/VXControlBarManager.h"
 #include "toolbars/VXBmpMgr.h"
+#include "toolbars/VXMenuButtonMap.h"
 #include "toolbars/VXToolBarDrawContext.h"
 
 #include <memory>
@@ -79,6 +80,19 @@ public:
         nCount = m_nMenuBarIds;
         pIDs = m_pMenuBarIds;
     }
+
+    // The menu bar's default buttons from menu resources: the button map built as the menu bar builds it
+    // (VXBuildMenuButtonMap), kept as the manager's own map, its command ids the menu bar's defaults.
+    // FALSE (asserted) when the frame has no menu bar, FALSE when the menus have no item.
+    BOOL LoadMenuBar(int nCount, UINT nFirstID, ...);
+    BOOL LoadMenuBarFrom(int nCount, const UINT* pIDs);
+    // Replaces the menus' bits by the pairs given.
+    struct MenuBarBit {
+        UINT nMenuID;
+        DWORD dwBit;
+    };
+    void SetMenuBarMap(const MenuBarBit* pPairs, int nCount);
+    const VXMenuBitMap& GetMenuBarBits() const { return m_menuBarBits; }
 
     // ---- images ----
     BOOL AddToolBar(LPCTSTR lpszSmall, LPCTSTR lpszLarge = nullptr);
@@ -184,6 +198,8 @@ public:
     VXToolBarClickInfo* m_pClickInfo;     // one reference held
     UINT* m_pMenuBarIds;                  // owned
     int m_nMenuBarIds;
+    VXMenuButtonLabels m_menuBarLabels;  // the owned map's labels
+    VXMenuBitMap m_menuBarBits;
     VXBmpMgr* m_pBmpMgr;  // one reference held
     VXToolBarDrawContext m_drawContext;
     CWnd* m_pOwnerWnd;

@@ -368,3 +368,24 @@ TEST_F(MenuTrackingFixture, AClickOnTheFrameIconOpensTheSystemMenuAndADoubleClic
     if (!::IsWindow(hFrame))
         frame = nullptr;  // deleted with its window
 }
+
+TEST_F(MenuTrackingFixture, WithAllMenusSetAnAltKeyOpensTheShownMenusPopupAndItsCommandReachesTheFrame)
+{
+    ASSERT_TRUE(bar.SetMenus(2, IDR_FRAMES_MDI, IDR_FRAMES_DOC));
+    ASSERT_TRUE(bar.SwitchMenu(IDR_FRAMES_DOC));
+    ASSERT_EQ(3, bar.GetItemCount());
+    EXPECT_EQ(0x80000004u, bar.GetItemCommand(0));
+    // "&File" of the frame's own menu is hidden: F opens nothing, V the document's Vehicle popup.
+    EXPECT_EQ(-1, bar.FindMnemonic('f'));
+    frame->m_bAutoMenuEnable = FALSE;  // the command has no handler
+    std::vector<int> seen;
+    script.Then(kStep, [&] {
+        Record(seen);
+        Key(VK_RETURN);
+    });
+    EndLast();  // only if the command did not end the menu
+    EXPECT_TRUE(AltKey('v'));
+    harness::PumpUntilIdle();
+    EXPECT_EQ(std::vector<int>{0}, seen);
+    EXPECT_EQ(std::vector<UINT>{ID_FRAMES_DOC_FIRST}, frame->commands);
+}

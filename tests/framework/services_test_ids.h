@@ -25,6 +25,9 @@
 #define IDR_SVC_MENU 3230
 #define IDR_SVC_MENU2 3231
 #define IDR_SVC_NOSUCHMENU 3239
+// Menus of five and four top-level items for the menu bar's button map (the four nest a popup).
+#define IDR_SVC_FIVE 3232
+#define IDR_SVC_FOUR 3233
 // Dialog bar templates: a hidden child dialog with three controls, a visible one and a pop-up one.
 #define IDD_SVC_DIALOGBAR 3300
 #define ID_SVC_DLG_RUN 3301

@@ -1,0 +1,104 @@
+// The menu bar with the items of all its menus at once (SetMenus): the button map's command ids, switching
+// by menu bits, the control-bar child frames' id, the 33rd menu and ids it was not given.
+#include "MenuBarFixture.h"
+#include "services_test_ids.h"
+
+namespace {
+
+std::vector<UINT> Commands(const VXMenuBar& bar)
+{
+    std::vector<UINT> ids;
+    for (int i = 0; i < bar.GetItemCount(); ++i)
+        ids.push_back(bar.GetItemCommand(i));
+    return ids;
+}
+
+}  // namespace
+
+TEST_F(MenuBarFixture, AllMenusItemsShowUntilASwitchShowsOneMenusByItsBit)
+{
+    ASSERT_TRUE(bar.SetMenus(2, IDR_SVC_FIVE, IDR_SVC_FOUR));
+    EXPECT_EQ(0xFFFFFFFFu, bar.GetShownMenuBits());
+    ASSERT_EQ(9, bar.GetItemCount());
+    EXPECT_EQ(0x80000001u, bar.GetItemCommand(0));
+    EXPECT_EQ(0x80000009u, bar.GetItemCommand(8));
+
+    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_FOUR));
+    EXPECT_EQ(static_cast<UINT>(IDR_SVC_FOUR), bar.GetCurrentMenuID());
+    EXPECT_EQ(2u, bar.GetShownMenuBits());
+    EXPECT_EQ((std::vector<std::string>{"File", "Lap", "Window", "Help"}), Texts(bar));
+    EXPECT_EQ((std::vector<UINT>{0x80000006, 0x80000007, 0x80000008, 0x80000009}), Commands(bar));
+    // Each item opens its own menu's popup: FOUR's File holds the nested More and Alpha.
+    HMENU hFile = bar.GetItemPopup(0);
+    ASSERT_TRUE(hFile != nullptr);
+    EXPECT_EQ(2, ::GetMenuItemCount(hFile));
+    EXPECT_TRUE(::GetSubMenu(hFile, 0) != nullptr);
+    EXPECT_EQ(1, bar.FindMnemonic('L'));
+    EXPECT_EQ(-1, bar.FindMnemonic('r'));
+
+    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_FIVE));
+    EXPECT_EQ((std::vector<std::string>{"File", "Edit", "View", "Run", "Help"}), Texts(bar));
+    EXPECT_EQ(3, bar.FindMnemonic('r'));
+    EXPECT_EQ(static_cast<UINT>(ID_SVC_CMD_A), ::GetMenuItemID(bar.GetItemPopup(0), 0));
+    // The bar is as wide as the shown items only.
+    const CSize szFive = bar.CalcFixedLayout(FALSE, TRUE);
+    bar.SetMenu(0xFFFFFFFF, TRUE);
+    EXPECT_GT(bar.CalcFixedLayout(FALSE, TRUE).cx, szFive.cx);
+}
+
+TEST_F(MenuBarFixture, AnIdNotSetIsRefusedAndLeavesTheItemsAsTheyWere)
+{
+    ASSERT_TRUE(bar.SetMenus(2, IDR_SVC_FIVE, IDR_SVC_FOUR));
+    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_FOUR));
+    CAssertHookScope hook(AfxDefaultAssertHook);
+    const long nAsserts = AfxGetAssertFailureCount();
+    EXPECT_FALSE(bar.SwitchMenu(IDR_SVC_MENU));  // a readable menu, but not one of the bar's
+    EXPECT_EQ(nAsserts + 1, AfxGetAssertFailureCount());
+    EXPECT_EQ(static_cast<UINT>(IDR_SVC_FOUR), bar.GetCurrentMenuID());
+    EXPECT_EQ(4, bar.GetItemCount());
+}
+
+TEST_F(MenuBarFixture, MenusWithoutAnyItemGiveFalseAndKeepTheBarsItems)
+{
+    ASSERT_TRUE(bar.SetMenus(1, IDR_SVC_FOUR));
+    CAssertHookScope hook(AfxDefaultAssertHook);
+    EXPECT_FALSE(bar.SetMenus(1, IDR_SVC_NOSUCHMENU));
+    EXPECT_EQ(4, bar.GetItemCount());
+    EXPECT_FALSE(bar.SetMenus(0, 0));
+}
+
+TEST_F(MenuBarFixture, The33rdMenuIsFoundButItsBitIsZeroSoSwitchingToItHidesEveryItem)
+{
+    // MENU2 read last is the 33rd menu; FOUR read 32nd has the top bit.
+    std::vector<UINT> ids(33, IDR_SVC_FOUR);
+    ids.back() = IDR_SVC_MENU2;
+    ASSERT_TRUE(bar.SetMenusFrom(static_cast<int>(ids.size()), ids.data()));
+    DWORD dwBit = 1;
+    ASSERT_TRUE(bar.GetMenuBit(IDR_SVC_MENU2, dwBit));
+    EXPECT_EQ(0u, dwBit);
+    EXPECT_TRUE(bar.SwitchMenu(IDR_SVC_MENU2));
+    EXPECT_EQ(0, bar.GetItemCount());
+    EXPECT_EQ(static_cast<UINT>(IDR_SVC_MENU2), bar.GetCurrentMenuID());
+    EXPECT_TRUE(bar.SwitchMenu(IDR_SVC_FOUR));
+    EXPECT_EQ(4, bar.GetItemCount());
+    EXPECT_EQ(0x80000000u, bar.GetShownMenuBits());
+}
+
+TEST_F(MenuBarFixture, TheControlBarChildFramesIdWithoutAMenuShowsTheMainFramesMenu)
+{
+    const UINT kChildID = VXMenuBar::kControlBarChildMenuID;
+    ASSERT_TRUE(bar.SetMenus(3, IDR_SVC_FIVE, IDR_SVC_MENU, IDR_SVC_FOUR));
+    CWinApp* pApp = AfxGetApp();
+    CWnd* pOldMain = pApp->m_pMainWnd;
+    auto* pMain = new CFrameWnd;
+    ASSERT_TRUE(pMain->LoadFrame(IDR_SVC_MENU, WS_OVERLAPPEDWINDOW));
+    pApp->m_pMainWnd = pMain;
+    EXPECT_TRUE(bar.SwitchMenu(kChildID));
+    EXPECT_EQ(kChildID, bar.GetCurrentMenuID());
+    EXPECT_EQ(2u, bar.GetShownMenuBits());
+    EXPECT_EQ((std::vector<std::string>{"File", "Edit", "Go"}), Texts(bar));
+    EXPECT_EQ(0x80000006u, bar.GetItemCommand(0));
+    pApp->m_pMainWnd = pOldMain;
+    pMain->DestroyWindow();
+    harness::PumpUntilIdle();
+}
