@@ -6,6 +6,7 @@
 #include "RunDocument.h"
 #include "SimTest.h"
 #include "TrackFixtures.h"
+#include "Units.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ float SteerAtRate(float rate)
     track_fixtures::MakeCircleCourse(doc.m_Track, 150.0f);
     doc.m_SimRate = rate;
     EXPECT_TRUE(SimInit(&doc)) << GetRunFailureText(g_RunFailure);
-    const float turn = 5.0f * 3.14159265f / 180.0f;
+    const float turn = 5.0f * kPi / 180.0f;
     const CVector3 v = Body.linVel;
     Body.linVel.x = v.x * std::cos(turn) - v.y * std::sin(turn);
     Body.linVel.y = v.x * std::sin(turn) + v.y * std::cos(turn);

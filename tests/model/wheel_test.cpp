@@ -311,7 +311,7 @@ TEST(FreeAxle, TheTireSlowsTheWheelAndTheBrakeStopsItWithoutTurningItBack)
 TEST(FreeAxle, ASpinningWheelSettlesOntoTheRoadWithoutOvershootingIt)
 {
     const float dt = 0.001f;
-    ASSERT_TRUE(CRigidBody::SetStepConstants(dt, 32.17f));
+    ASSERT_TRUE(CRigidBody::SetStepConstants(dt, kGravity));
     CRigidBody body;
     body.SetBox(2.5f, 3.0f, 4.0f, 100.0f);
     ASSERT_TRUE(body.ComputePrincipal());
