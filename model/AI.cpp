@@ -9,6 +9,7 @@
 #include "RunMath.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <new>
 
 CAI g_AI;
@@ -34,16 +35,12 @@ inline float Dot(float ax, float ay, float bx, float by) { return ax * bx + ay *
 
 CAI::CAI()
 {
-    m_StepLog.reset(new (std::nothrow) CStepRecord[AI_NUM_STEP_RECORDS]);
+    // Zeroed memory is the empty ring (no snapshot, no controls), and the system hands it over untouched:
+    // a page of the ring costs something only once a run reaches its records.
+    m_StepLog.reset(static_cast<CStepRecord*>(std::calloc(AI_NUM_STEP_RECORDS, sizeof(CStepRecord))));
     m_SavedControls.reset(new (std::nothrow) CSavedControls[AI_NUM_STEP_RECORDS]);
     if (!m_StepLog || !m_SavedControls)
         AssertFailed(__FILE__, __LINE__);
-    for (int i = 0; i < AI_NUM_STEP_RECORDS; ++i) {
-        m_StepLog[i].valid = 0;
-        m_StepLog[i].throttle = 1.0f;
-        m_StepLog[i].brake = 0.0f;
-        m_StepLog[i].offLine = 0.0f;
-    }
     g_RaceLineHint = 0;
     g_TimeStep = 0.001f;
     g_SimRate = 1.0f / 0.001f;
@@ -78,11 +75,15 @@ void CAI::ResetRun()
     s.Done = 0;
     // Engine braking adds fuel back: a run starts from none, whatever the last run left.
     s.Fuel = 0.0f;
-    for (int i = 0; i < AI_NUM_STEP_RECORDS; ++i) {
+    // Only the records the last run reached hold anything; the record after them may hold controls.
+    const int used = m_RecordsInUse < AI_NUM_STEP_RECORDS ? m_RecordsInUse + 1 : AI_NUM_STEP_RECORDS;
+    for (int i = 0; i < used; ++i) {
         m_StepLog[i].valid = 0;
         m_StepLog[i].throttle = 1.0f;
         m_StepLog[i].brake = 0.0f;
     }
+    m_StepLog[0].throttle = 1.0f;
+    m_RecordsInUse = 0;
     CResults& results = m_pDoc->m_Results;
     for (int g = 0; g < RESULTS_NUM_GEARS; ++g)
         results.TimeInGear[g] = 0.0f;
