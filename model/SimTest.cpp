@@ -9,6 +9,7 @@
 #include "RaceLineCar.h"
 #include "RunDocument.h"
 #include "SimAttempt.h"
+#include "SimBrakeSearch.h"
 #include "SimRamp.h"
 
 #include <algorithm>
@@ -423,6 +424,7 @@ void SearchEstimate()
         }
         g_SearchCandidate = r;
     }
+    BeginBrakeSearch(g_SearchCandidate);
     g_SearchState = SEARCH_BRAKE_POINT;
 }
 
@@ -466,18 +468,21 @@ void SearchBrakePoint()
         g_SearchState = SEARCH_NEXT;
         return;
     }
-    if (g_RunStatus != STATUS_NO_PROBLEM)
-        return;
-    if (s == 1) {
+    const bool passed = g_RunStatus == STATUS_NO_PROBLEM;
+    if (passed && s == 1) {
         // Attempts from earlier starts were discarded, but their samples are still in the results.
         RewriteSamples(g_SearchEarliest, c);
         g_SearchState = SEARCH_NEXT;
         return;
     }
-    for (int k = 0, i = c; k < s; ++k, i = Next(i)) {
-        ai.m_StepLog[i].throttle = ai.m_SavedControls[k].value[0];
-        ai.m_StepLog[i].brake = ai.m_SavedControls[k].value[1];
-    }
+    // A passing attempt at a larger step leaves braking to start at the previous candidate again.
+    if (passed)
+        for (int k = 0, i = c; k < s; ++k, i = Next(i)) {
+            ai.m_StepLog[i].throttle = ai.m_SavedControls[k].value[0];
+            ai.m_StepLog[i].brake = ai.m_SavedControls[k].value[1];
+        }
+    if (RedirectBrakeSearch(c, s, g_RunStatus) || !passed)
+        return;
     g_SearchCandidate = g_SearchPrevious;
     g_SearchStep = s / 2;
 }
