@@ -7,6 +7,7 @@
 #include "SimTest.h"
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,7 @@ const int kRecordsInRing = 30000;
 struct RunFigures {
     bool started = false;
     double setupMs = 0.0, wall = 0.0, sim = 0.0;
+    double cpu = 0.0;  // s of processor time: less moved by other programs on the core than the wall time
     long steps = 0, simulatedSteps = 0;
     long transitions = 0, failures[16] = {}, repeats = 0, attempts = 0, span = 0;
 };
@@ -30,6 +32,7 @@ RunFigures Run(CRunDocument* doc)
     RunFigures f;
     using Clock = std::chrono::steady_clock;
     const auto t0 = Clock::now();
+    const std::clock_t c0 = std::clock();
     f.started = SimInit(doc) != FALSE;
     if (f.started)
         SizeRunResults(doc);
@@ -54,6 +57,7 @@ RunFigures Run(CRunDocument* doc)
             break;
     }
     const auto t2 = Clock::now();
+    f.cpu = static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
     f.setupMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
     f.wall = std::chrono::duration<double>(t2 - t0).count();
     // Two physics steps a record: those driven forward (the record being run included) against all run.
@@ -88,9 +92,9 @@ int RunOne(int argc, char** argv)
     }
     const RunFigures f = Run(doc.get());
     std::printf("track=%s car=%d lap_s=%.3f sim_s=%.2f steps=%ld line_ms=%.1f wall_s=%.3f steps_per_s=%.0f "
-                "ratio=%.1f status=%s failure=\"%s\" ",
+                "ratio=%.1f run_cpu_s=%.3f status=%s failure=\"%s\" ",
                 track, ids.vehicle, g_AI.s.bestlap_time, f.sim, f.steps, f.setupMs, f.wall, f.steps / f.wall,
-                f.sim / f.wall, GetRunStatusText(g_RunStatus), GetRunFailureText(g_RunFailure));
+                f.sim / f.wall, f.cpu, GetRunStatusText(g_RunStatus), GetRunFailureText(g_RunFailure));
     std::printf("fail_roll=%ld fail_oversteer=%ld fail_yaw=%ld fail_understeer=%ld fail_repeats=%ld attempts=%ld "
                 "attempt_span=%ld transitions=%ld\n",
                 f.failures[STATUS_EXCESSIVE_ROLL], f.failures[STATUS_OVERSTEER], f.failures[STATUS_EXCESSIVE_YAW],
@@ -123,9 +127,10 @@ int RunTable(int argc, char** argv)
             }
             const RunFigures f = Run(doc.get());
             unfinished += !g_AI.s.Done;
-            std::printf("car=%s track=%s lap_s=%.3f ratio=%.1f replay=%.2f steps=%ld simulated_steps=%ld "
-                        "wall_s=%.3f setup_ms=%.1f failures=%ld fail_repeats=%ld attempts=%ld status=%s\n",
-                        car.name, track, g_AI.s.bestlap_time, f.sim / f.wall,
+            std::printf("car=%s track=%s lap_s=%.3f ratio=%.1f cpu_ratio=%.1f replay=%.2f steps=%ld "
+                        "simulated_steps=%ld wall_s=%.3f setup_ms=%.1f failures=%ld fail_repeats=%ld attempts=%ld "
+                        "status=%s\n",
+                        car.name, track, g_AI.s.bestlap_time, f.sim / f.wall, f.cpu > 0.0 ? f.sim / f.cpu : 0.0,
                         static_cast<double>(f.steps) / static_cast<double>(f.simulatedSteps), f.steps,
                         f.simulatedSteps, f.wall, f.setupMs,
                         f.failures[STATUS_EXCESSIVE_ROLL] + f.failures[STATUS_OVERSTEER] +
