@@ -75,11 +75,13 @@ void CAI::ResetRun()
     s.Done = 0;
     // Engine braking adds fuel back: a run starts from none, whatever the last run left.
     s.Fuel = 0.0f;
-    // Only the records the last run reached hold anything; the record after them may hold controls.
+    // Only the records the last run reached hold anything; the record after them may hold controls. They
+    // become empty as the ring was allocated (each record gets its controls before it runs), but for the
+    // first record, which the run starts with full throttle.
     const int used = m_RecordsInUse < AI_NUM_STEP_RECORDS ? m_RecordsInUse + 1 : AI_NUM_STEP_RECORDS;
     for (int i = 0; i < used; ++i) {
         m_StepLog[i].valid = 0;
-        m_StepLog[i].throttle = 1.0f;
+        m_StepLog[i].throttle = 0.0f;
         m_StepLog[i].brake = 0.0f;
     }
     m_StepLog[0].throttle = 1.0f;

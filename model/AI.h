@@ -180,7 +180,7 @@ public:
         void operator()(CStepRecord* p) const { std::free(p); }
     };
     // The ring of step records, zeroed when allocated; records from m_RecordsInUse on are empty (they hold
-    // no snapshot, and controls only when the run is about to reach them).
+    // no snapshot, and controls only once the run is about to reach them: until then all zero).
     std::unique_ptr<CStepRecord[], FreeRing> m_StepLog;
     int m_RecordsInUse = 0;
     std::unique_ptr<CSavedControls[]> m_SavedControls;

@@ -1,13 +1,16 @@
 // The lap search's predicted braking start. Almost every failure that follows the end of a braking zone
 // (the car fails again within a few records of the last one) is cured by braking from the record before
-// the search's candidate, and the search gets there in four attempts (ten records back, then five, two and
-// one record back), each a replay of the whole braking zone. Once the first attempt, ten records back,
-// passes, the search tries the predicted start straight away; when that fails too, it goes on bisecting as
-// it would have. The result is the search's own wherever starting earlier within those ten records never
+// the search's candidate, and the search's own rules get there in four attempts (ten records back, then
+// five, two and one), two of them whole replays of the braking zone. With the prediction the first attempt
+// goes eleven records back and, once it passes, the next one is the predicted start; when that fails the
+// bisection goes on as after a first pass. In a run of such failures each candidate lies two records
+// before the last one, so the predicted start of the failure five later is this first attempt's start:
+// that attempt takes this one's outcome over and replays only the records after it. The braking start
+// found is the one the search's own rules find wherever starting earlier within those eleven records never
 // turns a passing attempt into a failing one.
 #pragma once
 
-// A failure's search begins at candidate `candidate` (after the estimate).
+// A failure's search begins at candidate `candidate` (after the estimate): sets the first attempt's step.
 void BeginBrakeSearch(int candidate);
 
 // The predicted braking start for a failure whose search began at `candidate`: the record before it, or -1
@@ -16,8 +19,8 @@ int PredictBrakingStart(int candidate);
 
 // After an attempt from `start` at step `step` with status `status` (0 passed): whether the search goes on
 // somewhere else than its own rules say. If so, g_SearchCandidate and g_SearchStep are set for the next
-// attempt: at the predicted start after the first attempt passed, or back to the bisection after the
-// predicted start failed.
+// attempt: at the predicted start after the first attempt passed, ten records back from the candidate after
+// it failed, or back to the bisection after the predicted start failed.
 bool RedirectBrakeSearch(int start, int step, int status);
 
 // Turns the prediction off or on (on by default): runs compare the two searches.

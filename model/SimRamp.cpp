@@ -102,6 +102,11 @@ int RunUntilCurvatureChange()
     const float a = std::fabs(g_AI.s.Curvature);
     int i = g_SearchRecord;
     for (int n = 0; n < kRecords; ++n) {
+        // A record the run has not reached yet holds no controls: it gets full throttle, as the run gives it.
+        if (i >= g_AI.m_RecordsInUse) {
+            Record(i).throttle = 1.0f;
+            Record(i).brake = 0.0f;
+        }
         g_RunStatus = RunRecord(i);
         i = Next(i);
         if (RunOver() || std::fabs(a - std::fabs(g_AI.s.Curvature)) > kCurvatureChange * a)

@@ -308,13 +308,14 @@ TEST(LapSearch, ACarMovingBackwardsEndsTheRunInsteadOfTheProgram)
 }
 
 // The search's own rules step back by ten and bisect by five, two and one; with the predicted start the
-// attempt after the first pass is the record before the candidate, and the braking start is the same.
+// first attempt is eleven records back and the one after its pass the record before the candidate, and the
+// braking start is the same.
 TEST(LapSearch, AFailureIsBracketedInStepsOfTenThenBisectedByFiveTwoAndOne)
 {
     const struct {
         bool prediction;
         const char* passingSteps;
-    } cases[] = {{false, "10 5 2 1 "}, {true, "10 1 "}};
+    } cases[] = {{false, "10 5 2 1 "}, {true, "11 1 "}};
     int starts[2] = {-1, -1};
     for (int k = 0; k < 2; ++k) {
         SetBrakeSearchPrediction(cases[k].prediction);

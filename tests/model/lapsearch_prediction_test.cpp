@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -36,6 +37,7 @@ std::unique_ptr<CRunDocument> StadiumRun()
 struct CAttemptCount {
     long attempts = 0;
     long failures = 0;
+    long reusedStarts = 0;  // attempts at step 1 from where an earlier failure's first attempt started
 };
 
 CRunOutcome RunCounting(CRunDocument* doc, bool prediction, CAttemptCount& count)
@@ -43,9 +45,15 @@ CRunOutcome RunCounting(CRunDocument* doc, bool prediction, CAttemptCount& count
     SetBrakeSearchPrediction(prediction);
     EXPECT_TRUE(SimInit(doc));
     SizeRunResults(doc);
+    std::vector<bool> firstStart(kRecords, false);
     for (;;) {
         const int state = g_SearchState;
+        const int step = g_SearchStep;
         const int more = SimStep();
+        if (state == SEARCH_BRAKE_POINT && step == 1 && firstStart[g_SearchCandidate])
+            ++count.reusedStarts;
+        if (state == SEARCH_BRAKE_POINT && step == 11)
+            firstStart[g_SearchCandidate] = true;
         count.attempts += state == SEARCH_BRAKE_POINT;
         count.failures += state == SEARCH_RUN && g_SearchState == SEARCH_ESTIMATE;
         if (!more)
@@ -97,15 +105,16 @@ TEST(LapSearchPrediction, SendsTheSearchToThePredictionOnlyAfterTheFirstPassAndB
     };
     const Case cases[] = {
         {"first passes, prediction passes: the search ends there", 100,
-         {{90, 10, pass, true, 100, 1}, {99, 1, pass, false, 0, 0}}, 2},
+         {{89, 11, pass, true, 100, 1}, {99, 1, pass, false, 0, 0}}, 2},
         {"prediction fails: bisection from the candidate at five", 100,
-         {{90, 10, pass, true, 100, 1}, {99, 1, fail, true, 100, 5}, {95, 5, pass, false, 0, 0}}, 3},
-        {"first fails: the search's own stepping back", 100,
-         {{90, 10, fail, false, 0, 0}, {80, 10, pass, false, 0, 0}}, 2},
-        {"first attempt not ten back (near the oldest snapshot)", 8, {{4, 4, pass, false, 0, 0}}, 1},
+         {{89, 11, pass, true, 100, 1}, {99, 1, fail, true, 100, 5}, {95, 5, pass, false, 0, 0}}, 3},
+        {"first fails: on back by ten from ten records back", 100,
+         {{89, 11, fail, true, 90, 10}, {80, 10, pass, false, 0, 0}}, 2},
     };
     for (const Case& c : cases) {
+        g_SearchStep = 10;
         BeginBrakeSearch(c.candidate);
+        EXPECT_EQ(11, g_SearchStep) << c.name;
         for (int k = 0; k < c.count; ++k) {
             const Attempt& a = c.attempts[k];
             g_SearchCandidate = -7;
@@ -117,14 +126,17 @@ TEST(LapSearchPrediction, SendsTheSearchToThePredictionOnlyAfterTheFirstPassAndB
             }
         }
     }
+    // Without the prediction, or without a snapshot eleven records back, the search keeps its own rules.
     SetBrakeSearchPrediction(false);
+    g_SearchStep = 10;
     BeginBrakeSearch(100);
+    EXPECT_EQ(10, g_SearchStep);
     EXPECT_FALSE(RedirectBrakeSearch(90, 10, pass));
     SetBrakeSearchPrediction(true);
-    // No snapshot before the candidate: nothing to predict.
     auto late = RingWithSnapshots(150, 200);
-    BeginBrakeSearch(150);
-    EXPECT_FALSE(RedirectBrakeSearch(140, 10, pass));
+    BeginBrakeSearch(160);
+    EXPECT_EQ(10, g_SearchStep);
+    EXPECT_FALSE(RedirectBrakeSearch(150, 10, pass));
 }
 
 TEST(LapSearchPrediction, StadiumRunEndsAsTheSearchWithoutPredictionWithFewerAttempts)
@@ -140,5 +152,7 @@ TEST(LapSearchPrediction, StadiumRunEndsAsTheSearchWithoutPredictionWithFewerAtt
     EXPECT_GT(own.failures, 10);
     EXPECT_EQ(own.failures, predicted.failures);
     EXPECT_LT(predicted.attempts, own.attempts * 3 / 4);
-    EXPECT_LT(withPrediction.records, without.records);
+    // Predicted starts meet earlier first attempts' starts and take their outcomes over.
+    EXPECT_GT(predicted.reusedStarts, 0);
+    EXPECT_LT(withPrediction.records, without.records * 3 / 4);
 }
