@@ -12,6 +12,10 @@
 #include <cstdlib>
 #include <new>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 CAI g_AI;
 int g_RaceLineIndex = 0;
 int g_RaceLineHint = 0;
@@ -28,6 +32,23 @@ const float kStartSpeedFactor = 0.645f;       // share of the race-line speed th
 const float kStraightCurvature = 0.001f;      // 1/ft: below it the start walk goes on back
 const int kStartLeadDivisions = 10;
 
+const std::size_t kRingBytes = sizeof(CStepRecord) * AI_NUM_STEP_RECORDS;
+
+// The ring's memory, zeroed by the system and untouched until a run reaches it. On Linux it asks for huge
+// pages, so that a run's first pass over the ring takes its memory 2 MB at a time rather than 4 KB.
+CStepRecord* AllocateRing()
+{
+#if defined(__linux__)
+    void* p = mmap(nullptr, kRingBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        return nullptr;
+    madvise(p, kRingBytes, MADV_HUGEPAGE);
+    return static_cast<CStepRecord*>(p);
+#else
+    return static_cast<CStepRecord*>(std::calloc(AI_NUM_STEP_RECORDS, sizeof(CStepRecord)));
+#endif
+}
+
 inline float Cross(float ax, float ay, float bx, float by) { return ax * by - ay * bx; }
 inline float Dot(float ax, float ay, float bx, float by) { return ax * bx + ay * by; }
 
@@ -37,7 +58,7 @@ CAI::CAI()
 {
     // Zeroed memory is the empty ring (no snapshot, no controls), and the system hands it over untouched:
     // a page of the ring costs something only once a run reaches its records.
-    m_StepLog.reset(static_cast<CStepRecord*>(std::calloc(AI_NUM_STEP_RECORDS, sizeof(CStepRecord))));
+    m_StepLog.reset(AllocateRing());
     m_SavedControls.reset(new (std::nothrow) CSavedControls[AI_NUM_STEP_RECORDS]);
     if (!m_StepLog || !m_SavedControls)
         AssertFailed(__FILE__, __LINE__);
@@ -47,6 +68,15 @@ CAI::CAI()
 }
 
 CAI::~CAI() = default;
+
+void CAI::FreeRing::operator()(CStepRecord* p) const
+{
+#if defined(__linux__)
+    munmap(p, kRingBytes);
+#else
+    std::free(p);
+#endif
+}
 
 void CAI::Init(CRunDocument* doc)
 {

@@ -177,7 +177,7 @@ public:
     CWing m_Wing[NUM_AXLES];
     float m_PeakPowerRPM = 0.0f, m_PeakTorqueRPM = 0.0f, m_PeakPower = 0.0f, m_PeakTorque = 0.0f;
     struct FreeRing {
-        void operator()(CStepRecord* p) const { std::free(p); }
+        void operator()(CStepRecord* p) const;
     };
     // The ring of step records, zeroed when allocated; records from m_RecordsInUse on are empty (they hold
     // no snapshot, and controls only once the run is about to reach them: until then all zero).
