@@ -16,12 +16,6 @@
 #include <sys/mman.h>
 #endif
 
-CAI g_AI;
-int g_RaceLineIndex = 0;
-int g_RaceLineHint = 0;
-float g_TimeStep = 0.001f;
-float g_SimRate = 1.0f / 0.001f;
-
 namespace {
 
 const float kSlugsPerPound = 1.0f / 32.17f;
@@ -62,9 +56,6 @@ CAI::CAI()
     m_SavedControls.reset(new (std::nothrow) CSavedControls[AI_NUM_STEP_RECORDS]);
     if (!m_StepLog || !m_SavedControls)
         AssertFailed(__FILE__, __LINE__);
-    g_RaceLineHint = 0;
-    g_TimeStep = 0.001f;
-    g_SimRate = 1.0f / 0.001f;
 }
 
 CAI::~CAI() = default;
@@ -96,7 +87,7 @@ void CAI::ResetRun()
     // holds nothing of the run before.
     s.from_start = s.TargetSpeed = s.Curvature = 0.0f;
     s.yaw_rate = s.yaw = 0.0f;
-    g_RaceLineIndex = 0;
+    m_RaceLineIndex = 0;
     Control.Brake = Control.Throttle = Control.Steer = 0.0f;
     s.Laps = 0;
     s.distance = s.Speed_avg = s.MaxRPM = s.MaxSpeed = s.lastlap_speed = 0.0f;
@@ -246,7 +237,7 @@ void CAI::CrossStartLine()
     s.Laps += 1;
     const float along = Dot(Body.linPos.x - d.x1, Body.linPos.y - d.y1, d.dirX, d.dirY);
     const float speed = Dot(Body.linVel.x, Body.linVel.y, d.dirX, d.dirY);
-    const float t = speed != 0.0f ? along * g_TimeStep / speed : 0.0f;
+    const float t = speed != 0.0f ? along * m_TimeStep / speed : 0.0f;
     CResults& results = m_pDoc->m_Results;
     if (s.Laps == 1) {
         for (int g = 0; g < RESULTS_NUM_GEARS; ++g)
@@ -280,10 +271,10 @@ void CAI::UpdateLap(bool advanceClock)
     if (s.seg_ID == track.m_StartDivision && s.last_seg == PrevIndex(track.m_StartDivision, track.m_NumDivisions))
         CrossStartLine();
     if (advanceClock) {
-        s.SegmentTime += g_TimeStep;
-        s.lap_time += g_TimeStep;
+        s.SegmentTime += m_TimeStep;
+        s.lap_time += m_TimeStep;
         if (Control.Gear >= 0 && Control.Gear < RESULTS_NUM_GEARS)
-            m_pDoc->m_Results.TimeInGear[Control.Gear] += g_TimeStep;
+            m_pDoc->m_Results.TimeInGear[Control.Gear] += m_TimeStep;
     }
     float distance = track.m_Divisions[s.seg_ID].distance - track.m_Divisions[track.m_StartDivision].distance +
                      s.from_start;
@@ -353,7 +344,7 @@ void CAI::TrackRaceLine(int hint, float* targetSpeed, float* curvature)
             a = f;
         }
     }
-    g_RaceLineIndex = a;
+    m_RaceLineIndex = a;
     const int b = NextIndex(a, n);
     const float tax = tanX[a], tay = tanY[a], tbx = tanX[b], tby = tanY[b];
     const float g = Dot(px - line.tx[a], py - line.ty[a], tax, tay);
@@ -367,7 +358,7 @@ void CAI::TrackRaceLine(int hint, float* targetSpeed, float* curvature)
         tx /= len;
         ty /= len;
     }
-    float v = span != 0.0f ? (g + Dot(Body.linVel.x, Body.linVel.y, tx, ty) * g_TimeStep * 0.5f) / span : 0.0f;
+    float v = span != 0.0f ? (g + Dot(Body.linVel.x, Body.linVel.y, tx, ty) * m_TimeStep * 0.5f) / span : 0.0f;
     int i = a;
     for (int k = 0; v > 1.0f && k < n; ++k) {
         v -= 1.0f;

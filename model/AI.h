@@ -8,6 +8,7 @@
 #include "Corners.h"
 #include "Drivetrain.h"
 #include "Engine.h"
+#include "MYMATH.h"
 #include "Matrix.h"
 #include "Results.h"
 #include "RigidBody.h"
@@ -137,7 +138,7 @@ public:
     // at run start, once the line is calculated.
     void InitRaceLineTangents();
     // Target speed and curvature of the race line at the car, searched from point `hint`; sets
-    // g_RaceLineIndex.
+    // m_RaceLineIndex.
     void TrackRaceLine(int hint, float* targetSpeed, float* curvature);
     // m_RollCosine, m_HeadingSine and m_HeadingCosine from the body's rotation.
     void TakeAttitudeTrig() { Body.rotPos.GetEulerTrig(&m_RollCosine, &m_HeadingSine, &m_HeadingCosine); }
@@ -155,6 +156,12 @@ public:
 
     CSituation s;
     CControls Control;
+    CRigidBody Body;  // the car body
+    float m_TimeStep = 0.001f;         // s
+    float m_SimRate = 1.0f / 0.001f;   // Hz
+    int m_RaceLineIndex = 0;  // the race-line point the car was last found at
+    int m_RaceLineHint = 0;   // where the driver's next search along the race line starts
+    CRandom m_Random;         // the run's draws: the driver's shift points, the gearbox's missed shifts
     CRunDocument* m_pDoc = nullptr;
     CTrack* m_pTrack = nullptr;
     CRunDocument* m_pModelDoc = nullptr;
@@ -207,8 +214,10 @@ private:
     void CrossStartLine();
 };
 
-extern CAI g_AI;
-extern int g_RaceLineIndex;
-extern int g_RaceLineHint;
-extern float g_TimeStep;  // s
-extern float g_SimRate;   // Hz
+// The program's lap run (DefaultRun() in RunContext.h): its simulator, body, race-line place and step.
+extern CAI& g_AI;
+extern CRigidBody& Body;
+extern int& g_RaceLineIndex;
+extern int& g_RaceLineHint;
+extern float& g_TimeStep;  // s
+extern float& g_SimRate;   // Hz

@@ -59,17 +59,17 @@ private:
     char m_Prefix[96] = "";
 };
 
-void DumpBody(CDumpWriter& out)
+void DumpBody(CDumpWriter& out, const CRigidBody& body)
 {
     out.Heading("-----BODY DATA-----:");
     out.Prefix("Body.");
-    out.Vector("linAcc", Body.linAcc);
-    out.Vector("linPos", Body.linPos);
-    out.Vector("linVel", Body.linVel);
-    out.Matrix("rotPos", Body.rotPos);
-    out.Quaternion("qRotPos", Body.qRotPos);
-    out.Vector("rotVel", Body.rotVel);
-    out.Float("m_Mass", Body.GetMass());
+    out.Vector("linAcc", body.linAcc);
+    out.Vector("linPos", body.linPos);
+    out.Vector("linVel", body.linVel);
+    out.Matrix("rotPos", body.rotPos);
+    out.Quaternion("qRotPos", body.qRotPos);
+    out.Vector("rotVel", body.rotVel);
+    out.Float("m_Mass", body.GetMass());
 }
 
 void DumpControl(CDumpWriter& out, const CControls& c)
@@ -135,8 +135,8 @@ void DumpSituation(CDumpWriter& out, const CAI& ai)
     out.Float("m_PeakPower", ai.m_PeakPower);
     out.Float("m_PeakTorque", ai.m_PeakTorque);
     out.Prefix("");
-    out.Int("g_RaceLineIndex", g_RaceLineIndex);
-    out.Int("g_RaceLineHint", g_RaceLineHint);
+    out.Int("g_RaceLineIndex", ai.m_RaceLineIndex);
+    out.Int("g_RaceLineHint", ai.m_RaceLineHint);
 }
 
 void DumpAero(CDumpWriter& out, const CAI& ai)
@@ -325,7 +325,7 @@ void CAI::Dump() const
     if (!GetDebugLogFile())
         return;
     CDumpWriter out;
-    DumpBody(out);
+    DumpBody(out, Body);
     DumpControl(out, Control);
     DumpSituation(out, *this);
     DumpAero(out, *this);

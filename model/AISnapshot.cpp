@@ -100,11 +100,11 @@ void CAI::SaveStepTo(CStepRecord& record)
     snap.body = Body.GetState();
     snap.bodyVel = m_BodyVel;
     snap.bodyAcc = m_BodyAcc;
-    snap.raceLineHint = g_RaceLineHint;
-    snap.raceLineIndex = g_RaceLineIndex;
+    snap.raceLineHint = m_RaceLineHint;
+    snap.raceLineIndex = m_RaceLineIndex;
     snap.s = s;
     snap.control = Control;
-    snap.randomState = g_RandomState;
+    snap.randomState = m_Random.randomState;
     snap.engine = m_Engine;
     CTransmission& trans = m_pDoc->m_Transmission;
     snap.curOverallRatio = trans.m_CurOverallRatio;
@@ -153,10 +153,10 @@ void CAI::RestoreComponentsFrom(const CStepRecord& record)
 
 void CAI::RestoreParts(const CModelSnapshot& snap)
 {
-    g_RaceLineHint = snap.raceLineHint;
-    g_RaceLineIndex = snap.raceLineIndex;
+    m_RaceLineHint = snap.raceLineHint;
+    m_RaceLineIndex = snap.raceLineIndex;
     Control = snap.control;
-    g_RandomState = snap.randomState;
+    m_Random.randomState = snap.randomState;
     m_Engine = snap.engine;
     CTransmission& trans = m_pDoc->m_Transmission;
     trans.m_CurOverallRatio = snap.curOverallRatio;

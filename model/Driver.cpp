@@ -46,7 +46,7 @@ void LimitSteerToFrontPeak(CAI& ai)
                            : 0.0f;
     if (!(sine > 0.0f) || !std::isfinite(sine))
         return;  // an unloaded front has no peak to keep to
-    const float across = ai.m_BodyVel.y + Body.rotVel.z * susp.WpBodyDroop[LF].x;
+    const float across = ai.m_BodyVel.y + ai.Body.rotVel.z * susp.WpBodyDroop[LF].x;
     if (SteerClampCannotAct(ai.Control.Steer * ai.m_MaxSteer, across, vx, sine))
         return;
     const float peak = sine < 1.0f ? RunMath::Asin(sine) : kHalfPi;
@@ -71,18 +71,18 @@ bool SteerClampCannotAct(float angle, float across, float along, float sine)
 
 void DriverInit() {}
 
-void DriverSteer()
+void DriverSteer(CAI& ai)
 {
-    CAI& ai = g_AI;
+    const CRigidBody& body = ai.Body;
     const CRaceLine& line = ai.m_pDoc->m_RaceLine;
     const int n = line.Divs;
-    const float dt = g_TimeStep;
-    g_RaceLineHint = line.FindPointByDistance(ai.s.distance, g_RaceLineHint);
+    const float dt = ai.m_TimeStep;
+    ai.m_RaceLineHint = line.FindPointByDistance(ai.s.distance, ai.m_RaceLineHint);
     float kappa;
-    ai.TrackRaceLine(g_RaceLineHint, &ai.s.TargetSpeed, &kappa);
+    ai.TrackRaceLine(ai.m_RaceLineHint, &ai.s.TargetSpeed, &kappa);
     ai.s.Curvature = kappa;
-    g_RaceLineHint = g_RaceLineIndex;
-    const int a = g_RaceLineIndex;
+    ai.m_RaceLineHint = ai.m_RaceLineIndex;
+    const int a = ai.m_RaceLineIndex;
 
     // Steer for the path of the front axle's middle: the radius moved in by half the front track.
     float k = kappa;
@@ -90,9 +90,9 @@ void DriverSteer()
         const float r = 1.0f / kappa;
         k = 1.0f / (r > 0.0f ? r - ai.m_FrontTrack * 0.5f : r + ai.m_FrontTrack * 0.5f);
     }
-    const float vx = Body.linVel.x, vy = Body.linVel.y;
-    const float qx = Body.linPos.x + vx * dt * kLookAheadSteps;
-    const float qy = Body.linPos.y + vy * dt * kLookAheadSteps;
+    const float vx = body.linVel.x, vy = body.linVel.y;
+    const float qx = body.linPos.x + vx * dt * kLookAheadSteps;
+    const float qy = body.linPos.y + vy * dt * kLookAheadSteps;
     const int b = NextIndex(a, n), p = PrevIndex(a, n), c = NextIndex(b, n);
     const float dx = line.tx[b] - line.tx[a], dy = line.ty[b] - line.ty[a];
     const float ahead = (line.tx[b] - qx) * dx + (line.ty[b] - qy) * dy;
@@ -128,12 +128,11 @@ void DriverSteer()
     ai.Control.Steer += RunMath::Asin(beta) / ai.m_MaxSteer;
     LimitSteerToFrontPeak(ai);
 
-    DriverChooseGear();
+    DriverChooseGear(ai);
 }
 
-void DriverChooseGear()
+void DriverChooseGear(CAI& ai)
 {
-    CAI& ai = g_AI;
     const CRunDocument& doc = *ai.m_pDoc;
     const CTransmission& trans = doc.m_Transmission;
     const float rw = trans.m_Layout.shiftRadius;
@@ -143,9 +142,9 @@ void DriverChooseGear()
     const float w = ai.m_BodyVel.x * trans.m_OverallRatio[g] / rw;
     float limit = ai.m_Engine.redline;
     if (doc.m_CouplingType == 1) {
-        const int r = NextRandom();
+        const int r = NextRandom(ai.m_Random);
         if (doc.m_ShiftAccuracy < r * kPercentPerDraw) {
-            const int r2 = NextRandom();
+            const int r2 = NextRandom(ai.m_Random);
             limit += doc.m_ShiftError * (r2 * kRadPerSecPerDraw - kRadPerSecPerRpm);
         }
     }

@@ -2,9 +2,11 @@
 // lateral offset a short time ahead and sideslip) and chooses the gear, missing a shift now and then.
 #pragma once
 
+#include "AI.h"
+
 void DriverInit();
-void DriverSteer();
-void DriverChooseGear();
+void DriverSteer(CAI& ai);
+void DriverChooseGear(CAI& ai);
 
 // TRUE when the front-peak steering clamp provably leaves a steering angle `angle` (rad) alone, without
 // its arc sine and arc tangent. across and along are the front axle's velocity across and along the body

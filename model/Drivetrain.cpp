@@ -287,7 +287,7 @@ void CGearbox::SetGear(CTransmission& trans, int gear)
     }
 }
 
-void CGearbox::Update(CTransmission& trans, float couplingTorque, int requestedGear)
+void CGearbox::Update(CTransmission& trans, float couplingTorque, int requestedGear, CRandom& random)
 {
     const int q = requestedGear;
     CClutch& clutch = trans.m_Clutch;
@@ -309,7 +309,7 @@ void CGearbox::Update(CTransmission& trans, float couplingTorque, int requestedG
                     clutch.m_TimeToRelease = 0.0f;
                 } else {
                     // A missed shift takes up to half the shift time longer or shorter.
-                    const float r = static_cast<float>(NextRandom());
+                    const float r = static_cast<float>(NextRandom(random));
                     clutch.m_TimeToRelease =
                         m_ShiftTime + m_MissFactor * (m_ShiftTime * 0.5f - m_ShiftTime * r / kRandomRange);
                 }
@@ -539,7 +539,7 @@ void CTransmission::Update(CEngine& engine, CWheel wheels[NUM_CORNERS], CDrivetr
     const float dt = m_TimeStep;
     engine.Update(step.curveTorque, step.throttle, dt, step.fuel);
     m_Clutch.Update(*this, engine, engine.Tq, step.throttle, dt);
-    m_Gearbox.Update(*this, m_Clutch.m_OutTq, step.gear);
+    m_Gearbox.Update(*this, m_Clutch.m_OutTq, step.gear, *step.random);
 
     switch (m_DriveType) {
     case DRIVE_REAR:

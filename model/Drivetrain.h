@@ -9,6 +9,8 @@
 
 #include <limits>
 
+struct CRandom;
+
 class CEngine;
 class CTransmission;
 
@@ -96,8 +98,9 @@ public:
     // error.
     void Init(CTransmission& trans, float engineInertia, float shiftTime, float shiftAccuracy);
 
-    // The driver's requested gear, then the torque into the driven differential from the coupling's.
-    void Update(CTransmission& trans, float couplingTorque, int requestedGear);
+    // The driver's requested gear, then the torque into the driven differential from the coupling's; a
+    // missed shift draws from `random`.
+    void Update(CTransmission& trans, float couplingTorque, int requestedGear, CRandom& random);
 
     // Puts the gearbox in gear g (0 <= g < number of gears, else an internal error) and reflects the
     // inertia of the engine side through it onto the driven shafts.

@@ -5,8 +5,9 @@
 #include <cmath>
 #include <cstdint>
 
-int g_SeedState = 1;
-int g_RandomState = 1;
+CRandom g_Random;
+int& g_SeedState = g_Random.seedState;
+int& g_RandomState = g_Random.randomState;
 
 float g_LagTable[kLagTableSize + 1];
 int g_LagI = kLagTableSize;
@@ -42,18 +43,22 @@ int FoldSeed(int seed, int high, int base)
 
 }  // namespace
 
-int SeedRandom(int s)
+int SeedRandom(CRandom& random, int s)
 {
-    g_SeedState = CongruentialStep(s != 0 ? s : g_SeedState);
-    g_RandomState = HighBits(g_SeedState);
-    return g_RandomState;
+    random.seedState = CongruentialStep(s != 0 ? s : random.seedState);
+    random.randomState = HighBits(random.seedState);
+    return random.randomState;
 }
 
-int NextRandom()
+int SeedRandom(int s) { return SeedRandom(g_Random, s); }
+
+int NextRandom(CRandom& random)
 {
-    g_RandomState = CongruentialStep(g_RandomState);
-    return HighBits(g_RandomState);
+    random.randomState = CongruentialStep(random.randomState);
+    return HighBits(random.randomState);
 }
+
+int NextRandom() { return NextRandom(g_Random); }
 
 void InitLaggedRandom(int ij, int kl)
 {

@@ -5,9 +5,15 @@
 
 #include "Matrix.h"
 
-// State of the seeding step and of the working generator (process-wide, unlocked), initially 1.
-extern int g_SeedState;
-extern int g_RandomState;
+// A seeded generator: the state of its seeding step and of its working generator, initially 1. A lap
+// run draws from its own (CAI::m_Random); the functions without one use the program-wide generator.
+struct CRandom {
+    int seedState = 1;
+    int randomState = 1;
+};
+extern CRandom g_Random;  // process-wide, unlocked
+extern int& g_SeedState;
+extern int& g_RandomState;
 
 // Lagged generator state: the 97-entry table (indexed 1 to 97; entry 0 unused), its two indices and the
 // correction term with its two constants.
@@ -21,8 +27,10 @@ extern float g_LagCM;
 
 // Seeds the working generator from s (from the stored seed state when s is 0) and returns its new
 // 15-bit state.
+int SeedRandom(CRandom& random, int s);
 int SeedRandom(int s);
 // The next pseudo-random integer, 0 to 32767.
+int NextRandom(CRandom& random);
 int NextRandom();
 
 // Fills the lagged generator's table from two seeds; NextLaggedRandom then gives integers 0 to 4095.

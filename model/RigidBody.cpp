@@ -5,8 +5,6 @@
 
 #include <cmath>
 
-CRigidBody Body;
-
 float CRigidBody::s_h = 0.0f;
 float CRigidBody::s_halfH = 0.0f;
 float CRigidBody::s_quarterH = 0.0f;

@@ -1,5 +1,5 @@
 // CRigidBody: a rigid body with mass, principal inertia, force and torque accumulators with linear and
-// angular damping, and explicit Euler and four-stage Runge-Kutta steps; Body is the car's sprung body.
+// angular damping, and explicit Euler and four-stage Runge-Kutta steps; a run's car body (`Body`) is one.
 // Units: ft, slug, s, rad, lb. Plain data, no virtual functions, no allocation: the physics step calls
 // the force input and the integrators several times per step.
 #pragma once
@@ -264,5 +264,3 @@ private:
     float m_LinDamping = 0.0f, m_AngDamping1 = 0.0f, m_AngDamping2 = 0.0f, m_AngDamping3 = 0.0f;
 };
 
-// The car's sprung body: constructed with the program, set up again for every run.
-extern CRigidBody Body;

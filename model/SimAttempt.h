@@ -4,6 +4,12 @@
 // the earlier outcome over instead of replaying it again. Every outcome is the one a full replay gives.
 #pragma once
 
+#include "AI.h"
+
+#include <memory>
+
+struct CRunContext;
+
 // One braking attempt: full brake from `start` through `last` (the controls are already in the records).
 // `step` is the search's step; `keep` gives each record run after the start a new snapshot (an attempt
 // whose controls stay in the records whatever its outcome).
@@ -14,15 +20,58 @@ struct CBrakingAttempt {
     bool keep;
 };
 
+// What an attempt did: braking from `start` through `last`, the model as it stood at the start and as
+// the attempt left it (after `last` when it passed, after the failing record otherwise).
+struct CAttemptOutcome {
+    int start;
+    int last;
+    int status;
+    CStepRecord from;
+    CStepRecord end;
+};
+
+// The last attempt of the current failure, when it failed. The next attempt starts up to `step` records
+// earlier; once the car reaches the last attempt's start standing exactly as it stood there, it drives
+// the same records as that attempt did and ends as that one did. An attempt that snapshots its records
+// takes over no other outcome: the records the last one ran hold the snapshots it gave them.
+struct CFailedAttempt {
+    bool set;
+    int start;
+    int step;
+    bool keep;
+};
+
+// Records start+1 .. last, whose snapshots and samples an attempt at step 1 left for later; they were
+// braked fully from `start`.
+struct CDeferredRecords {
+    bool set;
+    int start;
+    int last;
+};
+
+// What a run's attempts remember of each other.
+struct CAttemptMemory {
+    // Outcomes of attempts, one slot per start record modulo the slot count (allocated at the first).
+    std::unique_ptr<CAttemptOutcome[]> outcomes;
+    std::unique_ptr<bool[]> outcomeSet;
+    CFailedAttempt failed = {false, 0, 0, false};
+    CDeferredRecords deferred = {false, 0, 0};
+    CStepRecord deferredFrom;  // the model at deferred.start (its own snapshot may be renewed meanwhile)
+    bool stepOneTakeOver = true;
+    // The model as it stands, saved to compare it or to put it back: while an attempt runs, while the
+    // deferred records are written and while samples are rewritten.
+    CStepRecord here, settleFrom, rewriteFrom;
+};
+
 // Replays the attempt and returns the status of the last record run, as ReplayRange does. Reads the
-// controls the attempt's first `step` records held before it from g_AI.m_SavedControls.
-int ReplayBrakingAttempt(const CBrakingAttempt& attempt);
+// controls the attempt's first `step` records held before it from the simulator's m_SavedControls.
+int ReplayBrakingAttempt(CRunContext& run, const CBrakingAttempt& attempt);
 
 // A failure's search begins: no attempt of an earlier failure is the "last failed attempt".
-void BeginFailureSearch();
+void BeginFailureSearch(CRunContext& run);
 
 // A run begins: nothing is known of earlier runs' attempts.
-void ForgetBrakingAttempts();
+void ForgetBrakingAttempts(CRunContext& run);
 
 // An attempt at step 1 gives the records it drives new snapshots. When it starts where an earlier attempt
 // started, in the same state, and that attempt got through records the new one also brakes, the new one
@@ -31,16 +80,21 @@ void ForgetBrakingAttempts();
 // them (a replay that starts among them, an attempt at step 1 that drives them afresh, the ring coming
 // round to them, the run nearing the start line or ending). Nothing reads a snapshot before it is written.
 // Writes the records left for later now, if any, and puts the model back as it was.
-void SettleDeferredRecords();
+void SettleDeferredRecords(CRunContext& run);
 // Whether record i's snapshot is among those left for later (the first record of the range is not).
-bool IsRecordDeferred(int i);
+bool IsRecordDeferred(const CRunContext& run, int i);
 // Before a record is run: records left for later are written before the run can cross the start line
 // (the crossing restarts the samples and the second one closes the timed lap).
-void SettleBeforeCrossing();
+void SettleBeforeCrossing(CRunContext& run);
 // Turns the taking over of passing outcomes at step 1 off or on (on by default): runs compare the two.
-void SetStepOneTakeOver(bool on);
+void SetStepOneTakeOver(CRunContext& run, bool on);
 
 // Replays records `first` up to but not including `end` with the controls they hold and puts the model
 // back as it was: their result samples are written again (a discarded attempt may have left its own
 // there). Nothing when first = end.
-void RewriteSamples(int first, int end);
+void RewriteSamples(CRunContext& run, int first, int end);
+
+// The same for the program's run (DefaultRun()).
+void SettleDeferredRecords();
+bool IsRecordDeferred(int i);
+void SetStepOneTakeOver(bool on);

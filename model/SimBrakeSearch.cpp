@@ -2,6 +2,7 @@
 // goes after it.
 #include "SimBrakeSearch.h"
 
+#include "RunContext.h"
 #include "SimTest.h"
 
 namespace {
@@ -17,51 +18,52 @@ enum Phase {
     PHASE_OWN,        // the search follows its own rules
 };
 
-struct CBrakeSearch {
-    Phase phase;
-    int candidate;  // where the failure's search began
-};
-CBrakeSearch g_Search = {PHASE_OWN, 0};
-bool g_Prediction = true;
-
 }  // namespace
 
-int PredictBrakingStart(int candidate) { return StepBack(candidate, 1); }
+int PredictBrakingStart(const CRunContext& run, int candidate) { return StepBack(run, candidate, 1); }
 
-void SetBrakeSearchPrediction(bool on) { g_Prediction = on; }
+void SetBrakeSearchPrediction(CRunContext& run, bool on) { run.BrakeSearch.prediction = on; }
 
-void BeginBrakeSearch(int candidate)
+void BeginBrakeSearch(CRunContext& run, int candidate)
 {
-    g_Search = {PHASE_OWN, candidate};
-    if (!g_Prediction || StepBack(candidate, kFirstStep) < 0)
+    CBrakeSearchState& search = run.BrakeSearch;
+    search.phase = PHASE_OWN;
+    search.candidate = candidate;
+    if (!search.prediction || StepBack(run, candidate, kFirstStep) < 0)
         return;
-    g_Search.phase = PHASE_FIRST;
-    g_SearchStep = kFirstStep;
+    search.phase = PHASE_FIRST;
+    run.SearchStep = kFirstStep;
 }
 
-bool RedirectBrakeSearch(int start, int step, int status)
+bool RedirectBrakeSearch(CRunContext& run, int start, int step, int status)
 {
-    const Phase phase = g_Search.phase;
-    g_Search.phase = PHASE_OWN;
+    CBrakeSearchState& search = run.BrakeSearch;
+    const int phase = search.phase;
+    search.phase = PHASE_OWN;
     const bool passed = status == STATUS_NO_PROBLEM;
     if (phase == PHASE_FIRST && step == kFirstStep && !passed) {
         // As after the search's own first attempt, ten records back, failed: on back from there.
-        const int c = StepBack(g_Search.candidate, kCoarseStep);
-        g_SearchCandidate = c >= 0 ? c : start;
-        g_SearchStep = kCoarseStep;
+        const int c = StepBack(run, search.candidate, kCoarseStep);
+        run.SearchCandidate = c >= 0 ? c : start;
+        run.SearchStep = kCoarseStep;
         return true;
     }
-    if (phase == PHASE_FIRST && step == kFirstStep && passed && PredictBrakingStart(g_Search.candidate) >= 0) {
-        g_Search.phase = PHASE_PREDICTED;
-        g_SearchCandidate = g_Search.candidate;
-        g_SearchStep = 1;
+    if (phase == PHASE_FIRST && step == kFirstStep && passed && PredictBrakingStart(run, search.candidate) >= 0) {
+        search.phase = PHASE_PREDICTED;
+        run.SearchCandidate = search.candidate;
+        run.SearchStep = 1;
         return true;
     }
     if (phase == PHASE_PREDICTED && !passed) {
         // The predicted start failed: the bisection after the first attempt's pass.
-        g_SearchCandidate = g_Search.candidate;
-        g_SearchStep = kCoarseStep / 2;
+        run.SearchCandidate = search.candidate;
+        run.SearchStep = kCoarseStep / 2;
         return true;
     }
     return false;
 }
+
+void BeginBrakeSearch(int candidate) { BeginBrakeSearch(DefaultRun(), candidate); }
+int PredictBrakingStart(int candidate) { return PredictBrakingStart(DefaultRun(), candidate); }
+bool RedirectBrakeSearch(int start, int step, int status) { return RedirectBrakeSearch(DefaultRun(), start, step, status); }
+void SetBrakeSearchPrediction(bool on) { SetBrakeSearchPrediction(DefaultRun(), on); }

@@ -10,18 +10,33 @@
 // turns a passing attempt into a failing one.
 #pragma once
 
+struct CRunContext;
+
+// The prediction's state within a failure's search, kept in the run context.
+struct CBrakeSearchState {
+    int phase = 0;
+    int candidate = 0;        // where the failure's search began
+    bool prediction = true;   // off: the search follows its own rules only
+};
+
 // A failure's search begins at candidate `candidate` (after the estimate): sets the first attempt's step.
-void BeginBrakeSearch(int candidate);
+void BeginBrakeSearch(CRunContext& run, int candidate);
 
 // The predicted braking start for a failure whose search began at `candidate`: the record before it, or -1
 // when that record holds no snapshot.
-int PredictBrakingStart(int candidate);
+int PredictBrakingStart(const CRunContext& run, int candidate);
 
 // After an attempt from `start` at step `step` with status `status` (0 passed): whether the search goes on
-// somewhere else than its own rules say. If so, g_SearchCandidate and g_SearchStep are set for the next
-// attempt: at the predicted start after the first attempt passed, ten records back from the candidate after
-// it failed, or back to the bisection after the predicted start failed.
-bool RedirectBrakeSearch(int start, int step, int status);
+// somewhere else than its own rules say. If so, the run's SearchCandidate and SearchStep are set for the
+// next attempt: at the predicted start after the first attempt passed, ten records back from the candidate
+// after it failed, or back to the bisection after the predicted start failed.
+bool RedirectBrakeSearch(CRunContext& run, int start, int step, int status);
 
 // Turns the prediction off or on (on by default): runs compare the two searches.
+void SetBrakeSearchPrediction(CRunContext& run, bool on);
+
+// The same for the program's run (DefaultRun()).
+void BeginBrakeSearch(int candidate);
+int PredictBrakingStart(int candidate);
+bool RedirectBrakeSearch(int start, int step, int status);
 void SetBrakeSearchPrediction(bool on);

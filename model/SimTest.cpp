@@ -7,6 +7,7 @@
 #include "Driver.h"
 #include "MYMATH.h"
 #include "RaceLineCar.h"
+#include "RunContext.h"
 #include "RunDocument.h"
 #include "SimAttempt.h"
 #include "SimBrakeSearch.h"
@@ -15,28 +16,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-
-int g_SearchState = SEARCH_RUN;
-int g_SearchRecord = 0;
-int g_SearchCandidate = 0;
-int g_SearchPrevious = 0;
-int g_SearchStep = 0;
-int g_SearchBudget = 0;
-int g_RunStatus = STATUS_NO_PROBLEM;
-int g_RunFailure = RUN_OK;
-int g_RampRecord = 0;
-float g_MaxRoll = 0.0f;
-float g_MaxRearSlip = 0.0f;
-float g_MaxYaw = 0.0f;
-float g_MaxOffLine = 0.0f;
-float g_PeakSlipAngle[NUM_CORNERS] = {};
-float g_BrakeCapacity = 0.0f;
-int g_UseRK4 = 0;
-unsigned g_RunStartTick = 0;
-long g_RunRecordCount = 0;
-long g_RunForwardCount = 0;
-RunLimits g_RunLimits = {0, 0, 0};
-std::atomic<int> g_StopRun{0};
 
 namespace {
 
@@ -64,10 +43,10 @@ const float kSimTimeAllowance = 120.0f;     // s
 const long kRecordsPerForward = 200;
 const long kWorkAllowance = 2000000;
 
-bool PastRunLimits()
+bool PastRunLimits(const CRunContext& run)
 {
-    return g_RunForwardCount > g_RunLimits.forwardRecords ||
-           g_RunRecordCount > g_RunLimits.workAllowance + g_RunLimits.recordsPerForward * g_RunForwardCount;
+    return run.RunForwardCount > run.Limits.forwardRecords ||
+           run.RunRecordCount > run.Limits.workAllowance + run.Limits.recordsPerForward * run.RunForwardCount;
 }
 
 unsigned TickCount()
@@ -77,14 +56,14 @@ unsigned TickCount()
 }
 
 // Ends the run without a finish.
-int Fail(int failure)
+int Fail(CRunContext& run, int failure)
 {
-    g_RunFailure = failure;
-    g_RunStatus = STATUS_RUN_FAILED;
+    run.RunFailure = failure;
+    run.RunStatus = STATUS_RUN_FAILED;
     return 0;
 }
 
-bool Failed() { return g_RunFailure != RUN_OK; }
+bool Failed(const CRunContext& run) { return run.RunFailure != RUN_OK; }
 
 // The rear tires' peak normalised slip over that of a racing tire: a tire whose force peaks later may
 // slip further before the rear counts as sliding.
@@ -94,9 +73,9 @@ float RearPeakShare(const CSuspension& susp)
     return peak > 0.0f ? peak / kReferencePeakNormSlip : 1.0f;
 }
 
-void SearchRun();
-void SearchEstimate();
-void SearchBrakePoint();
+void SearchRun(CRunContext& run);
+void SearchEstimate(CRunContext& run);
+void SearchBrakePoint(CRunContext& run);
 
 }  // namespace
 
@@ -132,20 +111,20 @@ RunLimits ComputeRunLimits(float trackLength, float timeStep)
     return limits;
 }
 
-BOOL SimInit(CRunDocument* doc)
+BOOL SimInit(CRunContext& run, CRunDocument* doc)
 {
-    g_RunFailure = RUN_OK;
-    g_RunStatus = STATUS_NO_PROBLEM;
+    run.RunFailure = RUN_OK;
+    run.RunStatus = STATUS_NO_PROBLEM;
     if (doc->m_Track.m_NumDivisions == 0)
         return FALSE;
     // A track whose start line lies on no division has no laps to count.
     if (doc->m_Track.m_StartDivision < 0 || doc->m_Track.m_StartDivision >= doc->m_Track.m_NumDivisions) {
-        Fail(RUN_REFUSED);
+        Fail(run, RUN_REFUSED);
         return FALSE;
     }
-    SeedRandom(2);
-    CAI& ai = g_AI;
-    Body.Reset();
+    CAI& ai = run.AI;
+    SeedRandom(ai.m_Random, 2);
+    ai.Body.Reset();
     ai.Init(doc);
     ai.InitConstants();
     CSuspension& susp = doc->m_Suspension;
@@ -157,20 +136,20 @@ BOOL SimInit(CRunDocument* doc)
     ai.InitRaceLineTangents();
     DriverInit();
     if (!(doc->m_SimRate > 0.0f) || !std::isfinite(doc->m_SimRate)) {
-        Fail(RUN_REFUSED);
+        Fail(run, RUN_REFUSED);
         return FALSE;
     }
-    g_SimRate = doc->m_SimRate;
-    g_TimeStep = 1.0f / g_SimRate;
-    const BOOL placed = CRigidBody::SetStepConstants(g_TimeStep, kGravity) && SetMassProperties() &&
-                        SetBodyFromSituation();
+    ai.m_SimRate = doc->m_SimRate;
+    ai.m_TimeStep = 1.0f / ai.m_SimRate;
+    const BOOL placed = CRigidBody::SetStepConstants(ai.m_TimeStep, kGravity) && SetMassProperties(ai) &&
+                        SetBodyFromSituation(ai);
     if (!placed) {
-        Fail(RUN_REFUSED);
+        Fail(run, RUN_REFUSED);
         return FALSE;
     }
     susp.InitRun(doc->m_Vehicle);
     if (!doc->m_Weather.CalcPowerCorrection()) {
-        Fail(RUN_REFUSED);
+        Fail(run, RUN_REFUSED);
         return FALSE;
     }
     doc->m_PowerCurve.InitRun(doc->m_Weather);
@@ -179,15 +158,15 @@ BOOL SimInit(CRunDocument* doc)
         ai.m_Axle[j].InitRun();
     // The wheels read the disk inertia the brakes' set-up computes.
     susp.InitDampersAndBrakes();
-    g_BrakeCapacity = 0.0f;
+    run.BrakeCapacity = 0.0f;
     for (int c = 0; c < NUM_CORNERS; ++c) {
         if (!ai.m_Wheel[c].InitRun(c, susp, ai.m_Axle[AxleOfCorner(c)].m_HalfShaftI, ai.m_BodyVel.x)) {
-            Fail(RUN_REFUSED);
+            Fail(run, RUN_REFUSED);
             return FALSE;
         }
-        ai.m_Wheel[c].InitDamping(c, susp, Body, g_TimeStep);
+        ai.m_Wheel[c].InitDamping(c, susp, ai.Body, ai.m_TimeStep);
         const CBrake& brake = susp.m_Brake[c];
-        g_BrakeCapacity += susp.m_BrakeSystem.m_PedalGain * 0.25f * brake.m_TorqueFactor / brake.m_Radius;
+        run.BrakeCapacity += susp.m_BrakeSystem.m_PedalGain * 0.25f * brake.m_TorqueFactor / brake.m_Radius;
     }
     CDrivetrainSetup setup;
     setup.couplingEntry = doc->m_CouplingType;
@@ -195,67 +174,67 @@ BOOL SimInit(CRunDocument* doc)
     setup.shiftTime = doc->m_ShiftTime;
     setup.shiftAccuracy = doc->m_ShiftAccuracy;
     if (!ai.m_Engine.InitRun(doc->m_RedlineRPM, doc->m_EngineDisplacement) ||
-        !doc->m_Transmission.InitRun(setup, ai.m_Engine, ai.m_Wheel, g_TimeStep)) {
-        Fail(RUN_REFUSED);
+        !doc->m_Transmission.InitRun(setup, ai.m_Engine, ai.m_Wheel, ai.m_TimeStep)) {
+        Fail(run, RUN_REFUSED);
         return FALSE;
     }
     doc->m_Steer.Init(doc->m_SteerTime);
     ai.m_Aero.InitRun(doc->m_Vehicle, doc->m_Weather, susp.WpBody, ai.m_Wing);
-    g_SearchRecord = 0;
+    run.SearchRecord = 0;
     ai.SaveStep(0);
-    g_MaxOffLine = doc->m_MaxOffLine;
-    g_MaxRoll = doc->m_MaxBodyRoll;
-    g_UseRK4 = doc->m_UseRK4;
+    run.MaxOffLine = doc->m_MaxOffLine;
+    run.MaxRoll = doc->m_MaxBodyRoll;
+    run.UseRK4 = doc->m_UseRK4;
     for (int c = 0; c < NUM_CORNERS; ++c)
-        g_PeakSlipAngle[c] = susp.m_Tires[c].GetPeakSlipAngle();
+        run.PeakSlipAngle[c] = susp.m_Tires[c].GetPeakSlipAngle();
     const float rearSlipFactor = 2.0f * doc->m_YawTolerance + 1.5f;
-    g_MaxRearSlip = rearSlipFactor * RearPeakShare(susp);
-    float yawDeg = (g_PeakSlipAngle[LR] + g_PeakSlipAngle[RR]) * 0.5f * rearSlipFactor;
+    run.MaxRearSlip = rearSlipFactor * RearPeakShare(susp);
+    float yawDeg = (run.PeakSlipAngle[LR] + run.PeakSlipAngle[RR]) * 0.5f * rearSlipFactor;
     if (yawDeg > kMaxYawDegrees)
         yawDeg = kMaxYawDegrees;
-    g_MaxYaw = yawDeg * kDegreesToRadians;
-    g_SearchState = SEARCH_RUN;
-    ForgetBrakingAttempts();
+    run.MaxYaw = yawDeg * kDegreesToRadians;
+    run.SearchState = SEARCH_RUN;
+    ForgetBrakingAttempts(run);
     doc->m_Track.UpdateCarOutline(susp);
-    g_StopRun = 0;
-    g_RunRecordCount = 0;
-    g_RunForwardCount = 0;
-    g_RunLimits = ComputeRunLimits(doc->m_Track.m_Length, g_TimeStep);
-    g_RunStartTick = TickCount();
+    run.StopRun = 0;
+    run.RunRecordCount = 0;
+    run.RunForwardCount = 0;
+    run.Limits = ComputeRunLimits(doc->m_Track.m_Length, ai.m_TimeStep);
+    run.RunStartTick = TickCount();
     return TRUE;
 }
 
-int StepBack(int i, int n)
+int StepBack(const CRunContext& run, int i, int n)
 {
     // Only steps within the ring form an index; a longer step reaches no snapshot.
     if (n < 0 || n >= kRecords || i < 0 || i >= kRecords)
         return -1;
     const int j = (i - n + kRecords) % kRecords;
-    return g_AI.m_StepLog[j].valid == 1 ? j : -1;
+    return run.AI.m_StepLog[j].valid == 1 ? j : -1;
 }
 
-void SetControls(int first, int last, float throttle, float brake)
+void SetControls(CRunContext& run, int first, int last, float throttle, float brake)
 {
     for (int i = first;; i = Next(i)) {
-        g_AI.m_StepLog[i].throttle = throttle;
-        g_AI.m_StepLog[i].brake = brake;
+        run.AI.m_StepLog[i].throttle = throttle;
+        run.AI.m_StepLog[i].brake = brake;
         if (i == last)
             break;
     }
 }
 
-int CheckFailure(int i)
+int CheckFailure(const CRunContext& run, int i)
 {
-    const CAI& ai = g_AI;
+    const CAI& ai = run.AI;
     const CSuspension& susp = ai.m_pDoc->m_Suspension;
-    if (!(std::fabs(ai.s.Ang.x) <= g_MaxRoll))
+    if (!(std::fabs(ai.s.Ang.x) <= run.MaxRoll))
         return STATUS_EXCESSIVE_ROLL;
-    if (!(std::fabs(susp.m_Tires[LR].m_NormSlipA) <= g_MaxRearSlip) &&
-        !(std::fabs(susp.m_Tires[RR].m_NormSlipA) <= g_MaxRearSlip))
+    if (!(std::fabs(susp.m_Tires[LR].m_NormSlipA) <= run.MaxRearSlip) &&
+        !(std::fabs(susp.m_Tires[RR].m_NormSlipA) <= run.MaxRearSlip))
         return STATUS_OVERSTEER;
-    if (!(std::fabs(ai.s.yaw) <= g_MaxYaw))
+    if (!(std::fabs(ai.s.yaw) <= run.MaxYaw))
         return STATUS_EXCESSIVE_YAW;
-    if (ai.m_StepLog[i].offLine >= g_MaxOffLine)
+    if (ai.m_StepLog[i].offLine >= run.MaxOffLine)
         return STATUS_UNDERSTEER;
     return STATUS_NO_PROBLEM;
 }
@@ -263,18 +242,17 @@ int CheckFailure(int i)
 namespace {
 
 // The sample of the step just run, from the simulator's state.
-void FillSample(CResultSample& out)
+void FillSample(const CAI& ai, CResultSample& out)
 {
-    const CAI& ai = g_AI;
     const CSuspension& susp = ai.m_pDoc->m_Suspension;
     CResultSources in;
-    in.position = Body.linPos;
+    in.position = ai.Body.linPos;
     in.angles = ai.s.Ang;
     in.division = ai.s.seg_ID;
     in.lapTime = ai.s.lap_time;
     in.distance = ai.s.distance;
     in.bodyAcc = ai.m_BodyAcc;
-    in.timeStep = g_TimeStep;
+    in.timeStep = ai.m_TimeStep;
     in.forwardSpeed = ai.m_BodyVel.x;
     in.yawRate = ai.s.yaw_rate;
     in.sideslip = ai.s.yaw;
@@ -307,12 +285,6 @@ void FillSample(CResultSample& out)
     FillResultSample(in, out);
 }
 
-void FillSampleAfterStep(CResultSample& out)
-{
-    UpdateAttitude();
-    FillSample(out);
-}
-
 }  // namespace
 
 void SizeRunResults(CRunDocument* doc)
@@ -323,47 +295,50 @@ void SizeRunResults(CRunDocument* doc)
         ResultsCapacity(options, doc->m_RaceLine.m_EstimatedTotalTime, doc->m_Track.m_Length));
 }
 
-int RunRecord(int i)
+int RunRecord(CRunContext& run, int i)
 {
-    SettleBeforeCrossing();
-    ++g_RunRecordCount;
-    CAI& ai = g_AI;
+    SettleBeforeCrossing(run);
+    ++run.RunRecordCount;
+    CAI& ai = run.AI;
     CStepRecord& record = ai.m_StepLog[i];
     ai.Control.Brake = record.brake;
     ai.Control.Throttle = record.throttle;
     // The body angles and sideslip are brought up to date for a sample, at the end of the record (for its
     // check, its successor's snapshot and the run dialogs) and when the run finishes.
     for (int k = 0; k < 2; ++k) {
-        const int failure = PhysicsStep(k == 1);
+        const int failure = PhysicsStep(run, k == 1);
         if (failure != RUN_OK)
-            return Fail(failure), STATUS_RUN_FAILED;
+            return Fail(run, failure), STATUS_RUN_FAILED;
         CRunDocument& doc = *ai.m_pDoc;
         const CResultsSampling options{doc.m_SaveByInterval, doc.m_SaveInterval, doc.m_SaveByDistance,
                                        doc.m_SaveDistance};
-        doc.m_Results.AddSample(options, g_TimeStep, ai.s.distance, FillSampleAfterStep);
+        doc.m_Results.AddSample(options, ai.m_TimeStep, ai.s.distance, [&ai](CResultSample& out) {
+            UpdateAttitude(ai);
+            FillSample(ai, out);
+        });
         if (ai.s.Done) {
-            UpdateAttitude();
+            UpdateAttitude(ai);
             return STATUS_FINISHED;
         }
     }
     const CRaceLine& line = ai.m_pDoc->m_RaceLine;
-    const int a = g_RaceLineIndex, b = (g_RaceLineIndex + 1) % line.Divs;
-    const float p[2] = {Body.linPos.x, Body.linPos.y};
+    const int a = ai.m_RaceLineIndex, b = (ai.m_RaceLineIndex + 1) % line.Divs;
+    const float p[2] = {ai.Body.linPos.x, ai.Body.linPos.y};
     const float pa[2] = {line.tx[a], line.ty[a]};
     const float pb[2] = {line.tx[b], line.ty[b]};
     const float d = SegmentDistance(p, pa, pb);
     record.offLine = d > kOffLineIgnored ? 0.0f : d;
-    return CheckFailure(i);
+    return CheckFailure(run, i);
 }
 
-int ReplayRange(int first, int last)
+int ReplayRange(CRunContext& run, int first, int last)
 {
-    if (IsRecordDeferred(first))
-        SettleDeferredRecords();
-    g_AI.RestoreStep(first);
+    if (IsRecordDeferred(run, first))
+        SettleDeferredRecords(run);
+    run.AI.RestoreStep(first);
     int status = STATUS_NO_PROBLEM;
     for (int i = first;; i = Next(i)) {
-        status = RunRecord(i);
+        status = RunRecord(run, i);
         if (status != STATUS_NO_PROBLEM || i == last)
             break;
     }
@@ -372,107 +347,104 @@ int ReplayRange(int first, int last)
 
 namespace {
 
-// The earliest braking start the current failure's search has tried.
-int g_SearchEarliest = -1;
-
-void SearchRun()
+void SearchRun(CRunContext& run)
 {
-    BeginFailureSearch();
-    g_SearchEarliest = -1;
-    const int q = g_SearchRecord;
-    if (IsRecordDeferred(q))
-        SettleDeferredRecords();  // the ring came round to records left for later
-    g_AI.SaveStep(q);
-    g_SearchCandidate = q;
-    g_RunStatus = RunRecord(q);
-    if (g_RunStatus == STATUS_NO_PROBLEM || g_RunStatus == STATUS_FINISHED || Failed()) {
-        g_SearchState = SEARCH_NEXT;
+    BeginFailureSearch(run);
+    run.SearchEarliest = -1;
+    const int q = run.SearchRecord;
+    if (IsRecordDeferred(run, q))
+        SettleDeferredRecords(run);  // the ring came round to records left for later
+    run.AI.SaveStep(q);
+    run.SearchCandidate = q;
+    run.RunStatus = RunRecord(run, q);
+    if (run.RunStatus == STATUS_NO_PROBLEM || run.RunStatus == STATUS_FINISHED || Failed(run)) {
+        run.SearchState = SEARCH_NEXT;
         return;
     }
-    g_SearchStep = kCoarseStep;
-    g_SearchBudget = kSearchBudget;
-    g_SearchState = SEARCH_ESTIMATE;
+    run.SearchStep = kCoarseStep;
+    run.SearchBudget = kSearchBudget;
+    run.SearchState = SEARCH_ESTIMATE;
 }
 
-void SearchEstimate()
+void SearchEstimate(CRunContext& run)
 {
-    const CAI& ai = g_AI;
+    const CAI& ai = run.AI;
     const float v = ai.m_BodyVel.x, t = ai.s.TargetSpeed;
     if (v > kEstimateSpeedShare * t) {
         // The race line's limit: 0.9 g x the largest lateral peak friction coefficient.
         const float lineDecel = ai.m_pDoc->m_RaceLine.m_MaxLatAccel;
-        const float brakeDecel = kDecelShare * g_BrakeCapacity / ai.m_Mass;
+        const float brakeDecel = kDecelShare * run.BrakeCapacity / ai.m_Mass;
         const float decel = lineDecel < brakeDecel ? lineDecel : brakeDecel;
-        const float estimate = g_SimRate * (v - kEstimateSpeedShare * t) / decel * kEstimateFactor;
+        const float estimate = ai.m_SimRate * (v - kEstimateSpeedShare * t) / decel * kEstimateFactor;
         // A tiny deceleration gives a step past the ring: no snapshot lies that far back.
         const int n = estimate < static_cast<float>(kRecords) ? static_cast<int>(estimate) : kRecords;
         // Just above 0.7 x t the estimate truncates to no record at all: the search starts at r.
-        int r = n > 0 ? StepBack(g_SearchCandidate, n) : g_SearchCandidate;
+        int r = n > 0 ? StepBack(run, run.SearchCandidate, n) : run.SearchCandidate;
         if (r < 0) {
-            Fail(RUN_PAST_OLDEST);
+            Fail(run, RUN_PAST_OLDEST);
             return;
         }
-        g_SearchStep = kCoarseStep;
-        g_SearchBudget = kSearchBudget;
+        run.SearchStep = kCoarseStep;
+        run.SearchBudget = kSearchBudget;
         while (ai.m_StepLog[r].brake > kBrakingRecord) {
-            const int back = StepBack(r, 1);
+            const int back = StepBack(run, r, 1);
             if (back < 0) {
-                Fail(RUN_PAST_OLDEST);
+                Fail(run, RUN_PAST_OLDEST);
                 return;
             }
             r = back;
         }
-        g_SearchCandidate = r;
+        run.SearchCandidate = r;
     }
-    BeginBrakeSearch(g_SearchCandidate);
-    g_SearchState = SEARCH_BRAKE_POINT;
+    BeginBrakeSearch(run, run.SearchCandidate);
+    run.SearchState = SEARCH_BRAKE_POINT;
 }
 
-void SearchBrakePoint()
+void SearchBrakePoint(CRunContext& run)
 {
-    CAI& ai = g_AI;
-    const int q = g_SearchRecord;
-    int r = g_SearchCandidate;
-    g_SearchPrevious = r;
-    int c = StepBack(r, g_SearchStep);
+    CAI& ai = run.AI;
+    const int q = run.SearchRecord;
+    int r = run.SearchCandidate;
+    run.SearchPrevious = r;
+    int c = StepBack(run, r, run.SearchStep);
     if (c < 0) {
-        g_SearchStep = r / 2;
+        run.SearchStep = r / 2;
         c = r;
     }
-    if (g_SearchStep <= 0) {
-        Fail(RUN_STEP_ZERO);
+    if (run.SearchStep <= 0) {
+        Fail(run, RUN_STEP_ZERO);
         return;
     }
-    g_SearchBudget -= 1;
-    if (g_SearchStep == kCoarseStep && g_SearchBudget < 0) {
-        Fail(RUN_BUDGET_EXHAUSTED);
+    run.SearchBudget -= 1;
+    if (run.SearchStep == kCoarseStep && run.SearchBudget < 0) {
+        Fail(run, RUN_BUDGET_EXHAUSTED);
         return;
     }
     r = c;
-    g_SearchCandidate = r;
-    const int s = g_SearchStep;
+    run.SearchCandidate = r;
+    const int s = run.SearchStep;
     for (int k = 0, i = c; k < s; ++k, i = Next(i)) {
         ai.m_SavedControls[k].value[0] = ai.m_StepLog[i].throttle;
         ai.m_SavedControls[k].value[1] = ai.m_StepLog[i].brake;
     }
-    if (g_SearchEarliest < 0 || (q - c + kRecords) % kRecords > (q - g_SearchEarliest + kRecords) % kRecords)
-        g_SearchEarliest = c;
-    SetControls(c, q, 0.0f, 1.0f);
+    if (run.SearchEarliest < 0 || (q - c + kRecords) % kRecords > (q - run.SearchEarliest + kRecords) % kRecords)
+        run.SearchEarliest = c;
+    SetControls(run, c, q, 0.0f, 1.0f);
     // An attempt at step 1 keeps its controls in the records whatever its outcome (it either ends the search
     // or the next attempt brakes earlier still), so each record it runs after the first gets a new snapshot:
     // every snapshot is then the state the records' current controls lead to. Without this, a later search
     // that backs into this braking zone restores the car as it was before the zone was braked (on a straight
     // at full speed where the braked car is far slower) and replays from there.
-    g_RunStatus = ReplayBrakingAttempt(CBrakingAttempt{c, q, s, s == 1});
-    if (Failed() || g_RunStatus == STATUS_FINISHED) {
-        g_SearchState = SEARCH_NEXT;
+    run.RunStatus = ReplayBrakingAttempt(run, CBrakingAttempt{c, q, s, s == 1});
+    if (Failed(run) || run.RunStatus == STATUS_FINISHED) {
+        run.SearchState = SEARCH_NEXT;
         return;
     }
-    const bool passed = g_RunStatus == STATUS_NO_PROBLEM;
+    const bool passed = run.RunStatus == STATUS_NO_PROBLEM;
     if (passed && s == 1) {
         // Attempts from earlier starts were discarded, but their samples are still in the results.
-        RewriteSamples(g_SearchEarliest, c);
-        g_SearchState = SEARCH_NEXT;
+        RewriteSamples(run, run.SearchEarliest, c);
+        run.SearchState = SEARCH_NEXT;
         return;
     }
     // A passing attempt at a larger step leaves braking to start at the previous candidate again.
@@ -481,54 +453,54 @@ void SearchBrakePoint()
             ai.m_StepLog[i].throttle = ai.m_SavedControls[k].value[0];
             ai.m_StepLog[i].brake = ai.m_SavedControls[k].value[1];
         }
-    if (RedirectBrakeSearch(c, s, g_RunStatus) || !passed)
+    if (RedirectBrakeSearch(run, c, s, run.RunStatus) || !passed)
         return;
-    g_SearchCandidate = g_SearchPrevious;
-    g_SearchStep = s / 2;
+    run.SearchCandidate = run.SearchPrevious;
+    run.SearchStep = s / 2;
 }
 
 }  // namespace
 
-int SimStep()
+int SimStep(CRunContext& run)
 {
-    CAI& ai = g_AI;
-    if (ai.s.Done || Failed())
+    CAI& ai = run.AI;
+    if (ai.s.Done || Failed(run))
         return 0;
-    if (g_StopRun) {
-        SettleDeferredRecords();
-        return Fail(RUN_STOPPED);
+    if (run.StopRun) {
+        SettleDeferredRecords(run);
+        return Fail(run, RUN_STOPPED);
     }
-    if (PastRunLimits()) {
-        SettleDeferredRecords();
-        return Fail(RUN_TOO_LONG);
+    if (PastRunLimits(run)) {
+        SettleDeferredRecords(run);
+        return Fail(run, RUN_TOO_LONG);
     }
-    switch (g_SearchState) {
+    switch (run.SearchState) {
     case SEARCH_RUN:
-        SearchRun();
+        SearchRun(run);
         break;
     case SEARCH_ESTIMATE:
-        SearchEstimate();
+        SearchEstimate(run);
         break;
     case SEARCH_BRAKE_POINT:
-        SearchBrakePoint();
+        SearchBrakePoint(run);
         break;
     case SEARCH_RAMP:
-        SearchRamp();
+        SearchRamp(run);
         break;
     case SEARCH_NEXT: {
-        const int q = Next(g_SearchRecord);
-        g_SearchRecord = q;
-        ++g_RunForwardCount;
+        const int q = Next(run.SearchRecord);
+        run.SearchRecord = q;
+        ++run.RunForwardCount;
         ai.m_StepLog[q].brake = 0.0f;
         ai.m_StepLog[q].throttle = 1.0f;
-        g_SearchState = SEARCH_RUN;
+        run.SearchState = SEARCH_RUN;
         break;
     }
     default:
         AssertFailed(__FILE__, __LINE__);
     }
-    if (ai.s.Done || Failed()) {
-        SettleDeferredRecords();
+    if (ai.s.Done || Failed(run)) {
+        SettleDeferredRecords(run);
         return 0;
     }
     return 1;

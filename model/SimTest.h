@@ -2,6 +2,7 @@
 // on its limit by finding, for every failure, the latest braking start that gets through.
 #pragma once
 
+#include "AI.h"
 #include "Corners.h"
 #include "Types.h"
 
@@ -56,27 +57,31 @@ enum SearchState {
     SEARCH_NEXT = 15,
 };
 
-extern int g_SearchState;
-extern int g_SearchRecord;
-extern int g_SearchCandidate;
-extern int g_SearchPrevious;
-extern int g_SearchStep;
-extern int g_SearchBudget;
-extern int g_RunStatus;
-extern int g_RunFailure;
-extern int g_RampRecord;
-extern float g_MaxRoll;
-extern float g_MaxRearSlip;
-extern float g_MaxYaw;
-extern float g_MaxOffLine;
-extern float g_PeakSlipAngle[NUM_CORNERS];
-extern float g_BrakeCapacity;
-extern int g_UseRK4;
-extern unsigned g_RunStartTick;
-extern long g_RunRecordCount;  // records run since SimInit, forward and replayed (two physics steps each)
-extern long g_RunForwardCount;  // records driven forward since SimInit
-extern RunLimits g_RunLimits;   // set by SimInit
-extern std::atomic<int> g_StopRun;  // set by another thread to end the run at the next SimStep
+struct CRunContext;
+
+// The program's own run: the context g_AI, Body and the names below show (RunContext.h).
+CRunContext& DefaultRun();
+extern int& g_SearchState;
+extern int& g_SearchRecord;
+extern int& g_SearchCandidate;
+extern int& g_SearchPrevious;
+extern int& g_SearchStep;
+extern int& g_SearchBudget;
+extern int& g_RunStatus;
+extern int& g_RunFailure;
+extern int& g_RampRecord;
+extern float& g_MaxRoll;
+extern float& g_MaxRearSlip;
+extern float& g_MaxYaw;
+extern float& g_MaxOffLine;
+extern float (&g_PeakSlipAngle)[NUM_CORNERS];
+extern float& g_BrakeCapacity;
+extern int& g_UseRK4;
+extern unsigned& g_RunStartTick;
+extern long& g_RunRecordCount;  // records run since SimInit, forward and replayed (two physics steps each)
+extern long& g_RunForwardCount;  // records driven forward since SimInit
+extern RunLimits& g_RunLimits;   // set by SimInit
+extern std::atomic<int>& g_StopRun;  // set by another thread to end the run at the next SimStep
 
 // The words a run dialog shows for a status, and a sentence for a failure.
 const char* GetRunStatusText(int status);
@@ -86,26 +91,39 @@ const char* GetRunFailureText(int failure);
 // Without `attitude` it leaves the body angles (s.Ang) and the sideslip (s.yaw) as they were, for
 // UpdateAttitude to bring up to date before anything reads them: the step itself reads neither (the
 // aerodynamics' heading excepted, which it keeps current when there is wind).
-int PhysicsStep(bool attitude = true);
-void UpdateAttitude();
-void CalcForces();
-void ApplyWheelForces();
-void ClampControls();
+int PhysicsStep(CRunContext& run, bool attitude = true);
+void UpdateAttitude(CAI& ai);
+void CalcForces(CAI& ai);
+void ApplyWheelForces(CAI& ai);
+void ClampControls(CAI& ai);
 // What the tire can carry for driving or braking, lb: its load x longitudinal peak x 1.2, less the share
 // of its lateral peak (at this load) that its slip angle uses.
 float TireDriveCapacity(const CTire& tire);
-BOOL SetMassProperties();
-BOOL SetBodyFromSituation();
+BOOL SetMassProperties(CAI& ai);
+BOOL SetBodyFromSituation(CAI& ai);
 // The sideslip, heading minus course, in -pi..pi from whole 1/65536 degrees.
 float CalcSideslip(float heading, float velX, float velY);
 
 // Lap run and lap search. SizeRunResults allocates the document's results store for the run's sampling
 // (after SimInit: it reads the race line's estimated lap).
-BOOL SimInit(CRunDocument* doc);
+BOOL SimInit(CRunContext& run, CRunDocument* doc);
 void SizeRunResults(CRunDocument* doc);
+int SimStep(CRunContext& run);
+int RunRecord(CRunContext& run, int i);
+int ReplayRange(CRunContext& run, int first, int last);
+int StepBack(const CRunContext& run, int i, int n);
+void SetControls(CRunContext& run, int first, int last, float throttle, float brake);
+int CheckFailure(const CRunContext& run, int i);
+
+// The same for the program's run (DefaultRun()).
+int PhysicsStep(bool attitude = true);
+void CalcForces();
+void ApplyWheelForces();
+void ClampControls();
+BOOL SetBodyFromSituation();
+BOOL SimInit(CRunDocument* doc);
 int SimStep();
 int RunRecord(int i);
 int ReplayRange(int first, int last);
 int StepBack(int i, int n);
 void SetControls(int first, int last, float throttle, float brake);
-int CheckFailure(int i);

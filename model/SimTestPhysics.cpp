@@ -4,6 +4,7 @@
 
 #include "AI.h"
 #include "Driver.h"
+#include "RunContext.h"
 #include "RunDocument.h"
 #include "RunMath.h"
 
@@ -22,9 +23,8 @@ inline float Clamp01(float x) { return x > 1.0f ? 1.0f : (x < 0.0f ? 0.0f : x); 
 
 // Trims throttle and brake to what the tires can carry after their lateral use; curve is the power
 // curve's torque at the engine's speed.
-void LimitGrip(CRunDocument& doc, float curve)
+void LimitGrip(CAI& ai, CRunDocument& doc, float curve)
 {
-    CAI& ai = g_AI;
     CSuspension& susp = doc.m_Suspension;
     const CTransmission& trans = doc.m_Transmission;
     float cap[NUM_CORNERS];
@@ -85,20 +85,20 @@ void LimitGrip(CRunDocument& doc, float curve)
 
 // Steps 2 to 6 of a step: bookkeeping, driver, clamps, forces, forces onto the body. The lap's clocks
 // advance at the step's first evaluation only: a Runge-Kutta step is one time step, not four.
-void EvaluateForces(bool stepStart)
+void EvaluateForces(CAI& ai, bool stepStart)
 {
-    g_AI.UpdateLap(stepStart);
-    DriverSteer();
-    ClampControls();
-    CalcForces();
-    ApplyWheelForces();
+    ai.UpdateLap(stepStart);
+    DriverSteer(ai);
+    ClampControls(ai);
+    CalcForces(ai);
+    ApplyWheelForces(ai);
 }
 
 // Every component's state at once: one comparison of the summed marks instead of a test per value.
-BOOL IsModelFinite(const CRunDocument& doc)
+BOOL IsModelFinite(const CAI& ai, const CRunDocument& doc)
 {
-    const CWheel* wheel = g_AI.m_Wheel;
-    const float marks = (Body.FiniteMarks() + g_AI.m_Engine.FiniteMarks() + doc.m_Transmission.FiniteMarks()) +
+    const CWheel* wheel = ai.m_Wheel;
+    const float marks = (ai.Body.FiniteMarks() + ai.m_Engine.FiniteMarks() + doc.m_Transmission.FiniteMarks()) +
                         ((wheel[LF].FiniteMarks() + wheel[RF].FiniteMarks()) +
                          (wheel[LR].FiniteMarks() + wheel[RR].FiniteMarks()));
     return marks == 0.0f;
@@ -121,9 +121,9 @@ float TireDriveCapacity(const CTire& tire)
     return k > 0.0f ? k : 0.0f;
 }
 
-void ClampControls()
+void ClampControls(CAI& ai)
 {
-    CControls& control = g_AI.Control;
+    CControls& control = ai.Control;
     if (std::isnan(control.Throttle))
         control.Throttle = 0.0f;
     if (std::isnan(control.Brake))
@@ -135,15 +135,14 @@ void ClampControls()
     control.Steer = control.Steer > 1.0f ? 1.0f : (control.Steer < -1.0f ? -1.0f : control.Steer);
 }
 
-void CalcForces()
+void CalcForces(CAI& ai)
 {
-    CAI& ai = g_AI;
     CRunDocument& doc = *ai.m_pDoc;
     CSuspension& susp = doc.m_Suspension;
-    const float dt = g_TimeStep;
+    const float dt = ai.m_TimeStep;
     ai.s.Steer = doc.m_Steer.Update(ai.Control.Steer, ai.s.Steer, dt, doc.m_Vehicle, susp.m_Tires);
     for (int c = 0; c < NUM_CORNERS; ++c)
-        ai.m_Wheel[c].UpdateContact(c, susp, Body, ai.m_BodyVel);
+        ai.m_Wheel[c].UpdateContact(c, susp, ai.Body, ai.m_BodyVel);
     ai.m_Aero.Update(ai.m_BodyVel.x, ai.s.Ang.z, ai.m_Wing);
     const float rollCosine = CWheel::LimitRollCosine(ai.m_RollCosine);
     for (int c = 0; c < NUM_CORNERS; ++c)
@@ -155,7 +154,7 @@ void CalcForces()
     // The grip limiter sets the brakes for the pedal as it finds it; they are set again only if it moved
     // the pedal (to the bit, so that even a zero's sign is as before).
     const float pedal = ai.Control.Brake;
-    LimitGrip(doc, curve);
+    LimitGrip(ai, doc, curve);
     if (ai.Control.Brake != pedal || std::signbit(ai.Control.Brake) != std::signbit(pedal)) {
         susp.m_BrakeSystem.ApplyPedal(ai.Control.Brake, susp.m_Brake);
         for (int c = 0; c < NUM_CORNERS; ++c)
@@ -168,6 +167,7 @@ void CalcForces()
     step.gear = ai.Control.Gear;
     step.throttle = ai.Control.Throttle;
     step.fuel = ai.s.Fuel;
+    step.random = &ai.m_Random;
     doc.m_Transmission.Update(ai.m_Engine, ai.m_Wheel, step);
     ai.Control.Throttle = step.throttle;
     ai.s.Fuel = step.fuel;
@@ -175,9 +175,8 @@ void CalcForces()
         ai.m_Wheel[c].TakeSpin(c, susp);
 }
 
-void ApplyWheelForces()
+void ApplyWheelForces(CAI& ai)
 {
-    CAI& ai = g_AI;
     CSuspension& susp = ai.m_pDoc->m_Suspension;
     // Every force below is in body axes: they are gathered and turned into world axes once.
     CBodyLoad load;
@@ -199,7 +198,7 @@ void ApplyWheelForces()
         load.AddForceAtPoint(tire, susp.WpBodyComp[c]);
     }
     ai.m_Aero.Apply(load, ai.m_Wing);
-    Body.AddLoad(load);
+    ai.Body.AddLoad(load);
 }
 
 float CalcSideslip(float heading, float velX, float velY)
@@ -216,55 +215,54 @@ float CalcSideslip(float heading, float velX, float velY)
     return yaw;
 }
 
-void UpdateAttitude()
+void UpdateAttitude(CAI& ai)
 {
-    CAI& ai = g_AI;
-    Body.rotPos.GetEuler(ai.s.Ang);
-    ai.s.yaw = CalcSideslip(ai.s.Ang.z, Body.linVel.x, Body.linVel.y);
+    ai.Body.rotPos.GetEuler(ai.s.Ang);
+    ai.s.yaw = CalcSideslip(ai.s.Ang.z, ai.Body.linVel.x, ai.Body.linVel.y);
 }
 
-int PhysicsStep(bool attitude)
+int PhysicsStep(CRunContext& run, bool attitude)
 {
-    CAI& ai = g_AI;
-    Body.ClearForces();
-    EvaluateForces(true);
-    if (!g_UseRK4) {
-        Body.EulerStep();
+    CAI& ai = run.AI;
+    CRigidBody& body = ai.Body;
+    body.ClearForces();
+    EvaluateForces(ai, true);
+    if (!run.UseRK4) {
+        body.EulerStep();
     } else {
         // The stages after the first evaluate the forces at the body's trial states only: the wheels,
         // drivetrain, steering, suspension and driver advance once per step, as the first evaluation
         // left them.
-        static CStepRecord stepStart;
-        ai.SaveStepTo(stepStart);
-        Body.RK4Stage1();
-        EvaluateForces(false);
-        ai.RestoreComponentsFrom(stepStart);
-        Body.RK4Stage2();
-        EvaluateForces(false);
-        ai.RestoreComponentsFrom(stepStart);
-        Body.RK4Stage3();
-        EvaluateForces(false);
-        ai.RestoreComponentsFrom(stepStart);
-        Body.RK4Stage4();
+        ai.SaveStepTo(run.StepStart);
+        body.RK4Stage1();
+        EvaluateForces(ai, false);
+        ai.RestoreComponentsFrom(run.StepStart);
+        body.RK4Stage2();
+        EvaluateForces(ai, false);
+        ai.RestoreComponentsFrom(run.StepStart);
+        body.RK4Stage3();
+        EvaluateForces(ai, false);
+        ai.RestoreComponentsFrom(run.StepStart);
+        body.RK4Stage4();
     }
-    if (!IsModelFinite(*ai.m_pDoc))
+    if (!IsModelFinite(ai, *ai.m_pDoc))
         return RUN_NOT_FINITE;
-    ai.m_BodyVel.SetTransposeProduct(Body.rotPos, Body.linVel);
-    ai.m_BodyAcc.SetTransposeProduct(Body.rotPos, Body.linAcc);
+    ai.m_BodyVel.SetTransposeProduct(body.rotPos, body.linVel);
+    ai.m_BodyAcc.SetTransposeProduct(body.rotPos, body.linAcc);
     // A car moving backwards was braked to a standstill: the run cannot go on.
     if (ai.m_BodyVel.x < 0.0f)
         return RUN_STANDSTILL;
     ai.TakeAttitudeTrig();
-    ai.s.yaw_rate = Body.rotVel.z;
+    ai.s.yaw_rate = body.rotVel.z;
     // The aerodynamics read the heading angle when there is wind.
     if (attitude || ai.m_Aero.windSpeed != 0.0f)
-        UpdateAttitude();
+        UpdateAttitude(ai);
     return RUN_OK;
 }
 
-BOOL SetMassProperties()
+BOOL SetMassProperties(CAI& ai)
 {
-    CAI& ai = g_AI;
+    CRigidBody& body = ai.Body;
     const CVehicle& v = ai.m_pDoc->m_Vehicle;
     const float front = v.m_FrontTrack.GetValue(), rear = v.m_RearTrack.GetValue();
     // Half extents of the box: the wheelbase along x (forward), the wider track along y and the
@@ -272,20 +270,20 @@ BOOL SetMassProperties()
     const float width = (front > rear ? front : rear) / kInchesPerFoot * 0.5f;
     const float height = v.m_FrontalArea.GetValue() / kInchesPerFoot * 0.5f;
     const float length = v.m_Wheelbase.GetValue() / kInchesPerFoot * 0.5f;
-    Body.Reset();
-    Body.SetBox(length, width, height, ai.m_Mass);
-    return Body.ComputePrincipal();
+    body.Reset();
+    body.SetBox(length, width, height, ai.m_Mass);
+    return body.ComputePrincipal();
 }
 
-BOOL SetBodyFromSituation()
+BOOL SetBodyFromSituation(CAI& ai)
 {
-    CAI& ai = g_AI;
+    CRigidBody& body = ai.Body;
     CQuaternion q;
     q.SetEuler(ai.s.Ang.x, ai.s.Ang.y, ai.s.Ang.z);
-    if (!Body.SetState(ai.s.Pos, ai.s.Vel, q, kZeroVector3, kLinearDamping, kAngularDamping))
+    if (!body.SetState(ai.s.Pos, ai.s.Vel, q, kZeroVector3, kLinearDamping, kAngularDamping))
         return FALSE;
     ai.TakeAttitudeTrig();
-    ai.m_BodyVel.SetTransposeProduct(Body.rotPos, Body.linVel);
+    ai.m_BodyVel.SetTransposeProduct(body.rotPos, body.linVel);
     ai.m_BodyAcc = CVector3(0.0f, 0.0f, 0.0f);
     return TRUE;
 }

@@ -6,6 +6,7 @@
 
 #include "Corners.h"
 #include "Drivetrain.h"
+#include "MYMATH.h"
 #include "SimSpec.h"
 
 #include <cstdio>
@@ -29,6 +30,7 @@ struct CDrivetrainStep {
     int gear = 0;              // in: the driver's requested gear (Control.Gear)
     float throttle = 0.0f;     // in and out: Control.Throttle, held down during a manual shift
     float fuel = 0.0f;         // in and out: the situation's fuel
+    CRandom* random = &g_Random;  // the generator a missed shift draws from
 };
 
 // What the drive type and the wheels fix for a whole run, worked out by InitRun: which corners are

@@ -396,7 +396,7 @@ TEST(DriverSteer, TheFrontWheelsAreSteeredNoFurtherThanTheLoadedTiresPeak)
         CTire* tires = doc->m_Suspension.m_Tires;
         tires[LF].m_IForce.z = c.loadLF;
         tires[RF].m_IForce.z = c.loadRF;
-        DriverSteer();
+        DriverSteer(g_AI);
         const float angle = g_AI.Control.Steer * g_AI.m_MaxSteer;
         const CTire& loaded = c.loadLF > c.loadRF ? tires[LF] : tires[RF];
         const float peak = std::asin(loaded.GetPeakNormSlip() * std::fmax(c.loadLF, c.loadRF) * loaded.m_LatPeak /
