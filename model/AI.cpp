@@ -10,14 +10,35 @@
 #include "Units.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <new>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace {
 
 const float kStartSpeedFactor = 0.645f;       // share of the race-line speed the car starts with
 const float kStraightCurvature = 0.001f;      // 1/ft: below it the start walk goes on back
 const int kStartLeadDivisions = 10;
+
+const std::size_t kRingBytes = sizeof(CStepRecord) * AI_NUM_STEP_RECORDS;
+
+// The ring's memory, zeroed by the system and untouched until a run reaches it. On Linux it asks for huge
+// pages, so that a run's first pass over the ring takes its memory 2 MB at a time rather than 4 KB.
+CStepRecord* AllocateRing()
+{
+#if defined(__linux__)
+    void* p = mmap(nullptr, kRingBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        return nullptr;
+    madvise(p, kRingBytes, MADV_HUGEPAGE);
+    return static_cast<CStepRecord*>(p);
+#else
+    return static_cast<CStepRecord*>(std::calloc(AI_NUM_STEP_RECORDS, sizeof(CStepRecord)));
+#endif
+}
 
 inline float Cross(float ax, float ay, float bx, float by) { return ax * by - ay * bx; }
 inline float Dot(float ax, float ay, float bx, float by) { return ax * bx + ay * by; }
@@ -26,18 +47,23 @@ inline float Dot(float ax, float ay, float bx, float by) { return ax * bx + ay *
 
 CAI::CAI()
 {
-    m_StepLog.reset(new (std::nothrow) CStepRecord[AI_NUM_STEP_RECORDS]);
+    // Zeroed memory is the empty ring (no snapshot, no controls), and the system hands it over untouched:
+    // a page of the ring costs something only once a run reaches its records.
+    m_StepLog.reset(AllocateRing());
     m_SavedControls.reset(new (std::nothrow) CSavedControls[AI_NUM_STEP_RECORDS]);
     FAIL_IF(!m_StepLog || !m_SavedControls);
-    for (int i = 0; i < AI_NUM_STEP_RECORDS; ++i) {
-        m_StepLog[i].valid = 0;
-        m_StepLog[i].throttle = 1.0f;
-        m_StepLog[i].brake = 0.0f;
-        m_StepLog[i].offLine = 0.0f;
-    }
 }
 
 CAI::~CAI() = default;
+
+void CAI::FreeRing::operator()(CStepRecord* p) const
+{
+#if defined(__linux__)
+    munmap(p, kRingBytes);
+#else
+    std::free(p);
+#endif
+}
 
 void CAI::Init(CRunDocument* doc)
 {
@@ -66,11 +92,17 @@ void CAI::ResetRun()
     s.Done = 0;
     // Engine braking adds fuel back: a run starts from none, whatever the last run left.
     s.Fuel = 0.0f;
-    for (int i = 0; i < AI_NUM_STEP_RECORDS; ++i) {
+    // Only the records the last run reached hold anything; the record after them may hold controls. They
+    // become empty as the ring was allocated (each record gets its controls before it runs), but for the
+    // first record, which the run starts with full throttle.
+    const int used = m_RecordsInUse < AI_NUM_STEP_RECORDS ? m_RecordsInUse + 1 : AI_NUM_STEP_RECORDS;
+    for (int i = 0; i < used; ++i) {
         m_StepLog[i].valid = 0;
-        m_StepLog[i].throttle = 1.0f;
+        m_StepLog[i].throttle = 0.0f;
         m_StepLog[i].brake = 0.0f;
     }
+    m_StepLog[0].throttle = 1.0f;
+    m_RecordsInUse = 0;
     CResults& results = m_pDoc->m_Results;
     for (int g = 0; g < RESULTS_NUM_GEARS; ++g)
         results.TimeInGear[g] = 0.0f;

@@ -15,6 +15,7 @@
 #include "Types.h"
 #include "Wheel.h"
 
+#include <cstdlib>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -182,7 +183,13 @@ public:
     CAero m_Aero;
     CWing m_Wing[NUM_AXLES];
     float m_PeakPowerRPM = 0.0f, m_PeakTorqueRPM = 0.0f, m_PeakPower = 0.0f, m_PeakTorque = 0.0f;
-    std::unique_ptr<CStepRecord[]> m_StepLog;
+    struct FreeRing {
+        void operator()(CStepRecord* p) const;
+    };
+    // The ring of step records, zeroed when allocated; records from m_RecordsInUse on are empty (they hold
+    // no snapshot, and controls only once the run is about to reach them: until then all zero).
+    std::unique_ptr<CStepRecord[], FreeRing> m_StepLog;
+    int m_RecordsInUse = 0;
     std::unique_ptr<CSavedControls[]> m_SavedControls;
     // Per race-line point, the unit chord from the point before to the point after (InitRaceLineTangents).
     std::vector<float> m_LineTangentX, m_LineTangentY;

@@ -78,6 +78,8 @@ void CheckRecordIndex(int i)
 void CAI::SaveStep(int i)
 {
     CheckRecordIndex(i);
+    if (i >= m_RecordsInUse)
+        m_RecordsInUse = i + 1;
     SaveStepTo(m_StepLog[i]);
 }
 

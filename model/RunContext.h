@@ -6,6 +6,7 @@
 
 #include "AI.h"
 #include "SimAttempt.h"
+#include "SimBrakeSearch.h"
 #include "SimTest.h"
 
 #include <atomic>
@@ -47,5 +48,6 @@ struct CRunContext {
     std::atomic<int> StopRun{0};  // set by another thread to end the run at the next SimStep
 
     CAttemptMemory Attempts;
+    CBrakeSearchState BrakeSearch;  // the predicted braking start of the current failure's search
     CStepRecord StepStart;  // the model at the start of a Runge-Kutta step
 };

@@ -104,6 +104,11 @@ int RunUntilCurvatureChange(CRunContext& run)
     const float a = std::fabs(run.AI.s.Curvature);
     int i = run.SearchRecord;
     for (int n = 0; n < kRecords; ++n) {
+        // A record the run has not reached yet holds no controls: it gets full throttle, as the run gives it.
+        if (i >= run.AI.m_RecordsInUse) {
+            run.AI.m_StepLog[i].throttle = 1.0f;
+            run.AI.m_StepLog[i].brake = 0.0f;
+        }
         run.RunStatus = RunRecord(run, i);
         i = Next(i);
         if (RunOver(run) || std::fabs(a - std::fabs(run.AI.s.Curvature)) > kCurvatureChange * a)

@@ -10,6 +10,7 @@
 #include "RunContext.h"
 #include "RunDocument.h"
 #include "SimAttempt.h"
+#include "SimBrakeSearch.h"
 #include "SimRamp.h"
 #include "Units.h"
 
@@ -394,6 +395,7 @@ void SearchEstimate(CRunContext& run)
         }
         run.SearchCandidate = r;
     }
+    BeginBrakeSearch(run, run.SearchCandidate);
     run.SearchState = SEARCH_BRAKE_POINT;
 }
 
@@ -437,18 +439,21 @@ void SearchBrakePoint(CRunContext& run)
         run.SearchState = SEARCH_NEXT;
         return;
     }
-    if (run.RunStatus != STATUS_NO_PROBLEM)
-        return;
-    if (s == 1) {
+    const bool passed = run.RunStatus == STATUS_NO_PROBLEM;
+    if (passed && s == 1) {
         // Attempts from earlier starts were discarded, but their samples are still in the results.
         RewriteSamples(run, run.SearchEarliest, c);
         run.SearchState = SEARCH_NEXT;
         return;
     }
-    for (int k = 0, i = c; k < s; ++k, i = Next(i)) {
-        ai.m_StepLog[i].throttle = ai.m_SavedControls[k].value[0];
-        ai.m_StepLog[i].brake = ai.m_SavedControls[k].value[1];
-    }
+    // A passing attempt at a larger step leaves braking to start at the previous candidate again.
+    if (passed)
+        for (int k = 0, i = c; k < s; ++k, i = Next(i)) {
+            ai.m_StepLog[i].throttle = ai.m_SavedControls[k].value[0];
+            ai.m_StepLog[i].brake = ai.m_SavedControls[k].value[1];
+        }
+    if (RedirectBrakeSearch(run, c, s, run.RunStatus) || !passed)
+        return;
     run.SearchCandidate = run.SearchPrevious;
     run.SearchStep = s / 2;
 }

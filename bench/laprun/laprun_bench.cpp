@@ -1,19 +1,84 @@
 // laprun_bench [track file] [vehicle row] [engine row] [transmission row] [suspension row]: runs two laps
 // and prints one line of figures. Rows are preset command ids; by default the Formula 1 rows.
+// laprun_bench --table [f1|street|all] [track name]: the table of both cars on the benchmark's circuits,
+// one line a run.
 #include "AI.h"
 #include "RunDocument.h"
 #include "SimTest.h"
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
+
 const int kRecordsInRing = 30000;
+
+// What one run did: its lap, times and the search's work.
+struct RunFigures {
+    bool started = false;
+    double setupMs = 0.0, wall = 0.0, sim = 0.0;
+    double cpu = 0.0;  // s of processor time: less moved by other programs on the core than the wall time
+    long steps = 0, simulatedSteps = 0;
+    long transitions = 0, failures[16] = {}, repeats = 0, attempts = 0, span = 0;
+};
+
+RunFigures Run(CRunDocument* doc)
+{
+    RunFigures f;
+    using Clock = std::chrono::steady_clock;
+    const auto t0 = Clock::now();
+    const std::clock_t c0 = std::clock();
+    f.started = SimInit(doc) != FALSE;
+    if (f.started)
+        SizeRunResults(doc);
+    const auto t1 = Clock::now();
+    long forward = 0;
+    int lastFailure = -1000000;
+    while (f.started) {
+        forward += g_SearchState == SEARCH_NEXT;
+        ++f.transitions;
+        const int state = g_SearchState;
+        const int more = SimStep();
+        if (state == SEARCH_RUN && g_SearchState == SEARCH_ESTIMATE) {
+            ++f.failures[g_RunStatus & 15];
+            f.repeats += (g_SearchRecord - lastFailure + kRecordsInRing) % kRecordsInRing <= 5;
+            lastFailure = g_SearchRecord;
+        }
+        if (state == SEARCH_BRAKE_POINT) {
+            ++f.attempts;
+            f.span += (g_SearchRecord - g_SearchCandidate + kRecordsInRing) % kRecordsInRing + 1;
+        }
+        if (!more)
+            break;
+    }
+    const auto t2 = Clock::now();
+    f.cpu = static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+    f.setupMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
+    f.wall = std::chrono::duration<double>(t2 - t0).count();
+    // Two physics steps a record: those driven forward (the record being run included) against all run.
+    f.simulatedSteps = 2 * (forward + 1);
+    f.sim = static_cast<double>(f.simulatedSteps) * g_TimeStep;
+    f.steps = 2 * g_RunRecordCount;
+    return f;
 }
 
-int main(int argc, char** argv)
+// The rows of a street car (the CRX rows).
+CRunPresetIds StreetCarRows()
+{
+    CRunPresetIds ids;
+    ids.vehicle = 33563;
+    ids.engine = 33458;
+    ids.transmission = 33625;
+    ids.suspension = 33951;
+    return ids;
+}
+
+int RunOne(int argc, char** argv)
 {
     const char* track = argc > 1 ? argv[1] : "res/tracks/DEFTRACKS/Monza.TK";
     CRunPresetIds ids;
@@ -25,48 +90,63 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot read %s\n", track);
         return 1;
     }
-    using Clock = std::chrono::steady_clock;
-    const auto t0 = Clock::now();
-    const BOOL ok = SimInit(doc.get());
-    if (ok)
-        SizeRunResults(doc.get());
-    const auto t1 = Clock::now();
-    long transitions = 0, forward = 0;
-    // The search's work: failures by status, failures within 5 records of the previous one, braking
-    // attempts and the records each attempt spans (its replay stops early at a failing record).
-    long failures[16] = {}, repeats = 0, attempts = 0, span = 0;
-    int lastFailure = -1000000;
-    if (ok)
-        for (;;) {
-            forward += g_SearchState == SEARCH_NEXT;
-            ++transitions;
-            const int state = g_SearchState;
-            const int more = SimStep();
-            if (state == SEARCH_RUN && g_SearchState == SEARCH_ESTIMATE) {
-                ++failures[g_RunStatus & 15];
-                repeats += (g_SearchRecord - lastFailure + kRecordsInRing) % kRecordsInRing <= 5;
-                lastFailure = g_SearchRecord;
-            }
-            if (state == SEARCH_BRAKE_POINT) {
-                ++attempts;
-                span += (g_SearchRecord - g_SearchCandidate + kRecordsInRing) % kRecordsInRing + 1;
-            }
-            if (!more)
-                break;
-        }
-    const auto t2 = Clock::now();
-    const double lineMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
-    const double wall = std::chrono::duration<double>(t2 - t0).count();
-    const double sim = static_cast<double>(forward + 1) * 2.0 * g_TimeStep;
-    // Physics steps, forward and replayed: two a record.
-    const long steps = 2 * g_RunRecordCount;
+    const RunFigures f = Run(doc.get());
     std::printf("track=%s car=%d lap_s=%.3f sim_s=%.2f steps=%ld line_ms=%.1f wall_s=%.3f steps_per_s=%.0f "
-                "ratio=%.1f status=%s failure=\"%s\" ",
-                track, ids.vehicle, g_AI.s.bestlap_time, sim, steps, lineMs, wall, steps / wall, sim / wall,
-                GetRunStatusText(g_RunStatus), GetRunFailureText(g_RunFailure));
+                "ratio=%.1f run_cpu_s=%.3f status=%s failure=\"%s\" ",
+                track, ids.vehicle, g_AI.s.bestlap_time, f.sim, f.steps, f.setupMs, f.wall, f.steps / f.wall,
+                f.sim / f.wall, f.cpu, GetRunStatusText(g_RunStatus), GetRunFailureText(g_RunFailure));
     std::printf("fail_roll=%ld fail_oversteer=%ld fail_yaw=%ld fail_understeer=%ld fail_repeats=%ld attempts=%ld "
                 "attempt_span=%ld transitions=%ld\n",
-                failures[STATUS_EXCESSIVE_ROLL], failures[STATUS_OVERSTEER], failures[STATUS_EXCESSIVE_YAW],
-                failures[STATUS_UNDERSTEER], repeats, attempts, span, transitions);
+                f.failures[STATUS_EXCESSIVE_ROLL], f.failures[STATUS_OVERSTEER], f.failures[STATUS_EXCESSIVE_YAW],
+                f.failures[STATUS_UNDERSTEER], f.repeats, f.attempts, f.span, f.transitions);
     return g_AI.s.Done ? 0 : 2;
+}
+
+int RunTable(int argc, char** argv)
+{
+    const std::string carFilter = argc > 2 ? argv[2] : "all";
+    const char* trackFilter = argc > 3 ? argv[3] : nullptr;
+    const struct {
+        const char* name;
+        CRunPresetIds ids;
+    } cars[] = {{"f1", CRunPresetIds()}, {"street", StreetCarRows()}};
+    const char* const tracks[] = {"Monza", "Silverstone", "Spa", "Suzuka", "Barcelona", "Hungary", "Monaco",
+                                  "Michigan"};
+    int unfinished = 0;
+    for (const auto& car : cars) {
+        if (carFilter != "all" && carFilter != car.name)
+            continue;
+        for (const char* track : tracks) {
+            if (trackFilter && std::strcmp(trackFilter, track) != 0)
+                continue;
+            const std::string path = std::string("res/tracks/DEFTRACKS/") + track + ".TK";
+            std::unique_ptr<CRunDocument> doc(new CRunDocument);
+            if (ApplyRunPresets(*doc, car.ids, path.c_str()) != 0) {
+                std::fprintf(stderr, "cannot read %s\n", path.c_str());
+                return 1;
+            }
+            const RunFigures f = Run(doc.get());
+            unfinished += !g_AI.s.Done;
+            std::printf("car=%s track=%s lap_s=%.3f ratio=%.1f cpu_ratio=%.1f replay=%.2f steps=%ld "
+                        "simulated_steps=%ld wall_s=%.3f setup_ms=%.1f failures=%ld fail_repeats=%ld attempts=%ld "
+                        "status=%s\n",
+                        car.name, track, g_AI.s.bestlap_time, f.sim / f.wall, f.cpu > 0.0 ? f.sim / f.cpu : 0.0,
+                        static_cast<double>(f.steps) / static_cast<double>(f.simulatedSteps), f.steps,
+                        f.simulatedSteps, f.wall, f.setupMs,
+                        f.failures[STATUS_EXCESSIVE_ROLL] + f.failures[STATUS_OVERSTEER] +
+                            f.failures[STATUS_EXCESSIVE_YAW] + f.failures[STATUS_UNDERSTEER],
+                        f.repeats, f.attempts, GetRunStatusText(g_RunStatus));
+            std::fflush(stdout);
+        }
+    }
+    return unfinished ? 2 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "--table") == 0)
+        return RunTable(argc, argv);
+    return RunOne(argc, argv);
 }

@@ -3,6 +3,7 @@
 #include "AI.h"
 #include "BuiltinTracks.h"
 #include "RunDocument.h"
+#include "SimBrakeSearch.h"
 #include "SimTest.h"
 #include "Units.h"
 
@@ -306,33 +307,42 @@ TEST(LapSearch, ACarMovingBackwardsEndsTheRunInsteadOfTheProgram)
     EXPECT_EQ(0, SimStep());
 }
 
+// The search's own rules step back by ten and bisect by five, two and one; with the predicted start the
+// first attempt is eleven records back and the one after its pass the record before the candidate, and the
+// braking start is the same.
 TEST(LapSearch, AFailureIsBracketedInStepsOfTenThenBisectedByFiveTwoAndOne)
 {
-    auto doc = PresetDocument();
-    ASSERT_TRUE(SimInit(doc.get()));
-    // Run to the first failure and follow its search to the end.
-    while (g_SearchState != SEARCH_BRAKE_POINT && SimStep()) {
-    }
-    ASSERT_EQ(SEARCH_BRAKE_POINT, g_SearchState);
-    const int failing = g_SearchRecord;
-    std::string steps;
-    int passes = 0;
-    while (g_SearchState == SEARCH_BRAKE_POINT) {
-        const int before = g_SearchStep;
-        ASSERT_EQ(1, SimStep());
-        if (g_RunStatus == STATUS_NO_PROBLEM) {
-            steps += std::to_string(before) + " ";
-            ++passes;
+    const struct {
+        bool prediction;
+        const char* passingSteps;
+    } cases[] = {{false, "10 5 2 1 "}, {true, "11 1 "}};
+    int starts[2] = {-1, -1};
+    for (int k = 0; k < 2; ++k) {
+        SetBrakeSearchPrediction(cases[k].prediction);
+        auto doc = PresetDocument();
+        ASSERT_TRUE(SimInit(doc.get()));
+        // Run to the first failure and follow its search to the end.
+        while (g_SearchState != SEARCH_BRAKE_POINT && SimStep()) {
         }
+        ASSERT_EQ(SEARCH_BRAKE_POINT, g_SearchState);
+        const int failing = g_SearchRecord;
+        std::string steps;
+        while (g_SearchState == SEARCH_BRAKE_POINT) {
+            const int before = g_SearchStep;
+            ASSERT_EQ(1, SimStep());
+            if (g_RunStatus == STATUS_NO_PROBLEM)
+                steps += std::to_string(before) + " ";
+        }
+        SetBrakeSearchPrediction(true);
+        EXPECT_EQ(cases[k].passingSteps, steps);
+        // Braking stays from the last candidate through the failing record; the next record has throttle.
+        starts[k] = g_SearchCandidate;
+        for (int i = starts[k]; i != failing + 1; i = (i + 1) % AI_NUM_STEP_RECORDS)
+            EXPECT_EQ(1.0f, g_AI.m_StepLog[i].brake) << i;
+        EXPECT_EQ(SEARCH_NEXT, g_SearchState);
+        SimStep();
+        EXPECT_EQ(failing + 1, g_SearchRecord);
+        EXPECT_EQ(1.0f, g_AI.m_StepLog[failing + 1].throttle);
     }
-    EXPECT_EQ("10 5 2 1 ", steps);
-    EXPECT_EQ(4, passes);
-    // Braking stays from the last candidate through the failing record; the next record has throttle.
-    const int start = g_SearchCandidate;
-    for (int i = start; i != failing + 1; i = (i + 1) % AI_NUM_STEP_RECORDS)
-        EXPECT_EQ(1.0f, g_AI.m_StepLog[i].brake) << i;
-    EXPECT_EQ(SEARCH_NEXT, g_SearchState);
-    SimStep();
-    EXPECT_EQ(failing + 1, g_SearchRecord);
-    EXPECT_EQ(1.0f, g_AI.m_StepLog[failing + 1].throttle);
+    EXPECT_EQ(starts[0], starts[1]);
 }

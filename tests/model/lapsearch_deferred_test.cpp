@@ -3,90 +3,31 @@
 // at once.
 #include "AI.h"
 #include "BuiltinTracks.h"
-#include "ResultSample.h"
-#include "Results.h"
+#include "LapRunOutcome.h"
 #include "RunDocument.h"
 #include "SimAttempt.h"
+#include "SimBrakeSearch.h"
 #include "SimTest.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
-#include <vector>
 
 namespace {
 
-const int kRecords = AI_NUM_STEP_RECORDS;
+using namespace lap_run_outcome;
 
-// What a run leaves: the results store, the situation and the step log (the distance from the line a
-// record last measured is left out: it is the last run's, and nothing reads it after the record's check).
-struct CRunOutcome {
-    long records = 0;
-    int status = 0;
-    CSituation s{};
-    std::vector<float> channels;
-    std::vector<CVector3> positions;
-    std::vector<int> divisions;
-    std::vector<unsigned char> segments;
-    std::vector<unsigned char> summary;
-    std::vector<unsigned char> log;
-};
-
-template <typename T>
-void AppendBytes(std::vector<unsigned char>& out, const T& value)
-{
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(&value);
-    out.insert(out.end(), p, p + sizeof(T));
-}
-
-// Both runs of a comparison use one document: snapshots hold pointers into it.
+// The search without its predicted braking start: that makes the attempts at step 1 that take over
+// outcomes rare.
 CRunOutcome RunTwoLaps(CRunDocument* doc, bool takeOver)
 {
-    CRunOutcome out;
     SetStepOneTakeOver(takeOver);
-    EXPECT_TRUE(SimInit(doc));
-    SizeRunResults(doc);
-    while (SimStep()) {
-    }
+    SetBrakeSearchPrediction(false);
+    CRunOutcome out = lap_run_outcome::RunTwoLaps(doc);
+    SetBrakeSearchPrediction(true);
     SetStepOneTakeOver(true);
-    out.records = g_RunRecordCount;
-    out.status = g_RunStatus;
-    out.s = g_AI.s;
-    const CResults& r = doc->m_Results;
-    for (int id = 1; id <= RESULTS_NUM_CHANNELS; ++id)
-        out.channels.insert(out.channels.end(), r.GetChannel(id), r.GetChannel(id) + r.GetCapacity());
-    out.positions.assign(r.GetPositions(), r.GetPositions() + r.GetCapacity());
-    out.divisions.assign(r.GetDivisions(), r.GetDivisions() + r.GetCapacity());
-    for (const CSegmentData& segment : r.SegmentData)
-        AppendBytes(out.segments, segment);
-    AppendBytes(out.summary, r.LapSummary);
-    AppendBytes(out.summary, r.count);
-    AppendBytes(out.summary, r.TimeInGear);
-    // Record 0 is taken when the run is prepared, before the driver's first step, and holds what the run
-    // before it left in the values that step sets first: it is left out.
-    for (int i = 1; i < kRecords; ++i) {
-        const CStepRecord& record = g_AI.m_StepLog[i];
-        AppendBytes(out.log, record.valid);
-        AppendBytes(out.log, record.throttle);
-        AppendBytes(out.log, record.brake);
-        if (record.valid)
-            AppendBytes(out.log, record.snapshot);
-    }
     return out;
-}
-
-void ExpectSameRun(const CRunOutcome& a, const CRunOutcome& b)
-{
-    EXPECT_EQ(a.status, b.status);
-    EXPECT_EQ(0, std::memcmp(&a.s, &b.s, sizeof(CSituation)));
-    EXPECT_TRUE(a.channels == b.channels);
-    EXPECT_EQ(0, std::memcmp(a.positions.data(), b.positions.data(), a.positions.size() * sizeof(CVector3)));
-    EXPECT_TRUE(a.divisions == b.divisions);
-    EXPECT_TRUE(a.segments == b.segments);
-    EXPECT_TRUE(a.summary == b.summary);
-    ASSERT_EQ(a.log.size(), b.log.size());
-    EXPECT_TRUE(a.log == b.log);
 }
 
 }  // namespace

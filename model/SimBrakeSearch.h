@@ -1,0 +1,42 @@
+// The lap search's predicted braking start. Almost every failure that follows the end of a braking zone
+// (the car fails again within a few records of the last one) is cured by braking from the record before
+// the search's candidate, and the search's own rules get there in four attempts (ten records back, then
+// five, two and one), two of them whole replays of the braking zone. With the prediction the first attempt
+// goes eleven records back and, once it passes, the next one is the predicted start; when that fails the
+// bisection goes on as after a first pass. In a run of such failures each candidate lies two records
+// before the last one, so the predicted start of the failure five later is this first attempt's start:
+// that attempt takes this one's outcome over and replays only the records after it. The braking start
+// found is the one the search's own rules find wherever starting earlier within those eleven records never
+// turns a passing attempt into a failing one.
+#pragma once
+
+struct CRunContext;
+
+// The prediction's state within a failure's search, kept in the run context.
+struct CBrakeSearchState {
+    int phase = 0;
+    int candidate = 0;        // where the failure's search began
+    bool prediction = true;   // off: the search follows its own rules only
+};
+
+// A failure's search begins at candidate `candidate` (after the estimate): sets the first attempt's step.
+void BeginBrakeSearch(CRunContext& run, int candidate);
+
+// The predicted braking start for a failure whose search began at `candidate`: the record before it, or -1
+// when that record holds no snapshot.
+int PredictBrakingStart(const CRunContext& run, int candidate);
+
+// After an attempt from `start` at step `step` with status `status` (0 passed): whether the search goes on
+// somewhere else than its own rules say. If so, the run's SearchCandidate and SearchStep are set for the
+// next attempt: at the predicted start after the first attempt passed, ten records back from the candidate
+// after it failed, or back to the bisection after the predicted start failed.
+bool RedirectBrakeSearch(CRunContext& run, int start, int step, int status);
+
+// Turns the prediction off or on (on by default): runs compare the two searches.
+void SetBrakeSearchPrediction(CRunContext& run, bool on);
+
+// The same for the program's run (DefaultRun()).
+void BeginBrakeSearch(int candidate);
+int PredictBrakingStart(int candidate);
+bool RedirectBrakeSearch(int start, int step, int status);
+void SetBrakeSearchPrediction(bool on);
