@@ -87,15 +87,9 @@ bool IsLowColorDevice(bool paletteBased, int paletteSize, int colorCount)
     return colorCount >= 0 && colorCount <= kMaxLowColors;
 }
 
-bool CAppColors::IsHighColor()
-{
-    return s_bHighColor;
-}
+bool CAppColors::IsHighColor() { return s_bHighColor; }
 
-void CAppColors::SetHighColor()
-{
-    s_bHighColor = true;
-}
+void CAppColors::SetHighColor() { s_bHighColor = true; }
 
 void CAppColors::ForceLowColor()
 {
@@ -103,15 +97,9 @@ void CAppColors::ForceLowColor()
     s_Scheme = 0;
 }
 
-int CAppColors::GetScheme()
-{
-    return s_Scheme;
-}
+int CAppColors::GetScheme() { return s_Scheme; }
 
-void CAppColors::SetScheme(int scheme)
-{
-    s_Scheme = (scheme == 0 || scheme == 1) ? scheme : 0;
-}
+void CAppColors::SetScheme(int scheme) { s_Scheme = (scheme == 0 || scheme == 1) ? scheme : 0; }
 
 COLORREF CAppColors::GetColor(BYTE index)
 {

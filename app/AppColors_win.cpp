@@ -48,18 +48,12 @@ bool CAppColors::IsLowColorDisplay()
     return IsLowColorDevice(paletteBased, paletteSize, colorCount);
 }
 
-bool CAppColors::HasGradientFill()
-{
-    return s_pGradientFill != nullptr;
-}
+bool CAppColors::HasGradientFill() { return s_pGradientFill != nullptr; }
 
 namespace {
 
 // An 8-bit channel as the 16-bit channel of a gradient vertex.
-COLOR16 GradientChannel(BYTE channel)
-{
-    return static_cast<COLOR16>(channel << 8);
-}
+COLOR16 GradientChannel(BYTE channel) { return static_cast<COLOR16>(channel << 8); }
 
 TRIVERTEX GradientVertex(LONG x, LONG y, COLORREF color)
 {
@@ -78,8 +72,7 @@ TRIVERTEX GradientVertex(LONG x, LONG y, COLORREF color)
 void CAppColors::FillGradientHorz(CDC* pDC, const CRect& rect, COLORREF from, COLORREF to)
 {
     FAIL_IF(!pDC || !s_pGradientFill);
-    TRIVERTEX vertices[2] = {GradientVertex(rect.left, rect.top, from),
-                             GradientVertex(rect.right, rect.bottom, to)};
+    TRIVERTEX vertices[2] = {GradientVertex(rect.left, rect.top, from), GradientVertex(rect.right, rect.bottom, to)};
     GRADIENT_RECT joined = {0, 1};
     s_pGradientFill(pDC->m_hDC, vertices, 2, &joined, 1, GRADIENT_FILL_RECT_H);
 }

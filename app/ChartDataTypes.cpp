@@ -90,25 +90,13 @@ const ChartDataType& Row(int type)
 
 }  // namespace
 
-const char* GetDataTypeLabel(int type)
-{
-    return Row(type).label;
-}
+const char* GetDataTypeLabel(int type) { return Row(type).label; }
 
-const char* GetDataTypeUnits(int type)
-{
-    return Row(type).units;
-}
+const char* GetDataTypeUnits(int type) { return Row(type).units; }
 
-int GetDataTypeChannel(int type)
-{
-    return Row(type).channel;
-}
+int GetDataTypeChannel(int type) { return Row(type).channel; }
 
-int GetDataTypeSeriesCount(int type)
-{
-    return Row(type).seriesCount;
-}
+int GetDataTypeSeriesCount(int type) { return Row(type).seriesCount; }
 
 void GetDataTypeRange(int type, int mode, int* min, int* max)
 {

@@ -47,10 +47,7 @@ std::string LimitText(float value)
     return text;
 }
 
-const char* TextOrNull(const CString& text)
-{
-    return text.IsEmpty() ? nullptr : text.GetString();
-}
+const char* TextOrNull(const CString& text) { return text.IsEmpty() ? nullptr : text.GetString(); }
 
 }  // namespace
 
@@ -78,15 +75,9 @@ void CDataZone::SetUpper(float v)
     m_UpperText.Format("%g", v);
 }
 
-const char* CDataZone::GetLowerText() const
-{
-    return TextOrNull(m_LowerText);
-}
+const char* CDataZone::GetLowerText() const { return TextOrNull(m_LowerText); }
 
-const char* CDataZone::GetUpperText() const
-{
-    return TextOrNull(m_UpperText);
-}
+const char* CDataZone::GetUpperText() const { return TextOrNull(m_UpperText); }
 
 void CDataZoneSet::Reset()
 {

@@ -10,7 +10,7 @@
 
 #include <cstdio>
 
-const int CHART_NUM_AXES = 3;          // X, Y, Y2
+const int CHART_NUM_AXES = 3;  // X, Y, Y2
 const int CHART_MAX_DATA_TYPE = 70;
 const int CHART_MAX_RANGE_MODE = 3;
 const int ZONE_MAX_COUNT = 6;
@@ -67,10 +67,10 @@ private:
     void ReadInto(FILE* file);
 
 public:
-    int m_Axis;       // 0 X, 1 Y, 2 Y2
-    int m_DataType;   // 0..70
-    int m_ZoneType;   // 0..13, 0 none
-    int m_Count;      // 0..6
+    int m_Axis;      // 0 X, 1 Y, 2 Y2
+    int m_DataType;  // 0..70
+    int m_ZoneType;  // 0..13, 0 none
+    int m_Count;     // 0..6
     bool m_Enabled;
     bool m_Compatible;
     bool m_TypeFlag;

@@ -50,10 +50,7 @@ BOOL CChildFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParen
     return TRUE;
 }
 
-void CChildFrame::ActivateFrame(int nCmdShow)
-{
-    VXWorksheet::ActivateFrame(nCmdShow);
-}
+void CChildFrame::ActivateFrame(int nCmdShow) { VXWorksheet::ActivateFrame(nCmdShow); }
 
 BOOL CChildFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext)
 {
@@ -123,15 +120,9 @@ CWnd* CChildFrame::ActiveTabOf(CSplitterPaneTabWnd* pTabs)
     return pTabs->GetActiveTab(pWnd) ? pWnd : NULL;
 }
 
-CWnd* CChildFrame::GetLeftActiveTab()
-{
-    return ActiveTabOf(m_pLeftTabs);
-}
+CWnd* CChildFrame::GetLeftActiveTab() { return ActiveTabOf(m_pLeftTabs); }
 
-CWnd* CChildFrame::GetRightActiveTab()
-{
-    return ActiveTabOf(m_pRightTabs);
-}
+CWnd* CChildFrame::GetRightActiveTab() { return ActiveTabOf(m_pRightTabs); }
 
 BOOL CChildFrame::IsViewShown(CWnd* pView)
 {

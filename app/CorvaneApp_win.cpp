@@ -39,8 +39,12 @@ BEGIN_MESSAGE_MAP(CCorvaneApp, CWinApp)
 END_MESSAGE_MAP()
 
 CCorvaneApp::CCorvaneApp(const CResultViews& views, CDocumentCommands* pDocumentCommands)
-    : m_SuppressLowColorMsg(0), m_HighColorModeLastUsed(0), m_ColorSchemeLastUsed(0), m_StartupDir(),
-      m_ResultViews(views), m_pDocumentCommands(pDocumentCommands)
+    : m_SuppressLowColorMsg(0),
+      m_HighColorModeLastUsed(0),
+      m_ColorSchemeLastUsed(0),
+      m_StartupDir(),
+      m_ResultViews(views),
+      m_pDocumentCommands(pDocumentCommands)
 {
 }
 
@@ -198,8 +202,7 @@ void CCorvaneApp::OnUserManual()
 {
     MainFrame()->StopActiveReplay();
     const CString folder = CString(m_StartupDir) + "\\Manuals & Videos\\";
-    const HINSTANCE result =
-        ::ShellExecuteA(NULL, "Open", "Quillane-UsersManual.pdf", NULL, folder, SW_SHOWNORMAL);
+    const HINSTANCE result = ::ShellExecuteA(NULL, "Open", "Quillane-UsersManual.pdf", NULL, folder, SW_SHOWNORMAL);
     if (reinterpret_cast<INT_PTR>(result) <= 32)
         ShowError(100);
 }

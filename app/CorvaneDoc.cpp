@@ -107,8 +107,8 @@ void CCorvaneDoc::ResetContents()
     m_Suspension.ClearPresets();
     m_Steer.SetDefaults();
     m_DrivingStyle.Invalidate();
-    CSimSpec* driver[] = {&m_RedlineRPM, &m_ShiftTime, &m_SteerTime, &m_ShiftAccuracy, &m_ShiftError,
-                          &m_WeatherConditions};
+    CSimSpec* driver[] = {&m_RedlineRPM,    &m_ShiftTime,  &m_SteerTime,
+                          &m_ShiftAccuracy, &m_ShiftError, &m_WeatherConditions};
     for (CSimSpec* param : driver)
         param->Invalidate();
     m_Weather.Clear();
@@ -126,10 +126,17 @@ void CCorvaneDoc::SetUnits(int system)
     m_UnitSystem = system;
     const BOOL english = system == 0;
     CSimSpecFloat* switched[] = {
-        &m_Vehicle.m_Weight,           &m_Vehicle.m_CGHeight,          &m_Vehicle.m_FrontalArea,
-        &m_Vehicle.m_FrontTrack,       &m_Vehicle.m_RearTrack,         &m_Vehicle.m_Wheelbase,
-        &m_Vehicle.m_WingLength[FRONT], &m_Vehicle.m_WingLength[REAR], &m_Vehicle.m_WingWidth[FRONT],
-        &m_Vehicle.m_WingWidth[REAR],  &m_EngineDisplacement,
+        &m_Vehicle.m_Weight,
+        &m_Vehicle.m_CGHeight,
+        &m_Vehicle.m_FrontalArea,
+        &m_Vehicle.m_FrontTrack,
+        &m_Vehicle.m_RearTrack,
+        &m_Vehicle.m_Wheelbase,
+        &m_Vehicle.m_WingLength[FRONT],
+        &m_Vehicle.m_WingLength[REAR],
+        &m_Vehicle.m_WingWidth[FRONT],
+        &m_Vehicle.m_WingWidth[REAR],
+        &m_EngineDisplacement,
     };
     for (CSimSpecFloat* param : switched)
         param->SetUnits(english);

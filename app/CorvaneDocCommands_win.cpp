@@ -65,10 +65,7 @@ BOOL CCorvaneDoc::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO
     return pCommands && pCommands->RouteDocumentCommand(this, nID, nCode, pExtra, pHandlerInfo);
 }
 
-void CCorvaneDoc::OnUpdateNotAvailable(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(FALSE);
-}
+void CCorvaneDoc::OnUpdateNotAvailable(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
 
 void CCorvaneDoc::OnFileSaveAs()
 {
@@ -134,15 +131,9 @@ void CCorvaneDoc::OnUnitsMetric()
     NotifyViews();
 }
 
-void CCorvaneDoc::OnUpdateUnitsUS(CCmdUI* pCmdUI)
-{
-    pCmdUI->SetCheck(GetUnitSystem() == 0);
-}
+void CCorvaneDoc::OnUpdateUnitsUS(CCmdUI* pCmdUI) { pCmdUI->SetCheck(GetUnitSystem() == 0); }
 
-void CCorvaneDoc::OnUpdateUnitsMetric(CCmdUI* pCmdUI)
-{
-    pCmdUI->SetCheck(GetUnitSystem() == 1);
-}
+void CCorvaneDoc::OnUpdateUnitsMetric(CCmdUI* pCmdUI) { pCmdUI->SetCheck(GetUnitSystem() == 1); }
 
 void CCorvaneDoc::OnClearComponents()
 {

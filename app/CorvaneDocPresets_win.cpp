@@ -14,10 +14,7 @@ namespace {
 // A clutch in place of a torque converter loses the converter's values.
 const ErrorCode kClutchReplacesConverter = 207;
 
-bool InFamily(UINT nID, int first, int last)
-{
-    return static_cast<int>(nID) >= first && static_cast<int>(nID) <= last;
-}
+bool InFamily(UINT nID, int first, int last) { return static_cast<int>(nID) >= first && static_cast<int>(nID) <= last; }
 
 }  // namespace
 
@@ -50,7 +47,8 @@ BOOL CCorvaneDoc::ApplyPresetCommand(UINT nID)
     else if (InFamily(nID, PRESET_MANUAL_FIRST, PRESET_AUTOMATIC_LAST))
         OnTransmissionPreset(id);
     else if (InFamily(nID, PRESET_COUPLING_FIRST, PRESET_COUPLING_LAST)) {
-        if (IsClutchReplacingConverter(*FindPreset(id), m_CouplingType) && ShowWarning(kClutchReplacesConverter) != IDOK)
+        if (IsClutchReplacingConverter(*FindPreset(id), m_CouplingType) &&
+            ShowWarning(kClutchReplacesConverter) != IDOK)
             return FALSE;
         OnCouplingPreset(id);
     } else if (InFamily(nID, PRESET_AXLE_FIRST, PRESET_AXLE_LAST))

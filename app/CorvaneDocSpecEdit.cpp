@@ -20,10 +20,7 @@ const ErrorCode kWarnStallNearRedline = 210;
 const float kStallMargin = 10.0f;
 const float kStallFixMargin = 20.0f;
 
-bool UserAgrees(ErrorCode warning)
-{
-    return ShowWarning(warning) == IDOK;
-}
+bool UserAgrees(ErrorCode warning) { return ShowWarning(warning) == IDOK; }
 
 // Sets a value an agreed fix computed; a fix that falls outside the limits leaves the value as it was.
 void SetFixedValue(CSimSpecFloat& spec, float value)

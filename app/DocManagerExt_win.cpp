@@ -12,7 +12,4 @@ BOOL CDocManagerExt::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD l
     return CDocManager::DoPromptFileName(fileName, nIDSTitle, lFlags, bOpenFileDialog, pTemplate);
 }
 
-LPCTSTR CDocManagerExt::GetPromptInitialDir() const
-{
-    return m_InitialDir.IsEmpty() ? NULL : (LPCTSTR)m_InitialDir;
-}
+LPCTSTR CDocManagerExt::GetPromptInitialDir() const { return m_InitialDir.IsEmpty() ? NULL : (LPCTSTR)m_InitialDir; }

@@ -22,10 +22,7 @@ const UINT kMenuRightJustify = 0x4000;
 // The logo is drawn this far below the top of its item.
 const int kLogoTopGap = 2;
 
-bool IsLogoItem(UINT ctlType, UINT itemID)
-{
-    return ctlType == ODT_MENU && itemID == ID_LOGO_ITEM;
-}
+bool IsLogoItem(UINT ctlType, UINT itemID) { return ctlType == ODT_MENU && itemID == ID_LOGO_ITEM; }
 
 // The screen rectangle of a bar's window, where the next bar of its column docks.
 CRect BarWindowRect(CWnd& bar)
@@ -170,10 +167,7 @@ void CMainFrame::StopActiveReplay()
     static_cast<CCorvaneDoc*>(pDoc)->StopReplay();
 }
 
-void CMainFrame::OnUpdateNotAvailable(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(FALSE);
-}
+void CMainFrame::OnUpdateNotAvailable(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
 
 void CMainFrame::SetToolWindows(const CToolWindowCalls* timeSlip, const CToolWindowCalls* dataWindow)
 {
@@ -199,10 +193,7 @@ BOOL CMainFrame::OnToolWindow(UINT nID)
     return TRUE;
 }
 
-void CMainFrame::OnUpdateToolWindow(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(ToolWindowForCommand(pCmdUI->m_nID) != nullptr);
-}
+void CMainFrame::OnUpdateToolWindow(CCmdUI* pCmdUI) { pCmdUI->Enable(ToolWindowForCommand(pCmdUI->m_nID) != nullptr); }
 
 void CMainFrame::RefreshTimeSlip()
 {

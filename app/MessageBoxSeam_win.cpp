@@ -8,8 +8,7 @@ int ShowRealMessageBox(const MessageBoxRequest& request)
     // GetFocus names the focus window of this thread's queue; a worker thread has none and its box
     // then has no owner.
     HWND owner = request.owner == MessageBoxOwner::FocusWindow ? GetFocus() : nullptr;
-    return MessageBoxA(owner, request.text ? request.text : "", request.caption ? request.caption : "",
-                       request.flags);
+    return MessageBoxA(owner, request.text ? request.text : "", request.caption ? request.caption : "", request.flags);
 }
 
 }  // namespace

@@ -20,7 +20,4 @@ BEGIN_MESSAGE_MAP(CPistoraSplitterWnd, CSplitterWnd)
     ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
-BOOL CPistoraSplitterWnd::OnMouseWheel(UINT, short, CPoint)
-{
-    return TRUE;
-}
+BOOL CPistoraSplitterWnd::OnMouseWheel(UINT, short, CPoint) { return TRUE; }

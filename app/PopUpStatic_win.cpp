@@ -14,10 +14,7 @@ namespace {
 const UINT kSingleLineFormat = DT_LEFT | DT_SINGLELINE | DT_VCENTER;
 const UINT kMultiLineFormat = DT_LEFT | DT_WORDBREAK;
 
-void PlayPopSound()
-{
-    ::PlaySoundA(MAKEINTRESOURCEA(IDW_POP_SOUND), AfxGetInstanceHandle(), SND_RESOURCE | SND_ASYNC);
-}
+void PlayPopSound() { ::PlaySoundA(MAKEINTRESOURCEA(IDW_POP_SOUND), AfxGetInstanceHandle(), SND_RESOURCE | SND_ASYNC); }
 
 }  // namespace
 
@@ -71,8 +68,8 @@ bool CPopUpStatic::Enable(bool bEnable)
     return true;
 }
 
-void CPopUpStatic::SetColors(BYTE background, BYTE text, BYTE focusBackground, BYTE focusText,
-                             BYTE disabledText, BYTE disabledShadow)
+void CPopUpStatic::SetColors(BYTE background, BYTE text, BYTE focusBackground, BYTE focusText, BYTE disabledText,
+                             BYTE disabledShadow)
 {
     m_BackColor = background;
     m_TextColor = text;
@@ -87,10 +84,7 @@ COLORREF CPopUpStatic::GetTextColor() const
     return CAppColors::GetColor(IsWindowEnabled() ? m_TextColor : m_DisabledTextColor);
 }
 
-bool CPopUpStatic::HasFocus() const
-{
-    return ::GetFocus() == m_hWnd;
-}
+bool CPopUpStatic::HasFocus() const { return ::GetFocus() == m_hWnd; }
 
 void CPopUpStatic::RepaintNow()
 {

@@ -31,10 +31,7 @@ std::atomic<ProgressStepHook> s_StepHook{nullptr};
 
 }  // namespace
 
-ProgressStepHook SetProgressStepHook(ProgressStepHook hook)
-{
-    return s_StepHook.exchange(hook);
-}
+ProgressStepHook SetProgressStepHook(ProgressStepHook hook) { return s_StepHook.exchange(hook); }
 
 BEGIN_MESSAGE_MAP(CProgressBarDlg, CDialog)
     ON_WM_PAINT()

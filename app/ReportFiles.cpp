@@ -30,8 +30,7 @@ const ErrorCode kGlossaryOpen = 147, kGlossaryClose = 148;
 const ErrorCode kContentsOpen = 149, kContentsClose = 150;
 
 // Opens the settings file, lets body read or write it and closes it; every failure is shown and gives FALSE.
-template <typename Body>
-BOOL WithTextFile(const char* path, const char* mode, Body body)
+template <typename Body> BOOL WithTextFile(const char* path, const char* mode, Body body)
 {
     FILE* file = std::fopen(path, mode);
     if (!file) {
@@ -90,10 +89,7 @@ bool IsFullReportPath(const char* name)
     return ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z')) && name[1] == ':';
 }
 
-void GetReportFolder(CString& out)
-{
-    out = CCorvaneDoc::GetStartupDirectory() + kReportSubfolder;
-}
+void GetReportFolder(CString& out) { out = CCorvaneDoc::GetStartupDirectory() + kReportSubfolder; }
 
 BOOL CReportSpecs::Load(const CString& title)
 {
@@ -108,10 +104,7 @@ BOOL CReportSpecs::Load(const CString& title)
     return loaded;
 }
 
-BOOL CReportSpecs::Save() const
-{
-    return SaveToFile(GetIniPath());
-}
+BOOL CReportSpecs::Save() const { return SaveToFile(GetIniPath()); }
 
 BOOL CReportSpecs::SaveToFile(const char* path) const
 {
@@ -140,15 +133,9 @@ CString CReportSpecs::GetOutputPath() const
     return InReportFolder(m_OutputFile);
 }
 
-CString CReportSpecs::GetTempFilePath()
-{
-    return InReportFolder(kTempFile);
-}
+CString CReportSpecs::GetTempFilePath() { return InReportFolder(kTempFile); }
 
-CString CReportSpecs::GetIniPath()
-{
-    return InReportFolder(kIniFile);
-}
+CString CReportSpecs::GetIniPath() { return InReportFolder(kIniFile); }
 
 const char* CReportSpecs::GetImageName(int image)
 {
@@ -156,15 +143,9 @@ const char* CReportSpecs::GetImageName(int image)
     return kImageNames[image];
 }
 
-CString CReportSpecs::GetImagePath(int image)
-{
-    return InReportFolder(GetImageName(image));
-}
+CString CReportSpecs::GetImagePath(int image) { return InReportFolder(GetImageName(image)); }
 
-CString CReportSpecs::GetLogoFileName() const
-{
-    return m_bLogo ? m_LogoFile : CString(kNullLogo);
-}
+CString CReportSpecs::GetLogoFileName() const { return m_bLogo ? m_LogoFile : CString(kNullLogo); }
 
 CString CReportSpecs::ReadPageBottom() const
 {

@@ -64,8 +64,8 @@ void CReportSpecs::SetDefaults(const CString& title)
 void CReportSpecs::Write(FILE* file) const
 {
     WriteBool(m_bLoaded, file);
-    const CString* texts[] = {&m_Title,   &m_CompanyName, &m_AddressLine1, &m_AddressLine2,
-                              &m_PhoneFax, &m_EmailWeb,   &m_TestedBy,     &m_DesignedBy};
+    const CString* texts[] = {&m_Title,    &m_CompanyName, &m_AddressLine1, &m_AddressLine2,
+                              &m_PhoneFax, &m_EmailWeb,    &m_TestedBy,     &m_DesignedBy};
     for (const CString* text : texts)
         WriteTextLine(*text, file, kEmptyMarker);
     WriteBool(m_bLogo, file);
@@ -81,8 +81,8 @@ void CReportSpecs::Write(FILE* file) const
 void CReportSpecs::Read(FILE* file)
 {
     m_bLoaded = ReadBool(file);
-    CString* texts[] = {&m_Title,   &m_CompanyName, &m_AddressLine1, &m_AddressLine2,
-                        &m_PhoneFax, &m_EmailWeb,   &m_TestedBy,     &m_DesignedBy};
+    CString* texts[] = {&m_Title,    &m_CompanyName, &m_AddressLine1, &m_AddressLine2,
+                        &m_PhoneFax, &m_EmailWeb,    &m_TestedBy,     &m_DesignedBy};
     for (CString* text : texts)
         ReadText(*text, file);
     m_bLogo = ReadBool(file);

@@ -11,7 +11,7 @@
 
 namespace {
 
-const float kMinTrackScale = 0.1f;    // ft per pixel
+const float kMinTrackScale = 0.1f;  // ft per pixel
 const float kMaxTrackScale = 100.0f;
 const int kMinSteps = 1;
 const int kMaxSteps = 50;
@@ -76,13 +76,9 @@ void BuildProgressReadouts(const ProgressValues& values, std::vector<DialogText>
     Add(out, IDC_RUN_GEAR, gear);
 }
 
-CString SlipTotalText(float slip)
-{
-    return slip == 1000.0f ? CString("OG") : Formatted("%2.3f", slip);
-}
+CString SlipTotalText(float slip) { return slip == 1000.0f ? CString("OG") : Formatted("%2.3f", slip); }
 
-void BuildLiveReadouts(const CResults& results, int sample, const LiveRunFacts& facts,
-                       std::vector<DialogText>& out)
+void BuildLiveReadouts(const CResults& results, int sample, const LiveRunFacts& facts, std::vector<DialogText>& out)
 {
     auto value = [&](int channel) { return results.GetChannel(channel)[sample]; };
     CString text;
@@ -120,8 +116,7 @@ void BuildLiveReadouts(const CResults& results, int sample, const LiveRunFacts& 
     Add(out, IDC_SIM_REAR_WING_DRAG, Formatted("%3.2f lbs", value(CHANNEL_REAR_WING_DRAG)));
     Add(out, IDC_SIM_BODY_DRAG, Formatted("%3.2f lbs", value(CHANNEL_BODY_DRAG)));
     Add(out, IDC_SIM_BODY_LIFT, Formatted("%3.2f lbs", value(CHANNEL_BODY_LIFT)));
-    const float totalDrag =
-        value(CHANNEL_BODY_DRAG) + value(CHANNEL_FRONT_WING_DRAG) + value(CHANNEL_REAR_WING_DRAG);
+    const float totalDrag = value(CHANNEL_BODY_DRAG) + value(CHANNEL_FRONT_WING_DRAG) + value(CHANNEL_REAR_WING_DRAG);
     Add(out, IDC_SIM_TOTAL_DRAG, Formatted("%3.2f lbs", totalDrag));
 
     for (int c = 0; c < NUM_CORNERS; ++c) {

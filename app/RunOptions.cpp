@@ -14,9 +14,9 @@
 namespace {
 
 const float kDefaultSimRate = 1000.0f;
-const float kDefaultInterval = 0.01f;     // s
-const float kDefaultDistance = 1.0f;      // ft
-const float kDefaultMaxOffLine = 10.0f;   // ft
+const float kDefaultInterval = 0.01f;    // s
+const float kDefaultDistance = 1.0f;     // ft
+const float kDefaultMaxOffLine = 10.0f;  // ft
 const float kDefaultYawTolerance = 0.8f;
 const float kDefaultMaxBodyRoll = 30.0f * kRunOptionDegreesToRadians;
 const float kDefaultRearSlipLimit = 1.5f;
@@ -25,7 +25,7 @@ const float kDefaultReservedValue = 0.05f;
 // Above 0 and below half a turn (rad): a roll limit of 0 fails every step, one of pi none.
 const float kMaxBodyRollLowest = 1.0e-3f, kMaxBodyRollHighest = 3.1415f;
 const float kRearSlipLimitMax = 100.0f;
-const float kYawLimitMax = kPi;   // rad
+const float kYawLimitMax = kPi;  // rad
 const float kReservedValueMax = 1.0e6f;
 
 void Print(int result)
@@ -39,10 +39,7 @@ float InRangeOr(float value, float low, float high, float fallback)
     return std::isfinite(value) && value >= low && value <= high ? value : fallback;
 }
 
-int FlagOr(int value, int fallback)
-{
-    return value == 0 || value == 1 ? value : fallback;
-}
+int FlagOr(int value, int fallback) { return value == 0 || value == 1 ? value : fallback; }
 
 // What follows the run options' block in the file: the sections that other parts of the program keep
 // there ("[Contest]", say), from the first line that opens a section to the end. Empty without any.

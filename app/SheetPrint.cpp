@@ -8,7 +8,7 @@
 namespace {
 
 const double kScreenToPrintScale = 0.6666667;  // one screen inch prints as 1.5 inches
-const double kSheetPageSqueeze = 0.75 * 1.5;    // the sheet's page: 1.125 down instead of 1.5
+const double kSheetPageSqueeze = 0.75 * 1.5;   // the sheet's page: 1.125 down instead of 1.5
 const float kHeaderInsetInches = 0.5f;
 const char kProductName[] = "Quillane";
 const char kProductVersion[] = "4.10";
@@ -37,10 +37,7 @@ CSize SheetPrintWindowExtent(const SheetPrintMetrics& m, bool sheetPage)
     return CSize(cx, cy);
 }
 
-CSize SheetPrintViewportExtent(const SheetPrintMetrics& m)
-{
-    return CSize(m.printerDpiX, m.printerDpiY);
-}
+CSize SheetPrintViewportExtent(const SheetPrintMetrics& m) { return CSize(m.printerDpiX, m.printerDpiY); }
 
 CPoint SheetPageOrigin(const SheetPrintMetrics& m, unsigned page)
 {

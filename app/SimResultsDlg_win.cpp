@@ -12,8 +12,8 @@
 
 namespace {
 
-const int kFieldIds[] = {IDC_RESULTS_INTERVAL, IDC_RESULTS_DISTANCE, IDC_RESULTS_MAX_ROLL,
-                         IDC_RESULTS_MAX_OFF_LINE, IDC_RESULTS_YAW_TOLERANCE};
+const int kFieldIds[] = {IDC_RESULTS_INTERVAL, IDC_RESULTS_DISTANCE, IDC_RESULTS_MAX_ROLL, IDC_RESULTS_MAX_OFF_LINE,
+                         IDC_RESULTS_YAW_TOLERANCE};
 const int kCheckIds[] = {IDC_RESULTS_BY_INTERVAL, IDC_RESULTS_BY_DISTANCE, IDC_RESULTS_OPTIMIZATION,
                          IDC_RESULTS_SAVE_RUN_DATA, IDC_RESULTS_FAST_GRAPH};
 
@@ -25,10 +25,7 @@ CSimSpecFloat MakeField(const char* name, int unit, float low, float high, float
     return field;
 }
 
-UINT CheckState(int flag)
-{
-    return flag ? BST_CHECKED : BST_UNCHECKED;
-}
+UINT CheckState(int flag) { return flag ? BST_CHECKED : BST_UNCHECKED; }
 
 }  // namespace
 
@@ -42,14 +39,14 @@ END_MESSAGE_MAP()
 
 CSimResultsDlg::CSimResultsDlg(CCorvaneDoc* doc, CWnd* parent)
     : CDialog(IDD_SIM_RESULTS, parent),
-      m_SaveInterval(MakeField("Save Interval", UNIT_SECS, kSaveIntervalMin, kSaveIntervalMax,
-                               doc ? doc->m_SaveInterval : 0.0f)),
-      m_SaveDistance(MakeField("Save Distance", UNIT_FT, kSaveDistanceMin, kSaveDistanceMax,
-                               doc ? doc->m_SaveDistance : 0.0f)),
+      m_SaveInterval(
+          MakeField("Save Interval", UNIT_SECS, kSaveIntervalMin, kSaveIntervalMax, doc ? doc->m_SaveInterval : 0.0f)),
+      m_SaveDistance(
+          MakeField("Save Distance", UNIT_FT, kSaveDistanceMin, kSaveDistanceMax, doc ? doc->m_SaveDistance : 0.0f)),
       m_MaxBodyRoll(MakeField("Maximum Body Roll", UNIT_DEG, kMaxBodyRollMin, kMaxBodyRollMax,
                               doc ? doc->m_MaxBodyRoll * kRunOptionRadiansToDegrees : 0.0f)),
-      m_MaxOffLine(MakeField("MAx Distance From Line", UNIT_FT, kMaxOffLineMin, kMaxOffLineMax,
-                             doc ? doc->m_MaxOffLine : 0.0f)),
+      m_MaxOffLine(
+          MakeField("MAx Distance From Line", UNIT_FT, kMaxOffLineMin, kMaxOffLineMax, doc ? doc->m_MaxOffLine : 0.0f)),
       m_YawTolerance(MakeField("Yaw Tolerance", UNIT_FACTOR, kYawToleranceMin, kYawToleranceMax,
                                doc ? doc->m_YawTolerance : 0.0f)),
       m_pDoc(doc)
@@ -118,15 +115,9 @@ LRESULT CSimResultsDlg::OnFieldInvalid(WPARAM id, LPARAM)
     return 0;
 }
 
-void CSimResultsDlg::OnByInterval()
-{
-    KeepOneSamplingMode(IDC_RESULTS_BY_INTERVAL, IDC_RESULTS_BY_DISTANCE);
-}
+void CSimResultsDlg::OnByInterval() { KeepOneSamplingMode(IDC_RESULTS_BY_INTERVAL, IDC_RESULTS_BY_DISTANCE); }
 
-void CSimResultsDlg::OnByDistance()
-{
-    KeepOneSamplingMode(IDC_RESULTS_BY_DISTANCE, IDC_RESULTS_BY_INTERVAL);
-}
+void CSimResultsDlg::OnByDistance() { KeepOneSamplingMode(IDC_RESULTS_BY_DISTANCE, IDC_RESULTS_BY_INTERVAL); }
 
 void CSimResultsDlg::KeepOneSamplingMode(int clicked, int other)
 {

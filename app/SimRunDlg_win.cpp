@@ -228,10 +228,7 @@ void CSimRunDlg::OnTimer(UINT_PTR)
         InvalidatePanes();
 }
 
-void CSimRunDlg::OnHScroll(UINT, UINT, CScrollBar*)
-{
-    ReadSlider();
-}
+void CSimRunDlg::OnHScroll(UINT, UINT, CScrollBar*) { ReadSlider(); }
 
 void CSimRunDlg::OnPaint()
 {
@@ -255,8 +252,7 @@ void CSimRunDlg::OnPaint()
         dc.BitBlt(r.left, r.top, r.Width(), r.Height(), &m_AxleDC, 0, 0, SRCCOPY);
     }
     DrawGGPane(i);
-    dc.BitBlt(m_GGRect.left, m_GGRect.top, m_GGRect.Width(), m_GGRect.Height(), &m_GGDC, 0,
-              0, SRCCOPY);
+    dc.BitBlt(m_GGRect.left, m_GGRect.top, m_GGRect.Width(), m_GGRect.Height(), &m_GGDC, 0, 0, SRCCOPY);
     WriteReadouts(i);
     DrawGauges(dc, i);
 }

@@ -58,8 +58,9 @@ void CSimRunDlg::DrawTrackPane(CDC& screen, int sample)
     m_pDoc->m_Steer.GetWheelAngles(m_pResults->GetChannel(CHANNEL_STEER)[sample] * kSteerChannelToRad,
                                    m_pDoc->m_Vehicle, &left, &right);
     track.DrawCar(m_TrackDC.m_hDC, position, angles.z, (left + susp.m_Tires[LF].m_StaticToe) * kDegreesToRadians,
-                  (right + susp.m_Tires[RF].m_StaticToe) * kDegreesToRadians, susp.m_Tires[LR].m_StaticToe * kDegreesToRadians,
-                  susp.m_Tires[RR].m_StaticToe * kDegreesToRadians, susp.WpBody);
+                  (right + susp.m_Tires[RF].m_StaticToe) * kDegreesToRadians,
+                  susp.m_Tires[LR].m_StaticToe * kDegreesToRadians, susp.m_Tires[RR].m_StaticToe * kDegreesToRadians,
+                  susp.WpBody);
     screen.BitBlt(m_TrackRect.left, m_TrackRect.top, m_TrackRect.Width(), m_TrackRect.Height(), &m_TrackDC, 0, 0,
                   SRCCOPY);
 }
@@ -111,9 +112,8 @@ void CSimRunDlg::DrawAxlePane(int axle, int sample)
     ::GetTextExtentPoint32A(dc.m_hDC, "Right", 5, &text);
     const int th = text.cy;
     const int leftTop = py(-tl.m_Diameter) / 2, rightTop = py(-tr.m_Diameter) / 2;
-    const float loads[2] = {
-        std::fabs(r.GetChannel(CornerChannelId(leftCorner, CORNER_VERTICAL_LOAD))[sample]),
-        std::fabs(r.GetChannel(CornerChannelId(rightCorner, CORNER_VERTICAL_LOAD))[sample])};
+    const float loads[2] = {std::fabs(r.GetChannel(CornerChannelId(leftCorner, CORNER_VERTICAL_LOAD))[sample]),
+                            std::fabs(r.GetChannel(CornerChannelId(rightCorner, CORNER_VERTICAL_LOAD))[sample])};
     CString load;
     dc.TextOut(3, leftTop - th, "Left", 4);
     load.Format("%.1f lb", loads[0]);

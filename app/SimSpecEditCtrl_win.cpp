@@ -41,7 +41,12 @@ BEGIN_MESSAGE_MAP(CSimSpecEditCtrl, CPopUpStatic)
 END_MESSAGE_MAP()
 
 CSimSpecEditCtrl::CSimSpecEditCtrl()
-    : m_ValueKind(0), m_AccessLevel(0), m_pSpec(nullptr), m_MenuId(0), m_bEditing(false), m_pEditDlg(nullptr)
+    : m_ValueKind(0),
+      m_AccessLevel(0),
+      m_pSpec(nullptr),
+      m_MenuId(0),
+      m_bEditing(false),
+      m_pEditDlg(nullptr)
 {
 }
 
@@ -55,18 +60,15 @@ void CSimSpecEditCtrl::Bind(int kind, CSimSpec* pSpec, int accessLevel, int menu
     m_MenuId = menuId;
     m_bEditing = false;
     m_pEditDlg = nullptr;
-    SetColors(kEditorBack, accessLevel == SPEC_ACCESS_DISPLAY ? kDisplayOnlyText : kEditableText,
-              kEditorFocusBack, kEditorFocusText, kEditorDisabledText, kEditorDisabledShadow);
+    SetColors(kEditorBack, accessLevel == SPEC_ACCESS_DISPLAY ? kDisplayOnlyText : kEditableText, kEditorFocusBack,
+              kEditorFocusText, kEditorDisabledText, kEditorDisabledShadow);
     FAIL_IF(accessLevel != SPEC_ACCESS_DISPLAY && !(GetStyle() & SS_NOTIFY));
     FAIL_IF(!pSpec);
     if (pSpec->IsMultiLine())
         SetMultiLine();
 }
 
-bool CSimSpecEditCtrl::IsTextStale() const
-{
-    return m_pSpec && IsSpecTextStale(*m_pSpec, m_Text);
-}
+bool CSimSpecEditCtrl::IsTextStale() const { return m_pSpec && IsSpecTextStale(*m_pSpec, m_Text); }
 
 void CSimSpecEditCtrl::ShowSpecText(bool bWithUnit)
 {

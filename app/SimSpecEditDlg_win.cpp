@@ -44,15 +44,9 @@ void CSimSpecEditDlg::CloseOpenDialog()
     CloseOpen();
 }
 
-void CSimSpecEditDlg::PostClose()
-{
-    PostMessage(WM_SPECEDIT_CLOSE);
-}
+void CSimSpecEditDlg::PostClose() { PostMessage(WM_SPECEDIT_CLOSE); }
 
-void CSimSpecEditDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CDialog::DoDataExchange(pDX);
-}
+void CSimSpecEditDlg::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }
 
 BOOL CSimSpecEditDlg::OnInitDialog()
 {

@@ -50,7 +50,4 @@ void COpenSpecEdit::CloseOpen()
     s_pOpen->PostClose();
 }
 
-void COpenSpecEdit::SetOpen(bool open)
-{
-    s_pOpen = open ? this : nullptr;
-}
+void COpenSpecEdit::SetOpen(bool open) { s_pOpen = open ? this : nullptr; }

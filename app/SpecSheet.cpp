@@ -36,8 +36,8 @@ const SheetSectionItems g_SheetSections[kSheetSectionCount] = {
 };
 
 const int g_SheetDividerIds[kSheetDividerCount] = {
-    IDC_SHEET_DIVIDER1, IDC_SHEET_DIVIDER2, IDC_SHEET_DIVIDER3, IDC_SHEET_DIVIDER4,
-    IDC_SHEET_DIVIDER5, IDC_SHEET_DIVIDER6, IDC_SHEET_DIVIDER7, IDC_SHEET_DIVIDER8,
+    IDC_SHEET_DIVIDER1, IDC_SHEET_DIVIDER2,  IDC_SHEET_DIVIDER3,  IDC_SHEET_DIVIDER4,
+    IDC_SHEET_DIVIDER5, IDC_SHEET_DIVIDER6,  IDC_SHEET_DIVIDER7,  IDC_SHEET_DIVIDER8,
     IDC_SHEET_DIVIDER9, IDC_SHEET_DIVIDER10, IDC_SHEET_DIVIDER11,
 };
 
@@ -160,23 +160,32 @@ const SheetEditorItem g_SheetEditors[kSheetEditorCount] = {
      [](CCorvaneDoc& doc) -> CSimSpec& { return doc.m_Weather.m_WindDirection; }},
     {IDC_SHEET_TEMPERATURE, SPEC_VALUE_DECIMAL, SPEC_ACCESS_EDIT, 0,
      [](CCorvaneDoc& doc) -> CSimSpec& { return doc.m_Weather.m_Temperature; }},
-    {IDC_SHEET_NOTES, SPEC_VALUE_TEXT, SPEC_ACCESS_EDIT, 0,
-     [](CCorvaneDoc& doc) -> CSimSpec& { return doc.m_Notes; }},
+    {IDC_SHEET_NOTES, SPEC_VALUE_TEXT, SPEC_ACCESS_EDIT, 0, [](CCorvaneDoc& doc) -> CSimSpec& { return doc.m_Notes; }},
 };
 
 bool SheetSectionPasses(const CCorvaneDoc& doc, int section)
 {
     ErrorCode code = 0;
     switch (section) {
-    case SHEET_TRACK: return doc.ValidateTrack(&code) != FALSE;
-    case SHEET_VEHICLE: return doc.ValidateVehicle(&code) != FALSE;
-    case SHEET_ENGINE: return doc.ValidateEngine(&code) != FALSE;
-    case SHEET_DRIVETRAIN: return doc.ValidateDrivetrain(&code) != FALSE;
-    case SHEET_SUSPENSION: return doc.ValidateSuspension(&code) != FALSE;
-    case SHEET_DRIVING: return doc.ValidateDriver(&code) != FALSE;
-    case SHEET_WEATHER: return doc.ValidateWeather(&code) != FALSE;
-    case SHEET_NOTES: return true;
-    default: AssertFailed(__FILE__, __LINE__); return false;
+    case SHEET_TRACK:
+        return doc.ValidateTrack(&code) != FALSE;
+    case SHEET_VEHICLE:
+        return doc.ValidateVehicle(&code) != FALSE;
+    case SHEET_ENGINE:
+        return doc.ValidateEngine(&code) != FALSE;
+    case SHEET_DRIVETRAIN:
+        return doc.ValidateDrivetrain(&code) != FALSE;
+    case SHEET_SUSPENSION:
+        return doc.ValidateSuspension(&code) != FALSE;
+    case SHEET_DRIVING:
+        return doc.ValidateDriver(&code) != FALSE;
+    case SHEET_WEATHER:
+        return doc.ValidateWeather(&code) != FALSE;
+    case SHEET_NOTES:
+        return true;
+    default:
+        AssertFailed(__FILE__, __LINE__);
+        return false;
     }
 }
 

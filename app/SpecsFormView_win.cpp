@@ -219,8 +219,8 @@ void CCorvaneSpecsFormView::ShowSectionIcons()
             continue;
         HBITMAP wanted = SheetSectionPasses(*GetDocument(), i) ? s_ValidIcon : s_InvalidIcon;
         if (SectionIcon(i) != wanted)
-            GetDlgItem(g_SheetSections[i].iconId)->SendMessage(STM_SETIMAGE, IMAGE_BITMAP,
-                                                                 reinterpret_cast<LPARAM>(wanted));
+            GetDlgItem(g_SheetSections[i].iconId)
+                ->SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(wanted));
     }
 }
 
@@ -392,9 +392,9 @@ void CCorvaneSpecsFormView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
 
     // The font is made for the printer: 10 points at its dots per inch.
     const int height = -::MulDiv(kPrintFontPoints, metrics.printerDpiY, 72);
-    const bool bFont = m_PrintFont.CreateFont(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                              DEFAULT_PITCH | FF_SWISS, "Arial") != FALSE;
+    const bool bFont =
+        m_PrintFont.CreateFont(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial") != FALSE;
     CGdiObject* pOldFont = bFont ? pDC->SelectObject(&m_PrintFont) : pDC->SelectStockObject(SYSTEM_FONT);
 
     pDC->SetMapMode(MM_ANISOTROPIC);

@@ -7,8 +7,7 @@
 const ZoneType g_ZoneTypes[ZONE_NUM_TYPES] = {
     {0, "(None)", " ", 0, {}, true, {0, 0, 0, 0}},
     {1, "Time (secs)", "Secs", 1, {{0, 1}}, false, {1, 0, 0, 0}},
-    {2, "Distance (ft)", "Feet", 5, {{0, 60}, {60, 330}, {330, 660}, {660, 1000}, {1000, 1320}}, false,
-     {2, 0, 0, 0}},
+    {2, "Distance (ft)", "Feet", 5, {{0, 60}, {60, 330}, {330, 660}, {660, 1000}, {1000, 1320}}, false, {2, 0, 0, 0}},
     {3, "Lat. Acceleration (g's)", "g's", 1, {{-10, 10}}, false, {3, 0, 0, 0}},
     {4, "Lon. Acceleration (g's)", "g's", 1, {{-10, 10}}, false, {4, 0, 0, 0}},
     {5, "Speed (mph)", "MPH", 1, {{0, 10}}, false, {5, 25, 69, 0}},
@@ -39,30 +38,15 @@ const int* DefaultPair(int zoneType, int zone)
 
 }  // namespace
 
-const char* GetZoneTypeLabel(int zoneType)
-{
-    return Row(zoneType).label;
-}
+const char* GetZoneTypeLabel(int zoneType) { return Row(zoneType).label; }
 
-const char* GetZoneTypeUnits(int zoneType)
-{
-    return Row(zoneType).units;
-}
+const char* GetZoneTypeUnits(int zoneType) { return Row(zoneType).units; }
 
-int GetZoneTypeDefaultCount(int zoneType)
-{
-    return Row(zoneType).defaultCount;
-}
+int GetZoneTypeDefaultCount(int zoneType) { return Row(zoneType).defaultCount; }
 
-int GetZoneTypeDefaultMin(int zoneType, int zone)
-{
-    return DefaultPair(zoneType, zone)[0];
-}
+int GetZoneTypeDefaultMin(int zoneType, int zone) { return DefaultPair(zoneType, zone)[0]; }
 
-int GetZoneTypeDefaultMax(int zoneType, int zone)
-{
-    return DefaultPair(zoneType, zone)[1];
-}
+int GetZoneTypeDefaultMax(int zoneType, int zone) { return DefaultPair(zoneType, zone)[1]; }
 
 bool IsZoneTypeChannel(int zoneType, int dataType, bool* flag)
 {

@@ -14,7 +14,7 @@
 namespace {
 
 const float kKgPerMmPerLbPerIn = 0.01785491f;
-const float kLowestRate = 1.0f;     // lb/in
+const float kLowestRate = 1.0f;  // lb/in
 const float kHighestRate = 4000.0f;
 
 const COLORREF kResponseColor = RGB(0, 128, 0);
@@ -134,10 +134,7 @@ void CBestDampPropPage::FindOptimalDamper()
     ShowResults();
 }
 
-void CBestDampPropPage::OnFindOptimal()
-{
-    FindOptimalDamper();
-}
+void CBestDampPropPage::OnFindOptimal() { FindOptimalDamper(); }
 
 void CBestDampPropPage::OnSetFocusRate()
 {

@@ -186,10 +186,7 @@ void CBestGearPropPage::PlotGearLines(const float ratios[kIdealRatios])
     ShowChartSet(m_Chart, m_pLineData, 0, count - 1);
 }
 
-void CBestGearPropPage::OnFindGears()
-{
-    FindIdealGears();
-}
+void CBestGearPropPage::OnFindGears() { FindIdealGears(); }
 
 void CBestGearPropPage::FindIdealGears()
 {

@@ -17,10 +17,10 @@ struct CornerWeights {
 };
 
 struct CGResults {
-    float totalWeight;   // lb
-    float longPercent;   // % of the weight on the front axle
-    float latPercent;    // % of the weight on the left side
-    float height;        // in above the ground
+    float totalWeight;  // lb
+    float longPercent;  // % of the weight on the front axle
+    float latPercent;   // % of the weight on the left side
+    float height;       // in above the ground
 };
 
 struct JackedWeights {

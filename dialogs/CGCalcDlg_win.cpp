@@ -62,7 +62,8 @@ BOOL CCGCalcDlg::OnInitDialog()
     m_JackHeightEdit.SubclassDlgItem(IDC_CG_JACK_HEIGHT, this);
     m_FrontJackedEdit.SubclassDlgItem(IDC_CG_FRONT_JACKED_WEIGHT, this);
     m_RearJackedEdit.SubclassDlgItem(IDC_CG_REAR_JACKED_WEIGHT, this);
-    FAIL_IF(!m_OnFrontButton.SubclassDlgItem(IDC_CG_ON_FRONT, this) || !m_OnRearButton.SubclassDlgItem(IDC_CG_ON_REAR, this));
+    FAIL_IF(!m_OnFrontButton.SubclassDlgItem(IDC_CG_ON_FRONT, this) ||
+            !m_OnRearButton.SubclassDlgItem(IDC_CG_ON_REAR, this));
     m_pOnFront = &m_OnFrontButton;
     m_pOnRear = &m_OnRearButton;
 
@@ -107,8 +108,8 @@ void CCGCalcDlg::ComputeCGHeight()
     const float axle = onFront ? Held(m_LFSpec) + Held(m_RFSpec) : Held(m_LRSpec) + Held(m_RRSpec);
     const float jacked = Held(onFront ? m_FrontJackedSpec : m_RearJackedSpec);
     // The weight on the scales is the one the height is stored with.
-    m_CGHeight = ::ComputeCGHeight(axle, jacked, Held(m_JackHeightSpec), ReadWheelbase(m_pDoc->m_Vehicle),
-                                   m_TotalWeight);
+    m_CGHeight =
+        ::ComputeCGHeight(axle, jacked, Held(m_JackHeightSpec), ReadWheelbase(m_pDoc->m_Vehicle), m_TotalWeight);
 }
 
 void CCGCalcDlg::ComputeJackedWeights()
@@ -150,14 +151,22 @@ void CCGCalcDlg::ChooseJackedAxle(bool front)
 CSimSpecFloat* CCGCalcDlg::FieldSpec(int id)
 {
     switch (id) {
-    case IDC_CG_LF: return &m_LFSpec;
-    case IDC_CG_RF: return &m_RFSpec;
-    case IDC_CG_LR: return &m_LRSpec;
-    case IDC_CG_RR: return &m_RRSpec;
-    case IDC_CG_JACK_HEIGHT: return &m_JackHeightSpec;
-    case IDC_CG_FRONT_JACKED_WEIGHT: return &m_FrontJackedSpec;
-    case IDC_CG_REAR_JACKED_WEIGHT: return &m_RearJackedSpec;
-    default: return nullptr;
+    case IDC_CG_LF:
+        return &m_LFSpec;
+    case IDC_CG_RF:
+        return &m_RFSpec;
+    case IDC_CG_LR:
+        return &m_LRSpec;
+    case IDC_CG_RR:
+        return &m_RRSpec;
+    case IDC_CG_JACK_HEIGHT:
+        return &m_JackHeightSpec;
+    case IDC_CG_FRONT_JACKED_WEIGHT:
+        return &m_FrontJackedSpec;
+    case IDC_CG_REAR_JACKED_WEIGHT:
+        return &m_RearJackedSpec;
+    default:
+        return nullptr;
     }
 }
 

@@ -16,7 +16,6 @@ namespace {
 const int kFirstFieldId = IDC_DAMPER_BUMP_FORCE;
 const int kLastFieldId = IDC_DAMPER_REBOUND_SLOPE;
 
-
 const int kCurveSets = 2;  // bump, rebound
 
 }  // namespace
@@ -55,8 +54,9 @@ void CDamperPropsPage::LoadFields(const CDamper& damper)
 
 void CDamperPropsPage::StoreFields(CDamper& damper) const
 {
-    float* const values[kDamperFieldCount] = {&damper.m_BumpForce,    &damper.m_BumpVelocity,    &damper.m_BumpSlope,
-                                              &damper.m_ReboundForce, &damper.m_ReboundVelocity, &damper.m_ReboundSlope};
+    float* const values[kDamperFieldCount] = {&damper.m_BumpForce,       &damper.m_BumpVelocity,
+                                              &damper.m_BumpSlope,       &damper.m_ReboundForce,
+                                              &damper.m_ReboundVelocity, &damper.m_ReboundSlope};
     for (int i = 0; i < kDamperFieldCount; ++i)
         *values[i] = m_Fields[i].GetValue();
 }
@@ -138,7 +138,4 @@ void CDamperPropsPage::ResetFields()
 }
 
 // The damper's curve is not rebuilt here: the suspension rebuilds it before it uses it.
-void CDamperPropsPage::OnOK()
-{
-    StoreFields(m_Susp->m_Damper[m_Corner]);
-}
+void CDamperPropsPage::OnOK() { StoreFields(m_Susp->m_Damper[m_Corner]); }

@@ -42,25 +42,13 @@ BEGIN_MESSAGE_MAP(CDocumentViewCommands, CDocumentDialogs)
     ON_COMMAND(PRESET_TRACK_CUSTOM, OnCustomTrack)
 END_MESSAGE_MAP()
 
-CDocumentViewCommands::CDocumentViewCommands()
-{
-    InstallGGScaleDialog();
-}
+CDocumentViewCommands::CDocumentViewCommands() { InstallGGScaleDialog(); }
 
-void CDocumentViewCommands::OnChartZoomIn()
-{
-    SendToSecondChart(GetDocument(), ID_CHART_MENU_ZOOM_IN);
-}
+void CDocumentViewCommands::OnChartZoomIn() { SendToSecondChart(GetDocument(), ID_CHART_MENU_ZOOM_IN); }
 
-void CDocumentViewCommands::OnChartZoomOut()
-{
-    SendToSecondChart(GetDocument(), ID_CHART_MENU_ZOOM_OUT);
-}
+void CDocumentViewCommands::OnChartZoomOut() { SendToSecondChart(GetDocument(), ID_CHART_MENU_ZOOM_OUT); }
 
-void CDocumentViewCommands::OnChartShowAll()
-{
-    SendToSecondChart(GetDocument(), ID_CHART_MENU_RESET_ZOOM);
-}
+void CDocumentViewCommands::OnChartShowAll() { SendToSecondChart(GetDocument(), ID_CHART_MENU_RESET_ZOOM); }
 
 void CDocumentViewCommands::OnChartProperties()
 {
@@ -69,10 +57,7 @@ void CDocumentViewCommands::OnChartProperties()
     SendToSecondChart(pDoc, ID_CHART_MENU_PROPERTIES);
 }
 
-void CDocumentViewCommands::OnEditTrack()
-{
-    EditTrack(GetDocument());
-}
+void CDocumentViewCommands::OnEditTrack() { EditTrack(GetDocument()); }
 
 void CDocumentViewCommands::OnCustomTrack()
 {

@@ -99,9 +99,6 @@ INT_PTR RunGGScaleDialog(CCorvaneDoc* doc, CWnd* parent)
 
 }  // namespace
 
-void InstallGGScaleDialog()
-{
-    CTrackView::SetGGScaleDialog(RunGGScaleDialog);
-}
+void InstallGGScaleDialog() { CTrackView::SetGGScaleDialog(RunGGScaleDialog); }
 
 const bool g_GGScaleDialogInstalled = (InstallGGScaleDialog(), true);

@@ -23,7 +23,10 @@ const int kPointsPerInch = 72;
 }  // namespace
 
 CGearChartDlg::CGearChartDlg(CWnd* parent)
-    : CDialog(IDD_GEAR_CHART, parent), m_pDoc(nullptr), m_pCurveData(nullptr), m_pDummyData(nullptr)
+    : CDialog(IDD_GEAR_CHART, parent),
+      m_pDoc(nullptr),
+      m_pCurveData(nullptr),
+      m_pDummyData(nullptr)
 {
 }
 

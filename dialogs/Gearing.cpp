@@ -74,7 +74,8 @@ std::vector<GearChartPoint> GearChartLine(const Gearing& gearing)
         return line;
     line.assign(2 * gearing.gearCount, GearChartPoint{0.0, 0.0});
     for (int k = 1; k <= gearing.gearCount; ++k) {
-        const float speed = GearSpeedMph(gearing.ratios[k - 1], gearing.axleRatio, gearing.topRpm, gearing.tireDiameter);
+        const float speed =
+            GearSpeedMph(gearing.ratios[k - 1], gearing.axleRatio, gearing.topRpm, gearing.tireDiameter);
         // A gear without a speed is left out of the line (the library breaks the line at NaN).
         line[2 * k - 1] = GearChartPoint{speed, std::isfinite(speed) ? gearing.topRpm : kNoValue};
     }
@@ -94,7 +95,8 @@ std::string FormatShiftLine(const Gearing& gearing, int gear)
 {
     if (gearing.gearCount < gear + 1)
         return "NA";
-    const float speed = GearSpeedMph(gearing.ratios[gear - 1], gearing.axleRatio, gearing.shiftRpm, gearing.tireDiameter);
+    const float speed =
+        GearSpeedMph(gearing.ratios[gear - 1], gearing.axleRatio, gearing.shiftRpm, gearing.tireDiameter);
     char text[48];
     if (std::isfinite(speed))
         std::snprintf(text, sizeof text, "GEAR %d->%d: %4.0f mph", gear, gear + 1, speed);

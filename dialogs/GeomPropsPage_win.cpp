@@ -13,9 +13,9 @@ namespace {
 
 // The edit of each field, in field order.
 const int kFieldIds[GEOM_FIELD_COUNT] = {
-    IDC_GEOM_SPRING_D1, IDC_GEOM_SPRING_D2,  IDC_GEOM_SPRING_RATIO, IDC_GEOM_DAMPER_D1,     IDC_GEOM_DAMPER_D2,
-    IDC_GEOM_DAMPER_RATIO, IDC_GEOM_MAX_TRAVEL, IDC_GEOM_TOE,       IDC_GEOM_CAMBER,        IDC_GEOM_SPRING_MOTION,
-    IDC_GEOM_DAMPER_MOTION,
+    IDC_GEOM_SPRING_D1, IDC_GEOM_SPRING_D2,     IDC_GEOM_SPRING_RATIO,  IDC_GEOM_DAMPER_D1,
+    IDC_GEOM_DAMPER_D2, IDC_GEOM_DAMPER_RATIO,  IDC_GEOM_MAX_TRAVEL,    IDC_GEOM_TOE,
+    IDC_GEOM_CAMBER,    IDC_GEOM_SPRING_MOTION, IDC_GEOM_DAMPER_MOTION,
 };
 
 // The fields the sheet's reset blanks: all but the two typed motion ratios.
@@ -76,9 +76,9 @@ void CGeomPropsPage::LoadFields(int corner)
     const CGeometry& geometry = m_Susp->m_Geometry[corner];
     const CTire& tire = m_Susp->m_Tires[corner];
     const float values[GEOM_FIELD_COUNT] = {
-        geometry.m_SpringD1,   geometry.m_SpringD2, geometry.m_SpringBellcrank, geometry.m_DamperD1,
-        geometry.m_DamperD2,   geometry.m_DamperBellcrank, geometry.m_MaxTravel, tire.m_StaticToe,
-        tire.m_StaticCamber,   geometry.m_SpringMotionRatio, geometry.m_DamperMotionRatio,
+        geometry.m_SpringD1, geometry.m_SpringD2,          geometry.m_SpringBellcrank,   geometry.m_DamperD1,
+        geometry.m_DamperD2, geometry.m_DamperBellcrank,   geometry.m_MaxTravel,         tire.m_StaticToe,
+        tire.m_StaticCamber, geometry.m_SpringMotionRatio, geometry.m_DamperMotionRatio,
     };
     for (int i = 0; i < GEOM_FIELD_COUNT; ++i)
         m_Fields[i].Load(values[i]);
@@ -115,9 +115,9 @@ void CGeomPropsPage::ShowFields()
         SetItemTextFromSpec(this, kFieldIds[i], m_Fields[i].m_Spec, nullptr);
     // The spring as last written to the suspension, with the mounting being edited.
     const float springRate = m_Susp->m_Spring[m_Corner].m_Rate;
-    const float wheelRate =
-        CalcPageWheelRate(m_SpringCustom != 0, m_Fields[GEOM_SPRING_MOTION].GetValue(), m_Fields[GEOM_SPRING_D1].GetValue(),
-                          m_Fields[GEOM_SPRING_D2].GetValue(), m_Fields[GEOM_SPRING_RATIO].GetValue(), springRate);
+    const float wheelRate = CalcPageWheelRate(m_SpringCustom != 0, m_Fields[GEOM_SPRING_MOTION].GetValue(),
+                                              m_Fields[GEOM_SPRING_D1].GetValue(), m_Fields[GEOM_SPRING_D2].GetValue(),
+                                              m_Fields[GEOM_SPRING_RATIO].GetValue(), springRate);
     SetDlgItemText(IDC_GEOM_WHEEL_RATE, FormatWheelRateLabel(wheelRate).c_str());
 }
 
@@ -184,9 +184,15 @@ void CGeomPropsPage::OnKillFocusField(UINT id)
     ClearHelpLine(this, IDC_GEOM_HELP);
 }
 
-void CGeomPropsPage::OnSpringCustom() { OnCustomBox(m_SpringCustomBox, m_SpringCustom, GEOM_SPRING_D1, GEOM_SPRING_MOTION); }
+void CGeomPropsPage::OnSpringCustom()
+{
+    OnCustomBox(m_SpringCustomBox, m_SpringCustom, GEOM_SPRING_D1, GEOM_SPRING_MOTION);
+}
 
-void CGeomPropsPage::OnDamperCustom() { OnCustomBox(m_DamperCustomBox, m_DamperCustom, GEOM_DAMPER_D1, GEOM_DAMPER_MOTION); }
+void CGeomPropsPage::OnDamperCustom()
+{
+    OnCustomBox(m_DamperCustomBox, m_DamperCustom, GEOM_DAMPER_D1, GEOM_DAMPER_MOTION);
+}
 
 // A box cleared gives its mounting's typed motion ratio the computed one again.
 void CGeomPropsPage::OnCustomBox(const CButton& box, int& flag, int firstField, int motionField)

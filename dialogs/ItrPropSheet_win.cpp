@@ -12,7 +12,9 @@ CItrPropSheet* g_pCurrentSheet = nullptr;
 }  // namespace
 
 CItrPropSheet::CItrPropSheet(CCorvaneDoc* pDoc, CWnd* pParentWnd, UINT iSelectPage)
-    : CPropertySheet("Iterator", pParentWnd, iSelectPage), m_GearPage(pDoc), m_DampPage(pDoc)
+    : CPropertySheet("Iterator", pParentWnd, iSelectPage),
+      m_GearPage(pDoc),
+      m_DampPage(pDoc)
 {
     FAIL_IF(g_pCurrentSheet);
     g_pCurrentSheet = this;
@@ -20,15 +22,9 @@ CItrPropSheet::CItrPropSheet(CCorvaneDoc* pDoc, CWnd* pParentWnd, UINT iSelectPa
     AddPage(&m_DampPage);
 }
 
-CItrPropSheet::~CItrPropSheet()
-{
-    g_pCurrentSheet = nullptr;
-}
+CItrPropSheet::~CItrPropSheet() { g_pCurrentSheet = nullptr; }
 
-CItrPropSheet* CItrPropSheet::GetCurrent()
-{
-    return g_pCurrentSheet;
-}
+CItrPropSheet* CItrPropSheet::GetCurrent() { return g_pCurrentSheet; }
 
 BOOL CItrPropSheet::OnInitDialog()
 {

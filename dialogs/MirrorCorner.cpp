@@ -7,11 +7,16 @@
 int MirrorCorner(int corner)
 {
     switch (corner) {
-    case LF: return RF;
-    case RF: return LF;
-    case LR: return RR;
-    case RR: return LR;
-    default: AssertFailed(__FILE__, __LINE__);
+    case LF:
+        return RF;
+    case RF:
+        return LF;
+    case LR:
+        return RR;
+    case RR:
+        return LR;
+    default:
+        AssertFailed(__FILE__, __LINE__);
     }
     return LF;
 }

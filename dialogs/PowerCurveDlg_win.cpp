@@ -23,15 +23,15 @@ const ErrorCode kWarnResetAll = 200;
 const ErrorCode kWarnRebuildFromPeaks = 203;
 
 // The table's controls, row i at entry i; the ranged message-map entries rely on each run going up by one.
-const int kRPMLabelIds[CURVE_MAX_POINTS] = {
-    2556, 2557, 2558, 2559, 2560, 2561, 2562, 2563, 2564, 2565, 2566, 2567, 2568, 2569,
-    2570, 2571, 2572, 2573, 2574, 2575, 2576, 2577, 2578, 2579, 2580, 2581, 2582, 2583};
-const int kPowerIds[CURVE_MAX_POINTS] = {
-    2500, 2501, 2502, 2503, 2504, 2505, 2506, 2507, 2508, 2509, 2510, 2511, 2512, 2513,
-    2514, 2515, 2516, 2517, 2518, 2519, 2520, 2521, 2522, 2523, 2524, 2525, 2526, 2527};
-const int kTorqueIds[CURVE_MAX_POINTS] = {
-    2528, 2529, 2530, 2531, 2532, 2533, 2534, 2535, 2536, 2537, 2538, 2539, 2540, 2541,
-    2542, 2543, 2544, 2545, 2546, 2547, 2548, 2549, 2550, 2551, 2552, 2553, 2554, 2555};
+const int kRPMLabelIds[CURVE_MAX_POINTS] = {2556, 2557, 2558, 2559, 2560, 2561, 2562, 2563, 2564, 2565,
+                                            2566, 2567, 2568, 2569, 2570, 2571, 2572, 2573, 2574, 2575,
+                                            2576, 2577, 2578, 2579, 2580, 2581, 2582, 2583};
+const int kPowerIds[CURVE_MAX_POINTS] = {2500, 2501, 2502, 2503, 2504, 2505, 2506, 2507, 2508, 2509,
+                                         2510, 2511, 2512, 2513, 2514, 2515, 2516, 2517, 2518, 2519,
+                                         2520, 2521, 2522, 2523, 2524, 2525, 2526, 2527};
+const int kTorqueIds[CURVE_MAX_POINTS] = {2528, 2529, 2530, 2531, 2532, 2533, 2534, 2535, 2536, 2537,
+                                          2538, 2539, 2540, 2541, 2542, 2543, 2544, 2545, 2546, 2547,
+                                          2548, 2549, 2550, 2551, 2552, 2553, 2554, 2555};
 const int kPeakIds[4] = {IDC_PC_PEAK_POWER, IDC_PC_PEAK_POWER_RPM, IDC_PC_PEAK_TORQUE, IDC_PC_PEAK_TORQUE_RPM};
 const int kTypeRadioIds[3] = {IDC_PC_FROM_PEAKS, IDC_PC_FROM_POWER, IDC_PC_FROM_TORQUE};
 

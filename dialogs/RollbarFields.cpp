@@ -9,10 +9,7 @@
 namespace {
 
 // The field's value once stored: the typed or loaded one, else what the bar holds.
-float Effective(const CSimSpecFloat& field, float barValue)
-{
-    return field.IsValid() ? field.GetValue() : barValue;
-}
+float Effective(const CSimSpecFloat& field, float barValue) { return field.IsValid() ? field.GetValue() : barValue; }
 
 void StoreKnown(const CSimSpecFloat& field, float& barValue)
 {
@@ -41,8 +38,8 @@ void CRollbarFields::Load(const CRollbar& bar)
 float CRollbarFields::CalcRate(const CRollbar& bar) const
 {
     return CalcTorsionBarRate(Effective(m_InnerDiameter, bar.m_InnerDiameter),
-                              Effective(m_OuterDiameter, bar.m_OuterDiameter),
-                              Effective(m_BarLength, bar.m_BarLength), Effective(m_ArmLength, bar.m_ArmLength));
+                              Effective(m_OuterDiameter, bar.m_OuterDiameter), Effective(m_BarLength, bar.m_BarLength),
+                              Effective(m_ArmLength, bar.m_ArmLength));
 }
 
 void CRollbarFields::Store(CRollbar& bar, float rate) const

@@ -7,7 +7,10 @@
 #include "Suspension.h"
 
 CRollbarSetupDlg::CRollbarSetupDlg(CSuspension* suspension, int axle, CWnd* parent)
-    : CDialog(IDD_ROLLBAR_SETUP, parent), m_Rate(0.0f), m_pSuspension(suspension), m_Axle(axle)
+    : CDialog(IDD_ROLLBAR_SETUP, parent),
+      m_Rate(0.0f),
+      m_pSuspension(suspension),
+      m_Axle(axle)
 {
     FAIL_IF(!suspension || (axle != FRONT && axle != REAR));
     m_Fields.Load(Bar());
@@ -26,10 +29,7 @@ BEGIN_MESSAGE_MAP(CRollbarSetupDlg, CDialog)
     ON_MESSAGE(WM_FIELD_INVALID, OnFieldInvalid)
 END_MESSAGE_MAP()
 
-CRollbar& CRollbarSetupDlg::Bar() const
-{
-    return m_pSuspension->m_Rollbar[m_Axle];
-}
+CRollbar& CRollbarSetupDlg::Bar() const { return m_pSuspension->m_Rollbar[m_Axle]; }
 
 BOOL CRollbarSetupDlg::OnInitDialog()
 {
@@ -67,12 +67,24 @@ void CRollbarSetupDlg::FieldLostFocus(int id, CSimSpecFloat& field)
 }
 
 void CRollbarSetupDlg::OnSetFocusLength() { FieldGotFocus(IDC_ROLLBAR_LENGTH, m_Fields.m_BarLength); }
-void CRollbarSetupDlg::OnSetFocusInnerDiameter() { FieldGotFocus(IDC_ROLLBAR_INNER_DIAMETER, m_Fields.m_InnerDiameter); }
-void CRollbarSetupDlg::OnSetFocusOuterDiameter() { FieldGotFocus(IDC_ROLLBAR_OUTER_DIAMETER, m_Fields.m_OuterDiameter); }
+void CRollbarSetupDlg::OnSetFocusInnerDiameter()
+{
+    FieldGotFocus(IDC_ROLLBAR_INNER_DIAMETER, m_Fields.m_InnerDiameter);
+}
+void CRollbarSetupDlg::OnSetFocusOuterDiameter()
+{
+    FieldGotFocus(IDC_ROLLBAR_OUTER_DIAMETER, m_Fields.m_OuterDiameter);
+}
 void CRollbarSetupDlg::OnSetFocusArmLength() { FieldGotFocus(IDC_ROLLBAR_ARM_LENGTH, m_Fields.m_ArmLength); }
 void CRollbarSetupDlg::OnKillFocusLength() { FieldLostFocus(IDC_ROLLBAR_LENGTH, m_Fields.m_BarLength); }
-void CRollbarSetupDlg::OnKillFocusInnerDiameter() { FieldLostFocus(IDC_ROLLBAR_INNER_DIAMETER, m_Fields.m_InnerDiameter); }
-void CRollbarSetupDlg::OnKillFocusOuterDiameter() { FieldLostFocus(IDC_ROLLBAR_OUTER_DIAMETER, m_Fields.m_OuterDiameter); }
+void CRollbarSetupDlg::OnKillFocusInnerDiameter()
+{
+    FieldLostFocus(IDC_ROLLBAR_INNER_DIAMETER, m_Fields.m_InnerDiameter);
+}
+void CRollbarSetupDlg::OnKillFocusOuterDiameter()
+{
+    FieldLostFocus(IDC_ROLLBAR_OUTER_DIAMETER, m_Fields.m_OuterDiameter);
+}
 void CRollbarSetupDlg::OnKillFocusArmLength() { FieldLostFocus(IDC_ROLLBAR_ARM_LENGTH, m_Fields.m_ArmLength); }
 
 LRESULT CRollbarSetupDlg::OnFieldInvalid(WPARAM id, LPARAM)

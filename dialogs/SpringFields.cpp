@@ -33,10 +33,18 @@ CSpringFields::CSpringFields()
 void CSpringFields::Load(const CSpring& spring)
 {
     const float values[SPRING_FIELD_COUNT] = {
-        spring.m_Coils,        spring.m_CoilDiameter,  spring.m_WireWidth,
-        spring.m_BarLength,    spring.m_BarInnerDiameter, spring.m_BarOuterDiameter,
-        spring.m_ArmLength,    static_cast<float>(spring.m_Leafs), spring.m_LeafLength,
-        spring.m_LeafWidth,    spring.m_LeafThickness, spring.m_Rate,
+        spring.m_Coils,
+        spring.m_CoilDiameter,
+        spring.m_WireWidth,
+        spring.m_BarLength,
+        spring.m_BarInnerDiameter,
+        spring.m_BarOuterDiameter,
+        spring.m_ArmLength,
+        static_cast<float>(spring.m_Leafs),
+        spring.m_LeafLength,
+        spring.m_LeafWidth,
+        spring.m_LeafThickness,
+        spring.m_Rate,
     };
     for (int i = 0; i < SPRING_FIELD_COUNT; ++i)
         m_Fields[i].Load(values[i]);
@@ -55,9 +63,9 @@ void CSpringFields::CalcRateFromType()
                                                             Whole(f[SPRING_FIELD_COILS].GetValue())));
         break;
     case SPRING_TORSION_BAR:
-        m_Fields[SPRING_FIELD_RATE].Load(CalcTorsionBarRate(
-            f[SPRING_FIELD_BAR_INNER].GetValue(), f[SPRING_FIELD_BAR_OUTER].GetValue(),
-            f[SPRING_FIELD_BAR_LENGTH].GetValue(), f[SPRING_FIELD_ARM_LENGTH].GetValue()));
+        m_Fields[SPRING_FIELD_RATE].Load(
+            CalcTorsionBarRate(f[SPRING_FIELD_BAR_INNER].GetValue(), f[SPRING_FIELD_BAR_OUTER].GetValue(),
+                               f[SPRING_FIELD_BAR_LENGTH].GetValue(), f[SPRING_FIELD_ARM_LENGTH].GetValue()));
         break;
     case SPRING_LEAF:
         m_Fields[SPRING_FIELD_RATE].Load(CalcLeafSpringRate(

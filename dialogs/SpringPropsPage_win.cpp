@@ -13,9 +13,9 @@ namespace {
 
 // The edit of each field, in field order.
 const int kFieldIds[SPRING_FIELD_COUNT] = {
-    IDC_SPRING_COILS,      IDC_SPRING_COIL_DIAMETER, IDC_SPRING_WIRE_WIDTH,  IDC_SPRING_BAR_LENGTH,
-    IDC_SPRING_BAR_INNER,  IDC_SPRING_BAR_OUTER,     IDC_SPRING_ARM_LENGTH,  IDC_SPRING_LEAFS,
-    IDC_SPRING_LEAF_LENGTH, IDC_SPRING_LEAF_WIDTH,   IDC_SPRING_LEAF_THICKNESS, IDC_SPRING_RATE,
+    IDC_SPRING_COILS,       IDC_SPRING_COIL_DIAMETER, IDC_SPRING_WIRE_WIDTH,     IDC_SPRING_BAR_LENGTH,
+    IDC_SPRING_BAR_INNER,   IDC_SPRING_BAR_OUTER,     IDC_SPRING_ARM_LENGTH,     IDC_SPRING_LEAFS,
+    IDC_SPRING_LEAF_LENGTH, IDC_SPRING_LEAF_WIDTH,    IDC_SPRING_LEAF_THICKNESS, IDC_SPRING_RATE,
 };
 
 // The radio buttons in type order.
@@ -25,18 +25,25 @@ const int kTypeIds[4] = {IDC_SPRING_MANUAL, IDC_SPRING_COIL, IDC_SPRING_TORSION,
 bool FieldBelongsToType(int field, int type)
 {
     switch (type) {
-    case SPRING_RATE: return field == SPRING_FIELD_RATE;
-    case SPRING_COIL: return field >= SPRING_FIELD_COILS && field <= SPRING_FIELD_WIRE_WIDTH;
-    case SPRING_TORSION_BAR: return field >= SPRING_FIELD_BAR_LENGTH && field <= SPRING_FIELD_ARM_LENGTH;
-    case SPRING_LEAF: return field >= SPRING_FIELD_LEAFS && field <= SPRING_FIELD_LEAF_THICKNESS;
-    default: return false;
+    case SPRING_RATE:
+        return field == SPRING_FIELD_RATE;
+    case SPRING_COIL:
+        return field >= SPRING_FIELD_COILS && field <= SPRING_FIELD_WIRE_WIDTH;
+    case SPRING_TORSION_BAR:
+        return field >= SPRING_FIELD_BAR_LENGTH && field <= SPRING_FIELD_ARM_LENGTH;
+    case SPRING_LEAF:
+        return field >= SPRING_FIELD_LEAFS && field <= SPRING_FIELD_LEAF_THICKNESS;
+    default:
+        return false;
     }
 }
 
 }  // namespace
 
 CSpringPropsPage::CSpringPropsPage(CSuspension* suspension, int corner)
-    : CPropertyPage(IDD_SPRING_PAGE), m_Susp(suspension), m_Corner(corner)
+    : CPropertyPage(IDD_SPRING_PAGE),
+      m_Susp(suspension),
+      m_Corner(corner)
 {
     FAIL_IF(!suspension || corner < 0 || corner >= NUM_CORNERS);
     m_Fields.Load(suspension->m_Spring[corner]);

@@ -24,10 +24,7 @@ std::string Format(const char* format, float a, float b = 0.0f)
     return text;
 }
 
-void CheckRow(int component, int row)
-{
-    FAIL_IF(row < 0 || row >= GetCatalogSize(component));
-}
+void CheckRow(int component, int row) { FAIL_IF(row < 0 || row >= GetCatalogSize(component)); }
 
 }  // namespace
 
@@ -49,12 +46,19 @@ int GetSuspList(int component, int place)
 int GetCatalogSize(int component)
 {
     switch (component) {
-    case SUSP_SPRING: return SPRING_CATALOG_SIZE;
-    case SUSP_DAMPER: return DAMPER_CATALOG_SIZE;
-    case SUSP_GEOMETRY: return GEOMETRY_CATALOG_SIZE;
-    case SUSP_TIRE: return TIRE_CATALOG_SIZE;
-    case SUSP_ROLLBAR: return ROLLBAR_CATALOG_SIZE;
-    default: AssertFailed(__FILE__, __LINE__); return 0;
+    case SUSP_SPRING:
+        return SPRING_CATALOG_SIZE;
+    case SUSP_DAMPER:
+        return DAMPER_CATALOG_SIZE;
+    case SUSP_GEOMETRY:
+        return GEOMETRY_CATALOG_SIZE;
+    case SUSP_TIRE:
+        return TIRE_CATALOG_SIZE;
+    case SUSP_ROLLBAR:
+        return ROLLBAR_CATALOG_SIZE;
+    default:
+        AssertFailed(__FILE__, __LINE__);
+        return 0;
     }
 }
 
@@ -64,23 +68,35 @@ const char* GetCatalogRowName(int component, int row)
 {
     CheckRow(component, row);
     switch (component) {
-    case SUSP_SPRING: return g_SpringCatalog[row].name;
-    case SUSP_DAMPER: return g_DamperCatalog[row].name;
-    case SUSP_GEOMETRY: return g_GeometryCatalog[row].name;
-    case SUSP_TIRE: return g_TireCatalog[row].name;
-    default: return g_RollbarCatalog[row].name;
+    case SUSP_SPRING:
+        return g_SpringCatalog[row].name;
+    case SUSP_DAMPER:
+        return g_DamperCatalog[row].name;
+    case SUSP_GEOMETRY:
+        return g_GeometryCatalog[row].name;
+    case SUSP_TIRE:
+        return g_TireCatalog[row].name;
+    default:
+        return g_RollbarCatalog[row].name;
     }
 }
 
 int& PresetIndexOf(CSuspension& suspension, SuspChoice choice)
 {
     switch (choice.component) {
-    case SUSP_SPRING: return suspension.m_SpringPreset[choice.place];
-    case SUSP_DAMPER: return suspension.m_DamperPreset[choice.place];
-    case SUSP_GEOMETRY: return suspension.m_GeometryPreset[choice.place];
-    case SUSP_TIRE: return suspension.m_TirePreset[choice.place];
-    case SUSP_ROLLBAR: return suspension.m_RollbarPreset[choice.place];
-    default: AssertFailed(__FILE__, __LINE__); return suspension.m_SpringPreset[0];
+    case SUSP_SPRING:
+        return suspension.m_SpringPreset[choice.place];
+    case SUSP_DAMPER:
+        return suspension.m_DamperPreset[choice.place];
+    case SUSP_GEOMETRY:
+        return suspension.m_GeometryPreset[choice.place];
+    case SUSP_TIRE:
+        return suspension.m_TirePreset[choice.place];
+    case SUSP_ROLLBAR:
+        return suspension.m_RollbarPreset[choice.place];
+    default:
+        AssertFailed(__FILE__, __LINE__);
+        return suspension.m_SpringPreset[0];
     }
 }
 
@@ -89,11 +105,21 @@ void ApplyCatalogRow(CSuspension& suspension, SuspChoice choice, int row)
     CheckRow(choice.component, row);
     FAIL_IF(row == GetCustomRow(choice.component));
     switch (choice.component) {
-    case SUSP_SPRING: ApplySpringCatalogEntry(suspension, choice.place, row); break;
-    case SUSP_DAMPER: ApplyDamperCatalogEntry(suspension, choice.place, row); break;
-    case SUSP_GEOMETRY: ApplyGeometryCatalogEntry(suspension, choice.place, row); break;
-    case SUSP_TIRE: ApplyTireCatalogEntry(suspension, choice.place, row); break;
-    default: ApplyRollbarCatalogEntry(suspension, choice.place, row); break;
+    case SUSP_SPRING:
+        ApplySpringCatalogEntry(suspension, choice.place, row);
+        break;
+    case SUSP_DAMPER:
+        ApplyDamperCatalogEntry(suspension, choice.place, row);
+        break;
+    case SUSP_GEOMETRY:
+        ApplyGeometryCatalogEntry(suspension, choice.place, row);
+        break;
+    case SUSP_TIRE:
+        ApplyTireCatalogEntry(suspension, choice.place, row);
+        break;
+    default:
+        ApplyRollbarCatalogEntry(suspension, choice.place, row);
+        break;
     }
 }
 
@@ -103,7 +129,10 @@ float SliderPositionToBias(int position) { return static_cast<float>(100 - posit
 
 std::string FormatCornerLoad(float pounds) { return Format("%2.1f lbs", pounds); }
 
-std::string FormatPeakGrip(float grip, float slipAngle) { return Format("Peak Grip: %2.1fg @ %2.1f deg", grip, slipAngle); }
+std::string FormatPeakGrip(float grip, float slipAngle)
+{
+    return Format("Peak Grip: %2.1fg @ %2.1f deg", grip, slipAngle);
+}
 
 bool SpringReachesBumpStop(const CSuspension& suspension, int corner, float load)
 {

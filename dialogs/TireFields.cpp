@@ -45,10 +45,10 @@ CTireFields::CTireFields()
 void CTireFields::Load(const CTire& tire, const CBrake& brake)
 {
     const float values[TIRE_FIELD_COUNT] = {
-        tire.m_LatPeak,    tire.m_LonPeak,     tire.m_LatSlope,    tire.m_LonSlope,     tire.m_Shape,
-        tire.m_Stiffness,  tire.m_Curvature,   tire.m_CamberSlope, tire.m_SpringRate,   tire.m_Diameter,
-        tire.m_Width,      tire.m_Pressure,    brake.m_Diameter,   brake.m_Thickness,   brake.m_PadArea,
-        brake.m_Friction,  tire.m_PeakFactor,  tire.m_GrowthPerRpm,
+        tire.m_LatPeak,   tire.m_LonPeak,    tire.m_LatSlope,     tire.m_LonSlope,   tire.m_Shape,
+        tire.m_Stiffness, tire.m_Curvature,  tire.m_CamberSlope,  tire.m_SpringRate, tire.m_Diameter,
+        tire.m_Width,     tire.m_Pressure,   brake.m_Diameter,    brake.m_Thickness, brake.m_PadArea,
+        brake.m_Friction, tire.m_PeakFactor, tire.m_GrowthPerRpm,
     };
     for (int i = 0; i < TIRE_FIELD_COUNT; ++i)
         m_Fields[i].Load(values[i]);
@@ -57,10 +57,10 @@ void CTireFields::Load(const CTire& tire, const CBrake& brake)
 void CTireFields::Store(CTire& tire, CBrake& brake) const
 {
     float* const values[TIRE_FIELD_COUNT] = {
-        &tire.m_LatPeak,    &tire.m_LonPeak,    &tire.m_LatSlope,    &tire.m_LonSlope,    &tire.m_Shape,
-        &tire.m_Stiffness,  &tire.m_Curvature,  &tire.m_CamberSlope, &tire.m_SpringRate,  &tire.m_Diameter,
-        &tire.m_Width,      &tire.m_Pressure,   &brake.m_Diameter,   &brake.m_Thickness,  &brake.m_PadArea,
-        &brake.m_Friction,  &tire.m_PeakFactor, &tire.m_GrowthPerRpm,
+        &tire.m_LatPeak,   &tire.m_LonPeak,    &tire.m_LatSlope,     &tire.m_LonSlope,   &tire.m_Shape,
+        &tire.m_Stiffness, &tire.m_Curvature,  &tire.m_CamberSlope,  &tire.m_SpringRate, &tire.m_Diameter,
+        &tire.m_Width,     &tire.m_Pressure,   &brake.m_Diameter,    &brake.m_Thickness, &brake.m_PadArea,
+        &brake.m_Friction, &tire.m_PeakFactor, &tire.m_GrowthPerRpm,
     };
     for (int i = 0; i < TIRE_FIELD_COUNT; ++i)
         *values[i] = m_Fields[i].GetValue();
@@ -117,7 +117,4 @@ void CTireFields::CalcCurves(TireCurves& out) const
 
 std::string FormatLateralPeakSlip(float degrees) { return Format("Lateral Peak Slip: %2.1f deg", degrees); }
 
-std::string FormatLongitudinalPeakSlip(float degrees)
-{
-    return Format("Longitudinal Peak Slip: %2.1f deg", degrees);
-}
+std::string FormatLongitudinalPeakSlip(float degrees) { return Format("Longitudinal Peak Slip: %2.1f deg", degrees); }

@@ -13,9 +13,9 @@ namespace {
 
 // The edit of each field with one, in field order.
 const int kFieldIds[TIRE_FIELD_EDIT_COUNT] = {
-    IDC_TIRE_LAT_PEAK,     IDC_TIRE_LON_PEAK,        IDC_TIRE_LAT_SLOPE,      IDC_TIRE_LON_SLOPE,
-    IDC_TIRE_SHAPE,        IDC_TIRE_STIFFNESS,       IDC_TIRE_CURVATURE,      IDC_TIRE_CAMBER_SLOPE,
-    IDC_TIRE_SPRING_RATE,  IDC_TIRE_DIAMETER,        IDC_TIRE_WIDTH,          IDC_TIRE_PRESSURE,
+    IDC_TIRE_LAT_PEAK,       IDC_TIRE_LON_PEAK,        IDC_TIRE_LAT_SLOPE,      IDC_TIRE_LON_SLOPE,
+    IDC_TIRE_SHAPE,          IDC_TIRE_STIFFNESS,       IDC_TIRE_CURVATURE,      IDC_TIRE_CAMBER_SLOPE,
+    IDC_TIRE_SPRING_RATE,    IDC_TIRE_DIAMETER,        IDC_TIRE_WIDTH,          IDC_TIRE_PRESSURE,
     IDC_TIRE_BRAKE_DIAMETER, IDC_TIRE_BRAKE_THICKNESS, IDC_TIRE_BRAKE_PAD_AREA, IDC_TIRE_BRAKE_FRICTION,
 };
 
@@ -24,7 +24,9 @@ const int kCurveSets = 2;  // lateral, longitudinal
 }  // namespace
 
 CTirePropsPage::CTirePropsPage(CSuspension* suspension, int corner)
-    : CPropertyPage(IDD_TIRE_PAGE), m_Susp(suspension), m_Corner(corner)
+    : CPropertyPage(IDD_TIRE_PAGE),
+      m_Susp(suspension),
+      m_Corner(corner)
 {
     FAIL_IF(!suspension || corner < 0 || corner >= NUM_CORNERS);
     m_Fields.Load(suspension->m_Tires[corner], suspension->m_Brake[corner]);

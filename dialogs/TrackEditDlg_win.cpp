@@ -26,14 +26,22 @@ const ErrorCode kNoStartLineInfo = 108;
 int ModeOfCommand(UINT id)
 {
     switch (id) {
-    case ID_TE_MODE_EDIT: return TRACK_MODE_EDIT;
-    case ID_TE_MODE_ADD: return TRACK_MODE_ADD;
-    case ID_TE_MODE_INSERT: return TRACK_MODE_INSERT;
-    case ID_TE_MODE_REORDER: return TRACK_MODE_REORDER;
-    case ID_TE_MODE_START_FINISH: return TRACK_MODE_START_FINISH;
-    case ID_TE_MODE_ZOOM: return TRACK_MODE_ZOOM;
-    case ID_TE_MODE_MOVE: return TRACK_MODE_MOVE;
-    default: return -1;
+    case ID_TE_MODE_EDIT:
+        return TRACK_MODE_EDIT;
+    case ID_TE_MODE_ADD:
+        return TRACK_MODE_ADD;
+    case ID_TE_MODE_INSERT:
+        return TRACK_MODE_INSERT;
+    case ID_TE_MODE_REORDER:
+        return TRACK_MODE_REORDER;
+    case ID_TE_MODE_START_FINISH:
+        return TRACK_MODE_START_FINISH;
+    case ID_TE_MODE_ZOOM:
+        return TRACK_MODE_ZOOM;
+    case ID_TE_MODE_MOVE:
+        return TRACK_MODE_MOVE;
+    default:
+        return -1;
     }
 }
 
@@ -197,14 +205,13 @@ BOOL CTrackEdit::OnInitDialog()
     m_bInitDone = true;
     ClearHelpLine(this, IDC_TE_HELP);
 
-    const UINT cursorIds[kTrackEditCursors] = {IDC_CURSOR_SELECT, IDC_CURSOR_HANDLE, IDC_CURSOR_DEFAULT,
-                                               IDC_CURSOR_CROSS, IDC_CURSOR_BUSY, IDC_CURSOR_ZOOM_RECT,
-                                               IDC_CURSOR_ZOOM_IN, IDC_CURSOR_ZOOM_OUT, IDC_CURSOR_POINT,
-                                               IDC_CURSOR_START_FINISH, IDC_CURSOR_MOVE, IDC_CURSOR_REORDER,
-                                               IDC_CURSOR_ADD};
+    const UINT cursorIds[kTrackEditCursors] = {
+        IDC_CURSOR_SELECT,    IDC_CURSOR_HANDLE,  IDC_CURSOR_DEFAULT,  IDC_CURSOR_CROSS, IDC_CURSOR_BUSY,
+        IDC_CURSOR_ZOOM_RECT, IDC_CURSOR_ZOOM_IN, IDC_CURSOR_ZOOM_OUT, IDC_CURSOR_POINT, IDC_CURSOR_START_FINISH,
+        IDC_CURSOR_MOVE,      IDC_CURSOR_REORDER, IDC_CURSOR_ADD};
     for (int i = 0; i < kTrackEditCursors; ++i)
-        m_Cursors[i] = static_cast<HCURSOR>(::LoadImage(AfxGetResourceHandle(), MAKEINTRESOURCE(cursorIds[i]),
-                                                        IMAGE_CURSOR, 0, 0, LR_DEFAULTCOLOR));
+        m_Cursors[i] = static_cast<HCURSOR>(
+            ::LoadImage(AfxGetResourceHandle(), MAKEINTRESOURCE(cursorIds[i]), IMAGE_CURSOR, 0, 0, LR_DEFAULTCOLOR));
     edit.m_ReorderNext = -1;
     edit.m_RubberBand = false;
     edit.m_Mode = TRACK_MODE_EDIT;
@@ -243,7 +250,7 @@ void CTrackEdit::ShowPointData()
 void CTrackEdit::EnablePointFields()
 {
     const BOOL single = m_Edit->SelectedPoint() >= 0;
-    const int ids[] = {IDC_TE_FORWARD, IDC_TE_REVERSE, IDC_TE_DIRECTION, IDC_TE_WIDTH, IDC_TE_FORWARD_SLIDER,
+    const int ids[] = {IDC_TE_FORWARD,        IDC_TE_REVERSE,   IDC_TE_DIRECTION, IDC_TE_WIDTH, IDC_TE_FORWARD_SLIDER,
                        IDC_TE_REVERSE_SLIDER, IDC_TE_MATCH_REV, IDC_TE_MATCH_FWD, IDC_TE_FLIP};
     for (int id : ids)
         ::EnableWindow(::GetDlgItem(m_hWnd, id), single);
@@ -268,11 +275,16 @@ void CTrackEdit::UpdatePointFields()
 CSimSpecFloat* CTrackEdit::FieldSpec(int id)
 {
     switch (id) {
-    case IDC_TE_FORWARD: return &m_CurvFwdSpec;
-    case IDC_TE_REVERSE: return &m_CurvRevSpec;
-    case IDC_TE_DIRECTION: return &m_DirectionSpec;
-    case IDC_TE_WIDTH: return &m_WidthSpec;
-    default: return nullptr;
+    case IDC_TE_FORWARD:
+        return &m_CurvFwdSpec;
+    case IDC_TE_REVERSE:
+        return &m_CurvRevSpec;
+    case IDC_TE_DIRECTION:
+        return &m_DirectionSpec;
+    case IDC_TE_WIDTH:
+        return &m_WidthSpec;
+    default:
+        return nullptr;
     }
 }
 
@@ -295,11 +307,20 @@ void CTrackEdit::OnKillFocusField(UINT id)
         return;
     const float value = param->GetValue();
     switch (id) {
-    case IDC_TE_FORWARD: m_Edit->SetCurvature(true, value); break;
-    case IDC_TE_REVERSE: m_Edit->SetCurvature(false, value); break;
-    case IDC_TE_DIRECTION: m_Edit->SetDirectionAngle(value); break;
-    case IDC_TE_WIDTH: Track().SetSelectedWidth(value); break;
-    default: break;
+    case IDC_TE_FORWARD:
+        m_Edit->SetCurvature(true, value);
+        break;
+    case IDC_TE_REVERSE:
+        m_Edit->SetCurvature(false, value);
+        break;
+    case IDC_TE_DIRECTION:
+        m_Edit->SetDirectionAngle(value);
+        break;
+    case IDC_TE_WIDTH:
+        Track().SetSelectedWidth(value);
+        break;
+    default:
+        break;
     }
     Refresh();
 }
@@ -407,8 +428,8 @@ void CTrackEdit::OnDeletePoint()
 
 void CTrackEdit::ShowPointLimit()
 {
-    ShowMessageBox({"Error", "Maximum Control points reached.", MB_OK | MB_ICONINFORMATION,
-                    MessageBoxOwner::FocusWindow});
+    ShowMessageBox(
+        {"Error", "Maximum Control points reached.", MB_OK | MB_ICONINFORMATION, MessageBoxOwner::FocusWindow});
 }
 
 void CTrackEdit::EditPointManually(int i)
@@ -525,7 +546,8 @@ void CTrackEdit::OnCalcRaceLine()
         return;
     const int flags = Redraw();
     CCorvaneDoc& doc = *m_pDoc;
-    const CRaceLineCar car = RaceLineCarFromComponents(doc.m_Vehicle, doc.m_Suspension, doc.m_PowerCurve, doc.m_Weather);
+    const CRaceLineCar car =
+        RaceLineCarFromComponents(doc.m_Vehicle, doc.m_Suspension, doc.m_PowerCurve, doc.m_Weather);
     doc.m_RaceLine.PrepareLanes(&Track(), car, m_pMemDC->m_hDC);
     InvalidateRect(&m_DrawRect, TRUE);
     UpdateWindow();

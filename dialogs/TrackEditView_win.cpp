@@ -29,13 +29,19 @@ bool CtrlDown() { return ::GetKeyState(VK_CONTROL) < 0; }
 TrackScrollCode ScrollCode(UINT code)
 {
     switch (code) {
-    case SB_LINELEFT: return TRACK_SCROLL_LINE_BACK;
-    case SB_LINERIGHT: return TRACK_SCROLL_LINE_AHEAD;
-    case SB_PAGELEFT: return TRACK_SCROLL_PAGE_BACK;
-    case SB_PAGERIGHT: return TRACK_SCROLL_PAGE_AHEAD;
+    case SB_LINELEFT:
+        return TRACK_SCROLL_LINE_BACK;
+    case SB_LINERIGHT:
+        return TRACK_SCROLL_LINE_AHEAD;
+    case SB_PAGELEFT:
+        return TRACK_SCROLL_PAGE_BACK;
+    case SB_PAGERIGHT:
+        return TRACK_SCROLL_PAGE_AHEAD;
     case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: return TRACK_SCROLL_THUMB;
-    default: return TRACK_SCROLL_OTHER;
+    case SB_THUMBTRACK:
+        return TRACK_SCROLL_THUMB;
+    default:
+        return TRACK_SCROLL_OTHER;
     }
 }
 
@@ -101,8 +107,9 @@ void CTrackEdit::LayoutControls()
     const int okLeft = client.right - 7 - ok.Width() - cancel.Width();
     GetDlgItem(IDOK)->MoveWindow(okLeft, cancelAt.top, ok.Width(), ok.Height(), FALSE);
     const int helpHeight = cancel.Height();
-    GetDlgItem(IDC_TE_HELP)->MoveWindow(client.left + 4, client.bottom - helpHeight - 4,
-                                        client.Width() - ok.Width() - cancel.Width() - 14, helpHeight, FALSE);
+    GetDlgItem(IDC_TE_HELP)
+        ->MoveWindow(client.left + 4, client.bottom - helpHeight - 4, client.Width() - ok.Width() - cancel.Width() - 14,
+                     helpHeight, FALSE);
     const int groupTop = client.bottom - helpHeight - group.Height() - 8;
     const CRect groupAt(client.left + 4, groupTop, client.right - 4, groupTop + group.Height());
     GetDlgItem(IDC_TE_GROUP)->MoveWindow(&groupAt, FALSE);
@@ -306,8 +313,7 @@ void CTrackEdit::OnLButtonDown(UINT, CPoint point)
         edit.PressEdit(pixel, CtrlDown());
         Refresh();
         break;
-    case TRACK_MODE_ADD:
-    {
+    case TRACK_MODE_ADD: {
         const CTrackEditing::PressResult result = edit.PressAdd(position);
         if (result == CTrackEditing::PRESS_IGNORED)
             return;
@@ -465,7 +471,9 @@ void CTrackEdit::OnContextMenu(CWnd*, CPoint point)
     CMenu menu;
     FAIL_IF(!menu.LoadMenu(IDR_TRACK_EDIT_CONTEXT));
     CMenu* popup = menu.GetSubMenu(0);
-    const auto check = [popup](UINT id, bool on) { popup->CheckMenuItem(id, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED)); };
+    const auto check = [popup](UINT id, bool on) {
+        popup->CheckMenuItem(id, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
+    };
     check(ID_TE_FILL_TRACK, m_Edit->m_bFillTrack);
     check(ID_TE_POINT_NUMBERS, Track().m_ShowPointNumbers != 0);
     check(ID_TE_DRAW_GRID, m_Edit->m_bDrawGrid);

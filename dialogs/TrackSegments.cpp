@@ -63,9 +63,6 @@ int StepSegmentCount(int count, int delta, int pointCount)
     return std::max(std::min(n, pointCount), 0);
 }
 
-int MaxSegmentTopRow(int pointCount)
-{
-    return std::max(std::min(pointCount, kTrackMaxSegments) - kSegmentRows, 0);
-}
+int MaxSegmentTopRow(int pointCount) { return std::max(std::min(pointCount, kTrackMaxSegments) - kSegmentRows, 0); }
 
 int ClampSegmentTopRow(int row, int pointCount) { return std::min(std::max(row, 0), MaxSegmentTopRow(pointCount)); }

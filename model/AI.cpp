@@ -19,8 +19,8 @@
 
 namespace {
 
-const float kStartSpeedFactor = 0.645f;       // share of the race-line speed the car starts with
-const float kStraightCurvature = 0.001f;      // 1/ft: below it the start walk goes on back
+const float kStartSpeedFactor = 0.645f;   // share of the race-line speed the car starts with
+const float kStraightCurvature = 0.001f;  // 1/ft: below it the start walk goes on back
 const int kStartLeadDivisions = 10;
 
 const std::size_t kRingBytes = sizeof(CStepRecord) * AI_NUM_STEP_RECORDS;
@@ -272,8 +272,8 @@ void CAI::UpdateLap(bool advanceClock)
         if (Control.Gear >= 0 && Control.Gear < RESULTS_NUM_GEARS)
             m_pDoc->m_Results.TimeInGear[Control.Gear] += m_TimeStep;
     }
-    float distance = track.m_Divisions[s.seg_ID].distance - track.m_Divisions[track.m_StartDivision].distance +
-                     s.from_start;
+    float distance =
+        track.m_Divisions[s.seg_ID].distance - track.m_Divisions[track.m_StartDivision].distance + s.from_start;
     if (distance < 0.0f)
         distance += track.m_Length;
     s.distance = distance;

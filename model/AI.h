@@ -33,33 +33,33 @@ struct CTrackDivision;
 const int AI_NUM_STEP_RECORDS = 30000;
 
 struct CSituation {
-    float distance = 0.0f;       // ft from the start line
+    float distance = 0.0f;  // ft from the start line
     float lastlap_speed = 0.0f;
     float bestlap_speed = 0.0f;  // ft/s
     float Speed_avg = 0.0f;      // ft/s
     float MaxSpeed = 0.0f;       // ft/s
     float MaxRPM = 0.0f;
-    float bestlap_time = 0.0f;   // s
-    float lap_time = 0.0f;       // s
-    float to_left = 0.0f;        // ft
-    float to_right = 0.0f;       // ft
-    float to_end = 0.0f;         // ft
-    float from_start = 0.0f;     // ft
-    float TargetSpeed = 0.0f;    // ft/s
-    float Curvature = 0.0f;      // 1/ft
+    float bestlap_time = 0.0f;  // s
+    float lap_time = 0.0f;      // s
+    float to_left = 0.0f;       // ft
+    float to_right = 0.0f;      // ft
+    float to_end = 0.0f;        // ft
+    float from_start = 0.0f;    // ft
+    float TargetSpeed = 0.0f;   // ft/s
+    float Curvature = 0.0f;     // 1/ft
     float Fuel = 0.0f;
-    float Steer = 0.0f;          // rad
+    float Steer = 0.0f;  // rad
     int seg_ID = 0;
     int last_seg = 0;
     int Start_Seg = 0;
     int CurSegment = 0;
-    float SegmentTime = 0.0f;    // s
-    CVector3 Pos;                // ft
-    CVector3 Ang;                // roll, pitch, heading, rad
-    CVector3 Vel;                // ft/s
+    float SegmentTime = 0.0f;  // s
+    CVector3 Pos;              // ft
+    CVector3 Ang;              // roll, pitch, heading, rad
+    CVector3 Vel;              // ft/s
     CVector3 AVel;
-    float yaw_rate = 0.0f;       // rad/s
-    float yaw = 0.0f;            // sideslip, rad
+    float yaw_rate = 0.0f;  // rad/s
+    float yaw = 0.0f;       // sideslip, rad
     int Laps = 0;
     int Done = 0;
 };
@@ -108,7 +108,7 @@ struct CModelSnapshot {
 static_assert(std::is_trivially_copyable<CModelSnapshot>::value, "a snapshot is a plain copy");
 
 struct CStepRecord {
-    int valid;      // 1 when the snapshot is set
+    int valid;  // 1 when the snapshot is set
     float throttle;
     float brake;
     float offLine;  // ft from the race line after the record ran
@@ -156,19 +156,19 @@ public:
 
     CSituation s;
     CControls Control;
-    CRigidBody Body;  // the car body
-    float m_TimeStep = 0.001f;         // s
-    float m_SimRate = 1.0f / 0.001f;   // Hz
-    int m_RaceLineIndex = 0;  // the race-line point the car was last found at
-    int m_RaceLineHint = 0;   // where the driver's next search along the race line starts
-    CRandom m_Random;         // the run's draws: the driver's shift points, the gearbox's missed shifts
+    CRigidBody Body;                  // the car body
+    float m_TimeStep = 0.001f;        // s
+    float m_SimRate = 1.0f / 0.001f;  // Hz
+    int m_RaceLineIndex = 0;          // the race-line point the car was last found at
+    int m_RaceLineHint = 0;           // where the driver's next search along the race line starts
+    CRandom m_Random;                 // the run's draws: the driver's shift points, the gearbox's missed shifts
     CRunDocument* m_pDoc = nullptr;
     CTrack* m_pTrack = nullptr;
     CRunDocument* m_pModelDoc = nullptr;
-    float m_Weight = 0.0f, m_Mass = 0.0f;  // lb, slug
-    float m_CGHeight = 0.0f;               // ft
+    float m_Weight = 0.0f, m_Mass = 0.0f;                               // lb, slug
+    float m_CGHeight = 0.0f;                                            // ft
     float m_Wheelbase = 0.0f, m_FrontTrack = 0.0f, m_RearTrack = 0.0f;  // ft
-    float m_MaxSteer = 0.0f;               // rad
+    float m_MaxSteer = 0.0f;                                            // rad
     float m_WindSpeed = 0.0f, m_WindDirection = 0.0f;
     float m_FrontalArea = 0.0f, m_DragCoeff = 0.0f;
     CVector3 m_BodyVel;  // ft/s, body axes
@@ -202,7 +202,7 @@ private:
     struct DivisionFrame {
         const CTrackDivision* division = nullptr;  // the division it belongs to
         float ux = 0.0f, uy = 0.0f, x1 = 0.0f, y1 = 0.0f, width = 0.0f;
-        float length = 0.0f;                     // the division's length along its direction
+        float length = 0.0f;                       // the division's length along its direction
         float firstDot = 0.0f, firstCross = 0.0f;  // the division's far edge against its direction
         float nextDot = 0.0f, nextCross = 0.0f;    // the same for the next division's, less the length
     };

@@ -18,10 +18,7 @@ public:
     void Heading(const char* text) { DebugLogPrintf("%s", text); }
 
     // The prefix of the next labels, formatted (e.g. "susp->m_Tires[%s]." with a corner name).
-    void Prefix(const char* format, const char* index = "")
-    {
-        std::snprintf(m_Prefix, sizeof m_Prefix, format, index);
-    }
+    void Prefix(const char* format, const char* index = "") { std::snprintf(m_Prefix, sizeof m_Prefix, format, index); }
 
     void Float(const char* name, float v) { DebugLogPrintf("'%s%s'= %f", m_Prefix, name, v); }
     void Int(const char* name, int v)

@@ -68,10 +68,7 @@ void RestoreCorner(const CCornerSnapshot& in, CSuspension& susp, int c)
     t.m_Sy = in.tireSy;
 }
 
-void CheckRecordIndex(int i)
-{
-    FAIL_IF(i < 0 || i >= AI_NUM_STEP_RECORDS);
-}
+void CheckRecordIndex(int i) { FAIL_IF(i < 0 || i >= AI_NUM_STEP_RECORDS); }
 
 }  // namespace
 

@@ -16,8 +16,8 @@ const float kSquareFeetPerSquareInch = 0.00694444496f;
 const float kEndPlateSpan = 1.9f;
 
 const int kProfileDragEntries = 16;
-const float kProfileDragTable[kProfileDragEntries] = {7.0f, 7.0f, 7.0f,  7.0f,  7.0f,  7.0f,  7.0f,  7.1f,
-                                                     7.5f, 8.0f, 8.8f, 10.0f, 12.0f, 15.0f, 20.0f, 30.0f};
+const float kProfileDragTable[kProfileDragEntries] = {7.0f, 7.0f, 7.0f, 7.0f,  7.0f,  7.0f,  7.0f,  7.1f,
+                                                      7.5f, 8.0f, 8.8f, 10.0f, 12.0f, 15.0f, 20.0f, 30.0f};
 const float kProfileDragScale = 0.001f;
 
 }  // namespace
@@ -52,8 +52,7 @@ void CAero::InitRun(const CVehicle& vehicle, const CWeather& weather, const CVec
     // 1/2 rho Cd A.
     dragFactor = 0.5f * density * vehicle.m_DragCoeff.GetValue() * vehicle.m_FrontalArea.GetValue();
     // CL rho (plan area / 2) / 2, the plan area being front track x wheelbase.
-    const float planArea =
-        vehicle.m_FrontTrack.GetValue() * vehicle.m_Wheelbase.GetValue() * kSquareFeetPerSquareInch;
+    const float planArea = vehicle.m_FrontTrack.GetValue() * vehicle.m_Wheelbase.GetValue() * kSquareFeetPerSquareInch;
     liftFactor = vehicle.m_LiftCoeff.GetValue() * density * planArea * 0.5f * 0.5f;
     windSpeed = weather.m_WindSpeed.GetValue() * kFtPerSecPerMph;
     windDirection = weather.m_WindDirection.GetValue();

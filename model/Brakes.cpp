@@ -9,15 +9,23 @@ namespace {
 
 // Single-precision constants as the brake values have always been computed.
 const float kSqInchToSqFoot = 0.0069444445f;  // 1/144
-const float kDiskDensity = 172.8f;  // lb per cubic foot
-const float kPadFaces = 2.0f;       // both sides of the disk
-const float kCapacityShare = 0.25f;  // one of four brakes
+const float kDiskDensity = 172.8f;            // lb per cubic foot
+const float kPadFaces = 2.0f;                 // both sides of the disk
+const float kCapacityShare = 0.25f;           // one of four brakes
 
 }  // namespace
 
 CBrake::CBrake()
-    : m_Diameter(10.0f), m_Thickness(0.98f), m_PadArea(3.2f), m_Friction(0.3f), m_Mass(0.0f),
-      m_TorqueFactor(0.0f), m_Radius(0.0f), m_Inertia(0.0f), m_Pressure(0.0f), m_Tq(0.0f)
+    : m_Diameter(10.0f),
+      m_Thickness(0.98f),
+      m_PadArea(3.2f),
+      m_Friction(0.3f),
+      m_Mass(0.0f),
+      m_TorqueFactor(0.0f),
+      m_Radius(0.0f),
+      m_Inertia(0.0f),
+      m_Pressure(0.0f),
+      m_Tq(0.0f)
 {
     Init();
 }
@@ -37,10 +45,7 @@ CBrake& CBrake::operator=(const CBrake& other)
     return *this;
 }
 
-BOOL CBrake::Validate(short* /*code*/) const
-{
-    return TRUE;
-}
+BOOL CBrake::Validate(short* /*code*/) const { return TRUE; }
 
 void CBrake::Init()
 {
@@ -77,14 +82,9 @@ void CBrake::Read(FILE* file)
     m_Friction = ReadFloatLine(file);
 }
 
-CBrakeSystem::CBrakeSystem() : m_Bias(0.6f), m_PedalGain(626550.0f)
-{
-}
+CBrakeSystem::CBrakeSystem() : m_Bias(0.6f), m_PedalGain(626550.0f) {}
 
-BOOL CBrakeSystem::Validate(short* /*code*/) const
-{
-    return TRUE;
-}
+BOOL CBrakeSystem::Validate(short* /*code*/) const { return TRUE; }
 
 void CBrakeSystem::Write(FILE* file) const
 {

@@ -22,15 +22,15 @@ struct CCarData {
 
     // Run options.
     int m_SaveByInterval = 1;
-    float m_SaveInterval = 0.01f;   // s
+    float m_SaveInterval = 0.01f;  // s
     int m_SaveByDistance = 0;
-    float m_SaveDistance = 10.0f;   // ft
+    float m_SaveDistance = 10.0f;  // ft
     int m_SimOptimization = 0;
     int m_UseRK4 = 0;
     float m_MaxBodyRoll = 0.5235988f;  // rad
     float m_RearSlipLimit = 0.0f;
-    float m_YawLimit = 0.0f;           // rad
-    float m_MaxOffLine = 10.0f;        // ft
-    float m_YawTolerance = 0.8f;       // 0..1
-    float m_SimRate = 1000.0f;         // Hz
+    float m_YawLimit = 0.0f;      // rad
+    float m_MaxOffLine = 10.0f;   // ft
+    float m_YawTolerance = 0.8f;  // 0..1
+    float m_SimRate = 1000.0f;    // Hz
 };

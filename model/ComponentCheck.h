@@ -7,7 +7,4 @@
 const ErrorCode kErrorSuspensionPart = 115;
 
 // lo <= value <= hi, bounds inclusive; a value that is not a number is never in range.
-inline bool IsInRange(float value, float lo, float hi)
-{
-    return value >= lo && value <= hi;
-}
+inline bool IsInRange(float value, float lo, float hi) { return value >= lo && value <= hi; }

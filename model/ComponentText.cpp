@@ -6,15 +6,9 @@
 
 #include <cmath>
 
-void WriteFloatLine(float value, FILE* file)
-{
-    PrintTextForm(file, "%f\n", value);
-}
+void WriteFloatLine(float value, FILE* file) { PrintTextForm(file, "%f\n", value); }
 
-void WriteIntLine(int value, FILE* file)
-{
-    PrintTextForm(file, "%d\n", value);
-}
+void WriteIntLine(int value, FILE* file) { PrintTextForm(file, "%d\n", value); }
 
 float ReadFloatLine(FILE* file)
 {

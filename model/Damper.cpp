@@ -19,7 +19,7 @@ const float kMinCoefficient = 1e-20f;
 struct Ranges {
     float lo, hi;
 };
-const Ranges kForceRange = {1.0f, 600.0f};      // lb
+const Ranges kForceRange = {1.0f, 600.0f};     // lb
 const Ranges kVelocityRange = {0.1f, 100.0f};  // in/s
 const Ranges kSlopeRange = {1.0f, 200.0f};     // %
 
@@ -64,10 +64,22 @@ Curve BuildOneCurve(float force, float velocity, float slope)
 }  // namespace
 
 CDamper::CDamper()
-    : m_BumpForce(120.0f), m_BumpVelocity(25.0f), m_BumpSlope(50.0f), m_ReboundForce(120.0f),
-      m_ReboundVelocity(25.0f), m_ReboundSlope(50.0f), m_Kb1(0.0f), m_Kb2(0.0f), m_Fb(0.0f),
-      m_Kr1(0.0f), m_Kr2(0.0f), m_Fr(0.0f), m_Compression(0.0f), m_PrevCompression(0.0f),
-      m_CompRate(0.0f), m_Force(0.0f)
+    : m_BumpForce(120.0f),
+      m_BumpVelocity(25.0f),
+      m_BumpSlope(50.0f),
+      m_ReboundForce(120.0f),
+      m_ReboundVelocity(25.0f),
+      m_ReboundSlope(50.0f),
+      m_Kb1(0.0f),
+      m_Kb2(0.0f),
+      m_Fb(0.0f),
+      m_Kr1(0.0f),
+      m_Kr2(0.0f),
+      m_Fr(0.0f),
+      m_Compression(0.0f),
+      m_PrevCompression(0.0f),
+      m_CompRate(0.0f),
+      m_Force(0.0f)
 {
     BuildCurve();
 }

@@ -20,11 +20,11 @@ const float kCurvatureThreshold = 0.01f;     // 1/ft
 const float kPathGainSpeed = 300.0f;         // ft/s
 const float kLateralGain = 0.06666667f;
 const float kSideslipClamp = 0.9f;
-const float kPathSpeedGuard = 0.01f;         // ft/s
-const float kSideslipSpeedGuard = 0.1f;      // ft/s
+const float kPathSpeedGuard = 0.01f;     // ft/s
+const float kSideslipSpeedGuard = 0.1f;  // ft/s
 const float kUpshiftShare = 0.9f;
 const float kDownshiftShare = 0.7f;
-const float kPercentPerDraw = 0.00305185094f;    // 100 / 32767
+const float kPercentPerDraw = 0.00305185094f;       // 100 / 32767
 const float kRadPerSecPerDraw = 0.00000319589094f;  // pi / 30 / 32767
 
 const float kHalfPi = 1.5707963f;
@@ -40,11 +40,12 @@ void LimitSteerToFrontPeak(CAI& ai)
     if (!(vx > kMinLimitSpeed) || !(ai.m_MaxSteer > 0.0f))
         return;
     const CSuspension& susp = ai.m_pDoc->m_Suspension;
-    const CTire& tire = susp.m_Tires[LF].m_IForce.z >= susp.m_Tires[RF].m_IForce.z ? susp.m_Tires[LF] : susp.m_Tires[RF];
+    const CTire& tire =
+        susp.m_Tires[LF].m_IForce.z >= susp.m_Tires[RF].m_IForce.z ? susp.m_Tires[LF] : susp.m_Tires[RF];
     // The tire's normalised slip is sin(slip angle) x 57.3 x lateral slope / (load x lateral peak).
-    const float sine = tire.m_LatSlope > 0.0f
-                           ? tire.GetPeakNormSlip() * tire.m_IForce.z * tire.m_LatPeak / (tire.m_LatSlope * kRadiansToDegrees)
-                           : 0.0f;
+    const float sine = tire.m_LatSlope > 0.0f ? tire.GetPeakNormSlip() * tire.m_IForce.z * tire.m_LatPeak /
+                                                    (tire.m_LatSlope * kRadiansToDegrees)
+                                              : 0.0f;
     if (!(sine > 0.0f) || !std::isfinite(sine))
         return;  // an unloaded front has no peak to keep to
     const float across = ai.m_BodyVel.y + ai.Body.rotVel.z * susp.WpBodyDroop[LF].x;

@@ -19,7 +19,7 @@ struct GearRow {
 };
 const int kGearRows = 6;
 const GearRow kGearTable[kGearRows] = {
-    {0.60f, 0.015f, 0.965f}, {1.00f, 0.025f, 0.970f},  {1.36f, 0.0416f, 0.973f},
+    {0.60f, 0.015f, 0.965f},  {1.00f, 0.025f, 0.970f}, {1.36f, 0.0416f, 0.973f},
     {1.83f, 0.0583f, 0.972f}, {2.79f, 0.075f, 0.967f}, {4.28f, 0.108f, 0.966f},
 };
 
@@ -348,8 +348,8 @@ void CClutch::Update(CTransmission& trans, const CEngine& engine, float engineTo
             m_OutTq = T;
         } else {
             // Below the stall speed the converter multiplies, less as the output catches up.
-            const float m = engineRpm > 0.0f ? m_Multiplier - m_MultiplierSlope * m_ClutchRPM / engineRpm
-                                             : m_Multiplier;
+            const float m =
+                engineRpm > 0.0f ? m_Multiplier - m_MultiplierSlope * m_ClutchRPM / engineRpm : m_Multiplier;
             const float x = (T - T * m) / engine.inertia;
             rpm = MaxF((engine.rads + dt * x) * kRpmPerRadPerSec, m_StallRpm);
             m_OutTq = T - x * engine.inertia * dt;
@@ -417,8 +417,7 @@ int LeftCorner(int diff) { return diff == TRANS_FRONT_DIFF ? LF : LR; }
 
 }  // namespace
 
-BOOL CTransmission::InitRun(const CDrivetrainSetup& setup, const CEngine& engine, CWheel wheels[NUM_CORNERS],
-                            float dt)
+BOOL CTransmission::InitRun(const CDrivetrainSetup& setup, const CEngine& engine, CWheel wheels[NUM_CORNERS], float dt)
 {
     const int coupling = setup.couplingEntry == 1 ? CClutch::TYPE_MANUAL : CClutch::TYPE_CONVERTER;
     const int drive = setup.driveEntry == 3 ? DRIVE_ALL : (setup.driveEntry == 2 ? DRIVE_FRONT : DRIVE_REAR);

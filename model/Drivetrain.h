@@ -59,8 +59,8 @@ public:
     float m_Ratio = 1.0f;
     float m_OwnI = kOwnInertia;  // slug ft^2
     float m_Efficiency = 1.0f;
-    CShaftState m_In;        // from the gearbox (or the centre differential)
-    CShaftState m_FeedBack;  // handed back up
+    CShaftState m_In;                                // from the gearbox (or the centre differential)
+    CShaftState m_FeedBack;                          // handed back up
     CShaftState* m_InAxis[2] = {nullptr, nullptr};   // what comes back from each side
     CShaftState* m_OutAxis[2] = {nullptr, nullptr};  // what this differential drives on each side
     int m_Type = TYPE_AXLE;

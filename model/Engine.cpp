@@ -47,4 +47,3 @@ float CEngine::GetThrottleForTorque(float x, float curveTorque) const
     const float throttle = (x / curveTorque + c) / (c + 1.0f);
     return std::isfinite(throttle) ? throttle : 0.0f;
 }
-

@@ -38,20 +38,20 @@ public:
     BOOL IsStateFinite() const { return FiniteMarks() == 0.0f; }
     float FiniteMarks() const { return FiniteMark(rads) + FiniteMark(Tq); }
 
-    static constexpr float kIdle = 104.71976f;               // 1000 rpm, rad/s
-    static constexpr float kSpeedCeiling = 1047.1976f;       // 10000 rpm, rad/s
+    static constexpr float kIdle = 104.71976f;          // 1000 rpm, rad/s
+    static constexpr float kSpeedCeiling = 1047.1976f;  // 10000 rpm, rad/s
     static constexpr float kFuelFactor = 1.11f;
     static constexpr float kBrakePerCubicInch = 0.00115f;
     static constexpr float kInertiaPerCubicInch = 0.0035f;  // slug ft^2
     // Fuel burnt per lb-ft x rad/s x s (power x time), scaled by the fuel factor.
     static constexpr float kFuelPerWork = 0.0000001f;
 
-    float redline = 0.0f;                // rad/s
-    float maxSpeed = kSpeedCeiling;      // rad/s; not used by the model
-    float idle = kIdle;                  // rad/s
-    float inertia = 0.0f;                // slug ft^2
-    float rads = 0.0f;                   // engine speed, rad/s
-    float Tq = 0.0f;                     // lb-ft
+    float redline = 0.0f;            // rad/s
+    float maxSpeed = kSpeedCeiling;  // rad/s; not used by the model
+    float idle = kIdle;              // rad/s
+    float inertia = 0.0f;            // slug ft^2
+    float rads = 0.0f;               // engine speed, rad/s
+    float Tq = 0.0f;                 // lb-ft
     float fuelFactor = kFuelFactor;
     float brakeCoeff = 0.0f;
 };

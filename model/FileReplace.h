@@ -43,8 +43,7 @@ private:
 // Writes a whole file through `write` (called as write(FILE*), throwing ErrorCode on failure) and puts it
 // in place of `target`. Returns 0, or the code of the failure (79 create, the writer's own, 82 close,
 // 80 replace); on failure the target is byte for byte as it was and no temporary file is left.
-template <typename Write>
-ErrorCode WriteFileReplacing(const CString& target, const char* mode, Write write)
+template <typename Write> ErrorCode WriteFileReplacing(const CString& target, const char* mode, Write write)
 {
     try {
         CReplacingFile file(target);

@@ -25,11 +25,17 @@ bool IsMountingValid(float bellcrank, float d1, float d2)
 }  // namespace
 
 CGeometry::CGeometry()
-    : m_SpringBellcrank(kDefaultBellcrank), m_SpringD1(kDefaultD1), m_SpringD2(kDefaultD2),
+    : m_SpringBellcrank(kDefaultBellcrank),
+      m_SpringD1(kDefaultD1),
+      m_SpringD2(kDefaultD2),
       m_SpringMotionRatio(CalcMotionRatio(kDefaultD1, kDefaultD2, kDefaultBellcrank)),
-      m_DamperBellcrank(kDefaultBellcrank), m_DamperD1(kDefaultD1), m_DamperD2(kDefaultD2),
-      m_DamperMotionRatio(CalcMotionRatio(kDefaultD1, kDefaultD2, kDefaultBellcrank)), m_MaxTravel(18.0f),
-      m_SpringCustom(0), m_DamperCustom(0)
+      m_DamperBellcrank(kDefaultBellcrank),
+      m_DamperD1(kDefaultD1),
+      m_DamperD2(kDefaultD2),
+      m_DamperMotionRatio(CalcMotionRatio(kDefaultD1, kDefaultD2, kDefaultBellcrank)),
+      m_MaxTravel(18.0f),
+      m_SpringCustom(0),
+      m_DamperCustom(0)
 {
 }
 

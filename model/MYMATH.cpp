@@ -22,10 +22,7 @@ namespace {
 // Linear congruential step on 32-bit integers that wrap: state * 22695477 + 1.
 const std::uint32_t kRandomMultiplier = 22695477u;
 
-int CongruentialStep(int state)
-{
-    return static_cast<int>(static_cast<std::uint32_t>(state) * kRandomMultiplier + 1u);
-}
+int CongruentialStep(int state) { return static_cast<int>(static_cast<std::uint32_t>(state) * kRandomMultiplier + 1u); }
 
 // Bits 16 to 30 of the state.
 int HighBits(int state) { return static_cast<int>((static_cast<std::uint32_t>(state) >> 16) & 0x7FFFu); }

@@ -12,8 +12,8 @@
 
 namespace {
 
-const float kMaxPower = 7000.0f;    // hp
-const float kMaxTorque = 5000.0f;   // lb-ft
+const float kMaxPower = 7000.0f;   // hp
+const float kMaxTorque = 5000.0f;  // lb-ft
 const float kMaxRPM = 14500.0f;
 
 // torque (lb-ft) = power (hp) x 5252 / rpm, and its inverse as the entry columns use it.
@@ -38,10 +38,7 @@ const short kCodePointPower = 9;
 const short kCodePointTorque = 10;
 const short kCodeRPMOrder = 11;
 
-void CheckIndex(int i)
-{
-    FAIL_IF(i < 0 || i >= CURVE_MAX_POINTS);
-}
+void CheckIndex(int i) { FAIL_IF(i < 0 || i >= CURVE_MAX_POINTS); }
 
 }  // namespace
 
@@ -215,15 +212,9 @@ BOOL CPowerCurve::FindPeak(const CSimSpecFloat* values, float* rpm, float* value
     return found;
 }
 
-BOOL CPowerCurve::FindPeakPower(float* rpm, float* power) const
-{
-    return FindPeak(m_Power, rpm, power);
-}
+BOOL CPowerCurve::FindPeakPower(float* rpm, float* power) const { return FindPeak(m_Power, rpm, power); }
 
-BOOL CPowerCurve::FindPeakTorque(float* rpm, float* torque) const
-{
-    return FindPeak(m_Torque, rpm, torque);
-}
+BOOL CPowerCurve::FindPeakTorque(float* rpm, float* torque) const { return FindPeak(m_Torque, rpm, torque); }
 
 void CPowerCurve::UpdatePeaks()
 {
@@ -309,10 +300,7 @@ float CPowerCurve::GetTorque(int i) const
 
 // --- Torque lookup of a run ---
 
-void CPowerCurve::InitRun(const CWeather& weather)
-{
-    InitRun(weather.GetPowerCorrection());
-}
+void CPowerCurve::InitRun(const CWeather& weather) { InitRun(weather.GetPowerCorrection()); }
 
 void CPowerCurve::InitRun(float powerCorrection)
 {
@@ -342,10 +330,7 @@ void CPowerCurve::InitRun(float powerCorrection)
     t.ready = true;
 }
 
-void CPowerCurve::LookupNotReady() const
-{
-    AssertFailed(__FILE__, __LINE__);
-}
+void CPowerCurve::LookupNotReady() const { AssertFailed(__FILE__, __LINE__); }
 
 // --- Document block ---
 

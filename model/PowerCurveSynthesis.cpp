@@ -21,10 +21,7 @@ const double kFirstRPM = 1000.0;
 const double kStepRPM = 500.0;
 
 // Far beyond every limit yet safe to narrow to float (steep parabolas of near-equal peak speeds).
-bool FitsFloat(double value)
-{
-    return std::fabs(value) < 1.0e9;
-}
+bool FitsFloat(double value) { return std::fabs(value) < 1.0e9; }
 
 // The torque between the parabolas' joints, lb-ft at rpm.
 struct TorqueParabolas {
@@ -53,8 +50,7 @@ struct TorqueParabolas {
         e3 = k * (3.0 * np * np - n2 * n2) / (np * np * (np - n2) * (np - n2));
         a3 = (k + (n2 - np) * np * e3) / d3;
         c3 = -a3 * n2 * n2 - e3 * n2;
-        return std::isfinite(a1) && std::isfinite(a2) && std::isfinite(a3) && std::isfinite(e3) &&
-               std::isfinite(c3);
+        return std::isfinite(a1) && std::isfinite(a2) && std::isfinite(a3) && std::isfinite(e3) && std::isfinite(c3);
     }
 
     double At(double n) const

@@ -16,8 +16,17 @@ namespace {
 
 // Value positions (0-based) of a vehicle row.
 enum {
-    VEHICLE_WEIGHT, VEHICLE_WHEELBASE, VEHICLE_DRIVE, VEHICLE_LONG_CG, VEHICLE_FRONTAL_AREA, VEHICLE_DRAG,
-    VEHICLE_LAT_CG, VEHICLE_CG_HEIGHT, VEHICLE_FRONT_TRACK, VEHICLE_REAR_TRACK, VEHICLE_LIFT,
+    VEHICLE_WEIGHT,
+    VEHICLE_WHEELBASE,
+    VEHICLE_DRIVE,
+    VEHICLE_LONG_CG,
+    VEHICLE_FRONTAL_AREA,
+    VEHICLE_DRAG,
+    VEHICLE_LAT_CG,
+    VEHICLE_CG_HEIGHT,
+    VEHICLE_FRONT_TRACK,
+    VEHICLE_REAR_TRACK,
+    VEHICLE_LIFT,
 };
 // Drive values of a vehicle row.
 const float kDriveRear = 1.0f, kDriveFront = 2.0f;
@@ -26,8 +35,14 @@ const float kDriveRear = 1.0f, kDriveFront = 2.0f;
 const float kWingLength = 24.0f, kWingWidth = 6.0f, kWingAngle = 0.0f;
 
 // Value positions of a suspension row: springs, dampers, geometry, tires, bar; front then rear.
-enum { SUSPENSION_SPRINGS, SUSPENSION_DAMPERS, SUSPENSION_GEOMETRY, SUSPENSION_TIRES, SUSPENSION_BAR,
-       SUSPENSION_AXLE_VALUES };
+enum {
+    SUSPENSION_SPRINGS,
+    SUSPENSION_DAMPERS,
+    SUSPENSION_GEOMETRY,
+    SUSPENSION_TIRES,
+    SUSPENSION_BAR,
+    SUSPENSION_AXLE_VALUES
+};
 
 // Value position of the gear count in a transmission row.
 const int kGearCountValue = 6;
@@ -47,10 +62,7 @@ void SetChoice(CSimSpecChoice& choice, const ComponentPreset& row)
     FAIL_IF(!choice.SetValue(row.index, row.name, FALSE));
 }
 
-void SetEnglish(CSimSpecFloat& param, float value)
-{
-    param.SetValueInUnits(value, kEnglish);
-}
+void SetEnglish(CSimSpecFloat& param, float value) { param.SetValueInUnits(value, kEnglish); }
 
 // A whole-number catalogue row stored as a float; it must lie within its table short of "Custom".
 int CatalogRow(float value, int tableSize)
@@ -148,8 +160,7 @@ void ApplyDrivePreset(const ComponentPreset& row, CSimSpecChoice& driveType)
     SetChoice(driveType, row);
 }
 
-void ApplyTransmissionPreset(const ComponentPreset& row, CSimSpecChoice& transmissionType,
-                             CTransmission& transmission)
+void ApplyTransmissionPreset(const ComponentPreset& row, CSimSpecChoice& transmissionType, CTransmission& transmission)
 {
     RequireFamily(row, PRESET_MANUAL_FIRST, PRESET_AUTOMATIC_LAST);
     SetChoice(transmissionType, row);
@@ -216,9 +227,8 @@ void ApplyWeatherPreset(const ComponentPreset& row, CSimSpecChoice& weatherCondi
 {
     RequireFamily(row, PRESET_WEATHER_FIRST, PRESET_WEATHER_LAST);
     SetChoice(weatherConditions, row);
-    CSimSpecFloat* const members[] = {&weather.m_Pressure,      &weather.m_Humidity,
-                                      &weather.m_Elevation,     &weather.m_WindSpeed,
-                                      &weather.m_WindDirection, &weather.m_Temperature};
+    CSimSpecFloat* const members[] = {&weather.m_Pressure,  &weather.m_Humidity,      &weather.m_Elevation,
+                                      &weather.m_WindSpeed, &weather.m_WindDirection, &weather.m_Temperature};
     int value = 0;
     for (CSimSpecFloat* member : members)
         SetEnglish(*member, row.values[value++]);

@@ -23,10 +23,10 @@ const int PRESET_COUNT = 241;
 
 struct ComponentPreset {
     int commandId;
-    int index;         // entry of the document's choice member (0 for axle ratios)
-    const char* name;  // entry text ("" for axle ratios)
+    int index;                        // entry of the document's choice member (0 for axle ratios)
+    const char* name;                 // entry text ("" for axle ratios)
     float values[PRESET_NUM_VALUES];  // by family, English units; unused positions 0
-    int metric;        // non-zero: values in metric units (0 in every row)
+    int metric;                       // non-zero: values in metric units (0 in every row)
 };
 
 extern const ComponentPreset g_ComponentPresets[PRESET_COUNT];
@@ -76,8 +76,7 @@ CString GetTrackPresetPath(const CString& startupDir, const ComponentPreset& row
 // Reads the row's default track into `track` (the caller shows a failure). On success the
 // track type takes the row; on failure track and track type stay exactly as they were (also a track
 // type that was not set). Returns the reader's code, 0 on success.
-ErrorCode ApplyTrackPreset(const ComponentPreset& row, const CString& path, CSimSpecChoice& trackType,
-                           CTrack& track);
+ErrorCode ApplyTrackPreset(const ComponentPreset& row, const CString& path, CSimSpecChoice& trackType, CTrack& track);
 // Body values, the drive type from value 3 (1 rear, 2 front; anything else asserts), and both wings
 // 24 in long, 6 in wide at 0 deg.
 void ApplyVehiclePreset(const ComponentPreset& row, CSimSpecChoice& vehicleType, CVehicle& vehicle,
@@ -93,8 +92,7 @@ void ApplyEnginePreset(const ComponentPreset& row, CSimSpecChoice& engineType, C
 void ClearUnlistedDrivetrainEntries(CSimSpecChoice& transmissionType, CSimSpecChoice& couplingType);
 void ApplyDrivePreset(const ComponentPreset& row, CSimSpecChoice& driveType);
 // The transmission type and the gear ratios (manual and automatic rows alike).
-void ApplyTransmissionPreset(const ComponentPreset& row, CSimSpecChoice& transmissionType,
-                             CTransmission& transmission);
+void ApplyTransmissionPreset(const ComponentPreset& row, CSimSpecChoice& transmissionType, CTransmission& transmission);
 // Number of gears from value 7; every ratio unset, then ratios 1..n from values 1..n.
 void ApplyGearRatios(const ComponentPreset& row, CTransmission& transmission);
 // TRUE when choosing `row` replaces a torque converter by the clutch: the handler asks first.

@@ -16,9 +16,9 @@ namespace {
 
 const int kFloatArrays = 9;
 const int kIntArrays = 2;
-const float kWattsPerHp = 550.0f;             // ft lb/s per hp
-const float kUnknownPower = 100000.0f;        // ft lb/s, when the engine's peak is not known
-const float kCornerCurvature = 0.001f;        // 1/ft: a point with more is in a corner
+const float kWattsPerHp = 550.0f;       // ft lb/s per hp
+const float kUnknownPower = 100000.0f;  // ft lb/s, when the engine's peak is not known
+const float kCornerCurvature = 0.001f;  // 1/ft: a point with more is in a corner
 
 }  // namespace
 

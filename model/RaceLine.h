@@ -14,10 +14,10 @@
 // Entries in each of the line's arrays; only the first Divs are in use.
 const int kRaceLineMaxPoints = 40040;
 
-const float kRaceLineSpeedCap = 300.0f;       // ft/s, a straight
-const float kRaceLineInnerMargin = 4.0f;      // ft kept from the edge on the inside of a turn
-const float kRaceLineOuterMargin = 4.0f;      // ft kept from the edge on the outside of a turn
-const float kRaceLineGripFactor = 0.9f;       // share of the tires' peak grip the line plans on
+const float kRaceLineSpeedCap = 300.0f;          // ft/s, a straight
+const float kRaceLineInnerMargin = 4.0f;         // ft kept from the edge on the inside of a turn
+const float kRaceLineOuterMargin = 4.0f;         // ft kept from the edge on the outside of a turn
+const float kRaceLineGripFactor = 0.9f;          // share of the tires' peak grip the line plans on
 const float kRaceLineRolloverFactor = 4.01867f;  // about sqrt(g / 2): v^2 kappa = g (track / 2) / cg height
 // Speeds below this (ft/s) are taken as this in the time and acceleration of a step, so that a line
 // with a zero speed limit somewhere still has a finite lap time.

@@ -8,7 +8,6 @@
 #include "Vehicle.h"
 #include "Weather.h"
 
-
 CRaceLineCar RaceLineCarFromComponents(const CVehicle& vehicle, const CSuspension& suspension,
                                        const CPowerCurve& powerCurve, const CWeather& weather)
 {

@@ -12,10 +12,10 @@
 namespace {
 
 const int kBrakingIterations = 10;
-const float kLaneProbe = 0.0001f;               // share of the road a point is moved to probe the curvature
+const float kLaneProbe = 0.0001f;  // share of the road a point is moved to probe the curvature
 const float kMinProbeCurvature = 1e-9f;
 const float kLaneFloor = -0.1f, kLaneCeiling = 1.1f;  // chord crossings beyond these snap to an edge
-const float kSpeedMargin = 8.0f;      // ft/s below the grip limit at which neighbouring curvatures even out
+const float kSpeedMargin = 8.0f;  // ft/s below the grip limit at which neighbouring curvatures even out
 const float kCurvatureBlend = 0.3f;
 const float kMarginPerSpan = 1.0f / 1600.0f;  // extra margin (ft) per ft^2 of the two neighbouring steps
 const int kPassesPerStep = 150;

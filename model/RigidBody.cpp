@@ -16,7 +16,7 @@ namespace {
 const float kOneSixth = 0.16666667f;
 const float kOneThird = 0.33333334f;
 const float kOneTwelfth = 0.083333336f;
-const float kSolidSphereFactor = 0.4f;     // I = 0.4 m r^2
+const float kSolidSphereFactor = 0.4f;        // I = 0.4 m r^2
 const float kSphereShellFactor = 0.6666667f;  // I = 2/3 m r^2
 // A quaternion whose squared length strays further than this from 1 is pulled back.
 const float kQuaternionSlack = 0.0001f;

@@ -142,8 +142,7 @@ public:
         out.SetProduct(rotPos, spin);
         out.AddScaled(linVel, 1.0f);
     }
-    void GetBodyPointWorldPositionAndVelocity(CVector3& position, CVector3& velocity,
-                                              const CVector3& bodyPoint) const
+    void GetBodyPointWorldPositionAndVelocity(CVector3& position, CVector3& velocity, const CVector3& bodyPoint) const
     {
         GetWorldPoint(position, bodyPoint);
         GetBodyPointVelocity(velocity, bodyPoint);
@@ -244,13 +243,13 @@ private:
     // the velocities and angular velocities that stages 1 and 2 produced (V1, w1, V2, w2).
     CVector3 m_K1, m_Kappa1, m_V1, m_W1, m_K2, m_Kappa2, m_V2, m_W2, m_K3, m_Kappa3;
 
-    float m_Mass = 0.0f;                                  // slug
+    float m_Mass = 0.0f;  // slug
     float m_HOverMass = 0.0f, m_InvMass = 0.0f, m_HalfHOverMass = 0.0f;
-    float m_GravityForce = 0.0f;                          // -(g mass), lb along world z
-    CVector3 m_CGOffset;                                  // ft
-    CVector3 m_FirstMoments;                              // sum of mass x position, slug ft
-    float m_Ixx = 0.0f, m_Iyy = 0.0f, m_Izz = 0.0f;       // slug ft^2
-    float m_Ixy = 0.0f, m_Ixz = 0.0f, m_Iyz = 0.0f;       // sums of mass x y, x z, y z
+    float m_GravityForce = 0.0f;                     // -(g mass), lb along world z
+    CVector3 m_CGOffset;                             // ft
+    CVector3 m_FirstMoments;                         // sum of mass x position, slug ft
+    float m_Ixx = 0.0f, m_Iyy = 0.0f, m_Izz = 0.0f;  // slug ft^2
+    float m_Ixy = 0.0f, m_Ixz = 0.0f, m_Iyz = 0.0f;  // sums of mass x y, x z, y z
     CMatrix3 m_PrincipalAxes = kIdentityMatrix3;
     CVector3 m_PrincipalOffset;
     float m_I1 = 0.0f, m_HOverI1 = 0.0f, m_I2 = 0.0f, m_HOverI2 = 0.0f, m_I3 = 0.0f, m_HOverI3 = 0.0f;
@@ -263,4 +262,3 @@ private:
     // -(cl mass) and -(ca I1), -(ca I2), -(ca I3).
     float m_LinDamping = 0.0f, m_AngDamping1 = 0.0f, m_AngDamping2 = 0.0f, m_AngDamping3 = 0.0f;
 };
-

@@ -6,8 +6,7 @@
 #include "ComponentText.h"
 #include "Spring.h"
 
-CRollbar::CRollbar()
-    : m_Rate(0.0f), m_ArmLength(0.0f), m_InnerDiameter(0.0f), m_OuterDiameter(0.5f), m_BarLength(48.0f)
+CRollbar::CRollbar() : m_Rate(0.0f), m_ArmLength(0.0f), m_InnerDiameter(0.0f), m_OuterDiameter(0.5f), m_BarLength(48.0f)
 {
 }
 

@@ -33,10 +33,10 @@ struct CRunContext {
     int RunFailure = RUN_OK;
 
     // The car's limits, from the document at run start.
-    float MaxRoll = 0.0f;      // rad
-    float MaxRearSlip = 0.0f;  // normalised slip
-    float MaxYaw = 0.0f;       // rad
-    float MaxOffLine = 0.0f;   // ft
+    float MaxRoll = 0.0f;                   // rad
+    float MaxRearSlip = 0.0f;               // normalised slip
+    float MaxYaw = 0.0f;                    // rad
+    float MaxOffLine = 0.0f;                // ft
     float PeakSlipAngle[NUM_CORNERS] = {};  // deg
     float BrakeCapacity = 0.0f;
     int UseRK4 = 0;
@@ -49,5 +49,5 @@ struct CRunContext {
 
     CAttemptMemory Attempts;
     CBrakeSearchState BrakeSearch;  // the predicted braking start of the current failure's search
-    CStepRecord StepStart;  // the model at the start of a Runge-Kutta step
+    CStepRecord StepStart;          // the model at the start of a Runge-Kutta step
 };

@@ -23,8 +23,8 @@ struct CRunDocument : CCarData {
     CRaceLine m_RaceLine;
     CResults m_Results;
 
-    int m_DriveType = 1;      // "Drive Type" entry: 1 rear, 2 front, 3 all wheels
-    int m_CouplingType = 1;   // "Transmission Coupling Type" entry: 1 the clutch
+    int m_DriveType = 1;                  // "Drive Type" entry: 1 rear, 2 front, 3 all wheels
+    int m_CouplingType = 1;               // "Transmission Coupling Type" entry: 1 the clutch
     float m_EngineDisplacement = 200.0f;  // cubic inches
     float m_RedlineRPM = 6000.0f;
     float m_ShiftTime = 0.25f;       // s
@@ -39,7 +39,7 @@ struct CRunPresetIds {
     int suspension = 33963;  // "Open Race with 50/50"
     int engine = 33474;      // "Formula 1--Race"
     int transmission = 33640;
-    int coupling = 33380;    // the clutch
+    int coupling = 33380;  // the clutch
     int axle = 33390;
     int style = 33440;
     int weather = 33430;

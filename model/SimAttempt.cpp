@@ -171,8 +171,8 @@ int ReplayBrakingAttempt(CRunContext& run, const CBrakingAttempt& a)
     CAI& ai = run.AI;
     CAttemptMemory& m = run.Attempts;
     const CFailedAttempt last = m.failed;
-    const bool afterFailed = last.set && last.step == a.step && last.keep == a.keep &&
-                             Distance(a.start, last.start) <= a.step;
+    const bool afterFailed =
+        last.set && last.step == a.step && last.keep == a.keep && Distance(a.start, last.start) <= a.step;
     if (IsRecordDeferred(run, a.start))
         SettleDeferredRecords(run);
     ai.RestoreStep(a.start);

@@ -13,17 +13,17 @@ const char* const kSimSpecUnknownText = "***";
 
 // Ids 0, 1, 3, 4 and 5 are plain numbers (counts, ratios, factors, coefficients): a blank label.
 const SimSpecUnit g_SimSpecUnits[SIMSPEC_NUM_UNITS] = {
-    {0, " ", "%.2f"},        {1, " ", "%.2f"},          {2, "%", "%.1f"},       {3, " ", "%.2f"},
-    {4, " ", "%.3f"},        {5, " ", "%.2f"},          {6, "in", "%.3f"},      {7, "ft", "%.1f"},
-    {8, "mi", "%.1f"},       {9, "cm", "%.1f"},         {10, "mm", "%.2f"},     {11, "m", "%.2f"},
-    {12, "km", "%.2f"},      {13, "ci", "%.1f"},        {14, "cc", "%.2f"},     {15, "Deg", "%.1f"},
-    {16, "rpm", "%.0f"},     {17, "inHg", "%.2f"},      {18, "inH2O", "%.1f"},  {19, "cmH2O", "%.1f"},
-    {20, "psi", "%.1f"},     {21, "cfm", "%.1f"},       {22, "l/min", "%.3f"},  {23, "lbs/min", "%.1f"},
-    {24, "kg/min", "%.3f"},  {25, "hp", "%.0f"},        {26, "lb-ft", "%.0f"},  {27, "lbs", "%.0f"},
-    {28, "lbs", "%.2f"},     {29, "kg", "%.1f"},        {30, "sqft", "%.1f"},   {31, "sqm", "%.3f"},
-    {32, "sqin", "%.1f"},    {33, "sqcm", "%.3f"},      {34, "secs", "%.3f"},   {35, "deg/secs", "%.1f"},
-    {36, "inc/secs", "%.1f"}, {37, "mph", "%.1f"},      {38, "in/s", "%.1f"},   {39, "mm/s", "%.1f"},
-    {40, "f", "%.1f"},       {41, "lb/in", "%.1f"},     {42, "kg/mm", "%.1f"},
+    {0, " ", "%.2f"},         {1, " ", "%.2f"},      {2, "%", "%.1f"},      {3, " ", "%.2f"},
+    {4, " ", "%.3f"},         {5, " ", "%.2f"},      {6, "in", "%.3f"},     {7, "ft", "%.1f"},
+    {8, "mi", "%.1f"},        {9, "cm", "%.1f"},     {10, "mm", "%.2f"},    {11, "m", "%.2f"},
+    {12, "km", "%.2f"},       {13, "ci", "%.1f"},    {14, "cc", "%.2f"},    {15, "Deg", "%.1f"},
+    {16, "rpm", "%.0f"},      {17, "inHg", "%.2f"},  {18, "inH2O", "%.1f"}, {19, "cmH2O", "%.1f"},
+    {20, "psi", "%.1f"},      {21, "cfm", "%.1f"},   {22, "l/min", "%.3f"}, {23, "lbs/min", "%.1f"},
+    {24, "kg/min", "%.3f"},   {25, "hp", "%.0f"},    {26, "lb-ft", "%.0f"}, {27, "lbs", "%.0f"},
+    {28, "lbs", "%.2f"},      {29, "kg", "%.1f"},    {30, "sqft", "%.1f"},  {31, "sqm", "%.3f"},
+    {32, "sqin", "%.1f"},     {33, "sqcm", "%.3f"},  {34, "secs", "%.3f"},  {35, "deg/secs", "%.1f"},
+    {36, "inc/secs", "%.1f"}, {37, "mph", "%.1f"},   {38, "in/s", "%.1f"},  {39, "mm/s", "%.1f"},
+    {40, "f", "%.1f"},        {41, "lb/in", "%.1f"}, {42, "kg/mm", "%.1f"},
 };
 
 const char* FindSimSpecUnitFormat(int unitId)
@@ -37,10 +37,7 @@ const char* FindSimSpecUnitFormat(int unitId)
 
 // --- CSimSpec ---
 
-CSimSpec::CSimSpec(const char* name) : m_Name(name), m_Valid(0)
-{
-    CSimSpec::AssertValid();
-}
+CSimSpec::CSimSpec(const char* name) : m_Name(name), m_Valid(0) { CSimSpec::AssertValid(); }
 
 CSimSpec& CSimSpec::operator=(const CSimSpec& other)
 {
@@ -51,15 +48,9 @@ CSimSpec& CSimSpec::operator=(const CSimSpec& other)
     return *this;
 }
 
-BOOL CSimSpec::IsMultiLine() const
-{
-    return FALSE;
-}
+BOOL CSimSpec::IsMultiLine() const { return FALSE; }
 
-void CSimSpec::AssertValid() const
-{
-    FAIL_IF(!m_Name || m_Valid > 1);
-}
+void CSimSpec::AssertValid() const { FAIL_IF(!m_Name || m_Valid > 1); }
 
 void CSimSpec::SetName(const char* name)
 {
@@ -82,7 +73,10 @@ BOOL ValidateInOrder(const SimSpecCheck* checks, int count, short* code)
 // --- CSimSpecInt ---
 
 CSimSpecInt::CSimSpecInt(const char* name, int minimum, int maximum)
-    : CSimSpec(name), m_Value(minimum), m_Min(minimum), m_Max(maximum)
+    : CSimSpec(name),
+      m_Value(minimum),
+      m_Min(minimum),
+      m_Max(maximum)
 {
     AssertValid();
 }
@@ -132,15 +126,9 @@ void CSimSpecInt::FormatValue(CString& out) const
         out = kSimSpecUnknownText;
 }
 
-void CSimSpecInt::FormatValueWithUnits(CString& out) const
-{
-    FormatValue(out);
-}
+void CSimSpecInt::FormatValueWithUnits(CString& out) const { FormatValue(out); }
 
-BOOL CSimSpecInt::IsValid() const
-{
-    return m_Valid && IsInRange(m_Value);
-}
+BOOL CSimSpecInt::IsValid() const { return m_Valid && IsInRange(m_Value); }
 
 void CSimSpecInt::GetPrompt(CString& out) const
 {

@@ -21,12 +21,10 @@ const size_t kMaxZeroTextLength = 100;
 
 }  // namespace
 
-CSimSpecFloat::CSimSpecFloat() : CSimSpecFloat("Default", UNIT_NUMBER, 0.0f, 1.0f, UNIT_NUMBER, 1.0f)
-{
-}
+CSimSpecFloat::CSimSpecFloat() : CSimSpecFloat("Default", UNIT_NUMBER, 0.0f, 1.0f, UNIT_NUMBER, 1.0f) {}
 
-CSimSpecFloat::CSimSpecFloat(const char* name, int englishUnit, float englishMin, float englishMax,
-                             int metricUnit, float metricFactor)
+CSimSpecFloat::CSimSpecFloat(const char* name, int englishUnit, float englishMin, float englishMax, int metricUnit,
+                             float metricFactor)
     : CSimSpec(name)
 {
     Specify(name, englishUnit, englishMin, englishMax, metricUnit, metricFactor);
@@ -61,8 +59,8 @@ void CSimSpecFloat::CopyValueAndUnits(const CSimSpecFloat& other)
     m_MetricFormat = other.m_MetricFormat;
 }
 
-void CSimSpecFloat::Specify(const char* name, int englishUnit, float englishMin, float englishMax,
-                            int metricUnit, float metricFactor)
+void CSimSpecFloat::Specify(const char* name, int englishUnit, float englishMin, float englishMax, int metricUnit,
+                            float metricFactor)
 {
     m_Name = name;
     m_EnglishMin = englishMin;
@@ -84,8 +82,8 @@ void CSimSpecFloat::Init()
     AssertValid();
 }
 
-void CSimSpecFloat::SetUp(const char* name, int englishUnit, float englishMin, float englishMax,
-                          int metricUnit, float metricFactor)
+void CSimSpecFloat::SetUp(const char* name, int englishUnit, float englishMin, float englishMax, int metricUnit,
+                          float metricFactor)
 {
     Specify(name, englishUnit, englishMin, englishMax, metricUnit, metricFactor);
 }
@@ -181,10 +179,7 @@ void CSimSpecFloat::ToMetric()
         m_Value = m_MetricMax;
 }
 
-BOOL CSimSpecFloat::IsNumberChar(char c)
-{
-    return (c >= '0' && c <= '9') || c == '.' || c == '-';
-}
+BOOL CSimSpecFloat::IsNumberChar(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-'; }
 
 BOOL CSimSpecFloat::ParseValue(const char* text, float* out)
 {
@@ -249,10 +244,7 @@ void CSimSpecFloat::FormatValueWithUnits(CString& out) const
     out += GetUnitLabel();
 }
 
-BOOL CSimSpecFloat::IsValid() const
-{
-    return m_Valid && IsInRange(m_Value);
-}
+BOOL CSimSpecFloat::IsValid() const { return m_Valid && IsInRange(m_Value); }
 
 void CSimSpecFloat::GetPrompt(CString& out) const
 {
@@ -262,8 +254,7 @@ void CSimSpecFloat::GetPrompt(CString& out) const
     format += " to ";
     format += CurrentFormat();
     format += " %s";
-    out.Format(format, m_Name, static_cast<double>(CurrentMin()), static_cast<double>(CurrentMax()),
-               GetUnitLabel());
+    out.Format(format, m_Name, static_cast<double>(CurrentMin()), static_cast<double>(CurrentMax()), GetUnitLabel());
 }
 
 void CSimSpecFloat::Write(FILE* file) const

@@ -10,17 +10,17 @@
 
 namespace {
 
-BOOL HasLineBreak(const char* text)
-{
-    return std::strpbrk(text, "\r\n") != nullptr;
-}
+BOOL HasLineBreak(const char* text) { return std::strpbrk(text, "\r\n") != nullptr; }
 
 }  // namespace
 
 // --- CSimSpecChoice ---
 
 CSimSpecChoice::CSimSpecChoice(const char* name, int first, int last)
-    : CSimSpec(name), m_Index(first), m_First(first), m_Last(last)
+    : CSimSpec(name),
+      m_Index(first),
+      m_First(first),
+      m_Last(last)
 {
     FAIL_IF(first <= 0 || last < first);
     AssertValid();
@@ -81,15 +81,9 @@ void CSimSpecChoice::FormatValue(CString& out) const
     out = m_Valid ? m_Text : CString(kSimSpecUnknownText);
 }
 
-void CSimSpecChoice::FormatValueWithUnits(CString& out) const
-{
-    FormatValue(out);
-}
+void CSimSpecChoice::FormatValueWithUnits(CString& out) const { FormatValue(out); }
 
-BOOL CSimSpecChoice::IsValid() const
-{
-    return m_Valid && IsInRange(m_Index);
-}
+BOOL CSimSpecChoice::IsValid() const { return m_Valid && IsInRange(m_Index); }
 
 void CSimSpecChoice::GetPrompt(CString& out) const
 {
@@ -101,8 +95,7 @@ void CSimSpecChoice::Write(FILE* file) const
 {
     FAIL_IF(!file);
     // A choice the user never made is written as unknown and reads back as unknown.
-    const char* text = IsValid() && !m_Text.IsEmpty() ? static_cast<const char*>(m_Text)
-                                                      : kSimSpecUnknownText;
+    const char* text = IsValid() && !m_Text.IsEmpty() ? static_cast<const char*>(m_Text) : kSimSpecUnknownText;
     PrintTextForm(file, "%s\n", text);
     PrintTextForm(file, "%d\n", m_Index);
 }
@@ -134,9 +127,7 @@ void CSimSpecChoice::AssertValid() const
 
 // --- CSimSpecFileName ---
 
-CSimSpecFileName::CSimSpecFileName(const char* name) : CSimSpec(name)
-{
-}
+CSimSpecFileName::CSimSpecFileName(const char* name) : CSimSpec(name) {}
 
 CSimSpecFileName& CSimSpecFileName::operator=(const CSimSpecFileName& other)
 {
@@ -165,15 +156,9 @@ void CSimSpecFileName::FormatValue(CString& out) const
     out = m_Valid ? m_Path : CString(kSimSpecUnknownText);
 }
 
-void CSimSpecFileName::FormatValueWithUnits(CString& out) const
-{
-    FormatValue(out);
-}
+void CSimSpecFileName::FormatValueWithUnits(CString& out) const { FormatValue(out); }
 
-BOOL CSimSpecFileName::IsValid() const
-{
-    return m_Valid && !m_Path.IsEmpty();
-}
+BOOL CSimSpecFileName::IsValid() const { return m_Valid && !m_Path.IsEmpty(); }
 
 void CSimSpecFileName::GetPrompt(CString& out) const
 {
@@ -206,9 +191,7 @@ void CSimSpecFileName::Read(FILE* file)
 
 // --- CSimSpecNotes ---
 
-CSimSpecNotes::CSimSpecNotes(const char* name) : CSimSpec(name)
-{
-}
+CSimSpecNotes::CSimSpecNotes(const char* name) : CSimSpec(name) {}
 
 CSimSpecNotes& CSimSpecNotes::operator=(const CSimSpecNotes& other)
 {
@@ -236,15 +219,9 @@ void CSimSpecNotes::FormatValue(CString& out) const
     out = m_Valid ? m_Text : CString(kSimSpecUnknownText);
 }
 
-void CSimSpecNotes::FormatValueWithUnits(CString& out) const
-{
-    FormatValue(out);
-}
+void CSimSpecNotes::FormatValueWithUnits(CString& out) const { FormatValue(out); }
 
-BOOL CSimSpecNotes::IsValid() const
-{
-    return m_Valid && !m_Text.IsEmpty();
-}
+BOOL CSimSpecNotes::IsValid() const { return m_Valid && !m_Text.IsEmpty(); }
 
 void CSimSpecNotes::GetPrompt(CString& out) const
 {
@@ -252,10 +229,7 @@ void CSimSpecNotes::GetPrompt(CString& out) const
     out = "Enter or Modify Notes Text";
 }
 
-BOOL CSimSpecNotes::IsMultiLine() const
-{
-    return TRUE;
-}
+BOOL CSimSpecNotes::IsMultiLine() const { return TRUE; }
 
 void CSimSpecNotes::Write(FILE* file) const
 {

@@ -37,8 +37,8 @@ inline int Next(int i) { return i + 1 >= kRecords ? 0 : i + 1; }
 // Run limits: two laps and the run-up to the start at an average of 10 ft/s (7 mph), plus two minutes,
 // however slow the car; the search's replays at most 200 times the records driven, after 2 million.
 const float kLimitLaps = 2.5f;
-const float kSlowestAverageSpeed = 10.0f;   // ft/s
-const float kSimTimeAllowance = 120.0f;     // s
+const float kSlowestAverageSpeed = 10.0f;  // ft/s
+const float kSimTimeAllowance = 120.0f;    // s
 const long kRecordsPerForward = 200;
 const long kWorkAllowance = 2000000;
 
@@ -80,25 +80,35 @@ void SearchBrakePoint(CRunContext& run);
 
 const char* GetRunStatusText(int status)
 {
-    static const char* const kWords[] = {"NO PROBLEM", "EXCESSIVE ROLL", "OVERSTEER", "POWER OVERSTEER",
-                                         "BRAKE OVERSTEER", "UNDERSTEER", "POWER UNDERSTEER", "BRAKE UNDERSTEER",
-                                         "FINISHED", "WHEELSPIN", "EXCESSIVE YAW", "RUN FAILED"};
+    static const char* const kWords[] = {"NO PROBLEM",      "EXCESSIVE ROLL", "OVERSTEER",        "POWER OVERSTEER",
+                                         "BRAKE OVERSTEER", "UNDERSTEER",     "POWER UNDERSTEER", "BRAKE UNDERSTEER",
+                                         "FINISHED",        "WHEELSPIN",      "EXCESSIVE YAW",    "RUN FAILED"};
     return status >= 0 && status <= STATUS_RUN_FAILED ? kWords[status] : "";
 }
 
 const char* GetRunFailureText(int failure)
 {
     switch (failure) {
-    case RUN_OK: return "";
-    case RUN_REFUSED: return "The car's set-up cannot be run.";
-    case RUN_NOT_FINITE: return "The car's motion left the range of numbers.";
-    case RUN_STANDSTILL: return "The car was braked to a standstill.";
-    case RUN_PAST_OLDEST: return "Braking would have to start before the oldest saved step.";
-    case RUN_STEP_ZERO: return "No earlier step is left to brake from.";
-    case RUN_BUDGET_EXHAUSTED: return "No braking point was found.";
-    case RUN_STOPPED: return "The run was stopped.";
-    case RUN_TOO_LONG: return "The run went on too long for the distance the car covered.";
-    default: return "";
+    case RUN_OK:
+        return "";
+    case RUN_REFUSED:
+        return "The car's set-up cannot be run.";
+    case RUN_NOT_FINITE:
+        return "The car's motion left the range of numbers.";
+    case RUN_STANDSTILL:
+        return "The car was braked to a standstill.";
+    case RUN_PAST_OLDEST:
+        return "Braking would have to start before the oldest saved step.";
+    case RUN_STEP_ZERO:
+        return "No earlier step is left to brake from.";
+    case RUN_BUDGET_EXHAUSTED:
+        return "No braking point was found.";
+    case RUN_STOPPED:
+        return "The run was stopped.";
+    case RUN_TOO_LONG:
+        return "The run went on too long for the distance the car covered.";
+    default:
+        return "";
     }
 }
 
@@ -140,8 +150,8 @@ BOOL SimInit(CRunContext& run, CRunDocument* doc)
     }
     ai.m_SimRate = doc->m_SimRate;
     ai.m_TimeStep = 1.0f / ai.m_SimRate;
-    const BOOL placed = CRigidBody::SetStepConstants(ai.m_TimeStep, kGravity) && SetMassProperties(ai) &&
-                        SetBodyFromSituation(ai);
+    const BOOL placed =
+        CRigidBody::SetStepConstants(ai.m_TimeStep, kGravity) && SetMassProperties(ai) && SetBodyFromSituation(ai);
     if (!placed) {
         Fail(run, RUN_REFUSED);
         return FALSE;
@@ -290,8 +300,7 @@ void SizeRunResults(CRunDocument* doc)
 {
     const CResultsSampling options{doc->m_SaveByInterval, doc->m_SaveInterval, doc->m_SaveByDistance,
                                    doc->m_SaveDistance};
-    doc->m_Results.Allocate(
-        ResultsCapacity(options, doc->m_RaceLine.m_EstimatedTotalTime, doc->m_Track.m_Length));
+    doc->m_Results.Allocate(ResultsCapacity(options, doc->m_RaceLine.m_EstimatedTotalTime, doc->m_Track.m_Length));
 }
 
 int RunRecord(CRunContext& run, int i)

@@ -29,22 +29,22 @@ enum RunStatus {
 // Why a run ended without finishing (STATUS_RUN_FAILED).
 enum RunFailure {
     RUN_OK = 0,
-    RUN_REFUSED,            // a component's set-up check failed: the run did not start
-    RUN_NOT_FINITE,         // the body, engine, wheels or transmission left the finite numbers
-    RUN_STANDSTILL,         // the car was braked to a standstill (moving backwards)
-    RUN_PAST_OLDEST,        // braking would have to start before the oldest snapshot
-    RUN_STEP_ZERO,          // no earlier record left to brake from
-    RUN_BUDGET_EXHAUSTED,   // 3000 braking attempts did not cure the failure
-    RUN_STOPPED,            // the stop flag was set
-    RUN_TOO_LONG,           // past the run's limits: driving time or the search's work (RunLimits)
+    RUN_REFUSED,           // a component's set-up check failed: the run did not start
+    RUN_NOT_FINITE,        // the body, engine, wheels or transmission left the finite numbers
+    RUN_STANDSTILL,        // the car was braked to a standstill (moving backwards)
+    RUN_PAST_OLDEST,       // braking would have to start before the oldest snapshot
+    RUN_STEP_ZERO,         // no earlier record left to brake from
+    RUN_BUDGET_EXHAUSTED,  // 3000 braking attempts did not cure the failure
+    RUN_STOPPED,           // the stop flag was set
+    RUN_TOO_LONG,          // past the run's limits: driving time or the search's work (RunLimits)
 };
 
 // The bounds that make every run end: the simulated time two and a half laps take at a crawl, and the
 // records the search may run for each record driven forward (a search that replays without end).
 struct RunLimits {
-    long forwardRecords;   // records driven forward
+    long forwardRecords;  // records driven forward
     long recordsPerForward;
-    long workAllowance;    // records the search may run before the ratio applies
+    long workAllowance;  // records the search may run before the ratio applies
 };
 // The limits of a run on a track of `trackLength` ft with a physics step of `timeStep` s (two steps a record).
 RunLimits ComputeRunLimits(float trackLength, float timeStep);
@@ -78,9 +78,9 @@ extern float (&g_PeakSlipAngle)[NUM_CORNERS];
 extern float& g_BrakeCapacity;
 extern int& g_UseRK4;
 extern unsigned& g_RunStartTick;
-extern long& g_RunRecordCount;  // records run since SimInit, forward and replayed (two physics steps each)
-extern long& g_RunForwardCount;  // records driven forward since SimInit
-extern RunLimits& g_RunLimits;   // set by SimInit
+extern long& g_RunRecordCount;       // records run since SimInit, forward and replayed (two physics steps each)
+extern long& g_RunForwardCount;      // records driven forward since SimInit
+extern RunLimits& g_RunLimits;       // set by SimInit
 extern std::atomic<int>& g_StopRun;  // set by another thread to end the run at the next SimStep
 
 // The words a run dialog shows for a status, and a sentence for a failure.

@@ -46,7 +46,8 @@ void LimitGrip(CAI& ai, CRunDocument& doc, float curve)
     // The drive this evaluation's throttle asks for: the engine's torque of the last evaluation would let
     // full throttle through every other step once the cut has taken the torque to nothing.
     const float engineTorque = ai.m_Engine.GetTorqueAtThrottle(ai.Control.Throttle, curve);
-    const float drive = engineTorque * trans.m_CurOverallRatio * trans.m_GearEfficiency[trans.m_Gearbox.m_Gear] * layout.diffEfficiency;
+    const float drive =
+        engineTorque * trans.m_CurOverallRatio * trans.m_GearEfficiency[trans.m_Gearbox.m_Gear] * layout.diffEfficiency;
     float net[NUM_CORNERS];
     float h = 0.0f;
     for (int c = 0; c < NUM_CORNERS; ++c) {
@@ -97,9 +98,9 @@ void EvaluateForces(CAI& ai, bool stepStart)
 BOOL IsModelFinite(const CAI& ai, const CRunDocument& doc)
 {
     const CWheel* wheel = ai.m_Wheel;
-    const float marks = (ai.Body.FiniteMarks() + ai.m_Engine.FiniteMarks() + doc.m_Transmission.FiniteMarks()) +
-                        ((wheel[LF].FiniteMarks() + wheel[RF].FiniteMarks()) +
-                         (wheel[LR].FiniteMarks() + wheel[RR].FiniteMarks()));
+    const float marks =
+        (ai.Body.FiniteMarks() + ai.m_Engine.FiniteMarks() + doc.m_Transmission.FiniteMarks()) +
+        ((wheel[LF].FiniteMarks() + wheel[RF].FiniteMarks()) + (wheel[LR].FiniteMarks() + wheel[RR].FiniteMarks()));
     return marks == 0.0f;
 }
 

@@ -18,10 +18,7 @@ const float kLeafConstant = 29876646.0f;    // E for a multi-leaf spring, psi
 const float kMinRate = 1.0f;     // lb/in
 const float kMaxRate = 4000.0f;  // lb/in
 
-float FiniteOrZero(float rate)
-{
-    return std::isfinite(rate) ? rate : 0.0f;
-}
+float FiniteOrZero(float rate) { return std::isfinite(rate) ? rate : 0.0f; }
 
 }  // namespace
 
@@ -64,18 +61,27 @@ float CalcLeafSpringRate(float thickness, float length, float width, int leafs)
 }
 
 CSpring::CSpring()
-    : m_Coils(5.0f), m_CoilDiameter(3.0f), m_WireWidth(0.25f), m_BarLength(36.0f),
-      m_BarInnerDiameter(0.0f), m_BarOuterDiameter(1.0f), m_ArmLength(6.0f), m_Leafs(4),
-      m_LeafLength(30.0f), m_LeafWidth(3.0f), m_LeafThickness(0.25f), m_Rate(100.0f),
-      m_Type(SPRING_RATE), m_SpringComp(0.0f), m_BumpStopComp(0.0f), m_Force(0.0f)
+    : m_Coils(5.0f),
+      m_CoilDiameter(3.0f),
+      m_WireWidth(0.25f),
+      m_BarLength(36.0f),
+      m_BarInnerDiameter(0.0f),
+      m_BarOuterDiameter(1.0f),
+      m_ArmLength(6.0f),
+      m_Leafs(4),
+      m_LeafLength(30.0f),
+      m_LeafWidth(3.0f),
+      m_LeafThickness(0.25f),
+      m_Rate(100.0f),
+      m_Type(SPRING_RATE),
+      m_SpringComp(0.0f),
+      m_BumpStopComp(0.0f),
+      m_Force(0.0f)
 {
     CalcRate();
 }
 
-CSpring::CSpring(const CSpring& other) : CSpring()
-{
-    *this = other;
-}
+CSpring::CSpring(const CSpring& other) : CSpring() { *this = other; }
 
 CSpring& CSpring::operator=(const CSpring& other)
 {

@@ -17,10 +17,7 @@ const float kRadToDeg = 180.0f / kPi;
 // Up to this steering angle (rad) both front wheels take the angle itself.
 const float kAckermannMinAngle = 0.01f;
 
-inline float SignOf(float value)
-{
-    return value < 0.0f ? -1.0f : 1.0f;
-}
+inline float SignOf(float value) { return value < 0.0f ? -1.0f : 1.0f; }
 
 // The value limited in magnitude to `limit`, keeping its sign.
 inline float ClampMagnitude(float value, float limit)
@@ -30,15 +27,9 @@ inline float ClampMagnitude(float value, float limit)
 
 }  // namespace
 
-CSteer::CSteer()
-{
-    SetDefaults();
-}
+CSteer::CSteer() { SetDefaults(); }
 
-CSteer::CSteer(const CSteer& other) : CSteer()
-{
-    *this = other;
-}
+CSteer::CSteer(const CSteer& other) : CSteer() { *this = other; }
 
 CSteer::~CSteer() = default;
 
@@ -58,10 +49,7 @@ void CSteer::SetDefaults()
     m_Steer = 0.0f;
 }
 
-BOOL CSteer::Validate(short* /*code*/) const
-{
-    return TRUE;
-}
+BOOL CSteer::Validate(short* /*code*/) const { return TRUE; }
 
 void CSteer::Write(FILE* file) const
 {
@@ -79,10 +67,7 @@ void CSteer::Read(FILE* file)
     m_Rate = ReadFloatLine(file);
 }
 
-void CSteer::Init(float steerTimeDegPerSec)
-{
-    m_Rate = steerTimeDegPerSec * kDegreesToRadians;
-}
+void CSteer::Init(float steerTimeDegPerSec) { m_Rate = steerTimeDegPerSec * kDegreesToRadians; }
 
 float CSteer::Update(float command, float steer, float dt, const CVehicle& vehicle, CTire (&tires)[NUM_CORNERS]) const
 {

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // Tire and wheel weight = 17.5 x (diameter / 19 + width / 7), lb.
 const float kTireWeightScale = 17.5f;
 const float kPerTireDiameter = 0.05263158f;  // 1/19
@@ -203,8 +202,7 @@ float CSuspension::CalcStaticRide(const CVehicle& vehicle)
         const CGeometry& geometry = m_Geometry[i];
         // Always the mounting's computed ratio here, whatever the custom flag says.
         const float stiffness =
-            CalcMotionRatio(geometry.m_SpringD1, geometry.m_SpringD2, geometry.m_SpringBellcrank) *
-            m_Spring[i].m_Rate;
+            CalcMotionRatio(geometry.m_SpringD1, geometry.m_SpringD2, geometry.m_SpringBellcrank) * m_Spring[i].m_Rate;
         // Compression under the corner weight = weight / (motion ratio x rate), in. A spring that
         // cannot carry the load lets the corner down onto its full travel.
         float compression = weights[i] / stiffness;
@@ -282,7 +280,7 @@ void CSuspension::RunStepResponse(int corner, float* out, int count)
     damper.BuildCurve();
 
     const float mass = GetUnsprungWeight(corner) / kGravity;  // slug
-    float x = -geometry.m_MaxTravel;                           // in, released from full droop
+    float x = -geometry.m_MaxTravel;                          // in, released from full droop
     if (!(mass > 0.0f) || !std::isfinite(mass)) {
         for (int n = 0; n < count; ++n) {
             out[2 * n] = x;

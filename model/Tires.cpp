@@ -38,8 +38,8 @@ const float kSweepLoad = 500.0f;
 // Rolling resistance: coefficient = 0.005 + width / pressure x (1/53 + v^2 / 240000), v in mph,
 // ramped in from standstill to 2 mph.
 const float kRollBase = 0.005f;
-const float kRollPressureTerm = 0.018867925f;    // 1/53
-const float kRollSpeedTerm = 0.0000041666667f;   // 1/240000, per mph^2
+const float kRollPressureTerm = 0.018867925f;     // 1/53
+const float kRollSpeedTerm = 0.0000041666667f;    // 1/240000, per mph^2
 const float kMphPerInchPerSecond = 0.056818184f;  // 1/17.6
 const float kRollRampPerMph = 0.5f;
 
@@ -56,26 +56,22 @@ struct ParameterRange {
 
 // The parameters in text-block order; the first kRangedCount have the ranges below.
 float CTire::*const kParameters[CTire::kParameterCount] = {
-    &CTire::m_LatPeak,     &CTire::m_LonPeak,     &CTire::m_LatSlope,     &CTire::m_LonSlope,
-    &CTire::m_Shape,       &CTire::m_Stiffness,   &CTire::m_Curvature,    &CTire::m_CamberSlope,
-    &CTire::m_SpringRate,  &CTire::m_Diameter,    &CTire::m_Width,        &CTire::m_StaticToe,
-    &CTire::m_StaticCamber, &CTire::m_Pressure,   &CTire::m_PeakFactor,   &CTire::m_GrowthPerRpm,
+    &CTire::m_LatPeak,      &CTire::m_LonPeak,   &CTire::m_LatSlope,   &CTire::m_LonSlope,
+    &CTire::m_Shape,        &CTire::m_Stiffness, &CTire::m_Curvature,  &CTire::m_CamberSlope,
+    &CTire::m_SpringRate,   &CTire::m_Diameter,  &CTire::m_Width,      &CTire::m_StaticToe,
+    &CTire::m_StaticCamber, &CTire::m_Pressure,  &CTire::m_PeakFactor, &CTire::m_GrowthPerRpm,
 };
 
 const int kRangedCount = 14;
 const ParameterRange kRanges[kRangedCount] = {
-    {0.5f, 6.0f},    {0.5f, 6.0f},    {1.0f, 500.0f}, {1.0f, 500.0f}, {0.01f, 2.0f},
-    {0.01f, 2.0f},   {-2.0f, 2.0f},   {0.5f, 10.0f},  {50.0f, 10000.0f}, {12.0f, 40.0f},
-    {5.0f, 30.0f},   {0.0f, 6.0f},    {-6.0f, 6.0f},  {1.0f, 35.0f},
+    {0.5f, 6.0f},  {0.5f, 6.0f},      {1.0f, 500.0f}, {1.0f, 500.0f}, {0.01f, 2.0f}, {0.01f, 2.0f}, {-2.0f, 2.0f},
+    {0.5f, 10.0f}, {50.0f, 10000.0f}, {12.0f, 40.0f}, {5.0f, 30.0f},  {0.0f, 6.0f},  {-6.0f, 6.0f}, {1.0f, 35.0f},
 };
 
 // A float over a float rounds to the same float as the float times the double reciprocal of the divisor
 // (the quotient never lies within 2^-49 of a rounding boundary, the product's error is below 2^-52): so a
 // divisor used more than once is inverted once, and constant divisors become products.
-inline float Divide(float numerator, double reciprocal)
-{
-    return static_cast<float>(numerator * reciprocal);
-}
+inline float Divide(float numerator, double reciprocal) { return static_cast<float>(numerator * reciprocal); }
 
 }  // namespace
 
@@ -132,8 +128,7 @@ BOOL CTire::Validate(short* code) const
     for (int i = 0; i < kParameterCount; ++i) {
         const float value = this->*kParameters[i];
         // Written so that a NaN fails as well.
-        const bool ok = i < kRangedCount ? (value >= kRanges[i].min && value <= kRanges[i].max)
-                                         : std::isfinite(value);
+        const bool ok = i < kRangedCount ? (value >= kRanges[i].min && value <= kRanges[i].max) : std::isfinite(value);
         if (!ok) {
             *code = static_cast<short>(kErrorTireData);
             return FALSE;
@@ -300,15 +295,9 @@ float CTire::SweepForPeak(float CTire::*swept, float CTire::*held, float CVector
     return bestValue;
 }
 
-float CTire::GetPeakSlipAngle()
-{
-    return SweepForPeak(&CTire::m_SlipAng, &CTire::m_SlipRatio, &CVector3::y);
-}
+float CTire::GetPeakSlipAngle() { return SweepForPeak(&CTire::m_SlipAng, &CTire::m_SlipRatio, &CVector3::y); }
 
-float CTire::GetPeakSlipRatio()
-{
-    return SweepForPeak(&CTire::m_SlipRatio, &CTire::m_SlipAng, &CVector3::x);
-}
+float CTire::GetPeakSlipRatio() { return SweepForPeak(&CTire::m_SlipRatio, &CTire::m_SlipAng, &CVector3::x); }
 
 float CalcTireDiameter(float sectionWidth, float aspectRatio, float rimDiameter)
 {

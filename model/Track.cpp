@@ -135,10 +135,7 @@ int CTrack::FindNearestDivision(const float* point) const
     return nearest < 0 ? 0 : nearest;
 }
 
-void CTrack::CheckPointIndex(int i) const
-{
-    FAIL_IF(i < 0 || i >= m_NumPoints);
-}
+void CTrack::CheckPointIndex(int i) const { FAIL_IF(i < 0 || i >= m_NumPoints); }
 
 void CTrack::SelectPoint(int i)
 {
@@ -193,10 +190,7 @@ int CTrack::SetSelectedWidth(float width)
 
 void CTrack::SetName(const CString& name) { CopyText(m_TrackName, kTrackNameSize, name); }
 
-void CTrack::SetDescription(const CString& description)
-{
-    CopyText(m_Description, kTrackDescriptionSize, description);
-}
+void CTrack::SetDescription(const CString& description) { CopyText(m_Description, kTrackDescriptionSize, description); }
 
 void CTrack::SetGrid(float size, BOOL show, BOOL snap)
 {

@@ -17,14 +17,14 @@
 
 // One control point of the spline.
 struct CControlPoint {
-    float x = 0, y = 0, z = 0;       // position (ft)
-    float dx = 0, dy = 0, dz = 0;    // unit direction in the plane; slope term of the height curve
-    float scaleForward = 0;          // tangent length leaving the point (ft)
-    float scaleReverse = 0;          // tangent length arriving at the point (ft)
-    int selected = 0;                // 1 when selected in the editor
-    int pixelX = 0, pixelY = 0;      // last drawn position (pixels)
-    float width = 0;                 // road width at the point (ft)
-    float spanLength = 0;            // length of the span that starts here (computed)
+    float x = 0, y = 0, z = 0;     // position (ft)
+    float dx = 0, dy = 0, dz = 0;  // unit direction in the plane; slope term of the height curve
+    float scaleForward = 0;        // tangent length leaving the point (ft)
+    float scaleReverse = 0;        // tangent length arriving at the point (ft)
+    int selected = 0;              // 1 when selected in the editor
+    int pixelX = 0, pixelY = 0;    // last drawn position (pixels)
+    float width = 0;               // road width at the point (ft)
+    float spanLength = 0;          // length of the span that starts here (computed)
 };
 
 // One division: the first edge point lies on the control-point curve, the second `width` to its left.
@@ -217,8 +217,8 @@ public:
     void DrawGrid(HDC dc);
     // The car at a position (z unused) and heading (rad); the wheels at their steer angles (rad) about
     // their attachment points (ft, corner order) when the scale is below 1 ft per pixel.
-    void DrawCar(HDC dc, CVector3 position, float heading, float steerLF, float steerRF, float steerLR,
-                 float steerRR, const CVector3* wheelPoints);
+    void DrawCar(HDC dc, CVector3 position, float heading, float steerLF, float steerRF, float steerLR, float steerRR,
+                 const CVector3* wheelPoints);
 #endif
 
     // The track text form (TrackFile.cpp). Write throws 80; Read throws 81 and then leaves the track as

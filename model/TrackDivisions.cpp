@@ -10,7 +10,7 @@
 
 namespace {
 
-const float kSplineStep = 0.025f;   // 40 samples a span
+const float kSplineStep = 0.025f;  // 40 samples a span
 const float kSplineEnd = 0.999999f;
 const float kBoundsStart = 1000000.0f;
 
@@ -75,8 +75,8 @@ float CTrack::SampleSpline(CControlPoint* points, CTrackSample* samples)
     return SampleControlPoints(points, m_NumPoints, samples, &m_NumSamples);
 }
 
-int CTrack::DivideIntoDivisions(const CTrackSample* samples, int numSamples, CTrackDivision* divisions,
-                                float spacing, CTrackExtent* extent)
+int CTrack::DivideIntoDivisions(const CTrackSample* samples, int numSamples, CTrackDivision* divisions, float spacing,
+                                CTrackExtent* extent)
 {
     FAIL_IF(!samples || !divisions || !extent || numSamples < 1);
     CTrackExtent& box = *extent;

@@ -18,7 +18,9 @@ const int kMaxGridLines = 1 << 14;
 class KeepPenAndBrush {
 public:
     explicit KeepPenAndBrush(HDC dc)
-        : m_Dc(dc), m_Pen(GetCurrentObject(dc, OBJ_PEN)), m_Brush(GetCurrentObject(dc, OBJ_BRUSH))
+        : m_Dc(dc),
+          m_Pen(GetCurrentObject(dc, OBJ_PEN)),
+          m_Brush(GetCurrentObject(dc, OBJ_BRUSH))
     {
     }
     ~KeepPenAndBrush()
@@ -36,10 +38,7 @@ private:
 };
 
 // A square of +-radius pixels around (x, y), both ends included.
-void Square(HDC dc, int x, int y, int radius)
-{
-    Rectangle(dc, x - radius, y - radius, x + radius + 1, y + radius + 1);
-}
+void Square(HDC dc, int x, int y, int radius) { Rectangle(dc, x - radius, y - radius, x + radius + 1, y + radius + 1); }
 
 void Line(HDC dc, int x1, int y1, int x2, int y2)
 {
@@ -73,8 +72,7 @@ void CTrack::Draw(int flags, HDC dc, BOOL printing)
         if (flags & kDrawPointNumbers)
             DrawPointNumbers(dc);
     }
-    if (!(flags & kDrawNoStartLine) && m_NumDivisions > 0 && m_StartDivision >= 0 &&
-        m_StartDivision < m_NumDivisions) {
+    if (!(flags & kDrawNoStartLine) && m_NumDivisions > 0 && m_StartDivision >= 0 && m_StartDivision < m_NumDivisions) {
         const CTrackDivision& start = m_Divisions[m_StartDivision];
         SelectObject(dc, m_DrawObjects.m_Pens[4]);
         Line(dc, start.px1, start.py1, start.px2, start.py2);

@@ -16,7 +16,6 @@ const short kCodeAxleRatio = 27;
 const short kCodeGearTooLow = 29;   // + gear index: not above the next higher gear
 const short kCodeGearTooHigh = 35;  // + gear index: not below the next lower gear
 
-
 }  // namespace
 
 CTransmission::CTransmission()

@@ -18,18 +18,18 @@ const int TRANS_MAX_GEARS = 6;
 
 // What the run's set-up hands the drivetrain from the document.
 struct CDrivetrainSetup {
-    int couplingEntry = 1;        // "Transmission Coupling Type" entry: 1 "Clutch", others converters
-    int driveEntry = 1;           // "Drive Type" entry: 1 "Rear", 2 "Front", 3 all wheels
-    float shiftTime = 0.0f;       // "Shift Time", s
-    float shiftAccuracy = 100.0f; // "Percentage of time the driver shifts correctly"
+    int couplingEntry = 1;         // "Transmission Coupling Type" entry: 1 "Clutch", others converters
+    int driveEntry = 1;            // "Drive Type" entry: 1 "Rear", 2 "Front", 3 all wheels
+    float shiftTime = 0.0f;        // "Shift Time", s
+    float shiftAccuracy = 100.0f;  // "Percentage of time the driver shifts correctly"
 };
 
 // What the physics step hands the drivetrain for one force evaluation.
 struct CDrivetrainStep {
-    float curveTorque = 0.0f;  // in: the power curve's torque at the engine's speed, lb-ft
-    int gear = 0;              // in: the driver's requested gear (Control.Gear)
-    float throttle = 0.0f;     // in and out: Control.Throttle, held down during a manual shift
-    float fuel = 0.0f;         // in and out: the situation's fuel
+    float curveTorque = 0.0f;     // in: the power curve's torque at the engine's speed, lb-ft
+    int gear = 0;                 // in: the driver's requested gear (Control.Gear)
+    float throttle = 0.0f;        // in and out: Control.Throttle, held down during a manual shift
+    float fuel = 0.0f;            // in and out: the situation's fuel
     CRandom* random = &g_Random;  // the generator a missed shift draws from
 };
 
@@ -38,10 +38,10 @@ struct CDrivetrainStep {
 // differentials together, and the radius the driver's shift points use (per axle, then both axles).
 struct CDriveLayout {
     bool driven[NUM_CORNERS] = {false, false, false, false};
-    float drivenShare = 0.0f;    // 1 / number of driven wheels (a power of two)
-    float meanRadius = 0.0f;     // mean rolling radius of the driven wheels, ft
+    float drivenShare = 0.0f;  // 1 / number of driven wheels (a power of two)
+    float meanRadius = 0.0f;   // mean rolling radius of the driven wheels, ft
     float diffEfficiency = 1.0f;
-    float shiftRadius = 0.0f;    // ft
+    float shiftRadius = 0.0f;  // ft
 };
 
 class CTransmission {
@@ -66,12 +66,12 @@ public:
     void Write(FILE* file) const;
     void Read(FILE* file);
 
-    CSimSpecFloat m_StallSpeed;                    // rpm
-    CSimSpecFloat m_TorqueMultiplier;              // converter torque multiplication
-    CSimSpecFloat m_Slippage;                      // %
+    CSimSpecFloat m_StallSpeed;        // rpm
+    CSimSpecFloat m_TorqueMultiplier;  // converter torque multiplication
+    CSimSpecFloat m_Slippage;          // %
     CSimSpecInt m_NumGears;
-    CSimSpecFloat m_GearRatio[TRANS_MAX_GEARS];    // first gear first
-    CSimSpecFloat m_AxleRatio;                     // final drive
+    CSimSpecFloat m_GearRatio[TRANS_MAX_GEARS];  // first gear first
+    CSimSpecFloat m_AxleRatio;                   // final drive
 
     // Run preparation: coupling, layout, wiring of the differentials to the wheels' shafts, gearbox,
     // first gear engaged. engine must have had its InitRun; dt is the run's physics step (s). Returns

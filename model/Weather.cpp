@@ -65,8 +65,8 @@ void CWeather::Clear()
 BOOL CWeather::Validate(short* code) const
 {
     const SimSpecCheck checks[] = {
-        {m_Pressure, kCodePressure},   {m_Humidity, kCodeHumidity}, {m_Elevation, kCodeElevation},
-        {m_WindSpeed, kCodeWind},      {m_WindDirection, kCodeWind}, {m_Temperature, kCodeTemperature},
+        {m_Pressure, kCodePressure}, {m_Humidity, kCodeHumidity},  {m_Elevation, kCodeElevation},
+        {m_WindSpeed, kCodeWind},    {m_WindDirection, kCodeWind}, {m_Temperature, kCodeTemperature},
     };
     if (!ValidateInOrder(checks, sizeof(checks) / sizeof(checks[0]), code))
         return FALSE;
@@ -111,8 +111,8 @@ float CWeather::GetAirDensity() const
 float CWeather::DryAirPressure() const
 {
     float fahrenheit = m_Temperature.GetValue();
-    float vapour = kVapourPressureBase * RunMath::Pow(kE, kVapourPressureExponent * fahrenheit) *
-                   m_Humidity.GetValue() / 100.0f;
+    float vapour =
+        kVapourPressureBase * RunMath::Pow(kE, kVapourPressureExponent * fahrenheit) * m_Humidity.GetValue() / 100.0f;
     return m_Pressure.GetValue() - vapour;
 }
 

@@ -80,8 +80,8 @@ void CWheel::InitDamping(int c, const CSuspension& suspension, const CRigidBody&
     // The body's mass felt along z at the contact point: 1/m + (r x z) I^-1 (r x z), I about the
     // principal axes the body's points are given in.
     const CVector3& r = suspension.WpBodyDroop[c];
-    const float invMass = 1.0f / body.GetMass() + r.y * r.y / body.GetPrincipalMoment(0) +
-                          r.x * r.x / body.GetPrincipalMoment(1);
+    const float invMass =
+        1.0f / body.GetMass() + r.y * r.y / body.GetPrincipalMoment(0) + r.x * r.x / body.GetPrincipalMoment(1);
     // Over dt a force F (lb) changes the wheel's compression rate by F dt / m ft/s; the shaft moves at
     // the damper's motion ratio of it.
     m_DamperSlowing = kInchesPerFoot * m_DamperRatio * dt * invMass;
@@ -128,8 +128,8 @@ void CWheel::UpdateGroundAtRollCosine(int c, CSuspension& suspension, const CTra
 void CWheel::UpdateForces(int c, CSuspension& suspension)
 {
     CTire& tire = suspension.m_Tires[c];
-    const float corner = suspension.UpdateCornerAtRate(c, suspension.m_VertComp[c], m_CompressionRate,
-                                                       m_SpringRatio, m_DamperRatio, m_DamperSlowing);
+    const float corner = suspension.UpdateCornerAtRate(c, suspension.m_VertComp[c], m_CompressionRate, m_SpringRatio,
+                                                       m_DamperRatio, m_DamperSlowing);
     m_Forces = CVector3(0.0f, 0.0f, corner);
     m_Forces.z += m_AxleFzBody;
     tire.m_IForce.z = m_Forces.z;

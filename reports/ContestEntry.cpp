@@ -158,6 +158,7 @@ CString CContestEntry::GetEntryFileName() const
 {
     CString name;
     name.Format("%s_%s_%d.CSF", static_cast<const char*>(FileNamePart(m_ContestNumber, "NONE")),
-                static_cast<const char*>(FileNamePart(m_EntrantName, "Entrant")), m_pCounts->GetCount(m_ContestNumber, 0) + 1);
+                static_cast<const char*>(FileNamePart(m_EntrantName, "Entrant")),
+                m_pCounts->GetCount(m_ContestNumber, 0) + 1);
     return name;
 }

@@ -30,8 +30,9 @@ BOOL IsValidContestNumber(const char* text)
             return FALSE;
     }
     const char* date = text + 3;
-    return date[0] == '0' && InRange(date[1], '3', '5') && InRange(date[2], '0', '1') && isdigit(static_cast<unsigned char>(date[3])) &&
-           InRange(date[4], '0', '3') && isdigit(static_cast<unsigned char>(date[5]));
+    return date[0] == '0' && InRange(date[1], '3', '5') && InRange(date[2], '0', '1') &&
+           isdigit(static_cast<unsigned char>(date[3])) && InRange(date[4], '0', '3') &&
+           isdigit(static_cast<unsigned char>(date[5]));
 }
 
 CContestDate GetContestClosingDate(const char* number)

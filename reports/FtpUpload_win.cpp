@@ -79,7 +79,8 @@ BOOL IsInternetConnectedVia(const char* library)
 {
     HMODULE module = LoadLibraryA(library);
     const auto connectedState =
-        module ? reinterpret_cast<ConnectedStateFunction>(GetProcAddress(module, "InternetGetConnectedState")) : nullptr;
+        module ? reinterpret_cast<ConnectedStateFunction>(GetProcAddress(module, "InternetGetConnectedState"))
+               : nullptr;
     BOOL connected;
     if (connectedState) {
         DWORD flags = 0;

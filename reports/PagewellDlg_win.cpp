@@ -64,7 +64,9 @@ BEGIN_MESSAGE_MAP(CPagewellDlg, CDialog)
 END_MESSAGE_MAP()
 
 CPagewellDlg::CPagewellDlg(const CString& title, CReportSpecs* settings, CWnd* pParent)
-    : CDialog(IDD_PAGEWELL_SETUP, pParent), m_pSettings(settings), m_DocTitle(title)
+    : CDialog(IDD_PAGEWELL_SETUP, pParent),
+      m_pSettings(settings),
+      m_DocTitle(title)
 {
     FAIL_IF(!settings);
     m_Specs = *settings;
@@ -153,8 +155,7 @@ void CPagewellDlg::OnMiniGlossary()
     m_Specs.m_bMiniGlossary = true;
 }
 
-void CPagewellDlg::Browse(const char* extension, const char* pattern, const char* filter, CString* target,
-                          int editId)
+void CPagewellDlg::Browse(const char* extension, const char* pattern, const char* filter, CString* target, int editId)
 {
     CString folder;
     GetReportFolder(folder);

@@ -30,17 +30,8 @@ BOOL HandToShell(const char* verb, const CString& file)
 
 }  // namespace
 
-void SetReportShell(ReportShellFunction shell)
-{
-    g_Shell = shell;
-}
+void SetReportShell(ReportShellFunction shell) { g_Shell = shell; }
 
-BOOL CReportMacros::Print()
-{
-    return HandToShell("Print", m_pSpecs->GetOutputFileName());
-}
+BOOL CReportMacros::Print() { return HandToShell("Print", m_pSpecs->GetOutputFileName()); }
 
-BOOL CReportMacros::View()
-{
-    return HandToShell("Open", m_pSpecs->GetOutputFileName());
-}
+BOOL CReportMacros::View() { return HandToShell("Open", m_pSpecs->GetOutputFileName()); }

@@ -37,11 +37,11 @@ const char* SourceFileName(const char* sourcePath)
 std::string FormatAssertMessage(const char* sourcePath, int line)
 {
     const char* name = SourceFileName(sourcePath);
-    int length = std::snprintf(nullptr, 0, kAssertFormat, name, line, kAssertLine1, kAssertLine2,
-                               kAssertLine3, kAssertLine4);
+    int length =
+        std::snprintf(nullptr, 0, kAssertFormat, name, line, kAssertLine1, kAssertLine2, kAssertLine3, kAssertLine4);
     std::string text(length > 0 ? length : 0, '\0');
-    std::snprintf(&text[0], text.size() + 1, kAssertFormat, name, line, kAssertLine1, kAssertLine2,
-                  kAssertLine3, kAssertLine4);
+    std::snprintf(&text[0], text.size() + 1, kAssertFormat, name, line, kAssertLine1, kAssertLine2, kAssertLine3,
+                  kAssertLine4);
     return text;
 }
 

@@ -14,10 +14,10 @@ const int kAssertExitCode = 9999;
 
 // Ends the process through AssertFailed, with this file and line, when cond holds: the check of a
 // pointer, an index or a range that the code after it relies on.
-#define FAIL_IF(cond)                         \
-    do {                                      \
-        if (cond)                             \
-            AssertFailed(__FILE__, __LINE__); \
+#define FAIL_IF(cond)                                                                                                  \
+    do {                                                                                                               \
+        if (cond)                                                                                                      \
+            AssertFailed(__FILE__, __LINE__);                                                                          \
     } while (0)
 
 // The part of a source path after its last backslash or slash (the whole path when it has neither).

@@ -29,15 +29,9 @@ unsigned long CurrentProcessId()
 
 }  // namespace
 
-FILE* GetDebugLogFile()
-{
-    return g_logFile;
-}
+FILE* GetDebugLogFile() { return g_logFile; }
 
-unsigned long GetDebugLogProcessId()
-{
-    return g_logFile ? g_logProcessId : 0;
-}
+unsigned long GetDebugLogProcessId() { return g_logFile ? g_logProcessId : 0; }
 
 BOOL OpenDebugLog(const CString& path)
 {

@@ -25,19 +25,11 @@ void DebugLogWrite(const char* format, ...)
     ;
 
 // A CString argument reaches the format as its text; every other argument as it is.
-template <typename T>
-const T& DebugLogArg(const T& value)
-{
-    return value;
-}
-inline LPCSTR DebugLogArg(const CString& value)
-{
-    return value;
-}
+template <typename T> const T& DebugLogArg(const T& value) { return value; }
+inline LPCSTR DebugLogArg(const CString& value) { return value; }
 
 // DebugLogPrintf(format, ...): DebugLogWrite with the format and the arguments, CStrings included.
-template <typename... Args>
-void DebugLogPrintf(const CString& format, const Args&... args)
+template <typename... Args> void DebugLogPrintf(const CString& format, const Args&... args)
 {
     if (GetDebugLogFile())
         DebugLogWrite(static_cast<LPCSTR>(format), DebugLogArg(args)...);

@@ -29,7 +29,4 @@ int DefaultMessageBoxSink(const MessageBoxRequest& request)
     return platform ? platform(request) : WriteMessageBoxToStderr(request);
 }
 
-void SetPlatformMessageBoxSink(MessageBoxSink sink)
-{
-    g_platformMessageBoxSink.store(sink);
-}
+void SetPlatformMessageBoxSink(MessageBoxSink sink) { g_platformMessageBoxSink.store(sink); }

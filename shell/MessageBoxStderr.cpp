@@ -5,8 +5,7 @@
 
 int WriteMessageBoxToStderr(const MessageBoxRequest& request)
 {
-    std::fprintf(stderr, "[%s]\n%s\n", request.caption ? request.caption : "",
-                 request.text ? request.text : "");
+    std::fprintf(stderr, "[%s]\n%s\n", request.caption ? request.caption : "", request.text ? request.text : "");
     std::fflush(stderr);
     switch (request.flags & MB_TYPEMASK) {
     case MB_OK:

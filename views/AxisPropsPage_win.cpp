@@ -39,10 +39,7 @@ CAxisPropsPage::CAxisPropsPage(CChart2dView* pView) : CPropertyPage(IDD_AXIS_PRO
     pView->GetAxes(&m_XAxis, &m_YAxis, &m_Y2Axis);
 }
 
-CChartAxis& CAxisPropsPage::Axis(int row)
-{
-    return row == 0 ? m_XAxis : row == 1 ? m_YAxis : m_Y2Axis;
-}
+CChartAxis& CAxisPropsPage::Axis(int row) { return row == 0 ? m_XAxis : row == 1 ? m_YAxis : m_Y2Axis; }
 
 bool CAxisPropsPage::IsMultiDocument() const
 {

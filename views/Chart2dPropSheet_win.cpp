@@ -26,15 +26,9 @@ CChart2dPropSheet::CChart2dPropSheet(CChart2dView* pView, CWnd* pParentWnd, UINT
     AddPage(&m_ZonesPage);
 }
 
-CChart2dPropSheet::~CChart2dPropSheet()
-{
-    g_pCurrentSheet = nullptr;
-}
+CChart2dPropSheet::~CChart2dPropSheet() { g_pCurrentSheet = nullptr; }
 
-CChart2dPropSheet* CChart2dPropSheet::GetCurrent()
-{
-    return g_pCurrentSheet;
-}
+CChart2dPropSheet* CChart2dPropSheet::GetCurrent() { return g_pCurrentSheet; }
 
 BOOL CChart2dPropSheet::OnInitDialog()
 {
@@ -91,8 +85,8 @@ void CChart2dPropSheet::OnApplyNow()
     if (!ApplyPages())
         return;
     m_pView->Refresh();
-    for (CPropertyPage* pPage : {static_cast<CPropertyPage*>(&m_GraphDataPage), static_cast<CPropertyPage*>(&m_AxisPage),
-                                 static_cast<CPropertyPage*>(&m_ZonesPage)})
+    for (CPropertyPage* pPage : {static_cast<CPropertyPage*>(&m_GraphDataPage),
+                                 static_cast<CPropertyPage*>(&m_AxisPage), static_cast<CPropertyPage*>(&m_ZonesPage)})
         if (pPage->m_hWnd)
             pPage->SetModified(FALSE);
 }
@@ -104,8 +98,8 @@ void CChart2dPropSheet::ResetAll()
     m_GraphDataPage.Reset(defaults.m_MultiDocument);
     m_AxisPage.SetAxes(defaults.GetAxis(0), defaults.GetAxis(1), defaults.GetAxis(2));
     m_ZonesPage.Reset();
-    for (CPropertyPage* pPage : {static_cast<CPropertyPage*>(&m_GraphDataPage), static_cast<CPropertyPage*>(&m_AxisPage),
-                                 static_cast<CPropertyPage*>(&m_ZonesPage)})
+    for (CPropertyPage* pPage : {static_cast<CPropertyPage*>(&m_GraphDataPage),
+                                 static_cast<CPropertyPage*>(&m_AxisPage), static_cast<CPropertyPage*>(&m_ZonesPage)})
         if (pPage->m_hWnd)
             pPage->SetModified(TRUE);
 }

@@ -43,10 +43,7 @@ void CChart2dView::SetCursorSample(int index)
         SetChartDouble(m_Chart.m_hChart, cht::kPropXMarker, GetSampleX(move.cursor));
 }
 
-void CChart2dView::SetFastGraphUpdate(bool fast)
-{
-    SetChartInt(m_Chart.m_hChart, cht::kPropFullRedraw, fast ? 0 : 1);
-}
+void CChart2dView::SetFastGraphUpdate(bool fast) { SetChartInt(m_Chart.m_hChart, cht::kPropFullRedraw, fast ? 0 : 1); }
 
 // ---- mouse and keys ----
 
@@ -135,7 +132,8 @@ void CheckOnly(CMenu* pMenu, int table, int value)
 {
     const ChartCommandTable t = GetChartCommandTable(table);
     for (int k = 0; k < t.count; ++k)
-        pMenu->CheckMenuItem(t.commands[k].id, MF_BYCOMMAND | (t.commands[k].value == value ? MF_CHECKED : MF_UNCHECKED));
+        pMenu->CheckMenuItem(t.commands[k].id,
+                             MF_BYCOMMAND | (t.commands[k].value == value ? MF_CHECKED : MF_UNCHECKED));
 }
 
 }  // namespace
@@ -201,50 +199,23 @@ void CChart2dView::ApplyCommand(int table, UINT nID)
     OnUpdate(NULL, 0, NULL);
 }
 
-void CChart2dView::OnXData(UINT nID)
-{
-    ApplyCommand(CHART_CMDS_X_DATA, nID);
-}
+void CChart2dView::OnXData(UINT nID) { ApplyCommand(CHART_CMDS_X_DATA, nID); }
 
-void CChart2dView::OnY1Data(UINT nID)
-{
-    ApplyCommand(CHART_CMDS_Y1_DATA, nID);
-}
+void CChart2dView::OnY1Data(UINT nID) { ApplyCommand(CHART_CMDS_Y1_DATA, nID); }
 
-void CChart2dView::OnY2Data(UINT nID)
-{
-    ApplyCommand(CHART_CMDS_Y2_DATA, nID);
-}
+void CChart2dView::OnY2Data(UINT nID) { ApplyCommand(CHART_CMDS_Y2_DATA, nID); }
 
-void CChart2dView::OnXRange(UINT nID)
-{
-    ApplyCommand(CHART_CMDS_X_RANGE, nID);
-}
+void CChart2dView::OnXRange(UINT nID) { ApplyCommand(CHART_CMDS_X_RANGE, nID); }
 
-void CChart2dView::OnY1Range(UINT nID)
-{
-    ApplyCommand(CHART_CMDS_Y1_RANGE, nID);
-}
+void CChart2dView::OnY1Range(UINT nID) { ApplyCommand(CHART_CMDS_Y1_RANGE, nID); }
 
-void CChart2dView::OnY2Range(UINT nID)
-{
-    ApplyCommand(CHART_CMDS_Y2_RANGE, nID);
-}
+void CChart2dView::OnY2Range(UINT nID) { ApplyCommand(CHART_CMDS_Y2_RANGE, nID); }
 
-void CChart2dView::OnZoomIn()
-{
-    SetZoom(ZoomInFraction(m_Zoom));
-}
+void CChart2dView::OnZoomIn() { SetZoom(ZoomInFraction(m_Zoom)); }
 
-void CChart2dView::OnZoomOut()
-{
-    SetZoom(ZoomOutFraction(m_Zoom));
-}
+void CChart2dView::OnZoomOut() { SetZoom(ZoomOutFraction(m_Zoom)); }
 
-void CChart2dView::OnResetZoom()
-{
-    SetZoom(1.0f);
-}
+void CChart2dView::OnResetZoom() { SetZoom(1.0f); }
 
 void CChart2dView::OnProperties()
 {

@@ -15,7 +15,9 @@ const COLORREF kBlack = RGB(0, 0, 0);
 class SavedChartColors {
 public:
     SavedChartColors(CHT_CHART chart, const int32_t* ids, const COLORREF* forced, int count)
-        : m_Chart(chart), m_Ids(ids), m_Count(count)
+        : m_Chart(chart),
+          m_Ids(ids),
+          m_Count(count)
     {
         for (int k = 0; k < count; ++k) {
             m_Saved[k] = GetChartInt(chart, ids[k]);
@@ -77,8 +79,7 @@ void CChart2dView::PrintChart(CDC* pDC)
     CSize page, offset;
     GetPage(pDC, &page, &offset);
     CClientDC screen(this);
-    m_PrintRect = GetPrintChartRect(page, offset,
-                                    CSize(pDC->GetDeviceCaps(LOGPIXELSX), pDC->GetDeviceCaps(LOGPIXELSY)),
+    m_PrintRect = GetPrintChartRect(page, offset, CSize(pDC->GetDeviceCaps(LOGPIXELSX), pDC->GetDeviceCaps(LOGPIXELSY)),
                                     CSize(screen.GetDeviceCaps(LOGPIXELSX), screen.GetDeviceCaps(LOGPIXELSY)));
     {
         SavedChartColors colors(m_Chart.m_hChart, kPrintColorIds, kPrintColors, 6);

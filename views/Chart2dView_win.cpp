@@ -41,25 +41,13 @@ const COLORREF kWhite = RGB(255, 255, 255);
 enum { kXTitle, kYTitle, kY2Title };
 
 // What the document calls on its chart views.
-void SetCursorSampleOf(CChart2dView* view, int sample)
-{
-    view->SetCursorSample(sample);
-}
+void SetCursorSampleOf(CChart2dView* view, int sample) { view->SetCursorSample(sample); }
 
-void ScrollToOf(CChart2dView* view, int first)
-{
-    view->ScrollTo(first);
-}
+void ScrollToOf(CChart2dView* view, int first) { view->ScrollTo(first); }
 
-void SetZoomOf(CChart2dView* view, float zoom)
-{
-    view->SetZoom(zoom);
-}
+void SetZoomOf(CChart2dView* view, float zoom) { view->SetZoom(zoom); }
 
-void SetFastGraphUpdateOf(CChart2dView* view, bool fast)
-{
-    view->SetFastGraphUpdate(fast);
-}
+void SetFastGraphUpdateOf(CChart2dView* view, bool fast) { view->SetFastGraphUpdate(fast); }
 
 const CChartViewCalls kChartViewCalls = {SetCursorSampleOf, ScrollToOf, SetZoomOf, SetFastGraphUpdateOf};
 
@@ -151,15 +139,9 @@ CCorvaneDoc* CChart2dView::GetDocument() const
     return static_cast<CCorvaneDoc*>(pDoc);
 }
 
-BOOL CChart2dView::IsChartView1() const
-{
-    return GetDocument()->m_pChartView1 == this;
-}
+BOOL CChart2dView::IsChartView1() const { return GetDocument()->m_pChartView1 == this; }
 
-BOOL CChart2dView::IsChartView2() const
-{
-    return GetDocument()->m_pChartView2 == this;
-}
+BOOL CChart2dView::IsChartView2() const { return GetDocument()->m_pChartView2 == this; }
 
 BOOL CChart2dView::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                           CWnd* pParentWnd, UINT nID, CCreateContext* pContext)
@@ -232,8 +214,8 @@ void CChart2dView::InitChart()
 
     if (!m_Font.m_hObject)
         m_Font.CreatePointFont(kFontTenthsOfPoint, "MS Sans Serif");
-    HFONT font = m_Font.m_hObject ? static_cast<HFONT>(m_Font.m_hObject)
-                                  : static_cast<HFONT>(::GetStockObject(SYSTEM_FONT));
+    HFONT font =
+        m_Font.m_hObject ? static_cast<HFONT>(m_Font.m_hObject) : static_cast<HFONT>(::GetStockObject(SYSTEM_FONT));
     SetChartPointer(h, cht::kPropFont, font);
     SetChartPointer(h, cht::kPropLegendFont, font);
 
@@ -332,10 +314,7 @@ void CChart2dView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* p
     CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
 }
 
-int CChart2dView::GetSampleCount() const
-{
-    return GetPlottableSamples(GetDocument()->GetResults());
-}
+int CChart2dView::GetSampleCount() const { return GetPlottableSamples(GetDocument()->GetResults()); }
 
 const float* CChart2dView::GetXChannel() const
 {
@@ -405,8 +384,8 @@ void CChart2dView::BuildData()
     } else {
         for (int j = 1; j < CHART_MAX_DATA_SETS; ++j)
             FAIL_IF(m_DataSets[j].m_pDocument);
-        BuildSingleDocumentChartData({GetDocument()->GetResults(), m_DataSets[0].m_Title}, m_XAxis, m_YAxis,
-                                     m_Y2Axis, &build);
+        BuildSingleDocumentChartData({GetDocument()->GetResults(), m_DataSets[0].m_Title}, m_XAxis, m_YAxis, m_Y2Axis,
+                                     &build);
         // The legends are the type labels, which live as long as the program.
         for (int s = 0; s < build.yLegendCount; ++s)
             m_YLegends[s] = GetSeriesLabel(m_YAxis.m_DataType, s);
@@ -469,8 +448,7 @@ void CChart2dView::OnDraw(CDC* pDC)
     if (CAppColors::GetScheme() != m_ColorScheme) {
         m_ColorScheme = CAppColors::GetScheme();
         ApplyColors();
-        SetChartInt(h, cht::kPropDataAreaColor,
-                    m_ZoneSet.m_Enabled ? kWhite : CAppColors::GetColor(kDataAreaColor));
+        SetChartInt(h, cht::kPropDataAreaColor, m_ZoneSet.m_Enabled ? kWhite : CAppColors::GetColor(kDataAreaColor));
     }
     SetChartInt(h, cht::kPropRedraw, 1);
     if (printing || m_DrawingImage) {
@@ -590,10 +568,7 @@ void CChart2dView::OnSize(UINT nType, int cx, int cy)
         m_Chart.SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-BOOL CChart2dView::OnEraseBkgnd(CDC*)
-{
-    return TRUE;
-}
+BOOL CChart2dView::OnEraseBkgnd(CDC*) { return TRUE; }
 
 LRESULT CChart2dView::OnChartDrawn(WPARAM, LPARAM lParam)
 {
@@ -654,10 +629,7 @@ void CChart2dView::SetZoneSet(const CDataZoneSet& set)
     StoreSettings();
 }
 
-void CChart2dView::SetDocumentModified()
-{
-    GetDocument()->SetModifiedFlag(TRUE);
-}
+void CChart2dView::SetDocumentModified() { GetDocument()->SetModifiedFlag(TRUE); }
 
 CChartSettings* CChart2dView::GetSettingsBlock() const
 {

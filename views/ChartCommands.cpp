@@ -11,8 +11,7 @@
 
 namespace {
 
-template <std::size_t N>
-constexpr std::array<ChartCommand, N> MakeTable(int firstId, int firstValue)
+template <std::size_t N> constexpr std::array<ChartCommand, N> MakeTable(int firstId, int firstValue)
 {
     std::array<ChartCommand, N> table{};
     for (std::size_t k = 0; k < N; ++k)
@@ -20,8 +19,7 @@ constexpr std::array<ChartCommand, N> MakeTable(int firstId, int firstValue)
     return table;
 }
 
-template <std::size_t N>
-constexpr bool IdsRunUpByOne(const std::array<ChartCommand, N>& table)
+template <std::size_t N> constexpr bool IdsRunUpByOne(const std::array<ChartCommand, N>& table)
 {
     for (std::size_t k = 1; k < N; ++k)
         if (table[k].id != table[k - 1].id + 1)
@@ -36,20 +34,17 @@ constexpr auto kXRange = MakeTable<CHART_NUM_RANGE_MODES>(ID_CHART_XRANGE_FIRST,
 constexpr auto kY1Range = MakeTable<CHART_NUM_RANGE_MODES>(ID_CHART_Y1RANGE_FIRST, 0);
 constexpr auto kY2Range = MakeTable<CHART_NUM_RANGE_MODES>(ID_CHART_Y2RANGE_FIRST, 0);
 
-static_assert(IdsRunUpByOne(kXData) && IdsRunUpByOne(kY1Data) && IdsRunUpByOne(kY2Data) &&
-                  IdsRunUpByOne(kXRange) && IdsRunUpByOne(kY1Range) && IdsRunUpByOne(kY2Range),
+static_assert(IdsRunUpByOne(kXData) && IdsRunUpByOne(kY1Data) && IdsRunUpByOne(kY2Data) && IdsRunUpByOne(kXRange) &&
+                  IdsRunUpByOne(kY1Range) && IdsRunUpByOne(kY2Range),
               "chart command ids must be consecutive");
 // The data groups must not run into the range groups that sit between them.
 static_assert(kY1Data.back().id < ID_CHART_XRANGE_FIRST && kY2Range.back().id < ID_CHART_Y2DATA_FIRST,
               "chart command groups overlap");
 
 const ChartCommandTable kTables[CHART_NUM_COMMAND_TABLES] = {
-    {kXData.data(), static_cast<int>(kXData.size())},
-    {kY1Data.data(), static_cast<int>(kY1Data.size())},
-    {kY2Data.data(), static_cast<int>(kY2Data.size())},
-    {kXRange.data(), static_cast<int>(kXRange.size())},
-    {kY1Range.data(), static_cast<int>(kY1Range.size())},
-    {kY2Range.data(), static_cast<int>(kY2Range.size())},
+    {kXData.data(), static_cast<int>(kXData.size())},     {kY1Data.data(), static_cast<int>(kY1Data.size())},
+    {kY2Data.data(), static_cast<int>(kY2Data.size())},   {kXRange.data(), static_cast<int>(kXRange.size())},
+    {kY1Range.data(), static_cast<int>(kY1Range.size())}, {kY2Range.data(), static_cast<int>(kY2Range.size())},
 };
 
 }  // namespace

@@ -10,10 +10,7 @@
 
 namespace {
 
-bool AcceptsLimit(float v)
-{
-    return v >= kZoneLimitLowest && v <= kZoneLimitHighest;
-}
+bool AcceptsLimit(float v) { return v >= kZoneLimitLowest && v <= kZoneLimitHighest; }
 
 // One 8-bit channel of zone i between c0 and c1 over n steps.
 BYTE BlendChannel(int c0, int c1, int i, int n)
@@ -102,7 +99,4 @@ int GetAxisDataTypes(int axis, bool multiDocument, bool dialog, int* types)
     return n;
 }
 
-bool IsOverlayTrackLength(float ownLength, float otherLength)
-{
-    return ownLength == otherLength;
-}
+bool IsOverlayTrackLength(float ownLength, float otherLength) { return ownLength == otherLength; }

@@ -62,15 +62,9 @@ int FindChartSample(const float* x, int sampleCount, double v)
     return -1;
 }
 
-float ZoomInFraction(float zoom)
-{
-    return std::max(kChartZoomStep, zoom - kChartZoomStep);
-}
+float ZoomInFraction(float zoom) { return std::max(kChartZoomStep, zoom - kChartZoomStep); }
 
-float ZoomOutFraction(float zoom)
-{
-    return std::min(1.0f, zoom + kChartZoomStep);
-}
+float ZoomOutFraction(float zoom) { return std::min(1.0f, zoom + kChartZoomStep); }
 
 float ZoomForXRangeMode(int mode)
 {

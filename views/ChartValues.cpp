@@ -10,10 +10,7 @@ const int32_t kMarkerPattern = CHT_PATTERN_SOLID;
 const uint32_t kMarkerColor = 0x00101010;
 const int32_t kMarkerWidth = 2;
 
-void RequireKind(int32_t id, cht::PropKind kind)
-{
-    FAIL_IF(id == 0 || cht::PropertyKind(id) != kind);
-}
+void RequireKind(int32_t id, cht::PropKind kind) { FAIL_IF(id == 0 || cht::PropertyKind(id) != kind); }
 
 }  // namespace
 

@@ -65,9 +65,8 @@ void PlotChannels(const CResults* results, int xChannel, int yChannel, CHT_DATA 
     ChtDataSetLastPoint(data, set, std::max(0, n - 1));
 }
 
-void BuildMultiDocumentChartData(const ChartDataSource* sources, int sourceCount, int pointCount,
-                                 const CChartAxis& x, const CChartAxis& y, const CChartAxis& y2,
-                                 ChartDataBuild* build)
+void BuildMultiDocumentChartData(const ChartDataSource* sources, int sourceCount, int pointCount, const CChartAxis& x,
+                                 const CChartAxis& y, const CChartAxis& y2, ChartDataBuild* build)
 {
     FAIL_IF(sourceCount < 1 || sourceCount > CHART_MAX_DATA_SETS);
     build->yData.reset(new CChartData(sourceCount, pointCount));
@@ -93,8 +92,7 @@ void BuildMultiDocumentChartData(const ChartDataSource* sources, int sourceCount
 
 namespace {
 
-int PlotAxisSeries(const ChartDataSource& source, int xChannel, const CChartAxis& axis, CHT_DATA data,
-                   CString* legends)
+int PlotAxisSeries(const ChartDataSource& source, int xChannel, const CChartAxis& axis, CHT_DATA data, CString* legends)
 {
     const int series = GetDataTypeSeriesCount(axis.m_DataType);
     for (int s = 0; s < series; ++s) {

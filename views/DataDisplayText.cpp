@@ -13,7 +13,7 @@ namespace {
 const float kRadToDeg = 180.0f / kPi;
 // The engine speed channel holds rpm / 10.
 const float kEngineSpeedChannelScale = 10.0f;
-const float kPedalMax = 100.0f;  // %
+const float kPedalMax = 100.0f;        // %
 const float kSteerGaugeLimit = 45.0f;  // deg either way
 
 struct ChannelRow {
@@ -22,15 +22,19 @@ struct ChannelRow {
     const char* format;
 };
 
-const ChannelRow kLeftRows[kDataPairRows] = {
-    {"Speed:", CHANNEL_SPEED, "%.1f mph"},         {"Lat. G:", CHANNEL_LATERAL_ACC, "%.1f"},
-    {"Lon. G:", CHANNEL_LONG_ACC, "%.1f"},         {"Eng. Spd:", CHANNEL_ENGINE_SPEED, "%.1f rpm"},
-    {"Eng. Trq:", CHANNEL_ENGINE_TORQUE, "%.1f ft lbs"}, {"Eng. Pwr:", CHANNEL_ENGINE_POWER, "%.1f hp"}};
+const ChannelRow kLeftRows[kDataPairRows] = {{"Speed:", CHANNEL_SPEED, "%.1f mph"},
+                                             {"Lat. G:", CHANNEL_LATERAL_ACC, "%.1f"},
+                                             {"Lon. G:", CHANNEL_LONG_ACC, "%.1f"},
+                                             {"Eng. Spd:", CHANNEL_ENGINE_SPEED, "%.1f rpm"},
+                                             {"Eng. Trq:", CHANNEL_ENGINE_TORQUE, "%.1f ft lbs"},
+                                             {"Eng. Pwr:", CHANNEL_ENGINE_POWER, "%.1f hp"}};
 
-const ChannelRow kRightRows[kDataPairRows] = {
-    {"Body Drag:", CHANNEL_BODY_DRAG, "%.1f lbs"},        {"Body Lift:", CHANNEL_BODY_LIFT, "%.1f lbs"},
-    {"Front Wing Drag:", CHANNEL_FRONT_WING_DRAG, "%.1f lbs"}, {"Front Wing Lift:", CHANNEL_FRONT_WING_LIFT, "%.1f lbs"},
-    {"Rear Wing Drag:", CHANNEL_REAR_WING_DRAG, "%.1f lbs"},   {"Rear Wing Lift:", CHANNEL_REAR_WING_LIFT, "%.1f lbs"}};
+const ChannelRow kRightRows[kDataPairRows] = {{"Body Drag:", CHANNEL_BODY_DRAG, "%.1f lbs"},
+                                              {"Body Lift:", CHANNEL_BODY_LIFT, "%.1f lbs"},
+                                              {"Front Wing Drag:", CHANNEL_FRONT_WING_DRAG, "%.1f lbs"},
+                                              {"Front Wing Lift:", CHANNEL_FRONT_WING_LIFT, "%.1f lbs"},
+                                              {"Rear Wing Drag:", CHANNEL_REAR_WING_DRAG, "%.1f lbs"},
+                                              {"Rear Wing Lift:", CHANNEL_REAR_WING_LIFT, "%.1f lbs"}};
 
 struct WheelRow {
     const char* label;
@@ -38,12 +42,16 @@ struct WheelRow {
     bool slip;  // shows "OG" for a wheel off the ground
 };
 
-const WheelRow kWheelRows[kDataWheelRows] = {
-    {"Susp. Comp (in):", CORNER_COMPRESSION, false},     {"Spring Force (lbs):", CORNER_SPRING_FORCE, false},
-    {"Damper Vel. (in/s):", CORNER_DAMPER_VELOCITY, false}, {"Damper Force. (lbs):", CORNER_DAMPER_FORCE, false},
-    {"Slip Ang (deg):", CORNER_SLIP_ANGLE, true},        {"Slip Ratio (%):", CORNER_SLIP_RATIO, true},
-    {"Slip Total:", CORNER_TOTAL_SLIP, true},            {"Tire Spd. (rpm):", CORNER_TIRE_SPEED, false},
-    {"Tire Load (lbs):", CORNER_VERTICAL_LOAD, false},   {"Tire Force (lbs):", CORNER_DRIVE_FORCE, false}};
+const WheelRow kWheelRows[kDataWheelRows] = {{"Susp. Comp (in):", CORNER_COMPRESSION, false},
+                                             {"Spring Force (lbs):", CORNER_SPRING_FORCE, false},
+                                             {"Damper Vel. (in/s):", CORNER_DAMPER_VELOCITY, false},
+                                             {"Damper Force. (lbs):", CORNER_DAMPER_FORCE, false},
+                                             {"Slip Ang (deg):", CORNER_SLIP_ANGLE, true},
+                                             {"Slip Ratio (%):", CORNER_SLIP_RATIO, true},
+                                             {"Slip Total:", CORNER_TOTAL_SLIP, true},
+                                             {"Tire Spd. (rpm):", CORNER_TIRE_SPEED, false},
+                                             {"Tire Load (lbs):", CORNER_VERTICAL_LOAD, false},
+                                             {"Tire Force (lbs):", CORNER_DRIVE_FORCE, false}};
 
 CDataItem Item(const char* label, const char* format, float value)
 {

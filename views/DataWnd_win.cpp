@@ -22,8 +22,7 @@ BEGIN_MESSAGE_MAP(CDataWnd, CWnd)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
 
-CDataWnd::CDataWnd(CFrameWnd* pMainFrame)
-    : CResultToolWnd(RGB(190, 210, 251)), m_bUpdatePending(0), m_Sample(0)
+CDataWnd::CDataWnd(CFrameWnd* pMainFrame) : CResultToolWnd(RGB(190, 210, 251)), m_bUpdatePending(0), m_Sample(0)
 {
     FAIL_IF(s_pInstance);
     s_pInstance = this;
@@ -33,10 +32,7 @@ CDataWnd::CDataWnd(CFrameWnd* pMainFrame)
     m_SteerGauge.SetColors(kGaugeBackground, RGB(0, 0, 250));
 }
 
-CDataWnd::~CDataWnd()
-{
-    s_pInstance = nullptr;
-}
+CDataWnd::~CDataWnd() { s_pInstance = nullptr; }
 
 void CDataWnd::OnPaint()
 {

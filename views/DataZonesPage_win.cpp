@@ -12,11 +12,11 @@ namespace {
 
 const int kLimitDecimals = 2;
 
-int g_MinIds[ZONE_MAX_COUNT] = {IDC_ZONES_MIN1, IDC_ZONES_MIN1 + 1, IDC_ZONES_MIN1 + 2,
+int g_MinIds[ZONE_MAX_COUNT] = {IDC_ZONES_MIN1,     IDC_ZONES_MIN1 + 1, IDC_ZONES_MIN1 + 2,
                                 IDC_ZONES_MIN1 + 3, IDC_ZONES_MIN1 + 4, IDC_ZONES_MIN1 + 5};
-int g_MaxIds[ZONE_MAX_COUNT] = {IDC_ZONES_MAX1, IDC_ZONES_MAX1 + 1, IDC_ZONES_MAX1 + 2,
+int g_MaxIds[ZONE_MAX_COUNT] = {IDC_ZONES_MAX1,     IDC_ZONES_MAX1 + 1, IDC_ZONES_MAX1 + 2,
                                 IDC_ZONES_MAX1 + 3, IDC_ZONES_MAX1 + 4, IDC_ZONES_MAX1 + 5};
-int g_WellIds[ZONE_MAX_COUNT] = {IDC_ZONES_WELL1, IDC_ZONES_WELL1 + 1, IDC_ZONES_WELL1 + 2,
+int g_WellIds[ZONE_MAX_COUNT] = {IDC_ZONES_WELL1,     IDC_ZONES_WELL1 + 1, IDC_ZONES_WELL1 + 2,
                                  IDC_ZONES_WELL1 + 3, IDC_ZONES_WELL1 + 4, IDC_ZONES_WELL1 + 5};
 
 // A limit the field cannot hold leaves the field empty.
@@ -43,7 +43,10 @@ BEGIN_MESSAGE_MAP(CDataZonesPage, CPropertyPage)
 END_MESSAGE_MAP()
 
 CDataZonesPage::CDataZonesPage(CChart2dView* pView)
-    : CPropertyPage(IDD_DATA_ZONES_PAGE), m_pView(pView), m_Valid(true), m_CountSpinAllowed(true)
+    : CPropertyPage(IDD_DATA_ZONES_PAGE),
+      m_pView(pView),
+      m_Valid(true),
+      m_CountSpinAllowed(true)
 {
     AssertConsecutiveIds(g_MinIds, ZONE_MAX_COUNT);
     AssertConsecutiveIds(g_MaxIds, ZONE_MAX_COUNT);
@@ -157,10 +160,7 @@ void CDataZonesPage::OnDeltaPosCount(NMHDR* pHeader, LRESULT* pResult)
     SetModified(TRUE);
 }
 
-void CDataZonesPage::OnSetFocusLimit(UINT nID)
-{
-    SelectAllEditText(this, static_cast<int>(nID));
-}
+void CDataZonesPage::OnSetFocusLimit(UINT nID) { SelectAllEditText(this, static_cast<int>(nID)); }
 
 void CDataZonesPage::OnKillFocusLimit(UINT nID)
 {

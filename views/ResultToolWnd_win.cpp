@@ -13,10 +13,7 @@ const int kFontPoints = 80;  // tenths of a point
 
 }  // namespace
 
-CResultToolWnd::CResultToolWnd(COLORREF background)
-{
-    m_BkBrush.CreateSolidBrush(background);
-}
+CResultToolWnd::CResultToolWnd(COLORREF background) { m_BkBrush.CreateSolidBrush(background); }
 
 CCorvaneDoc* CResultToolWnd::GetActiveCorvaneDoc()
 {
@@ -36,25 +33,22 @@ void CResultToolWnd::CreateIn(CFrameWnd* pMainFrame, const char* title, int widt
     LPCTSTR windowClass = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursor(NULL, IDC_ARROW),
                                               static_cast<HBRUSH>(m_BkBrush.GetSafeHandle()));
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
-    FAIL_IF(!CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, windowClass, title, style, kToolWindowLeft, kToolWindowTop, width,
-                      height, pMainFrame->GetSafeHwnd(), 0));
+    FAIL_IF(!CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, windowClass, title, style, kToolWindowLeft, kToolWindowTop,
+                      width, height, pMainFrame->GetSafeHwnd(), 0));
     BringWindowToTop();
     CClientDC dc(this);
     m_Font.CreatePointFont(kFontPoints, "MS Sans Serif", &dc);
 }
 
-void CResultToolWnd::PostNcDestroy()
-{
-    delete this;
-}
+void CResultToolWnd::PostNcDestroy() { delete this; }
 
 CResultToolWnd::CPaintText::CPaintText(CDC& dc, CFont& font) : m_dc(dc)
 {
     dc.SetMapMode(MM_TEXT);
     dc.SetBkMode(TRANSPARENT);
     m_pOldPen = dc.SelectStockObject(BLACK_PEN);
-    m_pOldFont = font.GetSafeHandle() ? static_cast<CGdiObject*>(dc.SelectObject(&font))
-                                      : dc.SelectStockObject(SYSTEM_FONT);
+    m_pOldFont =
+        font.GetSafeHandle() ? static_cast<CGdiObject*>(dc.SelectObject(&font)) : dc.SelectStockObject(SYSTEM_FONT);
     TEXTMETRIC metrics = {};
     dc.GetTextMetrics(&metrics);
     h = metrics.tmHeight > 0 ? metrics.tmHeight : 1;

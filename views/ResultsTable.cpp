@@ -4,10 +4,25 @@
 #include "shell/Assert.h"
 
 CResultsTable::CResultsTable()
-    : m_Left(-1), m_Top(-1), m_Width(-1), m_RowHeight(-1), m_CharWidth(-1), m_Rows(-1), m_Cols(-1),
-      m_Margin(-1), m_Title(nullptr), m_ColWidths(nullptr), m_ColLines(nullptr), m_RowLines(nullptr),
-      m_TitleBkColor(RGB(0, 0, 0)), m_TitleTextColor(RGB(255, 255, 255)), m_CellTextColor(RGB(0, 0, 0)),
-      m_CellBkColor(RGB(192, 192, 192)), m_LineColor(0), m_PanelColor(0), m_ColBkColors(nullptr),
+    : m_Left(-1),
+      m_Top(-1),
+      m_Width(-1),
+      m_RowHeight(-1),
+      m_CharWidth(-1),
+      m_Rows(-1),
+      m_Cols(-1),
+      m_Margin(-1),
+      m_Title(nullptr),
+      m_ColWidths(nullptr),
+      m_ColLines(nullptr),
+      m_RowLines(nullptr),
+      m_TitleBkColor(RGB(0, 0, 0)),
+      m_TitleTextColor(RGB(255, 255, 255)),
+      m_CellTextColor(RGB(0, 0, 0)),
+      m_CellBkColor(RGB(192, 192, 192)),
+      m_LineColor(0),
+      m_PanelColor(0),
+      m_ColBkColors(nullptr),
       m_ColTextColors(nullptr)
 {
 }
@@ -54,10 +69,7 @@ int CResultsTable::GetTitleHeight() const
     return m_RowHeight * 3 / 2;
 }
 
-int CResultsTable::GetHeight() const
-{
-    return GetTitleHeight() + (m_Rows * m_RowHeight * 5) / 4;
-}
+int CResultsTable::GetHeight() const { return GetTitleHeight() + (m_Rows * m_RowHeight * 5) / 4; }
 
 int CResultsTable::GetRowTop(int row) const
 {
@@ -74,10 +86,7 @@ int CResultsTable::GetColumnLeft(int col) const
     return x;
 }
 
-int CResultsTable::GetColumnTextLeft(int col) const
-{
-    return GetColumnLeft(col) + m_CharWidth;
-}
+int CResultsTable::GetColumnTextLeft(int col) const { return GetColumnLeft(col) + m_CharWidth; }
 
 COLORREF CResultsTable::GetColumnTextColor(int col) const
 {
@@ -91,12 +100,6 @@ COLORREF CResultsTable::GetColumnBkColor(int col) const
     return m_ColBkColors ? m_ColBkColors[col] : m_CellBkColor;
 }
 
-void CResultsTable::CheckRow(int row) const
-{
-    FAIL_IF(row < 0 || row >= m_Rows);
-}
+void CResultsTable::CheckRow(int row) const { FAIL_IF(row < 0 || row >= m_Rows); }
 
-void CResultsTable::CheckCol(int col) const
-{
-    FAIL_IF(col < 0 || col >= m_Cols || !m_ColWidths);
-}
+void CResultsTable::CheckCol(int col) const { FAIL_IF(col < 0 || col >= m_Cols || !m_ColWidths); }

@@ -8,7 +8,10 @@
 #include "Units.h"
 
 CTableText::CTableText(int rows, int cols)
-    : m_Rows(rows), m_Cols(cols), m_Texts(rows * cols), m_Underlined(rows * cols, false)
+    : m_Rows(rows),
+      m_Cols(cols),
+      m_Texts(rows * cols),
+      m_Underlined(rows * cols, false)
 {
     FAIL_IF(rows <= 0 || cols <= 0);
 }
@@ -26,15 +29,9 @@ void CTableText::Set(int row, int col, const char* text, bool underline)
     m_Underlined[i] = underline;
 }
 
-const CString& CTableText::GetText(int row, int col) const
-{
-    return m_Texts[Index(row, col)];
-}
+const CString& CTableText::GetText(int row, int col) const { return m_Texts[Index(row, col)]; }
 
-bool CTableText::IsUnderlined(int row, int col) const
-{
-    return m_Underlined[Index(row, col)];
-}
+bool CTableText::IsUnderlined(int row, int col) const { return m_Underlined[Index(row, col)]; }
 
 CString FormatTableTime(float seconds)
 {
@@ -50,10 +47,7 @@ CString FormatTableTime(float seconds)
 
 namespace {
 
-CTableText EmptyText(int table)
-{
-    return CTableText(g_ResultsTableSpecs[table].rows, g_ResultsTableSpecs[table].cols);
-}
+CTableText EmptyText(int table) { return CTableText(g_ResultsTableSpecs[table].rows, g_ResultsTableSpecs[table].cols); }
 
 CString WithUnits(const CSimSpec& spec)
 {
@@ -97,8 +91,7 @@ CTableText MakePerformanceText(const CCorvaneDoc& doc)
 CTableText MakeConditionsText(const CCorvaneDoc& doc)
 {
     CTableText text = EmptyText(kConditionsTable);
-    static const char* const weatherLabels[] = {"Temperature", "Humidity", "Barometer", "Wind Speed",
-                                                "Wind Direction"};
+    static const char* const weatherLabels[] = {"Temperature", "Humidity", "Barometer", "Wind Speed", "Wind Direction"};
     text.Set(0, 0, "WEATHER", true);
     SetColumn(text, 0, 1, weatherLabels, 5);
     CString value;
@@ -148,8 +141,8 @@ CTableText MakePowerCurveText(const CCorvaneDoc& doc)
 CTableText MakeSegmentText(const CCorvaneDoc& doc)
 {
     CTableText text = EmptyText(kSegmentTable);
-    static const char* const heads[] = {"Segment", "   Time", " Average", "   Entry", "    Exit", "  Entry",
-                                        "    Exit"};
+    static const char* const heads[] = {"Segment",  "   Time", " Average", "   Entry",
+                                        "    Exit", "  Entry", "    Exit"};
     static const char* const units[] = {" ", "   secs", "  Speed", "  Speed", "  Speed", "   rpm", "    rpm"};
     for (int c = 0; c < 7; ++c) {
         text.Set(0, c, heads[c]);

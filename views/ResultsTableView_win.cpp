@@ -96,8 +96,8 @@ void CResultsTableView::MeasureFont()
     CClientDC dc(this);
     if (!m_Font.m_hObject)
         m_Font.CreatePointFont(80, "MS Sans Serif", &dc);
-    CGdiObject* pOld = m_Font.m_hObject ? static_cast<CGdiObject*>(dc.SelectObject(&m_Font))
-                                        : dc.SelectStockObject(SYSTEM_FONT);
+    CGdiObject* pOld =
+        m_Font.m_hObject ? static_cast<CGdiObject*>(dc.SelectObject(&m_Font)) : dc.SelectStockObject(SYSTEM_FONT);
     TEXTMETRIC metrics = {};
     dc.GetTextMetrics(&metrics);
     dc.SelectObject(pOld);

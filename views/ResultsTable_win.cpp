@@ -18,15 +18,9 @@ void Line(CDC* pDC, int x1, int y1, int x2, int y2)
     pDC->LineTo(x2, y2);
 }
 
-bool IsEmptyText(const char* text)
-{
-    return text == nullptr || *text == '\0';
-}
+bool IsEmptyText(const char* text) { return text == nullptr || *text == '\0'; }
 
-void CheckDC(CDC* pDC)
-{
-    FAIL_IF(!pDC || !pDC->m_hDC);
-}
+void CheckDC(CDC* pDC) { FAIL_IF(!pDC || !pDC->m_hDC); }
 
 }  // namespace
 
@@ -60,8 +54,7 @@ void CResultsTable::DrawGrid(CDC* pDC, CFont* pTitleFont) const
         if (pTitleFont && pTitleFont->m_hObject)
             pOldFont = pDC->SelectObject(pTitleFont);
         pDC->SetTextColor(printing ? kPrintInk : m_TitleTextColor);
-        pDC->TextOut(m_Left + m_CharWidth, m_Top + (titleHeight - m_RowHeight) / 4, m_Title,
-                     (int)std::strlen(m_Title));
+        pDC->TextOut(m_Left + m_CharWidth, m_Top + (titleHeight - m_RowHeight) / 4, m_Title, (int)std::strlen(m_Title));
         if (pOldFont)
             pDC->SelectObject(pOldFont);
     }

@@ -40,10 +40,7 @@ void SetSeriesStyles(CHT_CHART chart)
 
 }  // namespace
 
-CSuspChart::CSuspChart()
-    : m_pResponseData(NULL), m_pMarkerData(NULL)
-{
-}
+CSuspChart::CSuspChart() : m_pResponseData(NULL), m_pMarkerData(NULL) {}
 
 CSuspChart::~CSuspChart()
 {

@@ -26,8 +26,8 @@ std::vector<CTimeSlipRow> MakeTimeSlipText(const CCorvaneDoc& doc)
     const CString none = "***";
     std::vector<CTimeSlipRow> rows;
     rows.push_back({"Lap Time", hasSamples ? FormatTableTime(lap.lapTime) : none, false});
-    rows.push_back({"Avg. Speed",
-                    hasSamples ? FormatDataValue("%.1f mph", lap.averageSpeed * kMphPerFtPerSec) : none, false});
+    rows.push_back(
+        {"Avg. Speed", hasSamples ? FormatDataValue("%.1f mph", lap.averageSpeed * kMphPerFtPerSec) : none, false});
     rows.push_back(
         {"Peak Speed", hasSamples ? FormatDataValue("%.1f mph", lap.topSpeed * kMphPerFtPerSec) : none, true});
     rows.push_back({"Peak RPM", hasSamples ? FormatDataValue("%.1f rpm", lap.topEngineSpeed) : none, false});

@@ -27,10 +27,7 @@ CTimeSlipWnd::CTimeSlipWnd(CFrameWnd* pMainFrame) : CResultToolWnd(RGB(255, 255,
     CreateIn(pMainFrame, "Time Slip", kWidth, kHeight);
 }
 
-CTimeSlipWnd::~CTimeSlipWnd()
-{
-    s_pInstance = nullptr;
-}
+CTimeSlipWnd::~CTimeSlipWnd() { s_pInstance = nullptr; }
 
 void CTimeSlipWnd::OnPaint()
 {

@@ -50,10 +50,7 @@ void Line(CDC& dc, int x1, int y1, int x2, int y2)
     dc.LineTo(x2, y2);
 }
 
-void TextAt(CDC& dc, int x, int y, const char* text)
-{
-    dc.TextOut(x, y, text, static_cast<int>(strlen(text)));
-}
+void TextAt(CDC& dc, int x, int y, const char* text) { dc.TextOut(x, y, text, static_cast<int>(strlen(text))); }
 
 }  // namespace
 
@@ -66,8 +63,8 @@ void CTrackView::OnDraw(CDC* pDC)
     DrawTrack(m_MemDC, sample);
     m_GG = m_Layout.gg;
     DrawGGDiagram(&m_MemDC);
-    pDC->BitBlt(m_Layout.client.left, m_Layout.client.top, m_Layout.clientWidth, m_Layout.clientHeight, &m_MemDC, 0,
-                0, SRCCOPY);
+    pDC->BitBlt(m_Layout.client.left, m_Layout.client.top, m_Layout.clientWidth, m_Layout.clientHeight, &m_MemDC, 0, 0,
+                SRCCOPY);
     m_PositionBar.SetScrollPos(sample, TRUE);
 }
 
@@ -97,7 +94,7 @@ void CTrackView::DrawRaceLine(CDC& dc)
 {
     CCorvaneDoc* pDoc = GetCorvaneDoc();
     pDoc->m_RaceLine.Calculate(&pDoc->m_Track, RaceLineCarFromComponents(pDoc->m_Vehicle, pDoc->m_Suspension,
-                                                                           pDoc->m_PowerCurve, pDoc->m_Weather));
+                                                                         pDoc->m_PowerCurve, pDoc->m_Weather));
     pDoc->m_RaceLine.Draw(&pDoc->m_Track, dc.m_hDC);
 }
 
@@ -118,10 +115,10 @@ void CTrackView::DrawCar(CDC& dc, int sample)
     const float steer = results.GetChannel(CHANNEL_STEER)[sample] * kDegreesToRadians;
     pDoc->m_Steer.GetWheelAngles(steer, pDoc->m_Vehicle, &left, &right);
     const CVector3 position = results.GetPositions()[sample];
-    pDoc->m_Track.DrawCar(dc.m_hDC, position, results.GetAngles()[sample].z,
-                          (left + susp.m_Tires[LF].m_StaticToe) * kDegreesToRadians,
-                          (right + susp.m_Tires[RF].m_StaticToe) * kDegreesToRadians, susp.m_Tires[LR].m_StaticToe * kDegreesToRadians,
-                          susp.m_Tires[RR].m_StaticToe * kDegreesToRadians, wheels);
+    pDoc->m_Track.DrawCar(
+        dc.m_hDC, position, results.GetAngles()[sample].z, (left + susp.m_Tires[LF].m_StaticToe) * kDegreesToRadians,
+        (right + susp.m_Tires[RF].m_StaticToe) * kDegreesToRadians, susp.m_Tires[LR].m_StaticToe * kDegreesToRadians,
+        susp.m_Tires[RR].m_StaticToe * kDegreesToRadians, wheels);
 }
 
 void CTrackView::SetGGRect(int x, int y, int width, int height)
@@ -220,15 +217,9 @@ void CTrackView::DrawGGTrace(CDC& dc, bool printing)
     Line(dc, p.x + kCrossGap, p.y, p.x + kCrossReach, p.y);
 }
 
-BOOL CTrackView::SaveTrackImage(const char* path)
-{
-    return SaveImage(path, true);
-}
+BOOL CTrackView::SaveTrackImage(const char* path) { return SaveImage(path, true); }
 
-BOOL CTrackView::SaveGGImage(const char* path)
-{
-    return SaveImage(path, false);
-}
+BOOL CTrackView::SaveGGImage(const char* path) { return SaveImage(path, false); }
 
 BOOL CTrackView::SaveImage(const char* path, bool trackImage)
 {

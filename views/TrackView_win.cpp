@@ -21,10 +21,7 @@ const int kSliderWidth = 105;
 const int kControlsWidth = kRewindWidth + kPlayWidth + kSliderWidth;
 
 // What the document calls on its track view.
-void StopReplayOf(CTrackView* view)
-{
-    view->StopReplay();
-}
+void StopReplayOf(CTrackView* view) { view->StopReplay(); }
 
 void CommandOf(CTrackView* view, unsigned id)
 {
@@ -65,15 +62,9 @@ int CheckStateOf(CTrackView* view, unsigned id)
     return -1;
 }
 
-void SetReplayRangeOf(CTrackView* view, int count)
-{
-    view->SetReplayRange(count);
-}
+void SetReplayRangeOf(CTrackView* view, int count) { view->SetReplayRange(count); }
 
-void UpdateDataWindowOf(CTrackView* view, int sample)
-{
-    view->UpdateDataWindow(sample);
-}
+void UpdateDataWindowOf(CTrackView* view, int sample) { view->UpdateDataWindow(sample); }
 
 const CTrackViewCalls kTrackViewCalls = {StopReplayOf, CommandOf, CheckStateOf, SetReplayRangeOf, UpdateDataWindowOf};
 
@@ -154,10 +145,7 @@ CSampleCursor* CTrackView::GetCursor()
     return chart ? chart : &m_OwnCursor;
 }
 
-void CTrackView::COwnCursor::SetCursorSample(int sample)
-{
-    m_Sample = ClampSample(sample, m_View.SampleCount());
-}
+void CTrackView::COwnCursor::SetCursorSample(int sample) { m_Sample = ClampSample(sample, m_View.SampleCount()); }
 
 BOOL CTrackView::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                         CWnd* pParentWnd, UINT nID, CCreateContext* pContext)
@@ -188,10 +176,7 @@ void CTrackView::OnDestroy()
     CView::OnDestroy();
 }
 
-CScrollBar* CTrackView::GetScrollBarCtrl(int nBar) const
-{
-    return VXTabWnd::SharedScrollBarOf(this, nBar);
-}
+CScrollBar* CTrackView::GetScrollBarCtrl(int nBar) const { return VXTabWnd::SharedScrollBarOf(this, nBar); }
 
 void CTrackView::OnInitialUpdate()
 {
@@ -275,10 +260,7 @@ void CTrackView::PlaceControls()
         m_PositionBar.SetWindowPos(nullptr, 0, 0, std::max(right - kControlsWidth, 0), kTrackViewStripHeight, flags);
 }
 
-BOOL CTrackView::OnEraseBkgnd(CDC*)
-{
-    return TRUE;
-}
+BOOL CTrackView::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CTrackView::SetReplayRange(int count)
 {
@@ -314,16 +296,13 @@ void CTrackView::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
         CView::OnHScroll(nSBCode, nPos, pScrollBar);
         return;
     }
-    const int target = PositionBarTarget(static_cast<int>(nSBCode), static_cast<int>(nPos),
-                                         GetCursorSample(), SampleCount());
+    const int target =
+        PositionBarTarget(static_cast<int>(nSBCode), static_cast<int>(nPos), GetCursorSample(), SampleCount());
     if (target >= 0)
         MoveCursor(target);
 }
 
-void CTrackView::OnRewind()
-{
-    MoveCursor(0);
-}
+void CTrackView::OnRewind() { MoveCursor(0); }
 
 void CTrackView::OnContextMenu(CWnd*, CPoint point)
 {
@@ -348,10 +327,7 @@ void CTrackView::OnRaceLine()
     Invalidate(FALSE);
 }
 
-void CTrackView::OnUpdateRaceLine(CCmdUI* pCmdUI)
-{
-    pCmdUI->SetCheck(m_bShowRaceLine);
-}
+void CTrackView::OnUpdateRaceLine(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_bShowRaceLine); }
 
 void CTrackView::CenterAfterZoom()
 {
@@ -427,15 +403,9 @@ void CTrackView::OnShowGrid()
     Invalidate(FALSE);
 }
 
-void CTrackView::OnUpdateTracePlot(CCmdUI* pCmdUI)
-{
-    pCmdUI->SetCheck(m_bTracePlot);
-}
+void CTrackView::OnUpdateTracePlot(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_bTracePlot); }
 
-void CTrackView::OnUpdateShowGrid(CCmdUI* pCmdUI)
-{
-    pCmdUI->SetCheck(m_bShowGrid);
-}
+void CTrackView::OnUpdateShowGrid(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_bShowGrid); }
 
 void CTrackView::OnGGScale()
 {

@@ -9,8 +9,8 @@
 namespace {
 
 const char kIncompatibleText[] = "Data Zones Incompatible with Graph settings!";
-const int kLabelLift = 2;        // labels sit this far inside the strip's edge
-const LONG kUpwardsText = 900;   // escapement in tenths of a degree: text running upwards
+const int kLabelLift = 2;       // labels sit this far inside the strip's edge
+const LONG kUpwardsText = 900;  // escapement in tenths of a degree: text running upwards
 
 int TextWidth(HDC dc, const char* text)
 {
@@ -19,16 +19,10 @@ int TextWidth(HDC dc, const char* text)
     return size.cx;
 }
 
-void TextAt(HDC dc, int x, int y, const char* text)
-{
-    ::TextOutA(dc, x, y, text, lstrlenA(text));
-}
+void TextAt(HDC dc, int x, int y, const char* text) { ::TextOutA(dc, x, y, text, lstrlenA(text)); }
 
 // A null-pen rectangle fills one pixel less each way: this fills exactly `area`.
-void FillMasked(HDC dc, const CRect& area)
-{
-    ::Rectangle(dc, area.left, area.top, area.right + 1, area.bottom + 1);
-}
+void FillMasked(HDC dc, const CRect& area) { ::Rectangle(dc, area.left, area.top, area.right + 1, area.bottom + 1); }
 
 // A font like the chart's, in Arial, turned to run upwards.
 HFONT CreateUpwardsFont(HFONT chartFont)

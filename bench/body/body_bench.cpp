@@ -19,14 +19,14 @@ double Seconds()
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-const CVector3 kCorners[4] = {CVector3(4.5f, 2.5f, -1.0f), CVector3(4.5f, -2.5f, -1.0f),
-                              CVector3(-3.8f, 2.6f, -1.0f), CVector3(-3.8f, -2.6f, -1.0f)};
+const CVector3 kCorners[4] = {CVector3(4.5f, 2.5f, -1.0f), CVector3(4.5f, -2.5f, -1.0f), CVector3(-3.8f, 2.6f, -1.0f),
+                              CVector3(-3.8f, -2.6f, -1.0f)};
 
 void AddCarForces(CRigidBody& body, float phase)
 {
     for (int c = 0; c < 4; ++c) {
         const float s = std::sin(phase + c);
-        body.AddForceAtPoint(CVector3(-20.0f * s, 300.0f * s, 0.0f), kCorners[c]);  // tire
+        body.AddForceAtPoint(CVector3(-20.0f * s, 300.0f * s, 0.0f), kCorners[c]);    // tire
         body.AddForceAtPoint(CVector3(0.0f, 0.0f, 620.0f + 40.0f * s), kCorners[c]);  // suspension
     }
     body.AddForceAtPoint(CVector3(-3.0f, 0.0f, -60.0f), CVector3(4.5f, 0.0f, -0.5f));
@@ -39,9 +39,8 @@ CRigidBody MakeCar()
     CRigidBody body;
     body.Reset();
     body.SetBox(2.5f, 0.9f, 4.2f, 2500.0f / kGravity);
-    if (!body.ComputePrincipal() ||
-        !body.SetState(CVector3(0.0f, 0.0f, 1.5f), CVector3(100.0f, 0.0f, 0.0f), kIdentityQuaternion,
-                       CVector3(0.0f, 0.0f, 0.1f), 0.001f, 0.01f)) {
+    if (!body.ComputePrincipal() || !body.SetState(CVector3(0.0f, 0.0f, 1.5f), CVector3(100.0f, 0.0f, 0.0f),
+                                                   kIdentityQuaternion, CVector3(0.0f, 0.0f, 0.1f), 0.001f, 0.01f)) {
         std::exit(3);
     }
     return body;

@@ -23,11 +23,11 @@
 
 namespace {
 
-const float kNormalRate = 1000.0f;  // Hz
-const float kFineRate = 4000.0f;    // Hz
-const float kCircleRadius = 150.0f; // ft
+const float kNormalRate = 1000.0f;   // Hz
+const float kFineRate = 4000.0f;     // Hz
+const float kCircleRadius = 150.0f;  // ft
 const float kCorneringG = 0.3f;
-const float kLightLoad = 20.0f;     // lb
+const float kLightLoad = 20.0f;  // lb
 const long kTransitionGuard = 50000000;
 
 struct BenchCar {
@@ -212,8 +212,8 @@ int main(int argc, char** argv)
             continue;
         float top = 0.0f, expected = 0.0f;
         TopSpeed(car, &top, &expected);
-        std::printf("%s_top_mph=%.1f %s_power_limit_mph=%.1f %s_top_off_pct=%.2f ", car.name, SpeedInMph(top),
-                    car.name, SpeedInMph(expected), car.name, PercentOff(top, expected));
+        std::printf("%s_top_mph=%.1f %s_power_limit_mph=%.1f %s_top_off_pct=%.2f ", car.name, SpeedInMph(top), car.name,
+                    SpeedInMph(expected), car.name, PercentOff(top, expected));
     }
     std::printf("\n");
     return 0;

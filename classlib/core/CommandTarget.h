@@ -28,9 +28,9 @@ struct AFX_CMDHANDLERINFO {
 #define afx_msg
 #endif
 
-#define DECLARE_MESSAGE_MAP()                                \
-protected:                                                   \
-    static const AFX_MSGMAP* PASCAL GetThisMessageMap();     \
+#define DECLARE_MESSAGE_MAP()                                                                                          \
+protected:                                                                                                             \
+    static const AFX_MSGMAP* PASCAL GetThisMessageMap();                                                               \
     virtual const AFX_MSGMAP* GetMessageMap() const;
 
 class CCmdTarget : public CObject {
@@ -51,8 +51,8 @@ public:
     void RestoreWaitCursor();
 
     // Calls one handler with the signature that its entry records. Returns the handler's "handled" answer.
-    static BOOL DispatchCmdMsg(CCmdTarget* pTarget, UINT nID, int nCode, AFX_PMSG pfn, void* pExtra,
-                               UINT_PTR nSig, AFX_CMDHANDLERINFO* pHandlerInfo);
+    static BOOL DispatchCmdMsg(CCmdTarget* pTarget, UINT nID, int nCode, AFX_PMSG pfn, void* pExtra, UINT_PTR nSig,
+                               AFX_CMDHANDLERINFO* pHandlerInfo);
 
 protected:
     static const AFX_MSGMAP* PASCAL GetThisMessageMap();

@@ -15,64 +15,64 @@ class CPoint;
 enum AfxSig : UINT_PTR {
     AfxSig_end = 0,
     // commands and notifications (dispatched by CCmdTarget::OnCmdMsg)
-    AfxSigCmd_v,         // void ()
-    AfxSigCmd_b,         // BOOL ()                     reflected control notification that may pass on
-    AfxSigCmd_w,         // void (UINT id)              command range
-    AfxSigCmd_bw,        // BOOL (UINT id)              extended command
-    AfxSigCmdUI,         // void (CCmdUI*)
-    AfxSigNotify_v,      // void (NMHDR*, LRESULT*)
-    AfxSigNotify_b,      // BOOL (NMHDR*, LRESULT*)
-    AfxSigNotify_w,      // void (UINT id, NMHDR*, LRESULT*)
-    AfxSigNotify_bw,     // BOOL (UINT id, NMHDR*, LRESULT*)
-    AfxSigThread_vwl,    // void (WPARAM, LPARAM)       thread message
+    AfxSigCmd_v,       // void ()
+    AfxSigCmd_b,       // BOOL ()                     reflected control notification that may pass on
+    AfxSigCmd_w,       // void (UINT id)              command range
+    AfxSigCmd_bw,      // BOOL (UINT id)              extended command
+    AfxSigCmdUI,       // void (CCmdUI*)
+    AfxSigNotify_v,    // void (NMHDR*, LRESULT*)
+    AfxSigNotify_b,    // BOOL (NMHDR*, LRESULT*)
+    AfxSigNotify_w,    // void (UINT id, NMHDR*, LRESULT*)
+    AfxSigNotify_bw,   // BOOL (UINT id, NMHDR*, LRESULT*)
+    AfxSigThread_vwl,  // void (WPARAM, LPARAM)       thread message
     // window messages (dispatched by CWnd::OnWndMsg)
-    AfxSig_lwl,          // LRESULT (WPARAM, LPARAM)
-    AfxSig_vv,           // void ()
-    AfxSig_bv,           // BOOL ()
-    AfxSig_wv,           // UINT ()
-    AfxSig_is,           // int (LPCREATESTRUCT)
-    AfxSig_bs,           // BOOL (LPCREATESTRUCT)
-    AfxSig_vwii,         // void (UINT, int, int)
-    AfxSig_vii,          // void (int, int)
-    AfxSig_vwp,          // void (UINT, CPoint)
-    AfxSig_bwsp,         // BOOL (UINT, short, CPoint)
-    AfxSig_lp,           // LRESULT (CPoint)
-    AfxSig_bb,           // BOOL (BOOL)
-    AfxSig_vb,           // void (BOOL)
-    AfxSig_bD,           // BOOL (CDC*)
-    AfxSig_vwww,         // void (UINT, UINT, UINT)
-    AfxSig_vbw,          // void (BOOL, UINT)
-    AfxSig_bWww,         // BOOL (CWnd*, UINT, UINT)
-    AfxSig_iWww,         // int (CWnd*, UINT, UINT)
-    AfxSig_vWp,          // void (CWnd*, CPoint)
-    AfxSig_vW,           // void (CWnd*)
-    AfxSig_vwwW,         // void (UINT, UINT, CScrollBar*)
-    AfxSig_vwl,          // void (UINT, LPARAM)
-    AfxSig_vbWW,         // void (BOOL, CWnd*, CWnd*)
-    AfxSig_vwW,          // void (UINT, CWnd*)
-    AfxSig_vPOS,         // void (WINDOWPOS*)
-    AfxSig_vt,           // void (UINT_PTR)
-    AfxSig_vws,          // void (UINT, LPCTSTR)
-    AfxSig_vCALC,        // void (BOOL, NCCALCSIZE_PARAMS*)
-    AfxSig_vMwb,         // void (CMenu*, UINT, BOOL)
-    AfxSig_vwWb,         // void (UINT, CWnd*, BOOL)
-    AfxSig_vOWNER,       // void (int, LPDRAWITEMSTRUCT)
-    AfxSig_vMEASURE,     // void (int, LPMEASUREITEMSTRUCT)
-    AfxSig_hDWw,         // HBRUSH (CDC*, CWnd*, UINT)
-    AfxSig_hDw,          // HBRUSH (CDC*, UINT)         reflected colour message
-    AfxSig_vbd,          // void (BOOL, DWORD)
-    AfxSig_vMMI,         // void (MINMAXINFO*)
-    AfxSig_vwwh,         // void (UINT, UINT, HMENU)
-    AfxSig_vh,           // void (HANDLE)
-    AfxSig_vwwx,         // void (UINT, UINT)           scroll reflection
-    AfxSig_vwr,          // void (UINT, LPRECT)
-    AfxSig_bHELPINFO,    // BOOL (HELPINFO*)
-    AfxSig_iCOMPARE,     // int (int, LPCOMPAREITEMSTRUCT)
-    AfxSig_vDELETE,      // void (int, LPDELETEITEMSTRUCT)
-    AfxSig_vM,           // void (CMenu*)
-    AfxSig_hv,           // HCURSOR ()
-    AfxSig_viSS,         // void (int, LPSTYLESTRUCT)
-    AfxSig_lwwM,         // LRESULT (UINT, UINT, CMenu*)
+    AfxSig_lwl,        // LRESULT (WPARAM, LPARAM)
+    AfxSig_vv,         // void ()
+    AfxSig_bv,         // BOOL ()
+    AfxSig_wv,         // UINT ()
+    AfxSig_is,         // int (LPCREATESTRUCT)
+    AfxSig_bs,         // BOOL (LPCREATESTRUCT)
+    AfxSig_vwii,       // void (UINT, int, int)
+    AfxSig_vii,        // void (int, int)
+    AfxSig_vwp,        // void (UINT, CPoint)
+    AfxSig_bwsp,       // BOOL (UINT, short, CPoint)
+    AfxSig_lp,         // LRESULT (CPoint)
+    AfxSig_bb,         // BOOL (BOOL)
+    AfxSig_vb,         // void (BOOL)
+    AfxSig_bD,         // BOOL (CDC*)
+    AfxSig_vwww,       // void (UINT, UINT, UINT)
+    AfxSig_vbw,        // void (BOOL, UINT)
+    AfxSig_bWww,       // BOOL (CWnd*, UINT, UINT)
+    AfxSig_iWww,       // int (CWnd*, UINT, UINT)
+    AfxSig_vWp,        // void (CWnd*, CPoint)
+    AfxSig_vW,         // void (CWnd*)
+    AfxSig_vwwW,       // void (UINT, UINT, CScrollBar*)
+    AfxSig_vwl,        // void (UINT, LPARAM)
+    AfxSig_vbWW,       // void (BOOL, CWnd*, CWnd*)
+    AfxSig_vwW,        // void (UINT, CWnd*)
+    AfxSig_vPOS,       // void (WINDOWPOS*)
+    AfxSig_vt,         // void (UINT_PTR)
+    AfxSig_vws,        // void (UINT, LPCTSTR)
+    AfxSig_vCALC,      // void (BOOL, NCCALCSIZE_PARAMS*)
+    AfxSig_vMwb,       // void (CMenu*, UINT, BOOL)
+    AfxSig_vwWb,       // void (UINT, CWnd*, BOOL)
+    AfxSig_vOWNER,     // void (int, LPDRAWITEMSTRUCT)
+    AfxSig_vMEASURE,   // void (int, LPMEASUREITEMSTRUCT)
+    AfxSig_hDWw,       // HBRUSH (CDC*, CWnd*, UINT)
+    AfxSig_hDw,        // HBRUSH (CDC*, UINT)         reflected colour message
+    AfxSig_vbd,        // void (BOOL, DWORD)
+    AfxSig_vMMI,       // void (MINMAXINFO*)
+    AfxSig_vwwh,       // void (UINT, UINT, HMENU)
+    AfxSig_vh,         // void (HANDLE)
+    AfxSig_vwwx,       // void (UINT, UINT)           scroll reflection
+    AfxSig_vwr,        // void (UINT, LPRECT)
+    AfxSig_bHELPINFO,  // BOOL (HELPINFO*)
+    AfxSig_iCOMPARE,   // int (int, LPCOMPAREITEMSTRUCT)
+    AfxSig_vDELETE,    // void (int, LPDELETEITEMSTRUCT)
+    AfxSig_vM,         // void (CMenu*)
+    AfxSig_hv,         // HCURSOR ()
+    AfxSig_viSS,       // void (int, LPSTYLESTRUCT)
+    AfxSig_lwwM,       // LRESULT (UINT, UINT, CMenu*)
 };
 
 struct AFX_MSGMAP_ENTRY {
@@ -96,20 +96,22 @@ typedef void (CWnd::*AFX_PMSGW)();
 
 // DECLARE_MESSAGE_MAP is in the core's CommandTarget.h (through WinDefs.h).
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                          \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }   \
-    const AFX_MSGMAP* PASCAL theClass::GetThisMessageMap()                              \
-    {                                                                                   \
-        using ThisClass [[maybe_unused]] = theClass;                                    \
-        typedef baseClass TheBaseClass;                                                 \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                                         \
+    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }                                  \
+    const AFX_MSGMAP* PASCAL theClass::GetThisMessageMap()                                                             \
+    {                                                                                                                  \
+        using ThisClass [[maybe_unused]] = theClass;                                                                   \
+        typedef baseClass TheBaseClass;                                                                                \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 
-#define END_MESSAGE_MAP()                                                          \
-            {0, 0, 0, 0, AfxSig_end, (AFX_PMSG)0}                                  \
-        };                                                                         \
-        static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap,    \
-                                              &_messageEntries[0]};                \
-        return &messageMap;                                                        \
+#define END_MESSAGE_MAP()                                                                                              \
+    {                                                                                                                  \
+        0, 0, 0, 0, AfxSig_end, (AFX_PMSG)0                                                                            \
+    }                                                                                                                  \
+    }                                                                                                                  \
+    ;                                                                                                                  \
+    static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]};                      \
+    return &messageMap;                                                                                                \
     }
 
 // Casts a handler of a CWnd-derived class to the stored type, checking its signature first.
@@ -117,67 +119,83 @@ typedef void (CWnd::*AFX_PMSGW)();
 #define AFX_CMD_HANDLER(type, fn) ((AFX_PMSG)(static_cast<type>(&ThisClass::fn)))
 
 // ---- commands ----
-#define ON_COMMAND(id, fn) \
-    {WM_COMMAND, CN_COMMAND, (UINT)(WORD)(id), (UINT)(WORD)(id), AfxSigCmd_v, AFX_CMD_HANDLER(void (CCmdTarget::*)(), fn)},
-#define ON_COMMAND_RANGE(id, idLast, fn)                                               \
-    {WM_COMMAND, CN_COMMAND, (UINT)(WORD)(id), (UINT)(WORD)(idLast), AfxSigCmd_w,      \
-     AFX_CMD_HANDLER(void (CCmdTarget::*)(UINT), fn)},
-#define ON_COMMAND_EX(id, fn)                                                          \
-    {WM_COMMAND, CN_COMMAND, (UINT)(WORD)(id), (UINT)(WORD)(id), AfxSigCmd_bw,         \
-     AFX_CMD_HANDLER(BOOL (CCmdTarget::*)(UINT), fn)},
-#define ON_COMMAND_EX_RANGE(id, idLast, fn)                                            \
-    {WM_COMMAND, CN_COMMAND, (UINT)(WORD)(id), (UINT)(WORD)(idLast), AfxSigCmd_bw,     \
-     AFX_CMD_HANDLER(BOOL (CCmdTarget::*)(UINT), fn)},
-#define ON_UPDATE_COMMAND_UI(id, fn)                                                   \
-    {WM_COMMAND, CN_UPDATE_COMMAND_UI, (UINT)(WORD)(id), (UINT)(WORD)(id), AfxSigCmdUI,\
-     AFX_CMD_HANDLER(void (CCmdTarget::*)(CCmdUI*), fn)},
-#define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, fn)                                     \
-    {WM_COMMAND, CN_UPDATE_COMMAND_UI, (UINT)(WORD)(id), (UINT)(WORD)(idLast),         \
-     AfxSigCmdUI, AFX_CMD_HANDLER(void (CCmdTarget::*)(CCmdUI*), fn)},
-#define ON_CONTROL(code, id, fn) \
-    {WM_COMMAND, (UINT)(WORD)(code), (UINT)(WORD)(id), (UINT)(WORD)(id), AfxSigCmd_v, AFX_CMD_HANDLER(void (CCmdTarget::*)(), fn)},
-#define ON_CONTROL_RANGE(code, id, idLast, fn)                                          \
-    {WM_COMMAND, (UINT)(WORD)(code), (UINT)(WORD)(id), (UINT)(WORD)(idLast), AfxSigCmd_w, \
-     AFX_CMD_HANDLER(void (CCmdTarget::*)(UINT), fn)},
-#define ON_NOTIFY(code, id, fn)                                                         \
-    {WM_NOTIFY, (UINT)(WORD)(code), (UINT)(WORD)(id), (UINT)(WORD)(id), AfxSigNotify_v, \
-     AFX_CMD_HANDLER(void (CCmdTarget::*)(NMHDR*, LRESULT*), fn)},
-#define ON_NOTIFY_RANGE(code, id, idLast, fn)                                           \
-    {WM_NOTIFY, (UINT)(WORD)(code), (UINT)(WORD)(id), (UINT)(WORD)(idLast), AfxSigNotify_w, \
-     AFX_CMD_HANDLER(void (CCmdTarget::*)(UINT, NMHDR*, LRESULT*), fn)},
-#define ON_NOTIFY_EX(code, id, fn)                                                      \
-    {WM_NOTIFY, (UINT)(WORD)(code), (UINT)(WORD)(id), (UINT)(WORD)(id), AfxSigNotify_bw,\
-     AFX_CMD_HANDLER(BOOL (CCmdTarget::*)(UINT, NMHDR*, LRESULT*), fn)},
-#define ON_NOTIFY_EX_RANGE(code, id, idLast, fn)                                        \
-    {WM_NOTIFY, (UINT)(WORD)(code), (UINT)(WORD)(id), (UINT)(WORD)(idLast), AfxSigNotify_bw, \
-     AFX_CMD_HANDLER(BOOL (CCmdTarget::*)(UINT, NMHDR*, LRESULT*), fn)},
+#define ON_COMMAND(id, fn)                                                                                             \
+    {WM_COMMAND,       CN_COMMAND,  (UINT)(WORD)(id),                                                                  \
+     (UINT)(WORD)(id), AfxSigCmd_v, AFX_CMD_HANDLER(void(CCmdTarget::*)(), fn)},
+#define ON_COMMAND_RANGE(id, idLast, fn)                                                                               \
+    {WM_COMMAND,           CN_COMMAND,  (UINT)(WORD)(id),                                                              \
+     (UINT)(WORD)(idLast), AfxSigCmd_w, AFX_CMD_HANDLER(void(CCmdTarget::*)(UINT), fn)},
+#define ON_COMMAND_EX(id, fn)                                                                                          \
+    {WM_COMMAND,       CN_COMMAND,   (UINT)(WORD)(id),                                                                 \
+     (UINT)(WORD)(id), AfxSigCmd_bw, AFX_CMD_HANDLER(BOOL(CCmdTarget::*)(UINT), fn)},
+#define ON_COMMAND_EX_RANGE(id, idLast, fn)                                                                            \
+    {WM_COMMAND,           CN_COMMAND,   (UINT)(WORD)(id),                                                             \
+     (UINT)(WORD)(idLast), AfxSigCmd_bw, AFX_CMD_HANDLER(BOOL(CCmdTarget::*)(UINT), fn)},
+#define ON_UPDATE_COMMAND_UI(id, fn)                                                                                   \
+    {WM_COMMAND,       CN_UPDATE_COMMAND_UI, (UINT)(WORD)(id),                                                         \
+     (UINT)(WORD)(id), AfxSigCmdUI,          AFX_CMD_HANDLER(void(CCmdTarget::*)(CCmdUI*), fn)},
+#define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, fn)                                                                     \
+    {WM_COMMAND,           CN_UPDATE_COMMAND_UI, (UINT)(WORD)(id),                                                     \
+     (UINT)(WORD)(idLast), AfxSigCmdUI,          AFX_CMD_HANDLER(void(CCmdTarget::*)(CCmdUI*), fn)},
+#define ON_CONTROL(code, id, fn)                                                                                       \
+    {WM_COMMAND,       (UINT)(WORD)(code), (UINT)(WORD)(id),                                                           \
+     (UINT)(WORD)(id), AfxSigCmd_v,        AFX_CMD_HANDLER(void(CCmdTarget::*)(), fn)},
+#define ON_CONTROL_RANGE(code, id, idLast, fn)                                                                         \
+    {WM_COMMAND,           (UINT)(WORD)(code), (UINT)(WORD)(id),                                                       \
+     (UINT)(WORD)(idLast), AfxSigCmd_w,        AFX_CMD_HANDLER(void(CCmdTarget::*)(UINT), fn)},
+#define ON_NOTIFY(code, id, fn)                                                                                        \
+    {WM_NOTIFY,        (UINT)(WORD)(code), (UINT)(WORD)(id),                                                           \
+     (UINT)(WORD)(id), AfxSigNotify_v,     AFX_CMD_HANDLER(void(CCmdTarget::*)(NMHDR*, LRESULT*), fn)},
+#define ON_NOTIFY_RANGE(code, id, idLast, fn)                                                                          \
+    {WM_NOTIFY,        (UINT)(WORD)(code),                                                                             \
+     (UINT)(WORD)(id), (UINT)(WORD)(idLast),                                                                           \
+     AfxSigNotify_w,   AFX_CMD_HANDLER(void(CCmdTarget::*)(UINT, NMHDR*, LRESULT*), fn)},
+#define ON_NOTIFY_EX(code, id, fn)                                                                                     \
+    {WM_NOTIFY,        (UINT)(WORD)(code), (UINT)(WORD)(id),                                                           \
+     (UINT)(WORD)(id), AfxSigNotify_bw,    AFX_CMD_HANDLER(BOOL(CCmdTarget::*)(UINT, NMHDR*, LRESULT*), fn)},
+#define ON_NOTIFY_EX_RANGE(code, id, idLast, fn)                                                                       \
+    {WM_NOTIFY,        (UINT)(WORD)(code),                                                                             \
+     (UINT)(WORD)(id), (UINT)(WORD)(idLast),                                                                           \
+     AfxSigNotify_bw,  AFX_CMD_HANDLER(BOOL(CCmdTarget::*)(UINT, NMHDR*, LRESULT*), fn)},
 
 // ---- control notifications handled by the control itself ----
-#define ON_CONTROL_REFLECT(code, fn) \
-    {WM_REFLECT_BASE + WM_COMMAND, (UINT)(WORD)(code), 0, 0, AfxSigCmd_v, AFX_CMD_HANDLER(void (CCmdTarget::*)(), fn)},
-#define ON_CONTROL_REFLECT_EX(code, fn) \
-    {WM_REFLECT_BASE + WM_COMMAND, (UINT)(WORD)(code), 0, 0, AfxSigCmd_b, AFX_CMD_HANDLER(BOOL (CCmdTarget::*)(), fn)},
-#define ON_NOTIFY_REFLECT(code, fn)                                             \
-    {WM_REFLECT_BASE + WM_NOTIFY, (UINT)(WORD)(code), 0, 0, AfxSigNotify_v,     \
-     AFX_CMD_HANDLER(void (CCmdTarget::*)(NMHDR*, LRESULT*), fn)},
-#define ON_NOTIFY_REFLECT_EX(code, fn)                                          \
-    {WM_REFLECT_BASE + WM_NOTIFY, (UINT)(WORD)(code), 0, 0, AfxSigNotify_b,     \
-     AFX_CMD_HANDLER(BOOL (CCmdTarget::*)(NMHDR*, LRESULT*), fn)},
-#define ON_WM_CTLCOLOR_REFLECT() \
-    {WM_REFLECT_BASE + WM_CTLCOLOR, 0, 0, 0, AfxSig_hDw, AFX_WND_HANDLER(HBRUSH (CWnd::*)(CDC*, UINT), CtlColor)},
-#define ON_WM_HSCROLL_REFLECT() \
-    {WM_REFLECT_BASE + WM_HSCROLL, 0, 0, 0, AfxSig_vwwx, AFX_WND_HANDLER(void (CWnd::*)(UINT, UINT), HScroll)},
-#define ON_WM_VSCROLL_REFLECT() \
-    {WM_REFLECT_BASE + WM_VSCROLL, 0, 0, 0, AfxSig_vwwx, AFX_WND_HANDLER(void (CWnd::*)(UINT, UINT), VScroll)},
+#define ON_CONTROL_REFLECT(code, fn)                                                                                   \
+    {WM_REFLECT_BASE + WM_COMMAND, (UINT)(WORD)(code), 0, 0, AfxSigCmd_v, AFX_CMD_HANDLER(void(CCmdTarget::*)(), fn)},
+#define ON_CONTROL_REFLECT_EX(code, fn)                                                                                \
+    {WM_REFLECT_BASE + WM_COMMAND, (UINT)(WORD)(code), 0, 0, AfxSigCmd_b, AFX_CMD_HANDLER(BOOL(CCmdTarget::*)(), fn)},
+#define ON_NOTIFY_REFLECT(code, fn)                                                                                    \
+    {WM_REFLECT_BASE + WM_NOTIFY,                                                                                      \
+     (UINT)(WORD)(code),                                                                                               \
+     0,                                                                                                                \
+     0,                                                                                                                \
+     AfxSigNotify_v,                                                                                                   \
+     AFX_CMD_HANDLER(void(CCmdTarget::*)(NMHDR*, LRESULT*), fn)},
+#define ON_NOTIFY_REFLECT_EX(code, fn)                                                                                 \
+    {WM_REFLECT_BASE + WM_NOTIFY,                                                                                      \
+     (UINT)(WORD)(code),                                                                                               \
+     0,                                                                                                                \
+     0,                                                                                                                \
+     AfxSigNotify_b,                                                                                                   \
+     AFX_CMD_HANDLER(BOOL(CCmdTarget::*)(NMHDR*, LRESULT*), fn)},
+#define ON_WM_CTLCOLOR_REFLECT()                                                                                       \
+    {WM_REFLECT_BASE + WM_CTLCOLOR, 0, 0, 0, AfxSig_hDw, AFX_WND_HANDLER(HBRUSH(CWnd::*)(CDC*, UINT), CtlColor)},
+#define ON_WM_HSCROLL_REFLECT()                                                                                        \
+    {WM_REFLECT_BASE + WM_HSCROLL, 0, 0, 0, AfxSig_vwwx, AFX_WND_HANDLER(void(CWnd::*)(UINT, UINT), HScroll)},
+#define ON_WM_VSCROLL_REFLECT()                                                                                        \
+    {WM_REFLECT_BASE + WM_VSCROLL, 0, 0, 0, AfxSig_vwwx, AFX_WND_HANDLER(void(CWnd::*)(UINT, UINT), VScroll)},
 
 // ---- user and registered messages, thread messages ----
-#define ON_MESSAGE(message, fn) \
-    {(UINT)(message), 0, 0, 0, AfxSig_lwl, AFX_WND_HANDLER(LRESULT (CWnd::*)(WPARAM, LPARAM), fn)},
-#define ON_REGISTERED_MESSAGE(messageVariable, fn)                                     \
-    {AFX_REGISTERED_MESSAGE_MARKER, 0, 0, 0, (UINT_PTR)(const UINT*)(&messageVariable), \
-     AFX_WND_HANDLER(LRESULT (CWnd::*)(WPARAM, LPARAM), fn)},
-#define ON_THREAD_MESSAGE(message, fn) \
-    {(UINT)(message), 0, 0, 0, AfxSigThread_vwl, AFX_CMD_HANDLER(void (CCmdTarget::*)(WPARAM, LPARAM), fn)},
+#define ON_MESSAGE(message, fn)                                                                                        \
+    {(UINT)(message), 0, 0, 0, AfxSig_lwl, AFX_WND_HANDLER(LRESULT(CWnd::*)(WPARAM, LPARAM), fn)},
+#define ON_REGISTERED_MESSAGE(messageVariable, fn)                                                                     \
+    {AFX_REGISTERED_MESSAGE_MARKER,                                                                                    \
+     0,                                                                                                                \
+     0,                                                                                                                \
+     0,                                                                                                                \
+     (UINT_PTR)(const UINT*)(&messageVariable),                                                                        \
+     AFX_WND_HANDLER(LRESULT(CWnd::*)(WPARAM, LPARAM), fn)},
+#define ON_THREAD_MESSAGE(message, fn)                                                                                 \
+    {(UINT)(message), 0, 0, 0, AfxSigThread_vwl, AFX_CMD_HANDLER(void(CCmdTarget::*)(WPARAM, LPARAM), fn)},
 
 // ---- window messages ----
 #define AFX_ON_WM(msg, sig, type, fn) {msg, 0, 0, 0, sig, AFX_WND_HANDLER(type, fn)},
@@ -207,13 +225,15 @@ typedef void (CWnd::*AFX_PMSGW)();
 #define ON_WM_MOUSEWHEEL() AFX_ON_WM(WM_MOUSEWHEEL, AfxSig_bwsp, BOOL (CWnd::*)(UINT, short, CPoint), OnMouseWheel)
 #define ON_WM_NCLBUTTONDOWN() AFX_ON_WM(WM_NCLBUTTONDOWN, AfxSig_vwp, void (CWnd::*)(UINT, CPoint), OnNcLButtonDown)
 #define ON_WM_NCLBUTTONUP() AFX_ON_WM(WM_NCLBUTTONUP, AfxSig_vwp, void (CWnd::*)(UINT, CPoint), OnNcLButtonUp)
-#define ON_WM_NCLBUTTONDBLCLK() AFX_ON_WM(WM_NCLBUTTONDBLCLK, AfxSig_vwp, void (CWnd::*)(UINT, CPoint), OnNcLButtonDblClk)
+#define ON_WM_NCLBUTTONDBLCLK()                                                                                        \
+    AFX_ON_WM(WM_NCLBUTTONDBLCLK, AfxSig_vwp, void (CWnd::*)(UINT, CPoint), OnNcLButtonDblClk)
 #define ON_WM_NCRBUTTONDOWN() AFX_ON_WM(WM_NCRBUTTONDOWN, AfxSig_vwp, void (CWnd::*)(UINT, CPoint), OnNcRButtonDown)
 #define ON_WM_NCMBUTTONDOWN() AFX_ON_WM(WM_NCMBUTTONDOWN, AfxSig_vwp, void (CWnd::*)(UINT, CPoint), OnNcMButtonDown)
 #define ON_WM_NCMOUSEMOVE() AFX_ON_WM(WM_NCMOUSEMOVE, AfxSig_vwp, void (CWnd::*)(UINT, CPoint), OnNcMouseMove)
 #define ON_WM_NCHITTEST() AFX_ON_WM(WM_NCHITTEST, AfxSig_lp, LRESULT (CWnd::*)(CPoint), OnNcHitTest)
 #define ON_WM_NCACTIVATE() AFX_ON_WM(WM_NCACTIVATE, AfxSig_bb, BOOL (CWnd::*)(BOOL), OnNcActivate)
-#define ON_WM_NCCALCSIZE() AFX_ON_WM(WM_NCCALCSIZE, AfxSig_vCALC, void (CWnd::*)(BOOL, NCCALCSIZE_PARAMS*), OnNcCalcSize)
+#define ON_WM_NCCALCSIZE()                                                                                             \
+    AFX_ON_WM(WM_NCCALCSIZE, AfxSig_vCALC, void (CWnd::*)(BOOL, NCCALCSIZE_PARAMS*), OnNcCalcSize)
 #define ON_WM_ENABLE() AFX_ON_WM(WM_ENABLE, AfxSig_vb, void (CWnd::*)(BOOL), OnEnable)
 #define ON_WM_ERASEBKGND() AFX_ON_WM(WM_ERASEBKGND, AfxSig_bD, BOOL (CWnd::*)(CDC*), OnEraseBkgnd)
 #define ON_WM_KEYDOWN() AFX_ON_WM(WM_KEYDOWN, AfxSig_vwww, void (CWnd::*)(UINT, UINT, UINT), OnKeyDown)
@@ -224,7 +244,8 @@ typedef void (CWnd::*AFX_PMSGW)();
 #define ON_WM_SYSCHAR() AFX_ON_WM(WM_SYSCHAR, AfxSig_vwww, void (CWnd::*)(UINT, UINT, UINT), OnSysChar)
 #define ON_WM_SHOWWINDOW() AFX_ON_WM(WM_SHOWWINDOW, AfxSig_vbw, void (CWnd::*)(BOOL, UINT), OnShowWindow)
 #define ON_WM_SETCURSOR() AFX_ON_WM(WM_SETCURSOR, AfxSig_bWww, BOOL (CWnd::*)(CWnd*, UINT, UINT), OnSetCursor)
-#define ON_WM_MOUSEACTIVATE() AFX_ON_WM(WM_MOUSEACTIVATE, AfxSig_iWww, int (CWnd::*)(CWnd*, UINT, UINT), OnMouseActivate)
+#define ON_WM_MOUSEACTIVATE()                                                                                          \
+    AFX_ON_WM(WM_MOUSEACTIVATE, AfxSig_iWww, int (CWnd::*)(CWnd*, UINT, UINT), OnMouseActivate)
 #define ON_WM_CONTEXTMENU() AFX_ON_WM(WM_CONTEXTMENU, AfxSig_vWp, void (CWnd::*)(CWnd*, CPoint), OnContextMenu)
 #define ON_WM_SETFOCUS() AFX_ON_WM(WM_SETFOCUS, AfxSig_vW, void (CWnd::*)(CWnd*), OnSetFocus)
 #define ON_WM_KILLFOCUS() AFX_ON_WM(WM_KILLFOCUS, AfxSig_vW, void (CWnd::*)(CWnd*), OnKillFocus)
@@ -235,14 +256,18 @@ typedef void (CWnd::*AFX_PMSGW)();
 #define ON_WM_SYSCOMMAND() AFX_ON_WM(WM_SYSCOMMAND, AfxSig_vwl, void (CWnd::*)(UINT, LPARAM), OnSysCommand)
 #define ON_WM_MDIACTIVATE() AFX_ON_WM(WM_MDIACTIVATE, AfxSig_vbWW, void (CWnd::*)(BOOL, CWnd*, CWnd*), OnMDIActivate)
 #define ON_WM_ENTERIDLE() AFX_ON_WM(WM_ENTERIDLE, AfxSig_vwW, void (CWnd::*)(UINT, CWnd*), OnEnterIdle)
-#define ON_WM_WINDOWPOSCHANGING() AFX_ON_WM(WM_WINDOWPOSCHANGING, AfxSig_vPOS, void (CWnd::*)(WINDOWPOS*), OnWindowPosChanging)
-#define ON_WM_WINDOWPOSCHANGED() AFX_ON_WM(WM_WINDOWPOSCHANGED, AfxSig_vPOS, void (CWnd::*)(WINDOWPOS*), OnWindowPosChanged)
+#define ON_WM_WINDOWPOSCHANGING()                                                                                      \
+    AFX_ON_WM(WM_WINDOWPOSCHANGING, AfxSig_vPOS, void (CWnd::*)(WINDOWPOS*), OnWindowPosChanging)
+#define ON_WM_WINDOWPOSCHANGED()                                                                                       \
+    AFX_ON_WM(WM_WINDOWPOSCHANGED, AfxSig_vPOS, void (CWnd::*)(WINDOWPOS*), OnWindowPosChanged)
 #define ON_WM_TIMER() AFX_ON_WM(WM_TIMER, AfxSig_vt, void (CWnd::*)(UINT_PTR), OnTimer)
 #define ON_WM_SETTINGCHANGE() AFX_ON_WM(WM_SETTINGCHANGE, AfxSig_vws, void (CWnd::*)(UINT, LPCTSTR), OnSettingChange)
-#define ON_WM_INITMENUPOPUP() AFX_ON_WM(WM_INITMENUPOPUP, AfxSig_vMwb, void (CWnd::*)(CMenu*, UINT, BOOL), OnInitMenuPopup)
+#define ON_WM_INITMENUPOPUP()                                                                                          \
+    AFX_ON_WM(WM_INITMENUPOPUP, AfxSig_vMwb, void (CWnd::*)(CMenu*, UINT, BOOL), OnInitMenuPopup)
 #define ON_WM_ACTIVATE() AFX_ON_WM(WM_ACTIVATE, AfxSig_vwWb, void (CWnd::*)(UINT, CWnd*, BOOL), OnActivate)
 #define ON_WM_DRAWITEM() AFX_ON_WM(WM_DRAWITEM, AfxSig_vOWNER, void (CWnd::*)(int, LPDRAWITEMSTRUCT), OnDrawItem)
-#define ON_WM_MEASUREITEM() AFX_ON_WM(WM_MEASUREITEM, AfxSig_vMEASURE, void (CWnd::*)(int, LPMEASUREITEMSTRUCT), OnMeasureItem)
+#define ON_WM_MEASUREITEM()                                                                                            \
+    AFX_ON_WM(WM_MEASUREITEM, AfxSig_vMEASURE, void (CWnd::*)(int, LPMEASUREITEMSTRUCT), OnMeasureItem)
 #define ON_WM_CTLCOLOR() AFX_ON_WM(WM_CTLCOLOR, AfxSig_hDWw, HBRUSH (CWnd::*)(CDC*, CWnd*, UINT), OnCtlColor)
 #define ON_WM_ACTIVATEAPP() AFX_ON_WM(WM_ACTIVATEAPP, AfxSig_vbd, void (CWnd::*)(BOOL, DWORD), OnActivateApp)
 #define ON_WM_GETMINMAXINFO() AFX_ON_WM(WM_GETMINMAXINFO, AfxSig_vMMI, void (CWnd::*)(MINMAXINFO*), OnGetMinMaxInfo)
@@ -252,16 +277,20 @@ typedef void (CWnd::*AFX_PMSGW)();
 #define ON_WM_MBUTTONDBLCLK() AFX_ON_WM(WM_MBUTTONDBLCLK, AfxSig_vwp, void (CWnd::*)(UINT, CPoint), OnMButtonDblClk)
 #define ON_WM_NCRBUTTONUP() AFX_ON_WM(WM_NCRBUTTONUP, AfxSig_vwp, void (CWnd::*)(UINT, CPoint), OnNcRButtonUp)
 #define ON_WM_NCMBUTTONUP() AFX_ON_WM(WM_NCMBUTTONUP, AfxSig_vwp, void (CWnd::*)(UINT, CPoint), OnNcMButtonUp)
-#define ON_WM_NCRBUTTONDBLCLK() AFX_ON_WM(WM_NCRBUTTONDBLCLK, AfxSig_vwp, void (CWnd::*)(UINT, CPoint), OnNcRButtonDblClk)
+#define ON_WM_NCRBUTTONDBLCLK()                                                                                        \
+    AFX_ON_WM(WM_NCRBUTTONDBLCLK, AfxSig_vwp, void (CWnd::*)(UINT, CPoint), OnNcRButtonDblClk)
 #define ON_WM_HELPINFO() AFX_ON_WM(WM_HELP, AfxSig_bHELPINFO, BOOL (CWnd::*)(HELPINFO*), OnHelpInfo)
-#define ON_WM_COMPAREITEM() AFX_ON_WM(WM_COMPAREITEM, AfxSig_iCOMPARE, int (CWnd::*)(int, LPCOMPAREITEMSTRUCT), OnCompareItem)
-#define ON_WM_DELETEITEM() AFX_ON_WM(WM_DELETEITEM, AfxSig_vDELETE, void (CWnd::*)(int, LPDELETEITEMSTRUCT), OnDeleteItem)
+#define ON_WM_COMPAREITEM()                                                                                            \
+    AFX_ON_WM(WM_COMPAREITEM, AfxSig_iCOMPARE, int (CWnd::*)(int, LPCOMPAREITEMSTRUCT), OnCompareItem)
+#define ON_WM_DELETEITEM()                                                                                             \
+    AFX_ON_WM(WM_DELETEITEM, AfxSig_vDELETE, void (CWnd::*)(int, LPDELETEITEMSTRUCT), OnDeleteItem)
 #define ON_WM_PARENTNOTIFY() AFX_ON_WM(WM_PARENTNOTIFY, AfxSig_vwl, void (CWnd::*)(UINT, LPARAM), OnParentNotify)
 #define ON_WM_ENTERMENULOOP() AFX_ON_WM(WM_ENTERMENULOOP, AfxSig_vb, void (CWnd::*)(BOOL), OnEnterMenuLoop)
 #define ON_WM_EXITMENULOOP() AFX_ON_WM(WM_EXITMENULOOP, AfxSig_vb, void (CWnd::*)(BOOL), OnExitMenuLoop)
 #define ON_WM_INITMENU() AFX_ON_WM(WM_INITMENU, AfxSig_vM, void (CWnd::*)(CMenu*), OnInitMenu)
 #define ON_WM_QUERYDRAGICON() AFX_ON_WM(WM_QUERYDRAGICON, AfxSig_hv, HCURSOR (CWnd::*)(), OnQueryDragIcon)
-#define ON_WM_STYLECHANGING() AFX_ON_WM(WM_STYLECHANGING, AfxSig_viSS, void (CWnd::*)(int, LPSTYLESTRUCT), OnStyleChanging)
+#define ON_WM_STYLECHANGING()                                                                                          \
+    AFX_ON_WM(WM_STYLECHANGING, AfxSig_viSS, void (CWnd::*)(int, LPSTYLESTRUCT), OnStyleChanging)
 #define ON_WM_STYLECHANGED() AFX_ON_WM(WM_STYLECHANGED, AfxSig_viSS, void (CWnd::*)(int, LPSTYLESTRUCT), OnStyleChanged)
 #define ON_WM_ENTERSIZEMOVE() AFX_ON_WM(WM_ENTERSIZEMOVE, AfxSig_vv, void (CWnd::*)(), OnEnterSizeMove)
 #define ON_WM_EXITSIZEMOVE() AFX_ON_WM(WM_EXITSIZEMOVE, AfxSig_vv, void (CWnd::*)(), OnExitSizeMove)

@@ -19,12 +19,12 @@
 #define WM_COMMANDHELP 0x0365       // lParam: help context id
 #define WM_HELPHITTEST 0x0366       // lParam: point; returns a help context id
 #define WM_EXITHELPMODE 0x0367
-#define WM_RECALCPARENT 0x0368      // a child asks its parent frame to lay out again
+#define WM_RECALCPARENT 0x0368  // a child asks its parent frame to lay out again
 #define WM_SIZECHILD 0x0369
-#define WM_KICKIDLE 0x036A          // sent by modal loops while idle; wParam: MSGF_DIALOGBOX, lParam: idle count
+#define WM_KICKIDLE 0x036A  // sent by modal loops while idle; wParam: MSGF_DIALOGBOX, lParam: idle count
 #define WM_QUERYCENTERWND 0x036B
 #define WM_DISABLEMODAL 0x036C
-#define WM_FLOATSTATUS 0x036D       // wParam: FS_ flags
+#define WM_FLOATSTATUS 0x036D  // wParam: FS_ flags
 #define WM_ACTIVATETOPLEVEL 0x036E
 #define WM_POPMESSAGESTRING 0x0375
 #define WM_HELPPROMPTADDR 0x0376

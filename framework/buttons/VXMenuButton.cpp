@@ -9,10 +9,7 @@ namespace {
 // Length of the caption buffer read from a dialog's template button.
 const int kCaptionBuffer = 100;
 
-UINT ArrowBitmapID(int nDirection)
-{
-    return nDirection == VXMenuDown ? IDB_VXMENUBUTTON_DOWN : IDB_VXMENUBUTTON_RIGHT;
-}
+UINT ArrowBitmapID(int nDirection) { return nDirection == VXMenuDown ? IDB_VXMENUBUTTON_DOWN : IDB_VXMENUBUTTON_RIGHT; }
 
 // True when pWnd is a view (whose commands belong to its frame).
 BOOL IsView(const CWnd* pWnd)
@@ -29,9 +26,7 @@ BEGIN_MESSAGE_MAP(VXMenuButton, VXBitmapButton)
     ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
-VXMenuButton::VXMenuButton() : m_nDirection(VXMenuDown), m_bRedrawAllowed(TRUE)
-{
-}
+VXMenuButton::VXMenuButton() : m_nDirection(VXMenuDown), m_bRedrawAllowed(TRUE) {}
 
 VXMenuButton::~VXMenuButton()
 {
@@ -71,8 +66,8 @@ BOOL VXMenuButton::AttachButton(UINT nID, CWnd* pParentWnd, HMENU hMenu, int nDi
     return TRUE;
 }
 
-BOOL VXMenuButton::Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
-                          HMENU hMenu, int nDirection)
+BOOL VXMenuButton::Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, HMENU hMenu,
+                          int nDirection)
 {
     UINT nBitmapID = 0;
     int nAlignment = PrepareMenu(lpszCaption, hMenu, nDirection, &nBitmapID);
@@ -117,10 +112,7 @@ void VXMenuButton::OnLButtonUp(UINT /*nFlags*/, CPoint point)
         OnClicked();
 }
 
-void VXMenuButton::OnClicked()
-{
-    TrackMenu();
-}
+void VXMenuButton::OnClicked() { TrackMenu(); }
 
 void VXMenuButton::TrackMenu()
 {

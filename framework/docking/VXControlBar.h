@@ -40,8 +40,8 @@ public:
 
     virtual BOOL Create(CWnd* pParentWnd, LPCTSTR lpszWindowName, DWORD dwStyle, DWORD dwExStyle, UINT nID,
                         CCreateContext* pContext = nullptr);
-    virtual BOOL CreateEx(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, UINT nID, DWORD dwStyle,
-                          DWORD dwExStyle, const RECT& rect, CWnd* pParentWnd, CCreateContext* pContext = nullptr);
+    virtual BOOL CreateEx(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, UINT nID, DWORD dwStyle, DWORD dwExStyle,
+                          const RECT& rect, CWnd* pParentWnd, CCreateContext* pContext = nullptr);
 
     static BOOL IsUniqueBarID(CFrameWnd* pFrame, UINT nID);
     static BOOL CheckUniqueBarIDs(CFrameWnd* pFrame);

@@ -64,14 +64,24 @@ struct DocumentRecipe {
     float redline;
 };
 
-const DocumentRecipe kFormulaOneMonaco = {38, "Monaco", "Monaco.TK", 33578, 33962, 33474, 33640,
-                                          33380, 33392, 33442, 33432, 14000.0f};
-const DocumentRecipe kCrxLoudon = {4, "Loudon", "Loudon.TK", 33563, 33951, 33458, 33625,
-                                   33380, 33394, 33441, 33430, 7000.0f};
-const DocumentRecipe kChampCarIndianapolis = {2, "Indianapolis Speedway", "IndianapolisMotorSpeedway.TK", 33575,
-                                              33962, 33474, 33640, 33380, 33392, 33442, 33430, 14000.0f};
-const DocumentRecipe kSupraWatkinsGlen = {5, "Watkins Glen", "WatkinsGlen.TK", 33572, 33954, 33459, 33638,
-                                          33380, 33393, 33441, 33432, 7000.0f};
+const DocumentRecipe kFormulaOneMonaco = {38,    "Monaco", "Monaco.TK", 33578, 33962, 33474,
+                                          33640, 33380,    33392,       33442, 33432, 14000.0f};
+const DocumentRecipe kCrxLoudon = {4,     "Loudon", "Loudon.TK", 33563, 33951, 33458,
+                                   33625, 33380,    33394,       33441, 33430, 7000.0f};
+const DocumentRecipe kChampCarIndianapolis = {2,
+                                              "Indianapolis Speedway",
+                                              "IndianapolisMotorSpeedway.TK",
+                                              33575,
+                                              33962,
+                                              33474,
+                                              33640,
+                                              33380,
+                                              33392,
+                                              33442,
+                                              33430,
+                                              14000.0f};
+const DocumentRecipe kSupraWatkinsGlen = {
+    5, "Watkins Glen", "WatkinsGlen.TK", 33572, 33954, 33459, 33638, 33380, 33393, 33441, 33432, 7000.0f};
 
 inline void BuildDocument(CCorvaneDoc& doc, const DocumentRecipe& r)
 {

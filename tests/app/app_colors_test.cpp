@@ -63,10 +63,10 @@ TEST_F(AppColorsTest, ColoursAreTheTablesRedGreenBlueValuesOfTheSchemeInForce)
         COLORREF expected;
     };
     const ColorCase cases[] = {
-        {0, 0, RGB(192, 192, 192)}, {1, 0, RGB(99, 117, 214)},   {1, 1, RGB(122, 161, 230)},
-        {0, 5, RGB(0, 0, 128)},     {1, 4, RGB(246, 255, 0)},    {1, 7, RGB(34, 89, 202)},
-        {1, 9, RGB(177, 186, 235)}, {1, 13, RGB(239, 243, 255)}, {0, 13, RGB(255, 255, 255)},
-        {0, 17, RGB(128, 0, 128)},  {1, 19, RGB(128, 128, 0)},   {1, 21, RGB(255, 0, 0)},
+        {0, 0, RGB(192, 192, 192)},  {1, 0, RGB(99, 117, 214)},   {1, 1, RGB(122, 161, 230)},
+        {0, 5, RGB(0, 0, 128)},      {1, 4, RGB(246, 255, 0)},    {1, 7, RGB(34, 89, 202)},
+        {1, 9, RGB(177, 186, 235)},  {1, 13, RGB(239, 243, 255)}, {0, 13, RGB(255, 255, 255)},
+        {0, 17, RGB(128, 0, 128)},   {1, 19, RGB(128, 128, 0)},   {1, 21, RGB(255, 0, 0)},
         {1, 25, RGB(148, 179, 235)}, {0, 30, RGB(128, 128, 128)}, {1, 30, RGB(128, 128, 128)},
     };
     for (const ColorCase& c : cases) {
@@ -113,16 +113,11 @@ TEST(IsLowColorDevice, PalettesAndColourCountsOf256OrFewerAreLowColour)
         bool lowColor;
     };
     const DeviceCase cases[] = {
-        {false, 0, -1, false},    // true colour: more than 8 bits per pixel report -1
-        {true, 256, 20, true},    // 8-bit palette display with its 20 reserved colours
-        {true, 256, -1, true},
-        {true, 16, 16, true},
-        {true, 257, -1, false},   // a palette larger than 256 entries
-        {true, 257, 256, true},   // but a colour count of 256
-        {false, 0, 256, true},
-        {false, 0, 257, false},
-        {false, 0, 0, true},
-        {false, 0, 2, true},      // monochrome
+        {false, 0, -1, false},  // true colour: more than 8 bits per pixel report -1
+        {true, 256, 20, true},  // 8-bit palette display with its 20 reserved colours
+        {true, 256, -1, true},   {true, 16, 16, true},   {true, 257, -1, false},  // a palette larger than 256 entries
+        {true, 257, 256, true},                                                   // but a colour count of 256
+        {false, 0, 256, true},   {false, 0, 257, false}, {false, 0, 0, true},    {false, 0, 2, true},  // monochrome
         {false, 256, -1, false},  // a palette size without palette-based drawing does not count
     };
     for (const DeviceCase& c : cases)
@@ -138,9 +133,7 @@ TEST_F(AppColorsDeathTest, ThirtyIsTheLastColourIndex)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     CAppColors::SetScheme(1);
     EXPECT_EQ(CAppColors::GetColor(30), RGB(128, 128, 128));
-    EXPECT_EXIT(CAppColors::GetColor(31), testing::ExitedWithCode(kAssertExitCode & 0xFF),
-                "File: AppColors.cpp");
-    EXPECT_EXIT(CAppColors::GetColor(255), testing::ExitedWithCode(kAssertExitCode & 0xFF),
-                "File: AppColors.cpp");
+    EXPECT_EXIT(CAppColors::GetColor(31), testing::ExitedWithCode(kAssertExitCode & 0xFF), "File: AppColors.cpp");
+    EXPECT_EXIT(CAppColors::GetColor(255), testing::ExitedWithCode(kAssertExitCode & 0xFF), "File: AppColors.cpp");
 }
 #endif

@@ -37,10 +37,7 @@ void Say(const char* text)
     std::fflush(stdout);
 }
 
-void SayExitHandlersRan()
-{
-    Say("exit handlers ran");
-}
+void SayExitHandlersRan() { Say("exit handlers ran"); }
 
 BOOL CALLBACK CollectStaticText(HWND child, LPARAM param)
 {
@@ -65,8 +62,7 @@ void WatchForTheBox()
             EnumChildWindows(box, CollectStaticText, reinterpret_cast<LPARAM>(&text));
             std::printf("box text: %s\n", text.c_str());
             std::printf("box owner: %s\n", GetWindow(box, GW_OWNER) ? "window" : "none");
-            std::printf("main window enabled while the box shows: %s\n",
-                        IsWindowEnabled(g_mainWindow) ? "yes" : "no");
+            std::printf("main window enabled while the box shows: %s\n", IsWindowEnabled(g_mainWindow) ? "yes" : "no");
             std::fflush(stdout);
             // Press OK until the box is gone (a press that arrives too early is lost).
             while (IsWindow(box)) {
@@ -114,8 +110,8 @@ int main(int argc, char** argv)
     const char* mode = argc > 1 ? argv[1] : "";
     if (std::strcmp(mode, "box") == 0 && argc > 3) {
         // A window of this thread, which the task-modal box disables while it shows.
-        g_mainWindow = CreateWindowExA(0, "STATIC", "main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
-                                       nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        g_mainWindow = CreateWindowExA(0, "STATIC", "main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                                       nullptr, GetModuleHandleA(nullptr), nullptr);
         std::thread(WatchForTheBox).detach();
         AssertFailed(argv[2], std::atoi(argv[3]));
     }

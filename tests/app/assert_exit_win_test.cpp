@@ -57,8 +57,8 @@ ChildResult RunChild(const std::string& arguments)
     startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     PROCESS_INFORMATION process = {};
     std::string commandLine = "\"" + program + "\" " + arguments;
-    result.started = CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr,
-                                    nullptr, &startup, &process) != FALSE;
+    result.started = CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                    &startup, &process) != FALSE;
     CloseHandle(writePipe);
     if (result.started) {
         // The child writes a few lines only, far less than the pipe holds: wait first, then read.
@@ -119,8 +119,7 @@ TEST(AssertFailedProcess, ShowsFileNameAndLineThenExitsWith9999)
               std::string::npos)
         << child.output;
     EXPECT_NE(child.output.find("box owner: none"), std::string::npos) << child.output;
-    EXPECT_NE(child.output.find("main window enabled while the box shows: no"), std::string::npos)
-        << child.output;
+    EXPECT_NE(child.output.find("main window enabled while the box shows: no"), std::string::npos) << child.output;
     EXPECT_NE(child.output.find("exit handlers ran"), std::string::npos) << child.output;
 }
 
@@ -162,8 +161,7 @@ TEST(AssertFailedProcess, TheColourSchemeObjectIsBuiltAtStartFromTheDisplayAndOn
                                    : "at start: scheme 1, high colour yes, low-colour display no, gradient yes";
     EXPECT_NE(child.output.find(atStart), std::string::npos) << child.output;
     EXPECT_EQ(child.exitCode, static_cast<DWORD>(kAssertExitCode)) << child.output;
-    EXPECT_NE(child.output.find("box: ASSERTION FAILURE\nFile: AppColors_win.cpp"), std::string::npos)
-        << child.output;
+    EXPECT_NE(child.output.find("box: ASSERTION FAILURE\nFile: AppColors_win.cpp"), std::string::npos) << child.output;
     EXPECT_EQ(child.output.find("returned"), std::string::npos) << child.output;
 }
 
@@ -194,7 +192,8 @@ TEST(AssertFailedProcess, ADialogFieldFunctionWithoutItsDialogOrItemEndsTheProgr
         EXPECT_EQ(child.exitCode, static_cast<DWORD>(kAssertExitCode)) << mode << "\n" << child.output;
         EXPECT_NE(child.output.find("field 1001: 1\nbox: ASSERTION FAILURE\nFile: DialogFields_win.cpp"),
                   std::string::npos)
-            << mode << "\n" << child.output;
+            << mode << "\n"
+            << child.output;
         EXPECT_EQ(child.output.find("returned"), std::string::npos) << mode << "\n" << child.output;
     }
 }

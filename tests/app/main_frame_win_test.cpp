@@ -69,15 +69,9 @@ protected:
         ASSERT_NE(nullptr, frame);
     }
 
-    void TearDown() override
-    {
-        docs.reset();
-    }
+    void TearDown() override { docs.reset(); }
 
-    CCorvaneDoc* OpenDocument()
-    {
-        return docs->OpenDocument();
-    }
+    CCorvaneDoc* OpenDocument() { return docs->OpenDocument(); }
 
     static CCountingView* ViewOf(CDocument* pDoc)
     {

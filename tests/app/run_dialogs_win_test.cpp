@@ -21,8 +21,8 @@
 namespace {
 
 // Formula 1 on the one-mile oval: the shortest built-in lap.
-const DocumentRecipe kFormulaOnePhoenix = {1, "Phoenix", "Phoenix.TK", 33578, 33962, 33474, 33640,
-                                           33380, 33392, 33442, 33432, 14000.0f};
+const DocumentRecipe kFormulaOnePhoenix = {1,     "Phoenix", "Phoenix.TK", 33578, 33962, 33474,
+                                           33640, 33380,     33392,        33442, 33432, 14000.0f};
 
 std::unique_ptr<CCorvaneDoc> PhoenixDocument()
 {
@@ -257,10 +257,12 @@ TEST(RunCommands, AFailedValidationShowsTheErrorRunsNothingAndKeepsTheLastResult
 {
     MessageBoxRecorder recorder;
     std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
-    harness::WhenModal([&](HWND dlg) {
-        WaitFor([] { return g_AI.s.distance > 500.0f; });
-        ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0);
-    }, "Sim Run");
+    harness::WhenModal(
+        [&](HWND dlg) {
+            WaitFor([] { return g_AI.s.distance > 500.0f; });
+            ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0);
+        },
+        "Sim Run");
     doc->OnRunRealTime();
     const int samples = doc->m_Results.GetSampleIndex();
     ASSERT_GT(samples, 0);
@@ -300,14 +302,16 @@ TEST(LiveRun, RunsToTheEndByItselfAndStoresTheRunTime)
     std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
     std::string status;
     int stepsBefore = 0, stepsAfter = 0;
-    harness::WhenModal([&](HWND dlg) {
-        // The fastest setting, so that the two laps do not take long.
-        stepsBefore = static_cast<int>(::SendDlgItemMessage(dlg, IDC_SIM_STEPS, TBM_GETPOS, 0, 0));
-        ::SendDlgItemMessage(dlg, IDC_SIM_STEPS, TBM_SETPOS, TRUE, 50);
-        stepsAfter = static_cast<int>(::SendDlgItemMessage(dlg, IDC_SIM_STEPS, TBM_GETPOS, 0, 0));
-        WaitFor([&] { return !ItemText(dlg, IDC_SIM_DISTANCE).empty(); });
-        status = ItemText(dlg, IDC_RUN_STATE);
-    }, "Sim Run");
+    harness::WhenModal(
+        [&](HWND dlg) {
+            // The fastest setting, so that the two laps do not take long.
+            stepsBefore = static_cast<int>(::SendDlgItemMessage(dlg, IDC_SIM_STEPS, TBM_GETPOS, 0, 0));
+            ::SendDlgItemMessage(dlg, IDC_SIM_STEPS, TBM_SETPOS, TRUE, 50);
+            stepsAfter = static_cast<int>(::SendDlgItemMessage(dlg, IDC_SIM_STEPS, TBM_GETPOS, 0, 0));
+            WaitFor([&] { return !ItemText(dlg, IDC_SIM_DISTANCE).empty(); });
+            status = ItemText(dlg, IDC_RUN_STATE);
+        },
+        "Sim Run");
     doc->OnRunRealTime();
     EXPECT_TRUE(harness::ModalActionsDone());
     EXPECT_EQ(10, stepsBefore);
@@ -324,13 +328,15 @@ TEST(LiveRun, TheWorkerStepsWhileTheDialogsThreadIsBusy)
     MessageBoxRecorder recorder;
     std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
     float before = 0.0f, after = 0.0f;
-    harness::WhenModal([&](HWND dlg) {
-        WaitFor([] { return g_AI.s.distance > 100.0f; });
-        before = g_AI.s.distance;
-        BlockUntil([&] { return g_AI.s.distance != before; });
-        after = g_AI.s.distance;
-        ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0);
-    }, "Sim Run");
+    harness::WhenModal(
+        [&](HWND dlg) {
+            WaitFor([] { return g_AI.s.distance > 100.0f; });
+            before = g_AI.s.distance;
+            BlockUntil([&] { return g_AI.s.distance != before; });
+            after = g_AI.s.distance;
+            ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0);
+        },
+        "Sim Run");
     doc->OnRunRealTime();
     EXPECT_NE(after, before);
 }
@@ -339,11 +345,13 @@ TEST(LiveRun, CancelKeepsTheSamplesWithARunTimeOfZero)
 {
     MessageBoxRecorder recorder;
     std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
-    harness::WhenModal([&](HWND dlg) {
-        ::SendDlgItemMessage(dlg, IDC_SIM_STEPS, TBM_SETPOS, TRUE, 50);
-        WaitFor([&] { return !ItemText(dlg, IDC_SIM_DISTANCE).empty(); });
-        ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0);
-    }, "Sim Run");
+    harness::WhenModal(
+        [&](HWND dlg) {
+            ::SendDlgItemMessage(dlg, IDC_SIM_STEPS, TBM_SETPOS, TRUE, 50);
+            WaitFor([&] { return !ItemText(dlg, IDC_SIM_DISTANCE).empty(); });
+            ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0);
+        },
+        "Sim Run");
     doc->OnRunRealTime();
     EXPECT_TRUE(doc->m_Results.IsAllocated());
     EXPECT_GT(doc->m_Results.GetSampleIndex(), 0);
@@ -359,34 +367,36 @@ TEST(LiveRun, PauseFreezesTheRunAndZoomFollowsTheCar)
     std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
     CRunDocument* run = nullptr;
     float before = 0.0f, after = 0.0f;
-    harness::WhenModal([&](HWND dlg) {
-        auto* self = static_cast<CSimRunDlg*>(CWnd::FromHandlePermanent(dlg));
-        ASSERT_NE(nullptr, self);
-        ::SendDlgItemMessage(dlg, IDC_SIM_STEPS, TBM_SETPOS, TRUE, 50);
-        WaitFor([&] { return !ItemText(dlg, IDC_SIM_DISTANCE).empty(); });
-        const float fit = self->GetTrackScale();
-        EXPECT_FALSE(self->IsFollowingCar());
-        Click(dlg, IDC_SIM_ZOOM_IN);
-        EXPECT_TRUE(self->IsFollowingCar());
-        EXPECT_FLOAT_EQ(fit * 2.0f / 3.0f, self->GetTrackScale());
-        Click(dlg, IDC_SIM_FULL_VIEW);
-        EXPECT_FALSE(self->IsFollowingCar());
-        EXPECT_FLOAT_EQ(fit, self->GetTrackScale());
+    harness::WhenModal(
+        [&](HWND dlg) {
+            auto* self = static_cast<CSimRunDlg*>(CWnd::FromHandlePermanent(dlg));
+            ASSERT_NE(nullptr, self);
+            ::SendDlgItemMessage(dlg, IDC_SIM_STEPS, TBM_SETPOS, TRUE, 50);
+            WaitFor([&] { return !ItemText(dlg, IDC_SIM_DISTANCE).empty(); });
+            const float fit = self->GetTrackScale();
+            EXPECT_FALSE(self->IsFollowingCar());
+            Click(dlg, IDC_SIM_ZOOM_IN);
+            EXPECT_TRUE(self->IsFollowingCar());
+            EXPECT_FLOAT_EQ(fit * 2.0f / 3.0f, self->GetTrackScale());
+            Click(dlg, IDC_SIM_FULL_VIEW);
+            EXPECT_FALSE(self->IsFollowingCar());
+            EXPECT_FLOAT_EQ(fit, self->GetTrackScale());
 
-        Click(dlg, IDC_RUN_PAUSE);
-        EXPECT_TRUE(self->IsPaused());
-        EXPECT_EQ("Run", ItemText(dlg, IDC_RUN_PAUSE));
-        const int waits = self->GetPausedWaits();
-        WaitFor([&] { return self->GetPausedWaits() > waits; });
-        harness::SaveScreenshot(dlg, "sim_run_paused");
-        before = g_AI.s.distance;
-        WaitFor([&] { return self->GetPausedWaits() > waits + 5; });
-        after = g_AI.s.distance;
-        Click(dlg, IDC_RUN_PAUSE);
-        EXPECT_EQ("Pause", ItemText(dlg, IDC_RUN_PAUSE));
-        WaitFor([&] { return g_AI.s.distance > after + 20.0f; });
-        ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0);
-    }, "Sim Run");
+            Click(dlg, IDC_RUN_PAUSE);
+            EXPECT_TRUE(self->IsPaused());
+            EXPECT_EQ("Run", ItemText(dlg, IDC_RUN_PAUSE));
+            const int waits = self->GetPausedWaits();
+            WaitFor([&] { return self->GetPausedWaits() > waits; });
+            harness::SaveScreenshot(dlg, "sim_run_paused");
+            before = g_AI.s.distance;
+            WaitFor([&] { return self->GetPausedWaits() > waits + 5; });
+            after = g_AI.s.distance;
+            Click(dlg, IDC_RUN_PAUSE);
+            EXPECT_EQ("Pause", ItemText(dlg, IDC_RUN_PAUSE));
+            WaitFor([&] { return g_AI.s.distance > after + 20.0f; });
+            ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0);
+        },
+        "Sim Run");
     doc->OnRunRealTime();
     (void)run;
     EXPECT_EQ(before, after);

@@ -24,15 +24,9 @@ std::string ItemText(HWND dlg, int id)
     return text;
 }
 
-bool Checked(HWND dlg, int id)
-{
-    return ::IsDlgButtonChecked(dlg, id) == BST_CHECKED;
-}
+bool Checked(HWND dlg, int id) { return ::IsDlgButtonChecked(dlg, id) == BST_CHECKED; }
 
-float Degrees(float radians)
-{
-    return radians * kRunOptionRadiansToDegrees;
-}
+float Degrees(float radians) { return radians * kRunOptionRadiansToDegrees; }
 
 // Moves the focus out of a field to a check box, as a click on it would.
 void LeaveField(HWND dlg, int id)

@@ -45,9 +45,9 @@ TEST(ZoneTypes, AZoneTypeMatchesOnlyItsOwnNonZeroChannels)
         int zoneType, dataType;
         bool matches;
     } const cases[] = {
-        {5, 5, true},   {5, 25, true},   {5, 69, true},  {5, 20, false}, {0, 0, false}, {1, 0, false},
-        {10, 20, true}, {10, 70, true},  {11, 24, true}, {11, 20, true}, {11, 70, true}, {12, 23, true},
-        {13, 6, true},  {13, 7, false},  {2, 2, true},   {2, 1, false},  {8, 21, true},  {9, 21, false},
+        {5, 5, true},   {5, 25, true},  {5, 69, true},  {5, 20, false}, {0, 0, false},  {1, 0, false},
+        {10, 20, true}, {10, 70, true}, {11, 24, true}, {11, 20, true}, {11, 70, true}, {12, 23, true},
+        {13, 6, true},  {13, 7, false}, {2, 2, true},   {2, 1, false},  {8, 21, true},  {9, 21, false},
     };
     for (const Case& c : cases) {
         // Every zone type with channels has the flag 0: a match clears the flag, a miss leaves it.

@@ -56,21 +56,23 @@ TEST(CGCalculator, OpensWithTheVehiclesCornerWeightsAndAJackedWeighingOf24Inches
     float frontJacked = 0.0f, rearJacked = 0.0f;
     bool onFront = false, onRear = true, frontEnabled = false, rearEnabled = true;
     Shown shown;
-    harness::WhenModal([&](HWND dlg) {
-        const int ids[4] = {IDC_CG_LF, IDC_CG_RF, IDC_CG_LR, IDC_CG_RR};
-        for (int i = 0; i < 4; ++i)
-            corners[i] = ItemText(dlg, ids[i]);
-        jack = ItemText(dlg, IDC_CG_JACK_HEIGHT);
-        frontJacked = ItemNumber(dlg, IDC_CG_FRONT_JACKED_WEIGHT);
-        rearJacked = ItemNumber(dlg, IDC_CG_REAR_JACKED_WEIGHT);
-        onFront = Checked(dlg, IDC_CG_ON_FRONT);
-        onRear = Checked(dlg, IDC_CG_ON_REAR);
-        frontEnabled = Enabled(dlg, IDC_CG_FRONT_JACKED_WEIGHT);
-        rearEnabled = Enabled(dlg, IDC_CG_REAR_JACKED_WEIGHT);
-        shown = Results(dlg);
-        harness::SaveScreenshot(dlg, "cg_calculator");
-        Click(dlg, IDCANCEL);
-    }, "CG Calculator");
+    harness::WhenModal(
+        [&](HWND dlg) {
+            const int ids[4] = {IDC_CG_LF, IDC_CG_RF, IDC_CG_LR, IDC_CG_RR};
+            for (int i = 0; i < 4; ++i)
+                corners[i] = ItemText(dlg, ids[i]);
+            jack = ItemText(dlg, IDC_CG_JACK_HEIGHT);
+            frontJacked = ItemNumber(dlg, IDC_CG_FRONT_JACKED_WEIGHT);
+            rearJacked = ItemNumber(dlg, IDC_CG_REAR_JACKED_WEIGHT);
+            onFront = Checked(dlg, IDC_CG_ON_FRONT);
+            onRear = Checked(dlg, IDC_CG_ON_REAR);
+            frontEnabled = Enabled(dlg, IDC_CG_FRONT_JACKED_WEIGHT);
+            rearEnabled = Enabled(dlg, IDC_CG_REAR_JACKED_WEIGHT);
+            shown = Results(dlg);
+            harness::SaveScreenshot(dlg, "cg_calculator");
+            Click(dlg, IDCANCEL);
+        },
+        "CG Calculator");
     CCGCalcDlg dialog(&doc);
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     for (const std::string& corner : corners)

@@ -42,8 +42,7 @@ void SetUpCar(CCorvaneDoc& doc)
 
 // Runs the sheet on the document from the given page; the action gets the sheet object, its window and
 // the page shown first. Returns how the sheet ended.
-template <class Action>
-INT_PTR RunSheet(CCorvaneDoc& doc, UINT firstPage, Action action)
+template <class Action> INT_PTR RunSheet(CCorvaneDoc& doc, UINT firstPage, Action action)
 {
     CItrPropSheet sheet(&doc, nullptr, firstPage);
     harness::WhenModal([&](HWND hSheet) { action(sheet, hSheet, CurrentPage(hSheet)); }, kCaption);
@@ -163,20 +162,22 @@ TEST(IteratorSheet, TheHistogramCutsItsTallestBinToTheSecondTallest)
     sheet.AddPage(&page);
     COLORREF corner = 0, floor = 0;
     int barColumns = 0, fullColumns = 0;
-    harness::WhenModal([&](HWND hSheet) {
-        const CRect r = page.m_HistogramRect;
-        harness::MemoryCanvas canvas(r.right + 1, r.bottom + 1);
-        page.DrawHistogram(&canvas.dc());
-        corner = canvas.Pixel(r.left, r.top);
-        floor = canvas.Pixel(r.left, r.bottom - 1);  // bin 40 holds one point
-        for (int x = r.left; x < r.right; ++x) {
-            if (canvas.Pixel(x, r.bottom - 1) == RGB(200, 100, 0))
-                ++barColumns;
-            if (canvas.Pixel(x, r.top) == RGB(200, 100, 0))
-                ++fullColumns;
-        }
-        Click(hSheet, IDCANCEL);
-    }, kCaption);
+    harness::WhenModal(
+        [&](HWND hSheet) {
+            const CRect r = page.m_HistogramRect;
+            harness::MemoryCanvas canvas(r.right + 1, r.bottom + 1);
+            page.DrawHistogram(&canvas.dc());
+            corner = canvas.Pixel(r.left, r.top);
+            floor = canvas.Pixel(r.left, r.bottom - 1);  // bin 40 holds one point
+            for (int x = r.left; x < r.right; ++x) {
+                if (canvas.Pixel(x, r.bottom - 1) == RGB(200, 100, 0))
+                    ++barColumns;
+                if (canvas.Pixel(x, r.top) == RGB(200, 100, 0))
+                    ++fullColumns;
+            }
+            Click(hSheet, IDCANCEL);
+        },
+        kCaption);
     sheet.DoModal();
     EXPECT_EQ(40, page.m_SpeedHistogram.first);
     EXPECT_EQ(138, page.m_SpeedHistogram.last);

@@ -83,25 +83,27 @@ TEST(PowerCurveDlg, OpensOnTheCurveWithOnlyTheEnteredColumnOpenForInput)
     std::string start, step, rpm4, rpm5, power2, torque2, count, peakPower;
     bool powerRow4 = false, powerRow5 = true, torqueRow0 = true, peaks = true, spin = false, radio = false,
          focusOnRadio = false;
-    harness::WhenModal([&](HWND dlg) {
-        start = ItemText(dlg, IDC_PC_START_RPM);
-        step = ItemText(dlg, IDC_PC_STEP_RPM);
-        rpm4 = ItemText(dlg, IDC_PC_RPM_FIRST + 4);
-        rpm5 = ItemText(dlg, IDC_PC_RPM_FIRST + 5);
-        power2 = ItemText(dlg, IDC_PC_POWER_FIRST + 2);
-        torque2 = ItemText(dlg, IDC_PC_TORQUE_FIRST + 2);
-        count = ItemText(dlg, IDC_PC_COUNT);
-        peakPower = ItemText(dlg, IDC_PC_PEAK_POWER);
-        powerRow4 = Enabled(dlg, IDC_PC_POWER_FIRST + 4);
-        powerRow5 = Enabled(dlg, IDC_PC_POWER_FIRST + 5);
-        torqueRow0 = Enabled(dlg, IDC_PC_TORQUE_FIRST);
-        peaks = Enabled(dlg, IDC_PC_PEAK_POWER);
-        spin = Enabled(dlg, IDC_PC_COUNT_SPIN);
-        radio = Checked(dlg, IDC_PC_FROM_POWER) && !Checked(dlg, IDC_PC_FROM_PEAKS);
-        focusOnRadio = HasFocus(dlg, IDC_PC_FROM_POWER);
-        harness::SaveScreenshot(dlg, "power_curve_dialog");
-        Click(dlg, IDCANCEL);
-    }, "Power Curve Data");
+    harness::WhenModal(
+        [&](HWND dlg) {
+            start = ItemText(dlg, IDC_PC_START_RPM);
+            step = ItemText(dlg, IDC_PC_STEP_RPM);
+            rpm4 = ItemText(dlg, IDC_PC_RPM_FIRST + 4);
+            rpm5 = ItemText(dlg, IDC_PC_RPM_FIRST + 5);
+            power2 = ItemText(dlg, IDC_PC_POWER_FIRST + 2);
+            torque2 = ItemText(dlg, IDC_PC_TORQUE_FIRST + 2);
+            count = ItemText(dlg, IDC_PC_COUNT);
+            peakPower = ItemText(dlg, IDC_PC_PEAK_POWER);
+            powerRow4 = Enabled(dlg, IDC_PC_POWER_FIRST + 4);
+            powerRow5 = Enabled(dlg, IDC_PC_POWER_FIRST + 5);
+            torqueRow0 = Enabled(dlg, IDC_PC_TORQUE_FIRST);
+            peaks = Enabled(dlg, IDC_PC_PEAK_POWER);
+            spin = Enabled(dlg, IDC_PC_COUNT_SPIN);
+            radio = Checked(dlg, IDC_PC_FROM_POWER) && !Checked(dlg, IDC_PC_FROM_PEAKS);
+            focusOnRadio = HasFocus(dlg, IDC_PC_FROM_POWER);
+            harness::SaveScreenshot(dlg, "power_curve_dialog");
+            Click(dlg, IDCANCEL);
+        },
+        "Power Curve Data");
     CPowerCurveDlg dialog(&curve);
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(start, "2000");

@@ -40,8 +40,9 @@ TEST(SuspSetupRules, TheListsRunSpringsDampersGeometriesTiresByCornerThenTheBars
     struct Case {
         int list, component, place;
     };
-    const Case cases[] = {{0, SUSP_SPRING, LF}, {3, SUSP_SPRING, RR}, {5, SUSP_DAMPER, RF}, {10, SUSP_GEOMETRY, LR},
-                          {15, SUSP_TIRE, RR}, {16, SUSP_ROLLBAR, FRONT}, {17, SUSP_ROLLBAR, REAR}};
+    const Case cases[] = {{0, SUSP_SPRING, LF},    {3, SUSP_SPRING, RR}, {5, SUSP_DAMPER, RF},
+                          {10, SUSP_GEOMETRY, LR}, {15, SUSP_TIRE, RR},  {16, SUSP_ROLLBAR, FRONT},
+                          {17, SUSP_ROLLBAR, REAR}};
     for (const Case& c : cases) {
         const SuspChoice choice = GetSuspChoice(c.list);
         EXPECT_EQ(c.component, choice.component) << c.list;

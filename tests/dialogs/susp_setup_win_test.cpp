@@ -50,25 +50,27 @@ TEST(SuspSetupDialog, OpensWithTheCataloguesTheCornerReadoutsAndFourCharts)
     bool placeholdersGone = false;
     int slider = 0;
     CSuspSetupDlg dialog(&doc);
-    harness::WhenModal([&](HWND dlg) {
-        springRows = static_cast<int>(::SendDlgItemMessage(dlg, IDC_SUSP_FIRST_LIST, CB_GETCOUNT, 0, 0));
-        tireRows = static_cast<int>(::SendDlgItemMessage(dlg, IDC_SUSP_FIRST_LIST + 12, CB_GETCOUNT, 0, 0));
-        barRows = static_cast<int>(::SendDlgItemMessage(dlg, IDC_SUSP_LAST_LIST, CB_GETCOUNT, 0, 0));
-        springShown = static_cast<int>(::SendDlgItemMessage(dlg, IDC_SUSP_FIRST_LIST, CB_GETCURSEL, 0, 0));
-        char text[64] = "";
-        ::SendDlgItemMessageA(dlg, IDC_SUSP_FIRST_LIST, CB_GETLBTEXT, 36, reinterpret_cast<LPARAM>(text));
-        lastSpring = text;
-        load = ItemText(dlg, IDC_SUSP_LOAD_LF + RR);
-        grip = ItemText(dlg, IDC_SUSP_PEAK_GRIP_LF);
-        bias = ItemText(dlg, IDC_SUSP_BIAS_EDIT);
-        slider = SliderPosition(dlg);
-        placeholdersGone = !::GetDlgItem(dlg, IDC_SUSP_CHART_LF) && !::GetDlgItem(dlg, IDC_SUSP_CHART_RR) &&
-                           !::GetDlgItem(dlg, IDC_SUSP_PICTURE);
-        for (int corner = 0; corner < NUM_CORNERS; ++corner)
-            EXPECT_TRUE(::IsWindowVisible(dialog.m_SuspCharts[corner].m_Chart.GetSafeHwnd())) << corner;
-        harness::SaveScreenshot(dlg, "suspension_setup");
-        Click(dlg, IDCANCEL);
-    }, kCaption);
+    harness::WhenModal(
+        [&](HWND dlg) {
+            springRows = static_cast<int>(::SendDlgItemMessage(dlg, IDC_SUSP_FIRST_LIST, CB_GETCOUNT, 0, 0));
+            tireRows = static_cast<int>(::SendDlgItemMessage(dlg, IDC_SUSP_FIRST_LIST + 12, CB_GETCOUNT, 0, 0));
+            barRows = static_cast<int>(::SendDlgItemMessage(dlg, IDC_SUSP_LAST_LIST, CB_GETCOUNT, 0, 0));
+            springShown = static_cast<int>(::SendDlgItemMessage(dlg, IDC_SUSP_FIRST_LIST, CB_GETCURSEL, 0, 0));
+            char text[64] = "";
+            ::SendDlgItemMessageA(dlg, IDC_SUSP_FIRST_LIST, CB_GETLBTEXT, 36, reinterpret_cast<LPARAM>(text));
+            lastSpring = text;
+            load = ItemText(dlg, IDC_SUSP_LOAD_LF + RR);
+            grip = ItemText(dlg, IDC_SUSP_PEAK_GRIP_LF);
+            bias = ItemText(dlg, IDC_SUSP_BIAS_EDIT);
+            slider = SliderPosition(dlg);
+            placeholdersGone = !::GetDlgItem(dlg, IDC_SUSP_CHART_LF) && !::GetDlgItem(dlg, IDC_SUSP_CHART_RR) &&
+                               !::GetDlgItem(dlg, IDC_SUSP_PICTURE);
+            for (int corner = 0; corner < NUM_CORNERS; ++corner)
+                EXPECT_TRUE(::IsWindowVisible(dialog.m_SuspCharts[corner].m_Chart.GetSafeHwnd())) << corner;
+            harness::SaveScreenshot(dlg, "suspension_setup");
+            Click(dlg, IDCANCEL);
+        },
+        kCaption);
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
     EXPECT_EQ(37, springRows);
     EXPECT_EQ(158, tireRows);
@@ -98,19 +100,22 @@ TEST(SuspSetupDialog, TheBiasTypedOrSlidGoesToTheDocumentAtOk)
         SetupDocument(doc);
         int slider = 0;
         CSuspSetupDlg dialog(&doc);
-        harness::WhenModal([&](HWND dlg) {
-            if (c.typed) {
-                TypeInto(dlg, IDC_SUSP_BIAS_EDIT, c.typed);
-                LeaveField(dlg, IDOK);
-            } else {
-                HWND bar = ::GetDlgItem(dlg, IDC_SUSP_BIAS_SLIDER);
-                ::SendMessage(bar, TBM_SETPOS, TRUE, c.position);
-                ::SendMessage(dlg, WM_VSCROLL, MAKEWPARAM(TB_THUMBPOSITION, c.position), reinterpret_cast<LPARAM>(bar));
-                harness::PumpUntilIdle();
-            }
-            slider = SliderPosition(dlg);
-            Click(dlg, IDOK);
-        }, kCaption);
+        harness::WhenModal(
+            [&](HWND dlg) {
+                if (c.typed) {
+                    TypeInto(dlg, IDC_SUSP_BIAS_EDIT, c.typed);
+                    LeaveField(dlg, IDOK);
+                } else {
+                    HWND bar = ::GetDlgItem(dlg, IDC_SUSP_BIAS_SLIDER);
+                    ::SendMessage(bar, TBM_SETPOS, TRUE, c.position);
+                    ::SendMessage(dlg, WM_VSCROLL, MAKEWPARAM(TB_THUMBPOSITION, c.position),
+                                  reinterpret_cast<LPARAM>(bar));
+                    harness::PumpUntilIdle();
+                }
+                slider = SliderPosition(dlg);
+                Click(dlg, IDOK);
+            },
+            kCaption);
         EXPECT_EQ(IDOK, dialog.DoModal());
         EXPECT_EQ(c.slider, slider);
         EXPECT_FLOAT_EQ(c.bias, doc.m_Suspension.m_BrakeSystem.m_Bias);
@@ -129,19 +134,25 @@ TEST(SuspSetupDialog, CustomInAListOpensTheEditorWhoseCancelLeavesTheWorkingCopy
     CSuspSetupDlg dialog(&doc);
     const int list = IDC_SUSP_FIRST_LIST + 12 + LR;
     // The choice is posted, so that the editor opens after this action has ended.
-    harness::WhenModal([&](HWND dlg) {
-        HWND combo = ::GetDlgItem(dlg, list);
-        ::SendMessage(combo, CB_SETCURSEL, 157, 0);
-        ::PostMessage(dlg, WM_COMMAND, MAKEWPARAM(list, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
-    }, kCaption);
-    harness::WhenModal([&](HWND sheet) {
-        editorOpened = CSuspPropSheet::GetCurrent() != nullptr;
-        Click(sheet, IDCANCEL);
-    }, kCaption);
-    harness::WhenModal([&](HWND dlg) {
-        shown = static_cast<int>(::SendDlgItemMessage(dlg, list, CB_GETCURSEL, 0, 0));
-        Click(dlg, IDOK);
-    }, kCaption);
+    harness::WhenModal(
+        [&](HWND dlg) {
+            HWND combo = ::GetDlgItem(dlg, list);
+            ::SendMessage(combo, CB_SETCURSEL, 157, 0);
+            ::PostMessage(dlg, WM_COMMAND, MAKEWPARAM(list, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+        },
+        kCaption);
+    harness::WhenModal(
+        [&](HWND sheet) {
+            editorOpened = CSuspPropSheet::GetCurrent() != nullptr;
+            Click(sheet, IDCANCEL);
+        },
+        kCaption);
+    harness::WhenModal(
+        [&](HWND dlg) {
+            shown = static_cast<int>(::SendDlgItemMessage(dlg, list, CB_GETCURSEL, 0, 0));
+            Click(dlg, IDOK);
+        },
+        kCaption);
     EXPECT_EQ(IDOK, dialog.DoModal());
     EXPECT_TRUE(editorOpened);
     EXPECT_EQ(157, shown);

@@ -287,8 +287,10 @@ TEST(TrackEditor, DrawsATrackInEveryModeThatIsSavedReadBackEqualAndRunForTwoLaps
     ASSERT_EQ(track.m_NumPoints, kPoints);
     // The points go round the ellipse in order: counter-clockwise, each a little further round.
     for (int i = 1; i < kPoints; ++i) {
-        const float before = std::atan2(track.m_Points[i - 1].y - track.m_HomeCenterY, track.m_Points[i - 1].x - track.m_HomeCenterX);
-        const float now = std::atan2(track.m_Points[i].y - track.m_HomeCenterY, track.m_Points[i].x - track.m_HomeCenterX);
+        const float before =
+            std::atan2(track.m_Points[i - 1].y - track.m_HomeCenterY, track.m_Points[i - 1].x - track.m_HomeCenterX);
+        const float now =
+            std::atan2(track.m_Points[i].y - track.m_HomeCenterY, track.m_Points[i].x - track.m_HomeCenterX);
         float step = now - before;
         if (step < 0)
             step += 2 * kPi;

@@ -34,8 +34,7 @@ std::string Slurp(const std::string& path)
 
 // Writes a file named `name` in the work folder (each reader's test runs beside the others) with one of
 // the program's own writers and returns its bytes.
-template <typename Write>
-std::string WrittenBy(const std::string& workDir, const char* name, Write write)
+template <typename Write> std::string WrittenBy(const std::string& workDir, const char* name, Write write)
 {
     const std::string path = workDir + "/" + name;
     FILE* f = std::fopen(path.c_str(), "wt");
@@ -276,9 +275,12 @@ std::string CheckReport(const std::string& path, const std::string& workDir, boo
 }
 
 const FuzzTarget kTargets[] = {
-    {"document", NoSeeds, CheckDocument},       {"track", NoSeeds, CheckTrack},
-    {"results", ResultsSeeds, CheckResults},    {"engine", EngineSeeds, CheckEngine},
-    {"runoptions", RunOptionSeeds, CheckRunOptions}, {"chart", ChartSeeds, CheckChart},
+    {"document", NoSeeds, CheckDocument},
+    {"track", NoSeeds, CheckTrack},
+    {"results", ResultsSeeds, CheckResults},
+    {"engine", EngineSeeds, CheckEngine},
+    {"runoptions", RunOptionSeeds, CheckRunOptions},
+    {"chart", ChartSeeds, CheckChart},
     {"report", ReportSeeds, CheckReport},
 };
 

@@ -53,7 +53,7 @@ inline std::unique_ptr<CRaceLine> Calculated(CTrack& track, const CRaceLineCar& 
 inline bool AllFinite(const CRaceLine& line)
 {
     for (int i = 0; i < line.Divs; ++i) {
-        const float values[] = {line.tx[i],     line.ty[i],        line.tLane[i],          line.tDistance[i],
+        const float values[] = {line.tx[i],        line.ty[i],     line.tLane[i],      line.tDistance[i],
                                 line.tMaxSpeed[i], line.tSpeed[i], line.tCurvature[i], line.tAchievedSpeed[i],
                                 line.tTime[i]};
         for (float v : values)

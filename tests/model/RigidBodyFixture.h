@@ -31,8 +31,7 @@ inline void ExpectVectorNear(const CVector3& actual, const CVector3& expected, d
 // One physics step as the simulation takes it: the accumulators cleared, then addForces(body, offset)
 // before the Euler step or before each Runge-Kutta stage, offset being the stage's time into the step
 // (0, h/2, h/2, h).
-template <class AddForces>
-void Step(CRigidBody& body, bool rungeKutta, AddForces addForces)
+template <class AddForces> void Step(CRigidBody& body, bool rungeKutta, AddForces addForces)
 {
     const float h = CRigidBody::GetStep();
     body.ClearForces();

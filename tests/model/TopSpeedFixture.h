@@ -67,8 +67,8 @@ struct HandComputation {
         driven[1] = front ? RF : RR;
         radius = doc.m_Suspension.m_Tires[driven[0]].m_Diameter / 24.0f;
         const CWeather& w = doc.m_Weather;
-        density = w.m_Pressure.GetValue() * kLbPerSqFtPerInHg /
-                  (kAirGasConstant * (w.m_Temperature.GetValue() + 459.67f));
+        density =
+            w.m_Pressure.GetValue() * kLbPerSqFtPerInHg / (kAirGasConstant * (w.m_Temperature.GetValue() + 459.67f));
         CalcCornerWeights(doc.m_Vehicle, loads);
     }
 
@@ -78,10 +78,7 @@ struct HandComputation {
     }
 
     // Road speed at the redline in a gear, ft/s.
-    float RedlineSpeed(int gear) const
-    {
-        return doc.m_RedlineRPM * kRadPerSecPerRpm / OverallRatio(gear) * radius;
-    }
+    float RedlineSpeed(int gear) const { return doc.m_RedlineRPM * kRadPerSecPerRpm / OverallRatio(gear) * radius; }
 
     // Drive force at the wheels minus drag and rolling resistance at speed v in a gear, lb. The engine's
     // torque is the curve's under this weather (the correction divides it); the drivetrain loses what the

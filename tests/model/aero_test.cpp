@@ -126,11 +126,13 @@ TEST(Aero, ProfileDragTableIsIndexedByTheRoundedLiftCoefficient)
     struct Case {
         float cl, drag;
     };
-    const Case cases[] = {
-        {0.0f, 0.0070f}, {0.36f, 0.0070f},  {-0.36f, 0.0070f}, {0.7f, 0.0071f},
-        {0.8f, 0.0075f},  {0.85f, 0.0080f}, {1.14f, 0.0100f},  {1.45f, 0.0300f},
-        {2.0f, 0.0300f},  {-1.3f, 0.0120f},  // -12.5 truncates towards 0: entry 12 {1e30f, 0.0300f}, {std::numeric_limits<float>::quiet_NaN(), 0.0300f},
-    };
+    const Case
+        cases[] =
+            {
+                {0.0f, 0.0070f}, {0.36f, 0.0070f}, {-0.36f, 0.0070f}, {0.7f, 0.0071f},
+                {0.8f, 0.0075f}, {0.85f, 0.0080f}, {1.14f, 0.0100f},  {1.45f, 0.0300f},
+                {2.0f, 0.0300f}, {-1.3f, 0.0120f},  // -12.5 truncates towards 0: entry 12 {1e30f, 0.0300f}, {std::numeric_limits<float>::quiet_NaN(), 0.0300f},
+            };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(WingProfileDrag(c.cl), c.drag) << c.cl;
 }
@@ -144,12 +146,9 @@ TEST(Aero, WindAlongTheHeadingAddsToTheAirSpeedAndFromBehindTakesAway)
         float airSpeed;       // ft/s at 100 ft/s with 30 mph (44 ft/s) of wind
     };
     const Case cases[] = {
-        {"ahead, heading 0", 0.0f, 0.0f, 144.0f},
-        {"ahead, heading 90 degrees", 90.0f, kPi / 2.0f, 144.0f},
-        {"behind", 180.0f, 0.0f, 56.0f},
-        {"behind, heading 270 degrees", 90.0f, 1.5f * kPi, 56.0f},
-        {"across", 90.0f, 0.0f, 100.0f},
-        {"across, heading -90 degrees", 0.0f, -kPi / 2.0f, 100.0f},
+        {"ahead, heading 0", 0.0f, 0.0f, 144.0f}, {"ahead, heading 90 degrees", 90.0f, kPi / 2.0f, 144.0f},
+        {"behind", 180.0f, 0.0f, 56.0f},          {"behind, heading 270 degrees", 90.0f, 1.5f * kPi, 56.0f},
+        {"across", 90.0f, 0.0f, 100.0f},          {"across, heading -90 degrees", 0.0f, -kPi / 2.0f, 100.0f},
     };
     for (const Case& c : cases) {
         CAero aero;

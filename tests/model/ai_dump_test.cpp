@@ -19,9 +19,9 @@
 namespace {
 
 const char* const kHeadings[] = {
-    "-----BODY DATA-----:",   "-----CONTROL DATA-----:",  "-----SITUATION DATA-----:", "-----AERO DATA-----",
-    "-----ENGINE DATA-----",  "-----TRANSMISSION DATA-----", "-----STEERING DATA-----", "-----AXLE DATA-----",
-    "-----SUSPENSION DATA-----", "-----BRAKE DATA-----",  "-----TIRE DATA-----",       "-----WHEEL DATA-----",
+    "-----BODY DATA-----:",      "-----CONTROL DATA-----:",     "-----SITUATION DATA-----:", "-----AERO DATA-----",
+    "-----ENGINE DATA-----",     "-----TRANSMISSION DATA-----", "-----STEERING DATA-----",   "-----AXLE DATA-----",
+    "-----SUSPENSION DATA-----", "-----BRAKE DATA-----",        "-----TIRE DATA-----",       "-----WHEEL DATA-----",
 };
 
 // Dumps g_AI into a fresh log and returns its lines.
@@ -47,10 +47,7 @@ std::vector<std::string> DumpLines()
     return lines;
 }
 
-bool IsHeading(const std::string& line)
-{
-    return line.compare(0, 5, "-----") == 0;
-}
+bool IsHeading(const std::string& line) { return line.compare(0, 5, "-----") == 0; }
 
 // The value text of the line labelled `label`; "?" when there is none.
 std::string ValueOf(const std::vector<std::string>& lines, const std::string& label)
@@ -141,8 +138,7 @@ TEST_F(AIDump, TheValuesAreThoseOfTheStateDumped)
     char gearText[64];
     std::snprintf(gearText, sizeof gearText, "%d / 0x%x", gear, gear);
     EXPECT_EQ(gearText, ValueOf(lines, "trans->m_Gearbox.m_Gear"));
-    EXPECT_EQ(Format("%f", doc->m_Suspension.m_Tires[LF].m_NormSlipA),
-              ValueOf(lines, "susp->m_Tires[LF].m_NormSlipA"));
+    EXPECT_EQ(Format("%f", doc->m_Suspension.m_Tires[LF].m_NormSlipA), ValueOf(lines, "susp->m_Tires[LF].m_NormSlipA"));
     const CVector3& load = doc->m_Suspension.m_Tires[RR].m_IForce;
     EXPECT_EQ(Format("%f, %f, %f", load.x, load.y, load.z), ValueOf(lines, "susp->m_Tires[RR].m_IForce"));
     EXPECT_EQ(Format("%f", g_AI.m_Wheel[LR].m_SpinVel), ValueOf(lines, "g_AI.m_Wheel[LR].m_SpinVel"));

@@ -17,7 +17,7 @@ namespace {
 TEST(Brake, DefaultDiskValues)
 {
     const CBrake brake;
-    EXPECT_NEAR(brake.m_Radius, 10.0 / 24.0, 1e-6);                            // ft
+    EXPECT_NEAR(brake.m_Radius, 10.0 / 24.0, 1e-6);                                  // ft
     EXPECT_NEAR(brake.m_TorqueFactor, 10.0 / 24.0 * 3.2 / 144.0 * 0.3 * 2.0, 1e-8);  // 0.005556 ft^3
     // Solid steel cylinder: pi r^2 t x 172.8 lb/ft^3 / 32.17 ft/s^2.
     const double mass = kPiDouble * std::pow(10.0 / 24.0, 2) * (0.98 / 12.0) * 172.8 / 32.17;
@@ -122,11 +122,9 @@ TEST(BrakeSystem, PressureFollowsTheCommandAndTheBias)
         float bias, command, front, rear;
     };
     const Case cases[] = {
-        {1.0f, 1.0f, 1000.0f, 0.0f},   // all to the front
-        {0.0f, 1.0f, 0.0f, 1000.0f},
-        {0.5f, 0.5f, 250.0f, 250.0f},
-        {0.6f, 0.0f, 0.0f, 0.0f},
-        {0.8f, 0.25f, 200.0f, 50.0f},
+        {1.0f, 1.0f, 1000.0f, 0.0f},  // all to the front
+        {0.0f, 1.0f, 0.0f, 1000.0f}, {0.5f, 0.5f, 250.0f, 250.0f},
+        {0.6f, 0.0f, 0.0f, 0.0f},    {0.8f, 0.25f, 200.0f, 50.0f},
     };
     for (const Case& c : cases) {
         CBrakeSystem system;

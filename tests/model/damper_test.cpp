@@ -58,8 +58,11 @@ TEST(DamperCurve, ForcesMatchTheHandCurveForBumpAndRebound)
     struct Case {
         float force, velocity, slope;
     };
-    const Case cases[] = {{200.0f, 10.0f, 1.0f}, {120.0f, 25.0f, 50.0f}, {300.0f, 4.0f, 100.0f},
-                          {50.0f, 80.0f, 150.0f}, {600.0f, 0.75f, 25.0f}};
+    const Case cases[] = {{200.0f, 10.0f, 1.0f},
+                          {120.0f, 25.0f, 50.0f},
+                          {300.0f, 4.0f, 100.0f},
+                          {50.0f, 80.0f, 150.0f},
+                          {600.0f, 0.75f, 25.0f}};
     const float velocities[] = {0.05f, 0.25f, 0.5f, 0.75f, 2.0f, 10.0f, 40.0f};
     for (const Case& c : cases) {
         const CDamper damper = MakeDamper(c.force, c.velocity, c.slope);
@@ -197,15 +200,16 @@ TEST(DamperForce, TheImplicitForceIsSoftenedByTheStepAndNeverReversesTheShaft)
     struct Case {
         float rate, slowing;
     };
-    const Case cases[] = {{10.0f, 0.0f},   {10.0f, 0.002f}, {-10.0f, 0.002f}, {0.5f, 0.002f},
-                          {0.01f, 0.002f}, {-1e-4f, 0.002f}, {0.0f, 0.002f},  {100.0f, 0.05f}};
+    const Case cases[] = {{10.0f, 0.0f},   {10.0f, 0.002f},  {-10.0f, 0.002f}, {0.5f, 0.002f},
+                          {0.01f, 0.002f}, {-1e-4f, 0.002f}, {0.0f, 0.002f},   {100.0f, 0.05f}};
     for (const Case& c : cases) {
         damper.m_CompRate = c.rate;
         damper.UpdateForce();
         const float explicitForce = damper.m_Force;
         damper.m_Force = 1234.0f;
         damper.UpdateForceImplicit(c.slowing);
-        const double byHand = explicitForce == 0.0f ? 0.0 : explicitForce * c.rate / (c.rate + c.slowing * explicitForce);
+        const double byHand =
+            explicitForce == 0.0f ? 0.0 : explicitForce * c.rate / (c.rate + c.slowing * explicitForce);
         EXPECT_NEAR(damper.m_Force, byHand, 1e-3 * std::fabs(byHand) + 1e-6) << c.rate << " " << c.slowing;
         // Same sign as the motion, no larger than the curve's, and it stops the shaft at most.
         EXPECT_GE(damper.m_Force * c.rate, 0.0f) << c.rate;
@@ -226,12 +230,30 @@ TEST(DamperCheck, EachParameterAgainstItsRangeBoundsInclusive)
         bool valid;
     };
     const Case cases[] = {
-        {0, 1.0f, true},    {0, 600.0f, true},   {0, 0.99f, false},  {0, 600.5f, false},
-        {1, 0.1f, true},    {1, 100.0f, true},   {1, 0.09f, false},  {1, 100.5f, false},
-        {2, 1.0f, true},    {2, 200.0f, true},   {2, 0.5f, false},   {2, 200.5f, false},
-        {3, 1.0f, true},    {3, 600.0f, true},   {3, 0.0f, false},   {3, 601.0f, false},
-        {4, 0.1f, true},    {4, 100.0f, true},   {4, 0.0f, false},   {4, 100.5f, false},
-        {5, 1.0f, true},    {5, 200.0f, true},   {5, 0.0f, false},   {5, 201.0f, false},
+        {0, 1.0f, true},
+        {0, 600.0f, true},
+        {0, 0.99f, false},
+        {0, 600.5f, false},
+        {1, 0.1f, true},
+        {1, 100.0f, true},
+        {1, 0.09f, false},
+        {1, 100.5f, false},
+        {2, 1.0f, true},
+        {2, 200.0f, true},
+        {2, 0.5f, false},
+        {2, 200.5f, false},
+        {3, 1.0f, true},
+        {3, 600.0f, true},
+        {3, 0.0f, false},
+        {3, 601.0f, false},
+        {4, 0.1f, true},
+        {4, 100.0f, true},
+        {4, 0.0f, false},
+        {4, 100.5f, false},
+        {5, 1.0f, true},
+        {5, 200.0f, true},
+        {5, 0.0f, false},
+        {5, 201.0f, false},
         {1, std::numeric_limits<float>::quiet_NaN(), false},
     };
     for (const Case& c : cases) {

@@ -25,14 +25,10 @@ TEST(GearData, ReferenceRowsAreInterpolatedByRatio)
         float ratio, inertia, efficiency;
     };
     const Case cases[] = {
-        {0.0f, 0.0f, 1.0f},
-        {0.3f, 0.015f, 0.965f},
-        {0.6f, 0.015f, 0.965f},
-        {1.0f, 0.025f, 0.970f},
-        {1.18f, 0.0333f, 0.9715f},    // midway between 1.00 and 1.36
-        {3.535f, 0.0915f, 0.9665f},   // midway between 2.79 and 4.28
-        {4.28f, 0.108f, 0.966f},
-        {10.0f, 0.108f, 0.966f},
+        {0.0f, 0.0f, 1.0f},         {0.3f, 0.015f, 0.965f},    {0.6f, 0.015f, 0.965f},
+        {1.0f, 0.025f, 0.970f},     {1.18f, 0.0333f, 0.9715f},  // midway between 1.00 and 1.36
+        {3.535f, 0.0915f, 0.9665f},                             // midway between 2.79 and 4.28
+        {4.28f, 0.108f, 0.966f},    {10.0f, 0.108f, 0.966f},
     };
     for (const Case& c : cases) {
         float inertia = -1.0f, efficiency = -1.0f;
@@ -507,7 +503,8 @@ TEST(DrivetrainSetUp, ValuesTheStepsWouldDivideByAreRefused)
     };
     const Case cases[] = {
         {"gear count unset", [](DrivetrainCar& c, CDrivetrainSetup&, float&) { c.trans.m_NumGears.Invalidate(); }},
-        {"second ratio unset", [](DrivetrainCar& c, CDrivetrainSetup&, float&) { c.trans.m_GearRatio[1].Invalidate(); }},
+        {"second ratio unset",
+         [](DrivetrainCar& c, CDrivetrainSetup&, float&) { c.trans.m_GearRatio[1].Invalidate(); }},
         {"final drive unset", [](DrivetrainCar& c, CDrivetrainSetup&, float&) { c.trans.m_AxleRatio.Invalidate(); }},
         {"converter without slippage",
          [](DrivetrainCar& c, CDrivetrainSetup& s, float&) {
@@ -519,7 +516,8 @@ TEST(DrivetrainSetUp, ValuesTheStepsWouldDivideByAreRefused)
              s.couplingEntry = 3;
              c.trans.m_StallSpeed.Invalidate();
          }},
-        {"engine without inertia", [](DrivetrainCar& c, CDrivetrainSetup&, float&) { c.engine.InitRun(6000.0f, 0.0f); }},
+        {"engine without inertia",
+         [](DrivetrainCar& c, CDrivetrainSetup&, float&) { c.engine.InitRun(6000.0f, 0.0f); }},
         {"a wheel not set up", [](DrivetrainCar& c, CDrivetrainSetup&, float&) { c.wheels[RR] = CWheel(); }},
         {"no time step", [](DrivetrainCar&, CDrivetrainSetup&, float& dt) { dt = 0.0f; }},
         {"NaN time step", [](DrivetrainCar&, CDrivetrainSetup&, float& dt) { dt = kNaN; }},

@@ -130,8 +130,8 @@ TEST(GeometryText, WritesElevenLinesInBlockOrderAndReadsThemBack)
     written.m_DamperCustom = 0;
     TextBlockFile file;
     written.Write(file.Stream());
-    const char* const lines[] = {"1.250000",  "14.000000", "10.500000", "0.750000", "16.000000", "12.000000",
-                                 "9.500000",  "0.875000",  "0.562500",  "1",        "0"};
+    const char* const lines[] = {"1.250000", "14.000000", "10.500000", "0.750000", "16.000000", "12.000000",
+                                 "9.500000", "0.875000",  "0.562500",  "1",        "0"};
     EXPECT_EQ(file.Contents(), JoinLines(lines, 11));
 
     CGeometry read;

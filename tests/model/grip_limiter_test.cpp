@@ -169,7 +169,8 @@ TEST(GripLimiter, FullBrakeIsTrimmedToWhatEachAxleCarriesAtItsOwnWheelRadius)
             for (int axle = FRONT; axle <= REAR; ++axle) {
                 const int left = axle == FRONT ? LF : LR, right = axle == FRONT ? RF : RR;
                 const float radius = 0.5f * (g_AI.m_Wheel[left].m_Radius + g_AI.m_Wheel[right].m_Radius);
-                carried[axle] = (TireDriveCapacity(susp.m_Tires[left]) + TireDriveCapacity(susp.m_Tires[right])) * radius;
+                carried[axle] =
+                    (TireDriveCapacity(susp.m_Tires[left]) + TireDriveCapacity(susp.m_Tires[right])) * radius;
             }
             g_AI.Control.Throttle = 0.0f;
             g_AI.Control.Brake = 1.0f;

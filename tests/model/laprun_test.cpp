@@ -25,11 +25,7 @@ std::unique_ptr<CRunDocument> PresetDocument(const char* track = "Monza.TK", CRu
     return doc;
 }
 
-template <class T>
-bool SameBytes(const T& a, const T& b)
-{
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
+template <class T> bool SameBytes(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
 
 // The model's state that a step changes, compared byte for byte (floats compare as bits).
 void ExpectSameModel(const CModelSnapshot& a, const CModelSnapshot& b)
@@ -181,7 +177,9 @@ TEST(PhysicsStep, SideslipIsHeadingMinusCourseWrappedIntoPlusMinusPi)
         {200.0f, 0.0f, 0.0f, -160.0f},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(c.wantDeg, CalcSideslip(c.headingDeg * kDegreesToRadians, c.velX, c.velY) / kDegreesToRadians, 1e-3f) << c.headingDeg;
+        EXPECT_NEAR(c.wantDeg, CalcSideslip(c.headingDeg * kDegreesToRadians, c.velX, c.velY) / kDegreesToRadians,
+                    1e-3f)
+            << c.headingDeg;
 }
 
 TEST(LapSearch, StepBackFormsNoIndexOutsideTheRingAndNeedsASnapshot)

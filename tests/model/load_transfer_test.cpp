@@ -70,8 +70,8 @@ TurnResult RunSteadyTurn(float lateralG, float frontBarRate, float rearBarRate)
     body.Reset();
     body.SetBox(2.5f, 20.0f / 12.0f * 0.5f, 100.0f / 12.0f * 0.5f, mass);
     EXPECT_TRUE(body.ComputePrincipal());
-    EXPECT_TRUE(body.SetState(CVector3(0.0f, 0.0f, cgHeight), kZeroVector3, CQuaternion(), kZeroVector3,
-                              0.001f, 0.01f));
+    EXPECT_TRUE(
+        body.SetState(CVector3(0.0f, 0.0f, cgHeight), kZeroVector3, CQuaternion(), kZeroVector3, 0.001f, 0.01f));
 
     CTrack track;
     CWheel wheels[NUM_CORNERS];

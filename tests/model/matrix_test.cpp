@@ -37,9 +37,9 @@ float OrthonormalityError(const CMatrix3& r)
 CMatrix3 Rodrigues(const CVector3& k, float angle)
 {
     const float c = std::cos(angle), s = std::sin(angle), v = 1.0f - c;
-    return CMatrix3(c + k.x * k.x * v, k.x * k.y * v - k.z * s, k.x * k.z * v + k.y * s,
-                    k.y * k.x * v + k.z * s, c + k.y * k.y * v, k.y * k.z * v - k.x * s,
-                    k.z * k.x * v - k.y * s, k.z * k.y * v + k.x * s, c + k.z * k.z * v);
+    return CMatrix3(c + k.x * k.x * v, k.x * k.y * v - k.z * s, k.x * k.z * v + k.y * s, k.y * k.x * v + k.z * s,
+                    c + k.y * k.y * v, k.y * k.z * v - k.x * s, k.z * k.x * v - k.y * s, k.z * k.y * v + k.x * s,
+                    c + k.z * k.z * v);
 }
 
 TEST(Vector, NormalizeGivesUnitOrZeroBelowTheThreshold)
@@ -319,8 +319,8 @@ TEST(Rotation, EulerTrigIsTheCosineAndSineOfTheAnglesWithoutTakingThem)
 {
     // Rotations from quaternions (as the body's are), with steep pitches where cos(pitch) is small, rolls
     // and yaws in every quadrant, and the vertical pitch where the roll comes from the second row.
-    const CVector3 angles[] = {{0.0f, 0.0f, 0.0f},    {0.03f, -0.02f, 2.9f},  {-0.1f, 0.05f, -3.1f},
-                               {2.5f, 1.2f, -1.7f},   {-2.9f, -1.4f, 0.6f},   {0.4f, 1.5703f, -2.0f},
+    const CVector3 angles[] = {{0.0f, 0.0f, 0.0f},     {0.03f, -0.02f, 2.9f},   {-0.1f, 0.05f, -3.1f},
+                               {2.5f, 1.2f, -1.7f},    {-2.9f, -1.4f, 0.6f},    {0.4f, 1.5703f, -2.0f},
                                {1.0f, -1.5704f, 3.0f}, {0.2f, 0.0f, 1.5707964f}};
     for (const CVector3& a : angles) {
         CQuaternion q;

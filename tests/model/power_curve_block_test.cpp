@@ -30,12 +30,11 @@ TEST(PowerCurveBlock, IsWrittenInItsExactForm)
     curve.UpdatePeaks();
     TextFormFile file;
     curve.Write(file.ForWriting());
-    EXPECT_EQ(file.Contents(),
-              "2\n"
-              "1 180.000000\n1 2500.000000\n1 395.200012\n1 2000.400024\n"
-              "2\n"
-              "2000 150.500000 395.200012\n"
-              "2500 180.000000 378.144012\n");
+    EXPECT_EQ(file.Contents(), "2\n"
+                               "1 180.000000\n1 2500.000000\n1 395.200012\n1 2000.400024\n"
+                               "2\n"
+                               "2000 150.500000 395.200012\n"
+                               "2500 180.000000 378.144012\n");
 }
 
 TEST(PowerCurveBlock, ReadsBackTheCurveWithSpeedsInWholeRPM)
@@ -83,7 +82,8 @@ TEST(PowerCurveBlock, MalformedBlocksGiveTheirCodesAndStoreNoBadValue)
     const std::string head = std::string("1\n") + kPeaks;
     const Case cases[] = {
         {"good", head + "2\n2000 100 262.6\n2500 120 252.1\n", 0},
-        {"DOS line ends", "1\r\n1 300.0\r\n1 5500.0\r\n1 320.0\r\n1 4000.0\r\n2\r\n2000 100 262.6\r\n2500 120 252.1\r\n", 0},
+        {"DOS line ends",
+         "1\r\n1 300.0\r\n1 5500.0\r\n1 320.0\r\n1 4000.0\r\n2\r\n2000 100 262.6\r\n2500 120 252.1\r\n", 0},
         {"one point", head + "1\n2000 100 262.6\n", kErrorFileValue},
         {"no point", head + "0\n", kErrorFileValue},
         {"29 points", head + "29\n2000 100 262.6\n", kErrorFileValue},

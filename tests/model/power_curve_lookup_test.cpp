@@ -49,7 +49,7 @@ TEST(PowerCurveLookup, GivesTheInterpolatedTorqueDividedByThePowerCorrection)
     curve.LoadPreset(1);
     curve.InitRun(1.0f);
     EXPECT_EQ(curve.GetTorqueAt(0), 0.0f);
-    EXPECT_NEAR(curve.GetTorqueAt(1000), 63.024f, 1e-3f);   // half of 126.048 at 2000 rpm
+    EXPECT_NEAR(curve.GetTorqueAt(1000), 63.024f, 1e-3f);  // half of 126.048 at 2000 rpm
     EXPECT_NEAR(curve.GetTorqueAt(2000), 126.048f, 1e-3f);
     // Halfway between 92 hp at 4000 and 93 hp at 4500.
     EXPECT_NEAR(curve.GetTorqueAt(4250), (120.796f + 108.5413f) / 2, 1e-3f);

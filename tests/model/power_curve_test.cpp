@@ -63,19 +63,43 @@ TEST(PowerCurve, ChecksReportTheFirstFailureInTheirOrder)
     };
     const Case cases[] = {
         {"complete", [](CPowerCurve&) {}, 0},
-        {"peak power", [](CPowerCurve& c) { c.m_PeakPower.Invalidate(); c.m_RPM[0].Invalidate(); }, 4},
-        {"peak power speed", [](CPowerCurve& c) { c.m_PeakPowerRPM.Invalidate(); c.m_PeakTorque.Invalidate(); }, 5},
+        {"peak power",
+         [](CPowerCurve& c) {
+             c.m_PeakPower.Invalidate();
+             c.m_RPM[0].Invalidate();
+         },
+         4},
+        {"peak power speed",
+         [](CPowerCurve& c) {
+             c.m_PeakPowerRPM.Invalidate();
+             c.m_PeakTorque.Invalidate();
+         },
+         5},
         {"peak torque", [](CPowerCurve& c) { c.m_PeakTorque.Invalidate(); }, 6},
         {"peak torque speed", [](CPowerCurve& c) { c.m_PeakTorqueRPM.Invalidate(); }, 7},
         {"a point's speed", [](CPowerCurve& c) { c.m_RPM[2].Invalidate(); }, 8},
-        {"points in order", [](CPowerCurve& c) { c.m_Power[2].Invalidate(); c.m_Torque[1].Invalidate(); }, 10},
-        {"power before torque", [](CPowerCurve& c) { c.m_Power[1].Invalidate(); c.m_Torque[1].Invalidate(); }, 9},
+        {"points in order",
+         [](CPowerCurve& c) {
+             c.m_Power[2].Invalidate();
+             c.m_Torque[1].Invalidate();
+         },
+         10},
+        {"power before torque",
+         [](CPowerCurve& c) {
+             c.m_Power[1].Invalidate();
+             c.m_Torque[1].Invalidate();
+         },
+         9},
         {"a point's torque", [](CPowerCurve& c) { c.m_Torque[3].Invalidate(); }, 10},
         {"speeds 90 rpm apart", [](CPowerCurve& c) { c.m_RPM[3].SetValue(3090.0f); }, 11},
         {"speeds exactly 100 rpm apart", [](CPowerCurve& c) { c.m_RPM[3].SetValue(3100.0f); }, 0},
         {"a falling speed", [](CPowerCurve& c) { c.m_RPM[3].SetValue(2500.0f); }, 11},
         {"every value checked before the order",
-         [](CPowerCurve& c) { c.m_RPM[1].SetValue(2010.0f); c.m_Power[3].Invalidate(); }, 9},
+         [](CPowerCurve& c) {
+             c.m_RPM[1].SetValue(2010.0f);
+             c.m_Power[3].Invalidate();
+         },
+         9},
         {"a point beyond the count is not checked", [](CPowerCurve& c) { c.SetNumPoints(2); }, 0},
     };
     for (const Case& c : cases) {
@@ -110,7 +134,7 @@ TEST(PowerCurve, PeaksAreTheFirstLargestSetValues)
     curve.AddPoint(4000, 150, 310);  // ties: the first point keeps the peak
     curve.AddPoint(5000, 120, 120);
     curve.m_Power[0].SetValue(400);
-    curve.m_RPM[0].Invalidate();     // a point without speed is no candidate
+    curve.m_RPM[0].Invalidate();  // a point without speed is no candidate
     curve.UpdatePeaks();
     EXPECT_FLOAT_EQ(curve.m_PeakPower.GetValue(), 150);
     EXPECT_FLOAT_EQ(curve.m_PeakPowerRPM.GetValue(), 3000);
@@ -157,7 +181,7 @@ TEST(PowerCurve, DerivedColumnsStayWithinTheirLimits)
     curve.m_Power[1].SetValue(500);
     EXPECT_TRUE(curve.ComputeTorque(1));
     EXPECT_NEAR(curve.GetTorque(1), 500 * 5252 / 6000.0f, 0.001f);
-    curve.m_RPM[1].SetValue(500);      // 5252 lb-ft
+    curve.m_RPM[1].SetValue(500);  // 5252 lb-ft
     EXPECT_FALSE(curve.ComputeTorque(1));
     EXPECT_FALSE(curve.m_Torque[1].IsValid());
     EXPECT_TRUE(curve.m_Power[1].IsValid());
@@ -252,7 +276,7 @@ TEST(PowerCurve, SynthesisFollowsTheParabolasThroughBothPeaks)
     };
     // Hand values: 320 (1 - ((n - 4000) / 3600)^2) below the torque peak; K / 5500 with K = 300 x
     // 5252.113 at the power peak.
-    const Point expected[] = {{1000, 97.7778f}, {3000, 295.3086f}, {4000, 320.0f},
+    const Point expected[] = {{1000, 97.7778f},  {3000, 295.3086f}, {4000, 320.0f},
                               {5500, 286.4789f}, {8000, 129.9546f}, {9500, 10.7857f}};
     for (const Point& p : expected) {
         const int i = static_cast<int>((p.rpm - 1000) / 500);

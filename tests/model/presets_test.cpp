@@ -62,11 +62,16 @@ TEST(PresetTable, FamiliesAreConsecutiveRunsOfIds)
     const struct {
         int first, last;
     } families[] = {
-        {PRESET_TRACK_FIRST, PRESET_TRACK_LAST},         {PRESET_VEHICLE_FIRST, PRESET_VEHICLE_LAST},
-        {PRESET_SUSPENSION_FIRST, PRESET_SUSPENSION_LAST}, {PRESET_ENGINE_FIRST, PRESET_ENGINE_LAST},
-        {PRESET_DRIVE_FIRST, PRESET_DRIVE_LAST},         {PRESET_MANUAL_FIRST, PRESET_AUTOMATIC_LAST},
-        {PRESET_SHIFT_FIRST, PRESET_SHIFT_LAST},         {PRESET_COUPLING_FIRST, PRESET_COUPLING_LAST},
-        {PRESET_AXLE_FIRST, PRESET_AXLE_LAST},           {PRESET_STYLE_FIRST, PRESET_STYLE_LAST},
+        {PRESET_TRACK_FIRST, PRESET_TRACK_LAST},
+        {PRESET_VEHICLE_FIRST, PRESET_VEHICLE_LAST},
+        {PRESET_SUSPENSION_FIRST, PRESET_SUSPENSION_LAST},
+        {PRESET_ENGINE_FIRST, PRESET_ENGINE_LAST},
+        {PRESET_DRIVE_FIRST, PRESET_DRIVE_LAST},
+        {PRESET_MANUAL_FIRST, PRESET_AUTOMATIC_LAST},
+        {PRESET_SHIFT_FIRST, PRESET_SHIFT_LAST},
+        {PRESET_COUPLING_FIRST, PRESET_COUPLING_LAST},
+        {PRESET_AXLE_FIRST, PRESET_AXLE_LAST},
+        {PRESET_STYLE_FIRST, PRESET_STYLE_LAST},
         {PRESET_WEATHER_FIRST, PRESET_WEATHER_LAST},
     };
     int rows = 0;
@@ -99,13 +104,23 @@ TEST(PresetTable, IndicesFollowTheIdsExceptTheSwappedRows)
         int id, index;
         const char* name;
     } rows[] = {
-        {33571, 52, "'99 Porsche Boxster"}, {33572, 54, "'97 Toyota Supra"}, {33573, 53, "'89 Toyota MR2 Turbo"},
-        {33574, 55, "'98 Volkswagon Beetle"}, {33620, 21, "BMW 4.21-Low 5-Speed"},
-        {33621, 23, "Borg Warner 2.95-Low 5-Speed"}, {33638, 40, "Toyota 6-Speed"},
-        {33639, 22, "BMW 3.36-Low 6-Speed"}, {33640, 41, "Formula 1 6-Speed"},
-        {33641, 42, "Basic Automatic 2-Speed"}, {33668, 69, "Mercedes C280 5-Speed"},
-        {33761, 42, "CUSTOM"}, {33965, 16, "Custom"}, {33475, 26, "Custom"}, {33336, 2, "Planetary"},
-        {33390, 0, ""}, {33433, 4, "High Altitude Mountain "},
+        {33571, 52, "'99 Porsche Boxster"},
+        {33572, 54, "'97 Toyota Supra"},
+        {33573, 53, "'89 Toyota MR2 Turbo"},
+        {33574, 55, "'98 Volkswagon Beetle"},
+        {33620, 21, "BMW 4.21-Low 5-Speed"},
+        {33621, 23, "Borg Warner 2.95-Low 5-Speed"},
+        {33638, 40, "Toyota 6-Speed"},
+        {33639, 22, "BMW 3.36-Low 6-Speed"},
+        {33640, 41, "Formula 1 6-Speed"},
+        {33641, 42, "Basic Automatic 2-Speed"},
+        {33668, 69, "Mercedes C280 5-Speed"},
+        {33761, 42, "CUSTOM"},
+        {33965, 16, "Custom"},
+        {33475, 26, "Custom"},
+        {33336, 2, "Planetary"},
+        {33390, 0, ""},
+        {33433, 4, "High Altitude Mountain "},
     };
     for (const auto& expected : rows) {
         const ComponentPreset& row = Row(expected.id);
@@ -295,9 +310,9 @@ TEST(EnginePreset, EachRowSetsItsDisplacementAndTheEngineCurveOfItsIndex)
         const char* name;
         float displacement;
     } engines[] = {
-        {33450, "2.2L 4-Cyl--Street", 134.6f}, {33457, "BMW 3.0L--Street", 183.1f},
+        {33450, "2.2L 4-Cyl--Street", 134.6f},   {33457, "BMW 3.0L--Street", 183.1f},
         {33465, "Boss 302ci V8--Track", 302.2f}, {33472, "502ci V8--Race", 502.2f},
-        {33473, "NASCAR V8--Race", 358.2f},    {33474, "Formula 1--Race", 130.2f},
+        {33473, "NASCAR V8--Race", 358.2f},      {33474, "Formula 1--Race", 130.2f},
     };
     for (const auto& expected : engines) {
         SCOPED_TRACE(expected.name);
@@ -466,8 +481,8 @@ TEST(Presets, EveryRowOfEveryFamilyGivesPartsThatPassTheirChecks)
         } else if (id >= PRESET_COUPLING_FIRST && id <= PRESET_COUPLING_LAST) {
             ApplyCouplingPreset(row, doc->m_CouplingType, doc->transmission);
             EXPECT_EQ(id != PRESET_COUPLING_CLUTCH, doc->transmission.m_StallSpeed.IsValid() &&
-                                                         doc->transmission.m_TorqueMultiplier.IsValid() &&
-                                                         doc->transmission.m_Slippage.IsValid());
+                                                        doc->transmission.m_TorqueMultiplier.IsValid() &&
+                                                        doc->transmission.m_Slippage.IsValid());
         } else if (id >= PRESET_AXLE_FIRST && id <= PRESET_AXLE_LAST) {
             ApplyAxleRatioPreset(row, doc->transmission);
             EXPECT_TRUE(doc->transmission.m_AxleRatio.IsValid());
@@ -532,8 +547,8 @@ TEST(PresetDeathTest, ARowOfAnotherFamilyOrACustomRowEndsTheProgram)
     const auto assertExit = testing::ExitedWithCode(kAssertExitCode & 0xFF);
     PresetTarget doc;
     EXPECT_EXIT(ApplyWeatherPreset(Row(33440), doc.m_WeatherConditions, doc.weather), assertExit, "PresetApply");
-    EXPECT_EXIT(ApplySuspensionPreset(Row(PRESET_SUSPENSION_CUSTOM), doc.m_SuspensionType, doc.suspension),
-                assertExit, "PresetApply");
+    EXPECT_EXIT(ApplySuspensionPreset(Row(PRESET_SUSPENSION_CUSTOM), doc.m_SuspensionType, doc.suspension), assertExit,
+                "PresetApply");
     EXPECT_EXIT(ApplyEnginePreset(Row(PRESET_ENGINE_CUSTOM), doc.m_EngineType, doc.m_EngineDisplacement, doc.powerCurve,
                                   doc.gasPowerCurve, doc.hasGasCurve),
                 assertExit, "PresetApply");

@@ -201,8 +201,8 @@ TEST(RaceLineSearch, FindsThePointBeforeADistanceFromTheStartDivision)
         for (int hint : {0, start, line->Divs - 1}) {
             const int i = line->FindPointByDistance(d, hint);
             const int next = (i + 1) % line->Divs;
-            const float b = line->tDistance[next] < line->tDistance[i] ? line->tDistance[next] + length
-                                                                       : line->tDistance[next];
+            const float b =
+                line->tDistance[next] < line->tDistance[i] ? line->tDistance[next] + length : line->tDistance[next];
             EXPECT_LE(line->tDistance[i], d) << d;
             EXPECT_GE(b, d) << d;
         }
@@ -225,8 +225,7 @@ TEST(RaceLineSearchDeathTest, ADistanceNoSpanHoldsEndsTheProgram)
     std::unique_ptr<CRaceLine> line = Calculated(*track, MakeCar());
     for (int i = 0; i < line->Divs; ++i)
         line->tDistance[i] = 0.0f;
-    EXPECT_EXIT(line->FindPointByDistance(50.0f, 0), testing::ExitedWithCode(kAssertExitCode % 256),
-                "RaceLine.cpp");
+    EXPECT_EXIT(line->FindPointByDistance(50.0f, 0), testing::ExitedWithCode(kAssertExitCode % 256), "RaceLine.cpp");
 }
 #endif
 

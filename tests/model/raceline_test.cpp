@@ -48,7 +48,8 @@ TEST(RaceLineCircle, SpeedLimitIsWhereGripOrRolloverBalancesTheTurnAndTheLapRuns
         }
         pathRadius /= line->Divs;
         // The lap by hand: once round the line's circle at its limit speed.
-        const double v = c.rollover ? 4.01867 * std::sqrt(rollRatio * pathRadius) : std::sqrt(0.9 * kGravity * pathRadius);
+        const double v =
+            c.rollover ? 4.01867 * std::sqrt(rollRatio * pathRadius) : std::sqrt(0.9 * kGravity * pathRadius);
         const double lap = 2.0 * kPi * pathRadius / v;
         EXPECT_NEAR(lap, line->m_EstimatedTotalTime, 0.005 * lap) << "cg " << c.cgHeight;
     }

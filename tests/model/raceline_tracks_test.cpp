@@ -44,8 +44,7 @@ std::unique_ptr<CTrack> ReadTrack(const std::string& path)
 // A road car's figures: 300 hp, tires of peak 1.0.
 CRaceLineCar RoadCar() { return MakeCar(18.0f, 1.0f, 300.0f); }
 
-template <typename T>
-bool SameBits(const T* a, const T* b, int n)
+template <typename T> bool SameBits(const T* a, const T* b, int n)
 {
     return std::memcmp(a, b, sizeof(T) * static_cast<size_t>(n)) == 0;
 }

@@ -20,10 +20,10 @@ CResultSources SampleSources()
     in.distance = 9876.5f;
     in.timeStep = 0.001f;
     in.bodyAcc = CVector3(-0.03217f, 0.03217f * 1.5f, 0.0f);  // over 1 ms: -1 g, 1.5 g
-    in.forwardSpeed = 88.0f;                                                          // 60 mph
-    in.yawRate = kPi / 4.0f;                                                          // 45 deg/s
-    in.sideslip = -kPi / 36.0f;                                                       // -5 deg
-    in.steer = kPi / 18.0f;                                                           // 10 deg
+    in.forwardSpeed = 88.0f;                                  // 60 mph
+    in.yawRate = kPi / 4.0f;                                  // 45 deg/s
+    in.sideslip = -kPi / 36.0f;                               // -5 deg
+    in.steer = kPi / 18.0f;                                   // 10 deg
     in.throttle = 0.25f;
     in.brake = 0.5f;
     in.gear = 1;

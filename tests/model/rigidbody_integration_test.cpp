@@ -63,8 +63,8 @@ void AddForce(CRigidBody& body, const Motion& m, double t)
         body.AddWorldForceAtBodyPoint(CVector3(f, 0.0f, 0.0f), kZeroVector3);
         break;
     case Motion::SPRING:
-        body.AddWorldForceAtBodyPoint(CVector3(static_cast<float>(-kMass * m.rate * m.rate * body.linPos.x), 0.0f, 0.0f),
-                                      kZeroVector3);
+        body.AddWorldForceAtBodyPoint(
+            CVector3(static_cast<float>(-kMass * m.rate * m.rate * body.linPos.x), 0.0f, 0.0f), kZeroVector3);
         break;
     case Motion::SINE:
         body.AddWorldForceAtBodyPoint(CVector3(static_cast<float>(f * std::sin(m.rate * t)), 0.0f, 0.0f), kZeroVector3);
@@ -193,8 +193,7 @@ TEST(RigidBodyIntegration, FreeSpinKeepsItsAngularMomentumAndEnergy)
 TEST(RigidBodyIntegration, SpinAboutAPrincipalAxisStaysExactlyThatSpin)
 {
     CRigidBody body = MakeBox(1.0f, 2.0f, 3.0f, 3.0f);
-    ASSERT_TRUE(body.SetState(kZeroVector3, kZeroVector3, kIdentityQuaternion, CVector3(0.0f, 0.0f, 3.0f), 0.0f,
-                              0.0f));
+    ASSERT_TRUE(body.SetState(kZeroVector3, kZeroVector3, kIdentityQuaternion, CVector3(0.0f, 0.0f, 3.0f), 0.0f, 0.0f));
     for (int i = 0; i < 1000; ++i) {
         body.ClearForces();
         body.EulerStep();
@@ -237,8 +236,8 @@ TEST(RigidBodyIntegration, OrientationStaysOrthonormalOverManySteps)
 {
     for (bool rungeKutta : {false, true}) {
         CRigidBody body = MakeBox(1.0f, 2.0f, 3.0f, 3.0f);
-        ASSERT_TRUE(body.SetState(kZeroVector3, kZeroVector3, kIdentityQuaternion, CVector3(4.0f, 1.5f, 2.5f),
-                                  0.0f, 0.0f));
+        ASSERT_TRUE(
+            body.SetState(kZeroVector3, kZeroVector3, kIdentityQuaternion, CVector3(4.0f, 1.5f, 2.5f), 0.0f, 0.0f));
         for (int i = 0; i < 100000; ++i) {
             const CVector3 torque(0.5f * std::sin(i * 0.01f), 0.0f, 0.3f);
             Step(body, rungeKutta, [&](CRigidBody& b, float) { b.AddTorque(torque); });

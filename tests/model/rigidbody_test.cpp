@@ -197,10 +197,10 @@ TEST(RigidBody, SetStateRefusesAStateThatIsNotFinite)
     CRigidBody body = MakeBox(1.0f, 1.0f, 1.0f, 1.0f);
     const CQuaternion zero(0.0f, 0.0f, 0.0f, 0.0f);
     EXPECT_FALSE(body.SetState(kZeroVector3, kZeroVector3, zero, kZeroVector3, 0.0f, 0.0f));
-    EXPECT_FALSE(body.SetState(CVector3(kNaN, 0.0f, 0.0f), kZeroVector3, kIdentityQuaternion, kZeroVector3, 0.0f,
-                               0.0f));
-    EXPECT_FALSE(body.SetState(kZeroVector3, kZeroVector3, kIdentityQuaternion, CVector3(0.0f, kInf, 0.0f), 0.0f,
-                               0.0f));
+    EXPECT_FALSE(
+        body.SetState(CVector3(kNaN, 0.0f, 0.0f), kZeroVector3, kIdentityQuaternion, kZeroVector3, 0.0f, 0.0f));
+    EXPECT_FALSE(
+        body.SetState(kZeroVector3, kZeroVector3, kIdentityQuaternion, CVector3(0.0f, kInf, 0.0f), 0.0f, 0.0f));
     EXPECT_FALSE(body.SetState(kZeroVector3, kZeroVector3, kIdentityQuaternion, kZeroVector3, kNaN, 0.0f));
     EXPECT_TRUE(body.SetState(kZeroVector3, kZeroVector3, kIdentityQuaternion, kZeroVector3, 0.0f, 0.0f));
 }
@@ -285,8 +285,8 @@ TEST(RigidBody, OneEulerStepUnderGravityGainsMinusGH)
 TEST(RigidBody, ARungeKuttaStepAlsoLeavesItsVelocityIncrement)
 {
     CRigidBody body = MakeBox(1.0f, 1.0f, 1.0f, 2.0f, kGravity);
-    ASSERT_TRUE(body.SetState(kZeroVector3, CVector3(30.0f, 0.0f, 0.0f), kIdentityQuaternion, kZeroVector3, 0.0f,
-                              0.0f));
+    ASSERT_TRUE(
+        body.SetState(kZeroVector3, CVector3(30.0f, 0.0f, 0.0f), kIdentityQuaternion, kZeroVector3, 0.0f, 0.0f));
     // 2 ft/s^2 of braking.
     Step(body, true, [](CRigidBody& b, float) { b.AddForceAtPoint(CVector3(-4.0f, 0.0f, 0.0f), kZeroVector3); });
     ExpectVectorNear(body.linAcc, CVector3(-2.0f * kTestStep, 0.0f, -kGravity * kTestStep), 1e-7);
@@ -334,10 +334,13 @@ TEST(RigidBody, AGatheredLoadActsAsItsForcesAddedEachAtItsPoint)
     ASSERT_TRUE(one.SetState(CVector3(100.0f, -50.0f, 1.0f), CVector3(80.0f, 3.0f, 0.0f), q, CVector3(0.1f, 0.0f, 0.4f),
                              0.001f, 0.01f));
     gathered = one;
-    const CVector3 points[] = {{4.5f, 2.5f, -1.0f}, {4.5f, -2.5f, -0.9f}, {-4.5f, 2.6f, -1.1f}, {-4.5f, -2.6f, -1.0f},
-                               {0.0f, 0.0f, 0.0f}};
-    const CVector3 forces[] = {{-120.0f, 900.0f, 1400.0f}, {-90.0f, 850.0f, 1100.0f}, {300.0f, 1200.0f, 1800.0f},
-                               {280.0f, 1100.0f, 1500.0f}, {-400.0f, 0.0f, -650.0f}};
+    const CVector3 points[] = {
+        {4.5f, 2.5f, -1.0f}, {4.5f, -2.5f, -0.9f}, {-4.5f, 2.6f, -1.1f}, {-4.5f, -2.6f, -1.0f}, {0.0f, 0.0f, 0.0f}};
+    const CVector3 forces[] = {{-120.0f, 900.0f, 1400.0f},
+                               {-90.0f, 850.0f, 1100.0f},
+                               {300.0f, 1200.0f, 1800.0f},
+                               {280.0f, 1100.0f, 1500.0f},
+                               {-400.0f, 0.0f, -650.0f}};
     one.ClearForces();
     gathered.ClearForces();
     CBodyLoad load;
@@ -357,8 +360,8 @@ TEST(RigidBody, PointQueriesAgreeWithEachOther)
     CRigidBody body = MakeBox(1.0f, 2.0f, 3.0f, 3.0f, kGravity);
     CQuaternion q;
     q.SetEuler(0.3f, -0.2f, 0.9f);
-    ASSERT_TRUE(body.SetState(CVector3(1.0f, 2.0f, 3.0f), CVector3(4.0f, 5.0f, 6.0f), q,
-                              CVector3(0.7f, -0.4f, 1.1f), 0.0f, 0.0f));
+    ASSERT_TRUE(body.SetState(CVector3(1.0f, 2.0f, 3.0f), CVector3(4.0f, 5.0f, 6.0f), q, CVector3(0.7f, -0.4f, 1.1f),
+                              0.0f, 0.0f));
     const CVector3 bodyPoint(1.5f, -0.5f, 0.25f);
     CVector3 world, velocity, velocityOfWorldPoint;
     body.GetBodyPointWorldPositionAndVelocity(world, velocity, bodyPoint);

@@ -34,10 +34,9 @@ struct RunEnd {
 
 bool operator==(const RunEnd& a, const RunEnd& b)
 {
-    return a.done == b.done && a.status == b.status && a.failure == b.failure &&
-           a.searchRecord == b.searchRecord && a.searchCandidate == b.searchCandidate &&
-           a.samples == b.samples && a.records == b.records && a.forward == b.forward &&
-           std::memcmp(&a.bestLap, &b.bestLap, sizeof(float)) == 0 &&
+    return a.done == b.done && a.status == b.status && a.failure == b.failure && a.searchRecord == b.searchRecord &&
+           a.searchCandidate == b.searchCandidate && a.samples == b.samples && a.records == b.records &&
+           a.forward == b.forward && std::memcmp(&a.bestLap, &b.bestLap, sizeof(float)) == 0 &&
            std::memcmp(&a.model, &b.model, sizeof(CModelSnapshot)) == 0;
 }
 

@@ -153,8 +153,8 @@ TEST(RunMath, SineCosineAndTangentAreCorrectlyRoundedFromTinyToTheLargestFloatAn
 TEST(RunMath, ArcTangentAndArcSineAreCorrectlyRoundedOverTheirWholeRange)
 {
     Sweep s(2);
-    std::vector<float> atanArgs = {0.0f, -0.0f, kDenormMin, FLT_MIN, 0.0625f, 0.1875f, 1.0f, -1.0f, 1.0625f,
-                                   FLT_MAX, -FLT_MAX, 1e30f, 16777216.0f};
+    std::vector<float> atanArgs = {0.0f,  -0.0f,   kDenormMin, FLT_MIN,  0.0625f, 0.1875f,    1.0f,
+                                   -1.0f, 1.0625f, FLT_MAX,    -FLT_MAX, 1e30f,   16777216.0f};
     for (int i = 0; i < 100000; ++i) {
         atanArgs.push_back(s.Uniform(-4.0, 4.0));
         atanArgs.push_back(s.Magnitude(1e-40, 1e38));
@@ -180,8 +180,8 @@ TEST(RunMath, ArcTangentOfTwoArgumentsIsCorrectlyRoundedInEveryQuadrant)
     Sweep s(3);
     Worst w;
     auto check = [&w](float y, float x) {
-        w.Take(UlpError(RunMath::Atan2(y, x), std::atan2(static_cast<long double>(y), static_cast<long double>(x))),
-               y, x);
+        w.Take(UlpError(RunMath::Atan2(y, x), std::atan2(static_cast<long double>(y), static_cast<long double>(x))), y,
+               x);
     };
     for (int i = 0; i < 100000; ++i) {
         check(s.Uniform(-2.0, 2.0), s.Uniform(-2.0, 2.0));
@@ -275,8 +275,9 @@ TEST(RunMath, PowerAndHypotenuseAreCorrectlyRounded)
         if (r <= FLT_MAX)
             hyp.Take(UlpError(RunMath::Hypot(x, y), r), x, y);
         const float u = s.Uniform(-100.0, 100.0), v = s.Uniform(-100.0, 100.0);
-        hyp.Take(UlpError(RunMath::Hypot(u, v), std::sqrt(static_cast<long double>(u) * u +
-                                                         static_cast<long double>(v) * v)), u, v);
+        hyp.Take(UlpError(RunMath::Hypot(u, v),
+                          std::sqrt(static_cast<long double>(u) * u + static_cast<long double>(v) * v)),
+                 u, v);
     }
     EXPECT_LE(power.ulps, kMaxUlps) << "at x " << power.x << " y " << power.y;
     EXPECT_LE(hyp.ulps, kMaxUlps) << "at x " << hyp.x << " y " << hyp.y;
@@ -296,41 +297,72 @@ TEST(RunMath, SpecialValuesFollowTheCFunctions)
         const char* what;
         float expected, got;
     } cases[] = {
-        {"sin(nan)", kNaN, RunMath::Sin(kNaN)},           {"sin(inf)", kNaN, RunMath::Sin(kInf)},
-        {"cos(-inf)", kNaN, RunMath::Cos(-kInf)},         {"tan(inf)", kNaN, RunMath::Tan(kInf)},
-        {"sin(-0)", -0.0f, RunMath::Sin(-0.0f)},          {"tan(-0)", -0.0f, RunMath::Tan(-0.0f)},
-        {"cos(-0)", 1.0f, RunMath::Cos(-0.0f)},           {"sincos(-0)", -0.0f, SineOf(-0.0f)},
-        {"sincos(inf)", kNaN, SineOf(kInf)},           {"sin(-tiny)", -kDenormMin, RunMath::Sin(-kDenormMin)},
-        {"atan(nan)", kNaN, RunMath::Atan(kNaN)},         {"atan(inf)", halfPi, RunMath::Atan(kInf)},
-        {"atan(-inf)", -halfPi, RunMath::Atan(-kInf)},    {"atan(-0)", -0.0f, RunMath::Atan(-0.0f)},
-        {"atan2(nan,1)", kNaN, RunMath::Atan2(kNaN, 1.0f)}, {"atan2(1,nan)", kNaN, RunMath::Atan2(1.0f, kNaN)},
-        {"atan2(0,0)", 0.0f, RunMath::Atan2(0.0f, 0.0f)}, {"atan2(-0,0)", -0.0f, RunMath::Atan2(-0.0f, 0.0f)},
-        {"atan2(0,-0)", pi, RunMath::Atan2(0.0f, -0.0f)}, {"atan2(-0,-0)", -pi, RunMath::Atan2(-0.0f, -0.0f)},
-        {"atan2(0,-1)", pi, RunMath::Atan2(0.0f, -1.0f)}, {"atan2(-0,-1)", -pi, RunMath::Atan2(-0.0f, -1.0f)},
-        {"atan2(1,0)", halfPi, RunMath::Atan2(1.0f, 0.0f)}, {"atan2(-1,-0)", -halfPi, RunMath::Atan2(-1.0f, -0.0f)},
+        {"sin(nan)", kNaN, RunMath::Sin(kNaN)},
+        {"sin(inf)", kNaN, RunMath::Sin(kInf)},
+        {"cos(-inf)", kNaN, RunMath::Cos(-kInf)},
+        {"tan(inf)", kNaN, RunMath::Tan(kInf)},
+        {"sin(-0)", -0.0f, RunMath::Sin(-0.0f)},
+        {"tan(-0)", -0.0f, RunMath::Tan(-0.0f)},
+        {"cos(-0)", 1.0f, RunMath::Cos(-0.0f)},
+        {"sincos(-0)", -0.0f, SineOf(-0.0f)},
+        {"sincos(inf)", kNaN, SineOf(kInf)},
+        {"sin(-tiny)", -kDenormMin, RunMath::Sin(-kDenormMin)},
+        {"atan(nan)", kNaN, RunMath::Atan(kNaN)},
+        {"atan(inf)", halfPi, RunMath::Atan(kInf)},
+        {"atan(-inf)", -halfPi, RunMath::Atan(-kInf)},
+        {"atan(-0)", -0.0f, RunMath::Atan(-0.0f)},
+        {"atan2(nan,1)", kNaN, RunMath::Atan2(kNaN, 1.0f)},
+        {"atan2(1,nan)", kNaN, RunMath::Atan2(1.0f, kNaN)},
+        {"atan2(0,0)", 0.0f, RunMath::Atan2(0.0f, 0.0f)},
+        {"atan2(-0,0)", -0.0f, RunMath::Atan2(-0.0f, 0.0f)},
+        {"atan2(0,-0)", pi, RunMath::Atan2(0.0f, -0.0f)},
+        {"atan2(-0,-0)", -pi, RunMath::Atan2(-0.0f, -0.0f)},
+        {"atan2(0,-1)", pi, RunMath::Atan2(0.0f, -1.0f)},
+        {"atan2(-0,-1)", -pi, RunMath::Atan2(-0.0f, -1.0f)},
+        {"atan2(1,0)", halfPi, RunMath::Atan2(1.0f, 0.0f)},
+        {"atan2(-1,-0)", -halfPi, RunMath::Atan2(-1.0f, -0.0f)},
         {"atan2(inf,inf)", quarterPi, RunMath::Atan2(kInf, kInf)},
         {"atan2(-inf,-inf)", -threeQuarterPi, RunMath::Atan2(-kInf, -kInf)},
-        {"atan2(inf,5)", halfPi, RunMath::Atan2(kInf, 5.0f)}, {"atan2(5,-inf)", pi, RunMath::Atan2(5.0f, -kInf)},
+        {"atan2(inf,5)", halfPi, RunMath::Atan2(kInf, 5.0f)},
+        {"atan2(5,-inf)", pi, RunMath::Atan2(5.0f, -kInf)},
         {"atan2(-5,inf)", -0.0f, RunMath::Atan2(-5.0f, kInf)},
-        {"asin(nan)", kNaN, RunMath::Asin(kNaN)},         {"asin(1.0000001)", kNaN, RunMath::Asin(1.0000001f)},
-        {"asin(-inf)", kNaN, RunMath::Asin(-kInf)},       {"asin(-1)", -halfPi, RunMath::Asin(-1.0f)},
+        {"asin(nan)", kNaN, RunMath::Asin(kNaN)},
+        {"asin(1.0000001)", kNaN, RunMath::Asin(1.0000001f)},
+        {"asin(-inf)", kNaN, RunMath::Asin(-kInf)},
+        {"asin(-1)", -halfPi, RunMath::Asin(-1.0f)},
         {"asin(-0)", -0.0f, RunMath::Asin(-0.0f)},
-        {"exp(nan)", kNaN, RunMath::Exp(kNaN)},           {"exp(inf)", kInf, RunMath::Exp(kInf)},
-        {"exp(-inf)", 0.0f, RunMath::Exp(-kInf)},         {"exp(89)", kInf, RunMath::Exp(89.0f)},
-        {"exp(-104)", 0.0f, RunMath::Exp(-104.0f)},       {"exp(-0)", 1.0f, RunMath::Exp(-0.0f)},
-        {"pow(nan,0)", 1.0f, RunMath::Pow(kNaN, 0.0f)},   {"pow(1,nan)", 1.0f, RunMath::Pow(1.0f, kNaN)},
-        {"pow(nan,1)", kNaN, RunMath::Pow(kNaN, 1.0f)},   {"pow(2,nan)", kNaN, RunMath::Pow(2.0f, kNaN)},
-        {"pow(-0,3)", -0.0f, RunMath::Pow(-0.0f, 3.0f)},  {"pow(-0,2)", 0.0f, RunMath::Pow(-0.0f, 2.0f)},
-        {"pow(-0,-3)", -kInf, RunMath::Pow(-0.0f, -3.0f)}, {"pow(0,-0.5)", kInf, RunMath::Pow(0.0f, -0.5f)},
-        {"pow(-1,inf)", 1.0f, RunMath::Pow(-1.0f, kInf)}, {"pow(0.5,-inf)", kInf, RunMath::Pow(0.5f, -kInf)},
-        {"pow(2,-inf)", 0.0f, RunMath::Pow(2.0f, -kInf)}, {"pow(0.5,inf)", 0.0f, RunMath::Pow(0.5f, kInf)},
-        {"pow(-inf,3)", -kInf, RunMath::Pow(-kInf, 3.0f)}, {"pow(-inf,-3)", -0.0f, RunMath::Pow(-kInf, -3.0f)},
-        {"pow(-inf,2)", kInf, RunMath::Pow(-kInf, 2.0f)}, {"pow(inf,-1)", 0.0f, RunMath::Pow(kInf, -1.0f)},
-        {"pow(-2,0.5)", kNaN, RunMath::Pow(-2.0f, 0.5f)}, {"pow(-2,3)", -8.0f, RunMath::Pow(-2.0f, 3.0f)},
-        {"pow(-2,2^25)", kInf, RunMath::Pow(-2.0f, 0x1p25f)}, {"pow(10,40)", kInf, RunMath::Pow(10.0f, 40.0f)},
-        {"pow(-10,39)", -kInf, RunMath::Pow(-10.0f, 39.0f)}, {"pow(10,-50)", 0.0f, RunMath::Pow(10.0f, -50.0f)},
-        {"hypot(inf,nan)", kInf, RunMath::Hypot(kInf, kNaN)}, {"hypot(nan,-inf)", kInf, RunMath::Hypot(kNaN, -kInf)},
-        {"hypot(nan,1)", kNaN, RunMath::Hypot(kNaN, 1.0f)}, {"hypot(-3,4)", 5.0f, RunMath::Hypot(-3.0f, 4.0f)},
+        {"exp(nan)", kNaN, RunMath::Exp(kNaN)},
+        {"exp(inf)", kInf, RunMath::Exp(kInf)},
+        {"exp(-inf)", 0.0f, RunMath::Exp(-kInf)},
+        {"exp(89)", kInf, RunMath::Exp(89.0f)},
+        {"exp(-104)", 0.0f, RunMath::Exp(-104.0f)},
+        {"exp(-0)", 1.0f, RunMath::Exp(-0.0f)},
+        {"pow(nan,0)", 1.0f, RunMath::Pow(kNaN, 0.0f)},
+        {"pow(1,nan)", 1.0f, RunMath::Pow(1.0f, kNaN)},
+        {"pow(nan,1)", kNaN, RunMath::Pow(kNaN, 1.0f)},
+        {"pow(2,nan)", kNaN, RunMath::Pow(2.0f, kNaN)},
+        {"pow(-0,3)", -0.0f, RunMath::Pow(-0.0f, 3.0f)},
+        {"pow(-0,2)", 0.0f, RunMath::Pow(-0.0f, 2.0f)},
+        {"pow(-0,-3)", -kInf, RunMath::Pow(-0.0f, -3.0f)},
+        {"pow(0,-0.5)", kInf, RunMath::Pow(0.0f, -0.5f)},
+        {"pow(-1,inf)", 1.0f, RunMath::Pow(-1.0f, kInf)},
+        {"pow(0.5,-inf)", kInf, RunMath::Pow(0.5f, -kInf)},
+        {"pow(2,-inf)", 0.0f, RunMath::Pow(2.0f, -kInf)},
+        {"pow(0.5,inf)", 0.0f, RunMath::Pow(0.5f, kInf)},
+        {"pow(-inf,3)", -kInf, RunMath::Pow(-kInf, 3.0f)},
+        {"pow(-inf,-3)", -0.0f, RunMath::Pow(-kInf, -3.0f)},
+        {"pow(-inf,2)", kInf, RunMath::Pow(-kInf, 2.0f)},
+        {"pow(inf,-1)", 0.0f, RunMath::Pow(kInf, -1.0f)},
+        {"pow(-2,0.5)", kNaN, RunMath::Pow(-2.0f, 0.5f)},
+        {"pow(-2,3)", -8.0f, RunMath::Pow(-2.0f, 3.0f)},
+        {"pow(-2,2^25)", kInf, RunMath::Pow(-2.0f, 0x1p25f)},
+        {"pow(10,40)", kInf, RunMath::Pow(10.0f, 40.0f)},
+        {"pow(-10,39)", -kInf, RunMath::Pow(-10.0f, 39.0f)},
+        {"pow(10,-50)", 0.0f, RunMath::Pow(10.0f, -50.0f)},
+        {"hypot(inf,nan)", kInf, RunMath::Hypot(kInf, kNaN)},
+        {"hypot(nan,-inf)", kInf, RunMath::Hypot(kNaN, -kInf)},
+        {"hypot(nan,1)", kNaN, RunMath::Hypot(kNaN, 1.0f)},
+        {"hypot(-3,4)", 5.0f, RunMath::Hypot(-3.0f, 4.0f)},
         {"hypot(max,max)", kInf, RunMath::Hypot(FLT_MAX, FLT_MAX)},
         {"hypot(tiny,tiny)", 1.4e-45f, RunMath::Hypot(kDenormMin, kDenormMin)},
         {"hypot(3e-39,4e-39)", 5e-39f, RunMath::Hypot(3e-39f, 4e-39f)},
@@ -349,20 +381,13 @@ TEST(RunMath, GivesTheExactlyRoundedBitsInEveryBuild)
         float x;
         uint32_t bits;
     } cases[] = {
-        {"sin", RunMath::Sin, 1.0f, 0x3f576aa4},
-        {"cos", RunMath::Cos, 1.0f, 0x3f0a5140},
-        {"tan", RunMath::Tan, 1.0f, 0x3fc75923},
-        {"sin", RunMath::Sin, 0x1p20f, 0x3ea93666},
-        {"sin", RunMath::Sin, 1e10f, 0xbef99a64},
-        {"cos", RunMath::Cos, -1e22f, 0x3f2dd6f7},
-        {"sin", RunMath::Sin, FLT_MAX, 0xbf0599b3},
-        {"cos", RunMath::Cos, FLT_MAX, 0x3f5a5f96},
-        {"tan", RunMath::Tan, 1e30f, 0x3fa5943b},
-        {"sin", RunMath::Sin, 0x1.2d97c8p+3f, 0xb2ccde2e},
-        {"atan", RunMath::Atan, 0.3f, 0x3e9539d4},
-        {"atan", RunMath::Atan, -7.5f, 0xbfb81868},
-        {"asin", RunMath::Asin, 0.999f, 0x3fc35650},
-        {"exp", RunMath::Exp, -10.5f, 0x37e6fe13},
+        {"sin", RunMath::Sin, 1.0f, 0x3f576aa4},     {"cos", RunMath::Cos, 1.0f, 0x3f0a5140},
+        {"tan", RunMath::Tan, 1.0f, 0x3fc75923},     {"sin", RunMath::Sin, 0x1p20f, 0x3ea93666},
+        {"sin", RunMath::Sin, 1e10f, 0xbef99a64},    {"cos", RunMath::Cos, -1e22f, 0x3f2dd6f7},
+        {"sin", RunMath::Sin, FLT_MAX, 0xbf0599b3},  {"cos", RunMath::Cos, FLT_MAX, 0x3f5a5f96},
+        {"tan", RunMath::Tan, 1e30f, 0x3fa5943b},    {"sin", RunMath::Sin, 0x1.2d97c8p+3f, 0xb2ccde2e},
+        {"atan", RunMath::Atan, 0.3f, 0x3e9539d4},   {"atan", RunMath::Atan, -7.5f, 0xbfb81868},
+        {"asin", RunMath::Asin, 0.999f, 0x3fc35650}, {"exp", RunMath::Exp, -10.5f, 0x37e6fe13},
         {"exp", RunMath::Exp, -95.0f, 0x00000f64},
     };
     for (const Case& c : cases)

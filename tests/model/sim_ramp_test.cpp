@@ -76,9 +76,15 @@ TEST(ControlRamp, TheCombinedValueRunsFromFullBrakeOverCoastingToFullThrottle)
     struct Case {
         float p, throttle, brake;
     } const cases[] = {
-        {0.0f, 0.0f, 1.0f}, {0.25f, 0.0f, 0.75f}, {1.0f, 0.0f, 0.0f}, {1.6f, 0.6f, 0.0f}, {2.0f, 1.0f, 0.0f},
+        {0.0f, 0.0f, 1.0f},
+        {0.25f, 0.0f, 0.75f},
+        {1.0f, 0.0f, 0.0f},
+        {1.6f, 0.6f, 0.0f},
+        {2.0f, 1.0f, 0.0f},
         // Past either end, or not a number: limited to full brake or full throttle.
-        {-0.5f, 0.0f, 1.0f}, {2.5f, 1.0f, 0.0f}, {std::nanf(""), 0.0f, 1.0f},
+        {-0.5f, 0.0f, 1.0f},
+        {2.5f, 1.0f, 0.0f},
+        {std::nanf(""), 0.0f, 1.0f},
     };
     for (const Case& c : cases) {
         SetCombinedControl(3, c.p);
@@ -95,7 +101,7 @@ TEST(ControlRamp, ARampStepsFromTheFirstRecordsValueTowardTheLastAcrossTheRingsE
         const char* what;
         int a, b;
         float pa, pb;
-        int count;             // records written: a .. b-1
+        int count;  // records written: a .. b-1
         float expected[5];
     } const cases[] = {
         {"brake to throttle", 100, 104, 0.0f, 2.0f, 4, {0.0f, 0.5f, 1.0f, 1.5f}},
@@ -146,8 +152,8 @@ TEST(ControlRamp, AFullReplayRunsOnOverFailingRecords)
     const float stopped = g_AI.s.lap_time - start;
     EXPECT_EQ(STATUS_UNDERSTEER, ReplayRangeFull(5, 15));
     const float full = g_AI.s.lap_time - start;
-    EXPECT_NEAR(2.0f * g_TimeStep, stopped, 1e-5f);        // one record, two steps
-    EXPECT_NEAR(11 * 2.0f * g_TimeStep, full, 1e-4f);      // records 5..15
+    EXPECT_NEAR(2.0f * g_TimeStep, stopped, 1e-5f);    // one record, two steps
+    EXPECT_NEAR(11 * 2.0f * g_TimeStep, full, 1e-4f);  // records 5..15
 }
 
 TEST(ControlRamp, RunningToACurvatureChangeStopsAtTheFirstRecordPastFivePercent)

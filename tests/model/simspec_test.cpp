@@ -12,10 +12,7 @@
 
 namespace {
 
-std::string Text(const CString& text)
-{
-    return std::string(static_cast<const char*>(text));
-}
+std::string Text(const CString& text) { return std::string(static_cast<const char*>(text)); }
 
 std::string Formatted(const CSimSpec& param)
 {
@@ -38,29 +35,19 @@ std::string Prompt(const CSimSpec& param)
     return Text(out);
 }
 
-CSimSpecFloat Track()
-{
-    return CSimSpecFloat("Vehicle Front Track", UNIT_IN, 36.0f, 96.0f, UNIT_MM, 25.4f);
-}
+CSimSpecFloat Track() { return CSimSpecFloat("Vehicle Front Track", UNIT_IN, 36.0f, 96.0f, UNIT_MM, 25.4f); }
 
-CSimSpecFloat Weight()
-{
-    return CSimSpecFloat("Vehicle Weight", UNIT_LBS, 100.0f, 99999.0f, UNIT_KG, 0.45359f);
-}
+CSimSpecFloat Weight() { return CSimSpecFloat("Vehicle Weight", UNIT_LBS, 100.0f, 99999.0f, UNIT_KG, 0.45359f); }
 
 CSimSpecFloat LiftCoefficient()
 {
     return CSimSpecFloat("Aerodynamic Lift Coefficient", UNIT_COEFFICIENT, -4.0f, 0.99f, UNIT_COEFFICIENT, 1.0f);
 }
 
-CSimSpecFloat Temperature()
-{
-    return CSimSpecFloat("Temperature", UNIT_F, -50.0f, 180.0f, UNIT_F, 1.0f);
-}
+CSimSpecFloat Temperature() { return CSimSpecFloat("Temperature", UNIT_F, -50.0f, 180.0f, UNIT_F, 1.0f); }
 
 // Writes with write(file), then reads the file back with read(file); returns the text written.
-template <typename WriteFn, typename ReadFn>
-std::string WriteThenRead(WriteFn write, ReadFn read)
+template <typename WriteFn, typename ReadFn> std::string WriteThenRead(WriteFn write, ReadFn read)
 {
     TextFormFile file;
     write(file.ForWriting());
@@ -87,9 +74,9 @@ TEST(SimSpecUnits, EveryRowSitsAtItsIdAndHasALabelAndAFormat)
         const char* label;
         const char* format;
     };
-    const Row rows[] = {{0, " ", "%.2f"},  {4, " ", "%.3f"},     {6, "in", "%.3f"},   {13, "ci", "%.1f"},
-                        {16, "rpm", "%.0f"}, {27, "lbs", "%.0f"}, {28, "lbs", "%.2f"}, {31, "sqm", "%.3f"},
-                        {35, "deg/secs", "%.1f"}, {40, "f", "%.1f"}, {42, "kg/mm", "%.1f"}};
+    const Row rows[] = {{0, " ", "%.2f"},         {4, " ", "%.3f"},    {6, "in", "%.3f"},    {13, "ci", "%.1f"},
+                        {16, "rpm", "%.0f"},      {27, "lbs", "%.0f"}, {28, "lbs", "%.2f"},  {31, "sqm", "%.3f"},
+                        {35, "deg/secs", "%.1f"}, {40, "f", "%.1f"},   {42, "kg/mm", "%.1f"}};
     for (const Row& row : rows) {
         EXPECT_STREQ(g_SimSpecUnits[row.id].label, row.label) << row.id;
         EXPECT_STREQ(g_SimSpecUnits[row.id].format, row.format) << row.id;
@@ -104,12 +91,27 @@ TEST(SimSpecFloat, TypedTextIsReadAsTheCLibraryReadsANumberButZeroMustBeTypedAsO
         float value;
     };
     const Case cases[] = {
-        {"12", true, 12.0f},      {"12abc", true, 12.0f},  {" 5", true, 5.0f},       {"+5", true, 5.0f},
-        {"-2.5", true, -2.5f},    {"0", true, 0.0f},       {"0.0", true, 0.0f},      {"-0", true, 0.0f},
-        {"-", true, 0.0f},        {".", true, 0.0f},       {"--", true, 0.0f},       {"", false, 0.0f},
-        {"abc", false, 0.0f},     {" 0", false, 0.0f},     {"+0", false, 0.0f},      {"0e5", false, 0.0f},
-        {"nan", false, 0.0f},     {"inf", false, 0.0f},    {"1e39", false, 0.0f},
-        {std::string(100, '0'), true, 0.0f},               {std::string(101, '0'), false, 0.0f},
+        {"12", true, 12.0f},
+        {"12abc", true, 12.0f},
+        {" 5", true, 5.0f},
+        {"+5", true, 5.0f},
+        {"-2.5", true, -2.5f},
+        {"0", true, 0.0f},
+        {"0.0", true, 0.0f},
+        {"-0", true, 0.0f},
+        {"-", true, 0.0f},
+        {".", true, 0.0f},
+        {"--", true, 0.0f},
+        {"", false, 0.0f},
+        {"abc", false, 0.0f},
+        {" 0", false, 0.0f},
+        {"+0", false, 0.0f},
+        {"0e5", false, 0.0f},
+        {"nan", false, 0.0f},
+        {"inf", false, 0.0f},
+        {"1e39", false, 0.0f},
+        {std::string(100, '0'), true, 0.0f},
+        {std::string(101, '0'), false, 0.0f},
     };
     for (const Case& c : cases) {
         float value = 99.0f;
@@ -165,14 +167,14 @@ TEST(SimSpecFloat, UnitSwitchingConvertsByTheParametersFactor)
         std::string metric;
     };
     Case cases[] = {
-        {CSimSpecFloat("Vehicle Frontal Area", UNIT_SQFT, 1.0f, 99.0f, UNIT_SQM, 0.09290304f), 10.0f,
-         "10.0 sqft", "0.929 sqm"},
+        {CSimSpecFloat("Vehicle Frontal Area", UNIT_SQFT, 1.0f, 99.0f, UNIT_SQM, 0.09290304f), 10.0f, "10.0 sqft",
+         "0.929 sqm"},
         {Weight(), 3000.0f, "3000 lbs", "1360.8 kg"},  // 3000 x 0.45359 = 1360.77
         {Track(), 60.0f, "60.000 in", "1524.00 mm"},   // 60 x 25.4
-        {CSimSpecFloat("Elevation above Sea Level", UNIT_FT, -2000.0f, 30000.0f, UNIT_M, 0.3048f), 5000.0f,
-         "5000.0 ft", "1524.00 m"},
-        {CSimSpecFloat("Spring Rate", UNIT_LB_PER_IN, 0.0f, 9999.0f, UNIT_KG_PER_MM, 0.01785491f), 200.0f, "200.0 lb/in",
-         "3.6 kg/mm"},  // 200 x 0.01785491 = 3.571
+        {CSimSpecFloat("Elevation above Sea Level", UNIT_FT, -2000.0f, 30000.0f, UNIT_M, 0.3048f), 5000.0f, "5000.0 ft",
+         "1524.00 m"},
+        {CSimSpecFloat("Spring Rate", UNIT_LB_PER_IN, 0.0f, 9999.0f, UNIT_KG_PER_MM, 0.01785491f), 200.0f,
+         "200.0 lb/in", "3.6 kg/mm"},  // 200 x 0.01785491 = 3.571
         {CSimSpecFloat("Engine RPM", UNIT_RPM, 1.0f, 14500.0f, UNIT_RPM, 1.0f), 6500.0f, "6500 rpm", "6500 rpm"},
     };
     for (Case& c : cases) {
@@ -326,10 +328,11 @@ TEST(SimSpecInt, TypedTextUsesTheIntegerReadingOfTheCLibrary)
         int value;
     };
     const Case cases[] = {
-        {1, 6, "3", true, 3},          {1, 6, " 4", true, 4},     {1, 6, "5x", true, 5},
-        {1, 6, "7", false, 0},         {1, 6, "0", false, 0},     {1, 6, "", false, 0},
-        {1, 6, "abc", false, 0},       {0, 6, "abc", true, 0},    {-5, 5, "-5", true, -5},
-        {0, 100, "99999999999", false, 0},
+        {1, 6, "3", true, 3},    {1, 6, " 4", true, 4},
+        {1, 6, "5x", true, 5},   {1, 6, "7", false, 0},
+        {1, 6, "0", false, 0},   {1, 6, "", false, 0},
+        {1, 6, "abc", false, 0}, {0, 6, "abc", true, 0},
+        {-5, 5, "-5", true, -5}, {0, 100, "99999999999", false, 0},
     };
     for (const Case& c : cases) {
         CSimSpecInt param("Number of Transmission Gears", c.min, c.max);
@@ -460,15 +463,17 @@ TEST(SimSpecTextForm, IntegersReadBackAtTheirLimits)
 
 TEST(SimSpecTextForm, ChoiceTextsOfAnyLengthReadBack)
 {
-    const std::string texts[] = {"Rear", std::string(79, 'x'), std::string(80, 'y'),
-                                 "A torque converter named " + std::string(300, 'z'), "  leading blanks",
+    const std::string texts[] = {"Rear",
+                                 std::string(79, 'x'),
+                                 std::string(80, 'y'),
+                                 "A torque converter named " + std::string(300, 'z'),
+                                 "  leading blanks",
                                  "12 starts with digits"};
     for (const std::string& text : texts) {
         CSimSpecChoice coupling("Transmission Coupling Type", 1, 5);
         ASSERT_TRUE(coupling.SetValue(5, text.c_str(), FALSE));
         CSimSpecChoice back("Transmission Coupling Type", 1, 5);
-        std::string written =
-            WriteThenRead([&](FILE* f) { coupling.Write(f); }, [&](FILE* f) { back.Read(f); });
+        std::string written = WriteThenRead([&](FILE* f) { coupling.Write(f); }, [&](FILE* f) { back.Read(f); });
         EXPECT_EQ(written, text + "\n5\n");
         EXPECT_STREQ(back.GetText(), text.c_str());
         EXPECT_EQ(back.GetIndex(), 5);
@@ -513,8 +518,12 @@ TEST(SimSpecTextForm, FileNamesReadBackWholeAndUnsetOnesStayUnset)
 
 TEST(SimSpecTextForm, NotesReadBackUnchangedWhateverTheyBeginWith)
 {
-    const std::string texts[] = {"plain", "  indented first line", "\n\nafter two empty lines",
-                                 "\t tab and blank\n  second\n", "ends with blanks   ", "\n"};
+    const std::string texts[] = {"plain",
+                                 "  indented first line",
+                                 "\n\nafter two empty lines",
+                                 "\t tab and blank\n  second\n",
+                                 "ends with blanks   ",
+                                 "\n"};
     for (const std::string& text : texts) {
         CSimSpecNotes notes("Notes");
         ASSERT_TRUE(notes.SetFromText(text.c_str(), FALSE));
@@ -686,7 +695,6 @@ TEST(SimSpecDeathTest, BrokenPreconditionsEndTheProgramWithTheSourceFile)
     EXPECT_EXIT(CSimSpecChoice("Drive Type", 0, 2), testing::ExitedWithCode(status), "SimSpecText.cpp");
     EXPECT_EXIT(CSimSpecFloat("Bad Unit", 99, 0.0f, 1.0f, 99, 1.0f), testing::ExitedWithCode(status),
                 "SimSpecFloat.cpp");
-    EXPECT_EXIT(CSimSpecNotes("Notes").SetFromText(nullptr, FALSE), testing::ExitedWithCode(status),
-                "SimSpecText.cpp");
+    EXPECT_EXIT(CSimSpecNotes("Notes").SetFromText(nullptr, FALSE), testing::ExitedWithCode(status), "SimSpecText.cpp");
 }
 #endif

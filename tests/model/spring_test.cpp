@@ -105,8 +105,7 @@ TEST(SpringForce, CompressionTimesRatePlusTheBumpStopOnlyWhileCompressed)
     };
     const Case cases[] = {
         {1.0f, 0.5f, 100.0f, 2100.0f},  // 100 + 0.5 x 4000
-        {2.0f, 0.0f, 100.0f, 200.0f},
-        {0.25f, 0.0f, 400.0f, 100.0f},
+        {2.0f, 0.0f, 100.0f, 200.0f},  {0.25f, 0.0f, 400.0f, 100.0f},
         {0.0f, 0.5f, 100.0f, 0.0f},  // an extended spring carries nothing, bump stop or not
         {-1.0f, 2.0f, 100.0f, 0.0f},
     };
@@ -128,8 +127,8 @@ TEST(SpringCheck, RateMustLieInOneToFourThousand)
         bool valid;
     };
     const Case cases[] = {
-        {1.0f, true}, {4000.0f, true}, {100.0f, true}, {0.99f, false}, {4000.01f, false},
-        {0.0f, false}, {-100.0f, false}, {std::numeric_limits<float>::quiet_NaN(), false},
+        {1.0f, true},      {4000.0f, true}, {100.0f, true},   {0.99f, false},
+        {4000.01f, false}, {0.0f, false},   {-100.0f, false}, {std::numeric_limits<float>::quiet_NaN(), false},
     };
     for (const Case& c : cases) {
         CSpring spring;
@@ -194,8 +193,8 @@ TEST(SpringText, WritesThirteenLinesInBlockOrder)
     TextBlockFile file;
     spring.Write(file.Stream());
     const char* const lines[] = {
-        "2",         "5.000000",  "3.000000",  "0.250000", "36.000000", "0.000000", "1.000000",
-        "6.000000",  "3",         "30.000000", "3.000000", "0.250000",  "250.500000",
+        "2",        "5.000000", "3.000000",  "0.250000", "36.000000", "0.000000",   "1.000000",
+        "6.000000", "3",        "30.000000", "3.000000", "0.250000",  "250.500000",
     };
     EXPECT_EQ(file.Contents(), JoinLines(lines, 13));
 }

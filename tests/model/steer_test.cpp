@@ -113,11 +113,11 @@ TEST(SteerStep, ACloseTargetIsReachedInOneStepAndTheResultIsClampedToTheLock)
         float expected;
     };
     const Case cases[] = {
-        {0.5f, 0.5f * kLock - 0.004f, 0.001f, 0.5f * kLock},             // within one step's reach
-        {-0.25f, 0.0f, 0.001f, -4.18879f * 0.001f},                       // the rate limits, leftward sign
+        {0.5f, 0.5f * kLock - 0.004f, 0.001f, 0.5f * kLock},  // within one step's reach
+        {-0.25f, 0.0f, 0.001f, -4.18879f * 0.001f},           // the rate limits, leftward sign
         {0.0f, 0.3f, 0.001f, 0.3f - 4.18879f * 0.001f},
-        {1.0f, 2.0f, 0.001f, kLock},                                       // beyond the lock: back to it
-        {1.2f, kLock, 0.001f, kLock},                                      // a command beyond 1
+        {1.0f, 2.0f, 0.001f, kLock},   // beyond the lock: back to it
+        {1.2f, kLock, 0.001f, kLock},  // a command beyond 1
         {-3.0f, 0.0f, 10.0f, -kLock},
     };
     const CVehicle vehicle = MakeVehicle();
@@ -151,10 +151,10 @@ TEST(SteerWheelAngles, TheOtherWheelTakesTheAckermannPartnerAngle)
         {0.2f, 0.2 * kDeg, Partner(0.2)},     // 11.459 and 12.995 deg
         {-0.2f, -Partner(0.2), -0.2 * kDeg},  // mirrored: the right wheel takes the angle
         {0.6f, 0.6 * kDeg, Partner(0.6)},
-        {0.01f, 0.01 * kDeg, 0.01 * kDeg},    // up to 0.01 rad both take the angle
+        {0.01f, 0.01 * kDeg, 0.01 * kDeg},  // up to 0.01 rad both take the angle
         {0.0f, 0.0, 0.0},
-        {1.0f, 1.0 * kDeg, 60.0},             // the partner (87.6 deg) stops at the lock
-        {1.3f, 60.0, 60.0},                   // beyond the lock: both at it
+        {1.0f, 1.0 * kDeg, 60.0},  // the partner (87.6 deg) stops at the lock
+        {1.3f, 60.0, 60.0},        // beyond the lock: both at it
         {-1.3f, -60.0, -60.0},
     };
     const CSteer steer;

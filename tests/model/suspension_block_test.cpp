@@ -214,11 +214,11 @@ TEST(SuspensionBlock, HoldsEachCornerThenEachBarThenTheBrakeSystemIn228Lines)
     // A corner is 54 lines: four presets, spring 13, damper 6, geometry 11, tire 16, brake 4.
     for (int i = 0; i < NUM_CORNERS; ++i) {
         const int at = 54 * i;
-        EXPECT_EQ(lines[at + 0], std::to_string(10 + i)) << i;      // spring preset
-        EXPECT_EQ(lines[at + 1], std::to_string(20 + i)) << i;      // damper preset
-        EXPECT_EQ(lines[at + 2], std::to_string(30 + i)) << i;      // geometry preset
-        EXPECT_EQ(lines[at + 3], std::to_string(40 + i)) << i;      // tire preset
-        EXPECT_EQ(lines[at + 4], "1") << i;                         // spring type, first spring line
+        EXPECT_EQ(lines[at + 0], std::to_string(10 + i)) << i;                // spring preset
+        EXPECT_EQ(lines[at + 1], std::to_string(20 + i)) << i;                // damper preset
+        EXPECT_EQ(lines[at + 2], std::to_string(30 + i)) << i;                // geometry preset
+        EXPECT_EQ(lines[at + 3], std::to_string(40 + i)) << i;                // tire preset
+        EXPECT_EQ(lines[at + 4], "1") << i;                                   // spring type, first spring line
         EXPECT_EQ(lines[at + 16], std::to_string(151 + i) + ".000000") << i;  // spring rate, last
         EXPECT_EQ(lines[at + 17], std::to_string(101 + i) + ".000000") << i;  // damper bump force, first
         EXPECT_EQ(lines[at + 43], std::to_string(25 + i) + ".000000") << i;   // tire diameter, tenth tire line
@@ -254,7 +254,7 @@ TEST(SuspensionBlock, AMalformedBlockThrowsAndKeepsWhatWasRead)
     const std::vector<std::string> good = Lines(BlockText(MakeDistinct()));
     struct Case {
         const char* what;
-        int line;              // 0-based line to replace, or -1 to cut the block before `cut`
+        int line;  // 0-based line to replace, or -1 to cut the block before `cut`
         const char* text;
         int cut;
         ErrorCode code;

@@ -85,7 +85,8 @@ TEST(StaticRide, EachCornerSinksByItsWeightOverTheSpringsRateAtTheWheel)
     EXPECT_FLOAT_EQ(cgHeight, 1.5f);  // 18 in
 
     // Front corners carry 825 lb: 825 / (11/12 x 100) = 9.0 in; rear 675 lb: 7.3636 in.
-    const float expected[NUM_CORNERS] = {9.0f, 9.0f, 675.0f / (kDefaultRatio * 100.0f), 675.0f / (kDefaultRatio * 100.0f)};
+    const float expected[NUM_CORNERS] = {9.0f, 9.0f, 675.0f / (kDefaultRatio * 100.0f),
+                                         675.0f / (kDefaultRatio * 100.0f)};
     for (int i = 0; i < NUM_CORNERS; ++i) {
         EXPECT_NEAR(susp.m_VertComp[i], expected[i], 1e-4f) << i;
         EXPECT_NEAR(susp.m_Spring[i].m_SpringComp, expected[i] * kDefaultRatio, 1e-4f) << i;

@@ -20,9 +20,8 @@ float CTire::*const kOrder[CTire::kParameterCount] = {
     &CTire::m_StaticCamber, &CTire::m_Pressure,  &CTire::m_PeakFactor, &CTire::m_GrowthPerRpm,
 };
 
-const char kDefaultBlock[] =
-    "1.000000\n1.350000\n300.000000\n400.000000\n1.400000\n0.500000\n-1.400000\n2.500000\n"
-    "1000.000000\n27.000000\n6.000000\n0.000000\n0.000000\n22.000000\n1.000000\n0.500000\n";
+const char kDefaultBlock[] = "1.000000\n1.350000\n300.000000\n400.000000\n1.400000\n0.500000\n-1.400000\n2.500000\n"
+                             "1000.000000\n27.000000\n6.000000\n0.000000\n0.000000\n22.000000\n1.000000\n0.500000\n";
 
 // A temporary file with the given contents, rewound for reading.
 class TempFile {
@@ -194,9 +193,8 @@ TEST(TireBlockDeathTest, NullStreamIsAnAssertionFailure)
 TEST(TireValidate, EachRangedParameterIsCheckedAtItsInclusiveBounds)
 {
     const float ranges[14][2] = {
-        {0.5f, 6.0f},   {0.5f, 6.0f},   {1.0f, 500.0f}, {1.0f, 500.0f},    {0.01f, 2.0f},
-        {0.01f, 2.0f},  {-2.0f, 2.0f},  {0.5f, 10.0f},  {50.0f, 10000.0f}, {12.0f, 40.0f},
-        {5.0f, 30.0f},  {0.0f, 6.0f},   {-6.0f, 6.0f},  {1.0f, 35.0f},
+        {0.5f, 6.0f},  {0.5f, 6.0f},      {1.0f, 500.0f}, {1.0f, 500.0f}, {0.01f, 2.0f}, {0.01f, 2.0f}, {-2.0f, 2.0f},
+        {0.5f, 10.0f}, {50.0f, 10000.0f}, {12.0f, 40.0f}, {5.0f, 30.0f},  {0.0f, 6.0f},  {-6.0f, 6.0f}, {1.0f, 35.0f},
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     for (int i = 0; i < 14; ++i) {
@@ -205,10 +203,7 @@ TEST(TireValidate, EachRangedParameterIsCheckedAtItsInclusiveBounds)
             float value;
             bool valid;
         } probes[] = {
-            {min, true},
-            {max, true},
-            {std::nextafter(min, -1.0e9f), false},
-            {std::nextafter(max, 1.0e9f), false},
+            {min, true},  {max, true}, {std::nextafter(min, -1.0e9f), false}, {std::nextafter(max, 1.0e9f), false},
             {nan, false},
         };
         for (const auto& probe : probes) {
@@ -225,9 +220,8 @@ TEST(TireValidate, EachRangedParameterIsCheckedAtItsInclusiveBounds)
 TEST(TireValidate, BoundsReadFromTheTextBlockAreInside)
 {
     // Six decimals of 0.01 read back as the float nearest 0.01, which is the bound itself.
-    TempFile file(
-        "0.500000\n6.000000\n1.000000\n500.000000\n0.010000\n0.010000\n-2.000000\n0.500000\n"
-        "50.000000\n40.000000\n5.000000\n6.000000\n-6.000000\n1.000000\n1.000000\n0.500000\n");
+    TempFile file("0.500000\n6.000000\n1.000000\n500.000000\n0.010000\n0.010000\n-2.000000\n0.500000\n"
+                  "50.000000\n40.000000\n5.000000\n6.000000\n-6.000000\n1.000000\n1.000000\n0.500000\n");
     CTire tire;
     tire.Read(file.get());
     short code = 0;
@@ -240,8 +234,8 @@ TEST(TireValidate, PeakFactorAndReservedParameterOnlyHaveToBeFinite)
     const struct {
         float value;
         bool valid;
-    } probes[] = {{-1000.0f, true}, {0.0f, true}, {1.0e30f, true}, {inf, false}, {-inf, false},
-                  {std::numeric_limits<float>::quiet_NaN(), false}};
+    } probes[] = {{-1000.0f, true}, {0.0f, true},  {1.0e30f, true},
+                  {inf, false},     {-inf, false}, {std::numeric_limits<float>::quiet_NaN(), false}};
     for (float CTire::*parameter : {&CTire::m_PeakFactor, &CTire::m_GrowthPerRpm})
         for (const auto& probe : probes) {
             CTire tire;

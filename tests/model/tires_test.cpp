@@ -166,9 +166,10 @@ TEST(TireForces, StayInsideTheFrictionEllipseAndAreOddInSlipAngle)
             for (float angle : angles) {
                 for (float ratio : ratios) {
                     const Force f = ForceAt(tire, load, angle, ratio);
-                    const double use = (f.lon / lonLimit) * (f.lon / lonLimit) + (f.lat / latLimit) * (f.lat / latLimit);
-                    ASSERT_LE(use, 1.0 + 1e-5) << "family " << family << " load " << load << " angle " << angle
-                                              << " ratio " << ratio;
+                    const double use =
+                        (f.lon / lonLimit) * (f.lon / lonLimit) + (f.lat / latLimit) * (f.lat / latLimit);
+                    ASSERT_LE(use, 1.0 + 1e-5)
+                        << "family " << family << " load " << load << " angle " << angle << " ratio " << ratio;
                     mostUsed = std::max(mostUsed, use);
                     const Force mirrored = ForceAt(tire, load, -angle, ratio);
                     ASSERT_EQ(mirrored.lat, -f.lat) << angle << " " << ratio;
@@ -380,13 +381,12 @@ TEST(TireSlip, FromTheContactPatchMotion)
         {"locked wheel", 60.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, -100.0f},
         {"steered 5 deg, moving straight", 60.0f, 0.0f, 5.0f, 0.0f, 60.0f / kRadius,
          static_cast<float>(std::sin(5 * deg) / deg), static_cast<float>((std::cos(5 * deg) - 1) * -100)},
-        {"toe adds to steer", 60.0f, 0.0f, 2.0f, 3.0f, 60.0f / kRadius,
-         static_cast<float>(std::sin(5 * deg) / deg), static_cast<float>((std::cos(5 * deg) - 1) * -100)},
+        {"toe adds to steer", 60.0f, 0.0f, 2.0f, 3.0f, 60.0f / kRadius, static_cast<float>(std::sin(5 * deg) / deg),
+         static_cast<float>((std::cos(5 * deg) - 1) * -100)},
         {"drifting left", 40.0f, 3.0f, 0.0f, 0.0f, 40.0f / kRadius,
          static_cast<float>(-std::sin(std::atan2(3.0, 40.0)) / deg),
          static_cast<float>((40.0 - 40.0) / std::hypot(40.0, 3.0) * 100)},
-        {"190 deg wraps to -170 deg", 0.0f, -20.0f, 100.0f, 0.0f, 0.0f,
-         static_cast<float>(std::sin(-170 * deg) / deg),
+        {"190 deg wraps to -170 deg", 0.0f, -20.0f, 100.0f, 0.0f, 0.0f, static_cast<float>(std::sin(-170 * deg) / deg),
          static_cast<float>(-(-20.0 * std::sin(100 * deg)) / 20.0 * 100)},
         {"standing: the ratio is the surface speed", 0.0f, 0.0f, 10.0f, 0.0f, 8.0f, 0.0f, 8.0f * kRadius * 100},
         {"creeping below the speed threshold", 0.0000005f, 0.0f, 0.0f, 0.0f, 0.5f, 0.0f, 0.5f * kRadius * 100},
@@ -409,8 +409,8 @@ TEST(TireSlip, SineOfTheSlipAngleHoldsForEveryHeadingAndDirectionOfTravel)
     // sin(heading - direction of travel) worked out in double from the float heading the tire turns
     // the steer and toe into; the tire's value must lie within a few float ulps of it in every quadrant,
     // with the heading near +-pi and with the car travelling backwards.
-    const float steers[] = {0.0f, 0.25f, -3.0f, 45.0f, -90.0f, 90.0f, 135.0f, -135.0f,
-                            179.99f, -179.99f, 180.0f, -180.0f, 359.0f};
+    const float steers[] = {0.0f,    0.25f,   -3.0f,    45.0f,  -90.0f,  90.0f, 135.0f,
+                            -135.0f, 179.99f, -179.99f, 180.0f, -180.0f, 359.0f};
     const float toes[] = {0.0f, 0.5f};
     const float speeds[] = {0.001f, 1.0f, 250.0f};
     const float degToRad = static_cast<float>(kPiDouble) / 180.0f;

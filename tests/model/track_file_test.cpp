@@ -101,8 +101,8 @@ std::string HeaderLines(const std::string& name, const std::string& description,
 std::string PointLines(float x, float y, float dx, float dy, float scale, float width)
 {
     char text[512];
-    std::snprintf(text, sizeof text, "%f %f 0.000000\n%f %f 0.000000\n%f\n%f\n0\n0 0\n%f\n", x, y, dx, dy, scale,
-                  scale, width);
+    std::snprintf(text, sizeof text, "%f %f 0.000000\n%f %f 0.000000\n%f\n%f\n0\n0 0\n%f\n", x, y, dx, dy, scale, scale,
+                  width);
     return text;
 }
 
@@ -314,13 +314,13 @@ TEST(TrackFile, LongestNameAndDescriptionAreAccepted)
 {
     MessageBoxRecorder boxes;
     const std::string path = TempPath("longest.tk");
-    WriteWholeFile(path, HeaderLines(std::string(39, 'n'), std::string(199, 'd'), "4") + CirclePoints(1000) + "30\n" +
-                             [] {
-                                 std::string lines;
-                                 for (int i = 0; i < 30; ++i)
-                                     lines += "0 0 0\n";
-                                 return lines;
-                             }());
+    WriteWholeFile(
+        path, HeaderLines(std::string(39, 'n'), std::string(199, 'd'), "4") + CirclePoints(1000) + "30\n" + [] {
+            std::string lines;
+            for (int i = 0; i < 30; ++i)
+                lines += "0 0 0\n";
+            return lines;
+        }());
     auto track = NewTrack();
     ASSERT_EQ(0, track->ReadFile(path.c_str()));
     EXPECT_EQ(39u, std::strlen(track->m_TrackName));

@@ -22,10 +22,7 @@ std::string TracksDir()
     return dir ? std::string(dir) : std::string();
 }
 
-std::string PathOf(const ComponentPreset& row)
-{
-    return TracksDir() + "/" + GetTrackPresetFile(row);
-}
+std::string PathOf(const ComponentPreset& row) { return TracksDir() + "/" + GetTrackPresetFile(row); }
 
 TEST(TrackPreset, EveryTrackRowNamesAFileThatIsShipped)
 {

@@ -74,7 +74,7 @@ TEST(TrackSurface, EachSpanTakesTheColourOfTheFirstSegmentCoveringIt)
         int span;
         COLORREF color;
     };
-    const Case cases[] = {{0, RGB(1, 0, 0)},  {1, RGB(1, 0, 0)},  {2, RGB(2, 0, 0)},  {4, RGB(2, 0, 0)},
+    const Case cases[] = {{0, RGB(1, 0, 0)},       {1, RGB(1, 0, 0)},       {2, RGB(2, 0, 0)}, {4, RGB(2, 0, 0)},
                           {5, kTrackSurfaceColor}, {6, kTrackSurfaceColor}, {7, RGB(3, 0, 0)}, {900, RGB(3, 0, 0)}};
     for (const Case& c : cases)
         EXPECT_EQ(c.color, track->SpanColor(c.span)) << c.span;
@@ -118,9 +118,8 @@ TEST(TrackCar, OutlineSurroundsTheWheelsAndTurnsWithTheHeading)
     const float diameters[NUM_CORNERS] = {24, 24, 26, 26};
     track->UpdateCarOutline(wheels, diameters);
     const float expected[kTrackCarOutlinePoints][2] = {
-        {5 + 20 / 12.0f, 2.5f + 5 / 12.0f},   {5 + 30 / 12.0f, 2.5f - 10 / 12.0f},
-        {5 + 30 / 12.0f, -2.5f + 10 / 12.0f}, {5 + 20 / 12.0f, -2.5f - 5 / 12.0f},
-        {-4 - 20 / 12.0f, -2.6f - 5 / 12.0f}, {-4 - 20 / 12.0f, 2.6f + 5 / 12.0f},
+        {5 + 20 / 12.0f, 2.5f + 5 / 12.0f},  {5 + 30 / 12.0f, 2.5f - 10 / 12.0f},  {5 + 30 / 12.0f, -2.5f + 10 / 12.0f},
+        {5 + 20 / 12.0f, -2.5f - 5 / 12.0f}, {-4 - 20 / 12.0f, -2.6f - 5 / 12.0f}, {-4 - 20 / 12.0f, 2.6f + 5 / 12.0f},
     };
     for (int i = 0; i < kTrackCarOutlinePoints; ++i) {
         EXPECT_NEAR(expected[i][0], track->m_CarOutline[i].x, 1e-5f) << i;

@@ -114,8 +114,8 @@ TEST(TrackGeometry, ConsecutiveDivisionsLieExactlyTheSpacingApart)
     for (int i = 1; i < n; ++i) {
         const CTrackDivision& a = track->m_Divisions[i - 1];
         const CTrackDivision& b = track->m_Divisions[i];
-        const float step = std::sqrt((b.x1 - a.x1) * (b.x1 - a.x1) + (b.y1 - a.y1) * (b.y1 - a.y1) +
-                                     (b.z1 - a.z1) * (b.z1 - a.z1));
+        const float step =
+            std::sqrt((b.x1 - a.x1) * (b.x1 - a.x1) + (b.y1 - a.y1) * (b.y1 - a.y1) + (b.z1 - a.z1) * (b.z1 - a.z1));
         EXPECT_NEAR(20.0f, step, 2e-3f) << i;
     }
     const CTrackDivision& last = track->m_Divisions[n - 1];

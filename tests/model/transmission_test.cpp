@@ -78,8 +78,8 @@ TEST(Transmission, GearRatioIsCheckedAgainstTheNearestSetGearOnEachSide)
         short code;  // 0: passes
     };
     const Case cases[] = {
-        {1, 2.0f, 0}, {1, 3.0f, 36}, {1, 1.0f, 30}, {2, 2.995f, 37}, {2, 1.005f, 31}, {0, 1.0f, 29},
-        {3, 3.0f, 38}, {0, 9.0f, 0},
+        {1, 2.0f, 0},    {1, 3.0f, 36}, {1, 1.0f, 30}, {2, 2.995f, 37},
+        {2, 1.005f, 31}, {0, 1.0f, 29}, {3, 3.0f, 38}, {0, 9.0f, 0},
     };
     for (const Case& c : cases) {
         short code = 0;
@@ -144,8 +144,7 @@ TEST(TransmissionDeathTest, GearOrderNeedsAGearCountAndAGearIndex)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const int status = kAssertExitCode & 0xFF;
     short code = 0;
-    EXPECT_EXIT(CTransmission().ValidateGearRatio(0, 3.0f, &code), testing::ExitedWithCode(status),
-                "Transmission.cpp");
+    EXPECT_EXIT(CTransmission().ValidateGearRatio(0, 3.0f, &code), testing::ExitedWithCode(status), "Transmission.cpp");
     CTransmission t;
     t.m_NumGears.SetValue(4);
     EXPECT_EXIT(t.ValidateGearRatio(6, 3.0f, &code), testing::ExitedWithCode(status), "Transmission.cpp");

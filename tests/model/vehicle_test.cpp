@@ -98,8 +98,8 @@ TEST(Vehicle, MetricDisplayOfTheBody)
     CVehicle vehicle;
     Fill(vehicle);
     vehicle.m_FrontalArea.SetValue(10);
-    CSimSpecFloat* metric[] = {&vehicle.m_Weight, &vehicle.m_FrontalArea, &vehicle.m_Wheelbase,
-                               &vehicle.m_WingWidth[REAR], &vehicle.m_DragCoeff, &vehicle.m_WingAngle[FRONT]};
+    CSimSpecFloat* metric[] = {&vehicle.m_Weight,          &vehicle.m_FrontalArea, &vehicle.m_Wheelbase,
+                               &vehicle.m_WingWidth[REAR], &vehicle.m_DragCoeff,   &vehicle.m_WingAngle[FRONT]};
     const char* expected[] = {"1270.1 kg", "0.929 sqm", "264.2 cm", "30.5 cm", "0.35  ", "5.0 Deg"};
     for (int i = 0; i < 6; ++i) {
         metric[i]->SetUnits(FALSE);
@@ -141,7 +141,7 @@ TEST(Vehicle, MalformedBlockGivesTheReadersCodes)
     };
     const std::string block = kFilledBlock;
     EXPECT_EQ(ReadErrorOf(block, read), 0);
-    EXPECT_EQ(ReadErrorOf(block.substr(0, block.rfind("1 52")), read), kErrorFileRead);  // line missing
+    EXPECT_EQ(ReadErrorOf(block.substr(0, block.rfind("1 52")), read), kErrorFileRead);            // line missing
     EXPECT_EQ(ReadErrorOf("1 50\n" + block.substr(block.find('\n') + 1), read), kErrorFileValue);  // 50 lbs
 }
 

@@ -97,9 +97,12 @@ TEST(Weather, ChecksInOrderWithTheWindSharingOneCode)
         short code;
     };
     const Case cases[] = {
-        {"pressure", &CWeather::m_Pressure, 73},         {"humidity", &CWeather::m_Humidity, 74},
-        {"elevation", &CWeather::m_Elevation, 75},       {"wind speed", &CWeather::m_WindSpeed, 76},
-        {"wind direction", &CWeather::m_WindDirection, 76}, {"temperature", &CWeather::m_Temperature, 77},
+        {"pressure", &CWeather::m_Pressure, 73},
+        {"humidity", &CWeather::m_Humidity, 74},
+        {"elevation", &CWeather::m_Elevation, 75},
+        {"wind speed", &CWeather::m_WindSpeed, 76},
+        {"wind direction", &CWeather::m_WindDirection, 76},
+        {"temperature", &CWeather::m_Temperature, 77},
     };
     for (const Case& c : cases) {
         CWeather weather;
@@ -136,8 +139,7 @@ TEST(Weather, BlockReadsBackWithElevationInEnglishUnits)
     weather.m_WindDirection.Invalidate();
     TextFormFile file;
     weather.Write(file.ForWriting());
-    EXPECT_EQ(file.Contents(),
-              "1 29.920000\n1 40.000000\n1 5000.000000\n1 -5.000000\n0 270.000000\n1 70.000000\n");
+    EXPECT_EQ(file.Contents(), "1 29.920000\n1 40.000000\n1 5000.000000\n1 -5.000000\n0 270.000000\n1 70.000000\n");
     CWeather back;
     back.Read(file.ForReading());
     EXPECT_FLOAT_EQ(back.m_Pressure.GetValue(), 29.92f);

@@ -115,8 +115,8 @@ TEST(WheelGround, PenetrationBecomesCompressionUpToTheTravelAndTheRestIsTheBumpS
 {
     struct Case {
         const char* what;
-        float z;     // droop contact point in the world, ft
-        float roll;  // rad
+        float z;           // droop contact point in the world, ft
+        float roll;        // rad
         float comp, bump;  // in, by hand
     };
     CSuspension s = MakeSuspension();
@@ -169,8 +169,8 @@ TEST(WheelForces, TheDamperMovesWithTheContactPointAndIsSoftenedByTheBodysMassAt
     };
     CTrack track;
     for (const Case& c : cases) {
-        ASSERT_TRUE(body.SetState(CVector3(0.0f, 0.0f, c.z), CVector3(0.0f, 0.0f, -1.0f), CQuaternion(),
-                                  CVector3(), 0.0f, 0.0f));
+        ASSERT_TRUE(body.SetState(CVector3(0.0f, 0.0f, c.z), CVector3(0.0f, 0.0f, -1.0f), CQuaternion(), CVector3(),
+                                  0.0f, 0.0f));
         s.WpBodyDroop[LF] = CVector3(4.0f, 2.5f, -1.5f);
         CWheel wheel;
         ASSERT_TRUE(wheel.InitRun(LF, s, 0.12f, 0.0f));
@@ -184,8 +184,8 @@ TEST(WheelForces, TheDamperMovesWithTheContactPointAndIsSoftenedByTheBodysMassAt
         CDamper curve(damper);
         curve.m_CompRate = damper.m_CompRate;
         curve.UpdateForce();
-        const float invMass = 1.0f / 100.0f + 2.5f * 2.5f / body.GetPrincipalMoment(0) +
-                              4.0f * 4.0f / body.GetPrincipalMoment(1);
+        const float invMass =
+            1.0f / 100.0f + 2.5f * 2.5f / body.GetPrincipalMoment(0) + 4.0f * 4.0f / body.GetPrincipalMoment(1);
         const float slowing = 12.0f * ratio * 0.001f * invMass;
         const float f = curve.m_Force, v = damper.m_CompRate;
         const float expected = v == 0.0f || s.m_Spring[LF].m_SpringComp == 0.0f ? 0.0f : f * v / (v + slowing * f);
@@ -316,8 +316,8 @@ TEST(FreeAxle, ASpinningWheelSettlesOntoTheRoadWithoutOvershootingIt)
     body.SetBox(2.5f, 3.0f, 4.0f, 100.0f);
     ASSERT_TRUE(body.ComputePrincipal());
     struct Case {
-        float speed;         // ft/s
-        bool wouldOvershoot; // the step's-start reaction alone, by hand below
+        float speed;          // ft/s
+        bool wouldOvershoot;  // the step's-start reaction alone, by hand below
     };
     for (const Case& c : {Case{8.0f, true}, Case{30.0f, false}, Case{90.0f, false}}) {
         CSuspension s = MakeSuspension();

@@ -39,16 +39,18 @@ TEST(Contest, TheCommandOpensTheDialogOverASavedDocument)
     ASSERT_FALSE(doc->IsModified());
     AfxGetApp()->WriteProfileString("Contest", kNumber, nullptr);
     std::string file, closeButton, date, count;
-    harness::WhenModal([&](HWND dlg) {
-        file = ItemText(dlg, IDC_CONTEST_FILE);
-        closeButton = ItemText(dlg, IDOK);
-        TypeInto(dlg, IDC_CONTEST_NUMBER, kNumber);
-        LeaveField(dlg, IDC_CONTEST_COMMENTS);
-        date = ItemText(dlg, IDC_CONTEST_CLOSING_DATE);
-        count = ItemText(dlg, IDC_CONTEST_COUNT);
-        harness::SaveScreenshot(::GetDesktopWindow(), "contest_dialog_over_document");
-        Click(dlg, IDOK);
-    }, "Dialog");
+    harness::WhenModal(
+        [&](HWND dlg) {
+            file = ItemText(dlg, IDC_CONTEST_FILE);
+            closeButton = ItemText(dlg, IDOK);
+            TypeInto(dlg, IDC_CONTEST_NUMBER, kNumber);
+            LeaveField(dlg, IDC_CONTEST_COMMENTS);
+            date = ItemText(dlg, IDC_CONTEST_CLOSING_DATE);
+            count = ItemText(dlg, IDC_CONTEST_COUNT);
+            harness::SaveScreenshot(::GetDesktopWindow(), "contest_dialog_over_document");
+            Click(dlg, IDOK);
+        },
+        "Dialog");
     PostCommand(ID_CONTEST);
     EXPECT_TRUE(harness::ModalActionsDone()) << "no contest dialog";
     EXPECT_EQ(FixturePath("supra97_watkinsglen.cvn"), file);
@@ -85,14 +87,16 @@ TEST(Contest, AnEntrySubmittedThroughTheCommandArrives)
     const std::string before = harness::WindowsPath(std::getenv("CORVANE_FTP_ROOT")) + "\\protected\\ContestEntries\\";
     MessageBoxRecorder boxes;
     std::string status, count;
-    harness::WhenModal([&](HWND dlg) {
-        TypeInto(dlg, IDC_CONTEST_NUMBER, kNumber);
-        LeaveField(dlg, IDC_CONTEST_COMMENTS);
-        Click(dlg, IDC_CONTEST_SUBMIT);
-        status = ItemText(dlg, IDC_CONTEST_STATUS);
-        count = ItemText(dlg, IDC_CONTEST_COUNT);
-        Click(dlg, IDOK);
-    }, "Dialog");
+    harness::WhenModal(
+        [&](HWND dlg) {
+            TypeInto(dlg, IDC_CONTEST_NUMBER, kNumber);
+            LeaveField(dlg, IDC_CONTEST_COMMENTS);
+            Click(dlg, IDC_CONTEST_SUBMIT);
+            status = ItemText(dlg, IDC_CONTEST_STATUS);
+            count = ItemText(dlg, IDC_CONTEST_COUNT);
+            Click(dlg, IDOK);
+        },
+        "Dialog");
     PostCommand(ID_CONTEST);
     EXPECT_TRUE(harness::ModalActionsDone());
     EXPECT_TRUE(boxes.Boxes().empty()) << (boxes.Boxes().empty() ? "" : boxes.Boxes()[0].text);
@@ -105,7 +109,8 @@ TEST(Contest, AnEntrySubmittedThroughTheCommandArrives)
     ASSERT_NE(INVALID_HANDLE_VALUE, search) << "no entry arrived";
     ::FindClose(search);
     const std::string arrived = contest_test::ReadBinary(before + found.cFileName);
-    EXPECT_NE(std::string::npos, arrived.find("CONTEST ID: PRG041215\nFILENAME  : " + FixturePath("supra97_watkinsglen.cvn") + "\n"));
+    EXPECT_NE(std::string::npos,
+              arrived.find("CONTEST ID: PRG041215\nFILENAME  : " + FixturePath("supra97_watkinsglen.cvn") + "\n"));
     const std::string saved = TempPath("contest_saved.cvn");
     ASSERT_TRUE(doc->WriteFile(saved.c_str(), FALSE));
     const std::string document = contest_test::WithUnixLineEnds(contest_test::ReadBinary(saved));

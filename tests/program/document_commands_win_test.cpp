@@ -81,13 +81,44 @@ TEST(DocumentCommands, TheCommandsOfEveryWindowAreEnabledOnAnOpenDocument)
     NewDocumentsScope scope;
     ASSERT_NE(nullptr, OpenFixture("champcar_indianapolis.cvn"));
     const UINT enabled[] = {
-        ID_CG_CALC, ID_GEAR_CHART, ID_POWER_CURVE, ID_SUSPENSION_SETUP, PRESET_SUSPENSION_CUSTOM, ID_TOOLS_ITERATORS, ID_ENGINE_IMPORT, ID_SIM_RUN,
-        ID_SIM_RUN_REAL_TIME, ID_SIM_RESULTS_SETUP, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_SAVE_AS, ID_UNITS_US,
-        ID_CLEAR_COMPONENTS, PRESET_TRACK_FIRST, PRESET_VEHICLE_LAST, PRESET_WEATHER_FIRST, ID_CONTEST, ID_REPORT_PRINT,
-        ID_REPORT_SETUP, ID_REPORT_PREVIEW,
-        ID_EDIT_TRACK, IDC_SHEET_EDIT_TRACK, PRESET_TRACK_CUSTOM, ID_CHART_PROPERTIES, ID_CHART_ZOOM_IN,
-        ID_CHART_ZOOM_OUT, ID_CHART_SHOW_ALL, ID_TRACK_ZOOM_IN, ID_TRACK_ZOOM_OUT, ID_TRACK_ZOOM_FULL,
-        ID_GG_ZOOM_IN, ID_GG_ZOOM_OUT, ID_GG_BEST_FIT, ID_GG_SHOW_GRID, ID_GG_TRACE_PLOT, ID_TOOLS_TIME_SLIP,
+        ID_CG_CALC,
+        ID_GEAR_CHART,
+        ID_POWER_CURVE,
+        ID_SUSPENSION_SETUP,
+        PRESET_SUSPENSION_CUSTOM,
+        ID_TOOLS_ITERATORS,
+        ID_ENGINE_IMPORT,
+        ID_SIM_RUN,
+        ID_SIM_RUN_REAL_TIME,
+        ID_SIM_RESULTS_SETUP,
+        ID_FILE_PRINT,
+        ID_FILE_PRINT_PREVIEW,
+        ID_FILE_SAVE_AS,
+        ID_UNITS_US,
+        ID_CLEAR_COMPONENTS,
+        PRESET_TRACK_FIRST,
+        PRESET_VEHICLE_LAST,
+        PRESET_WEATHER_FIRST,
+        ID_CONTEST,
+        ID_REPORT_PRINT,
+        ID_REPORT_SETUP,
+        ID_REPORT_PREVIEW,
+        ID_EDIT_TRACK,
+        IDC_SHEET_EDIT_TRACK,
+        PRESET_TRACK_CUSTOM,
+        ID_CHART_PROPERTIES,
+        ID_CHART_ZOOM_IN,
+        ID_CHART_ZOOM_OUT,
+        ID_CHART_SHOW_ALL,
+        ID_TRACK_ZOOM_IN,
+        ID_TRACK_ZOOM_OUT,
+        ID_TRACK_ZOOM_FULL,
+        ID_GG_ZOOM_IN,
+        ID_GG_ZOOM_OUT,
+        ID_GG_BEST_FIT,
+        ID_GG_SHOW_GRID,
+        ID_GG_TRACE_PLOT,
+        ID_TOOLS_TIME_SLIP,
         ID_TOOLS_DATA_WINDOW,
     };
     for (UINT nID : enabled)
@@ -102,12 +133,9 @@ TEST(DocumentCommands, DialogsChangeTheDocumentOnOkAndNothingOnCancel)
         const char* caption;
         bool changes;  // OK marks the document modified
     } cases[] = {
-        {ID_CG_CALC, "CG Calculator", true},
-        {IDC_SHEET_CG_CALC, "CG Calculator", true},
-        {ID_GEAR_CHART, "Gear Chart", false},
-        {IDC_SHEET_HP_CURVE, "Power Curve Data", true},
-        {ID_POWER_CURVE, "Power Curve Data", true},
-        {ID_SIM_RESULTS_SETUP, "Simulation Results Setup", false},
+        {ID_CG_CALC, "CG Calculator", true},        {IDC_SHEET_CG_CALC, "CG Calculator", true},
+        {ID_GEAR_CHART, "Gear Chart", false},       {IDC_SHEET_HP_CURVE, "Power Curve Data", true},
+        {ID_POWER_CURVE, "Power Curve Data", true}, {ID_SIM_RESULTS_SETUP, "Simulation Results Setup", false},
     };
     for (const auto& c : cases) {
         for (int button : {IDCANCEL, IDOK}) {
@@ -362,16 +390,19 @@ HWND FindThreadWindow(const char* captionStart)
         const char* text;
         HWND found;
     } search = {captionStart, nullptr};
-    ::EnumThreadWindows(::GetCurrentThreadId(), [](HWND hWnd, LPARAM lParam) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(lParam);
-        char caption[128] = "";
-        ::GetWindowTextA(hWnd, caption, sizeof caption);
-        if (::strncmp(caption, s->text, ::strlen(s->text)) == 0 && ::IsWindowVisible(hWnd)) {
-            s->found = hWnd;
-            return FALSE;
-        }
-        return TRUE;
-    }, reinterpret_cast<LPARAM>(&search));
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(lParam);
+            char caption[128] = "";
+            ::GetWindowTextA(hWnd, caption, sizeof caption);
+            if (::strncmp(caption, s->text, ::strlen(s->text)) == 0 && ::IsWindowVisible(hWnd)) {
+                s->found = hWnd;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 

@@ -25,14 +25,12 @@ std::string Text(HWND dlg, int id)
     return text;
 }
 
-HWND CurrentPage(HWND sheet)
-{
-    return reinterpret_cast<HWND>(::SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-}
+HWND CurrentPage(HWND sheet) { return reinterpret_cast<HWND>(::SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0)); }
 
 // Notes whether the gears page was searching when the sheet took a page change out of its queue.
 struct PageChangeProbe {
-    explicit PageChangeProbe(HWND sheet) : m_Hook(::SetWindowsHookEx(WH_GETMESSAGE, Proc, nullptr, ::GetCurrentThreadId()))
+    explicit PageChangeProbe(HWND sheet)
+        : m_Hook(::SetWindowsHookEx(WH_GETMESSAGE, Proc, nullptr, ::GetCurrentThreadId()))
     {
         s_Sheet = sheet;
         s_Seen = s_Searching = false;
@@ -88,24 +86,26 @@ TEST(IteratorCommand, AfterARunTheSheetSearchesGearsWhileAnsweringMessagesAndCha
 
     bool searching = false, switchedWhileSearching = false, finished = false;
     std::string ideal[7];
-    harness::WhenModal([&](HWND hSheet) {
-        CItrPropSheet* sheet = CItrPropSheet::GetCurrent();
-        ASSERT_NE(nullptr, sheet);
-        HWND gears = CurrentPage(hSheet);
-        // A page change posted to the sheet behind the click is taken while the search goes on.
-        PageChangeProbe probe(hSheet);
-        harness::ClickButton(gears, IDC_ITR_FIND);
-        ::PostMessage(hSheet, PSM_SETCURSEL, 1, 0);
-        harness::PumpUntil([&] { return PageChangeProbe::s_Seen; });
-        searching = PageChangeProbe::s_Searching;
-        switchedWhileSearching = CurrentPage(hSheet) != gears;
-        ::PostMessage(hSheet, PSM_SETCURSEL, 0, 0);
-        finished = harness::PumpUntil([&] { return !sheet->m_GearPage.IsSearching(); }, 60000);
-        for (int i = 0; i < 7; ++i)
-            ideal[i] = Text(gears, IDC_BG_IDEAL_FIRST + i);
-        harness::SaveScreenshot(hSheet, "program_iterator_ideal_gears");
-        harness::ClickButton(hSheet, IDCANCEL);
-    }, "Iterator");
+    harness::WhenModal(
+        [&](HWND hSheet) {
+            CItrPropSheet* sheet = CItrPropSheet::GetCurrent();
+            ASSERT_NE(nullptr, sheet);
+            HWND gears = CurrentPage(hSheet);
+            // A page change posted to the sheet behind the click is taken while the search goes on.
+            PageChangeProbe probe(hSheet);
+            harness::ClickButton(gears, IDC_ITR_FIND);
+            ::PostMessage(hSheet, PSM_SETCURSEL, 1, 0);
+            harness::PumpUntil([&] { return PageChangeProbe::s_Seen; });
+            searching = PageChangeProbe::s_Searching;
+            switchedWhileSearching = CurrentPage(hSheet) != gears;
+            ::PostMessage(hSheet, PSM_SETCURSEL, 0, 0);
+            finished = harness::PumpUntil([&] { return !sheet->m_GearPage.IsSearching(); }, 60000);
+            for (int i = 0; i < 7; ++i)
+                ideal[i] = Text(gears, IDC_BG_IDEAL_FIRST + i);
+            harness::SaveScreenshot(hSheet, "program_iterator_ideal_gears");
+            harness::ClickButton(hSheet, IDCANCEL);
+        },
+        "Iterator");
     PostCommand(ID_TOOLS_ITERATORS);
     ASSERT_TRUE(harness::ModalActionsDone()) << "no \"Iterator\" sheet";
     EXPECT_TRUE(searching);

@@ -55,8 +55,7 @@ protected:
     std::string InFolder(const char* name) const { return std::string(m_Folder) + "\\" + name; }
     CCorvaneDoc* Open(const char* fixture)
     {
-        CCorvaneDoc* doc =
-            dynamic_cast<CCorvaneDoc*>(AfxGetApp()->OpenDocumentFile(FixturePath(fixture).c_str()));
+        CCorvaneDoc* doc = dynamic_cast<CCorvaneDoc*>(AfxGetApp()->OpenDocumentFile(FixturePath(fixture).c_str()));
         harness::PumpUntilIdle();
         return doc;
     }
@@ -66,10 +65,7 @@ protected:
 };
 
 // A click that has been handled when it returns, so that an action can look at its effect at once.
-void Click(HWND dlg, int id)
-{
-    ::SendMessage(::GetDlgItem(dlg, id), BM_CLICK, 0, 0);
-}
+void Click(HWND dlg, int id) { ::SendMessage(::GetDlgItem(dlg, id), BM_CLICK, 0, 0); }
 
 // Width and height of a BMP file, or 0 x 0.
 std::pair<int, int> BitmapSize(const std::string& bytes)

@@ -83,10 +83,7 @@ bool WaitForChartAdvances(CChart2dView* chart, int moves)
     });
 }
 
-double ChartProp(CChart2dView* view, int id)
-{
-    return GetChartDouble(view->GetChart().m_hChart, id);
-}
+double ChartProp(CChart2dView* view, int id) { return GetChartDouble(view->GetChart().m_hChart, id); }
 
 // A new document holding the fixture and a copy of the shared run, to be closed or changed by a test.
 // (Opening the fixture's file again would only activate the shared document.)
@@ -121,7 +118,8 @@ class ResultViews : public ::testing::Test {
 protected:
     static void TearDownTestSuite()
     {
-        for (CWnd* wnd : {static_cast<CWnd*>(CTimeSlipWnd::GetInstance()), static_cast<CWnd*>(CDataWnd::GetInstance())}) {
+        for (CWnd* wnd :
+             {static_cast<CWnd*>(CTimeSlipWnd::GetInstance()), static_cast<CWnd*>(CDataWnd::GetInstance())}) {
             if (wnd)
                 wnd->DestroyWindow();
         }
@@ -291,7 +289,8 @@ TEST_F(ResultViews, TheReplayMovesTheChartCursorAndTheDataDisplayAndStopsWhenAsk
     const int y = GetChartInt(h, cht::kPropPlotTop) + GetChartInt(h, cht::kPropPlotHeight) / 2;
     ChtMapResult mapped = {};
     ASSERT_TRUE(ChtMap(h, 1, x, y, &mapped));
-    const int expected = FindChartSample(doc->m_Results.GetChannel(CHANNEL_DISTANCE), doc->GetSampleCount(), mapped.m_X);
+    const int expected =
+        FindChartSample(doc->m_Results.GetChannel(CHANNEL_DISTANCE), doc->GetSampleCount(), mapped.m_X);
     ASSERT_NE(-1, expected);
     chart->GetChart().PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
     chart->GetChart().PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, y));
@@ -338,10 +337,12 @@ TEST_F(ResultViews, TheRunOptionsSetTheRightChartsQuickCursorRepaint)
     const std::string saved = ReadBytes(static_cast<LPCSTR>(ini));
     for (int round = 0; round < 2; ++round) {
         const int fast = doc->m_FastGraphUpdate;
-        harness::WhenModal([](HWND dlg) {
-            harness::ClickButton(dlg, IDC_RESULTS_FAST_GRAPH);
-            harness::ClickButton(dlg, IDOK);
-        }, "Simulation Results Setup");
+        harness::WhenModal(
+            [](HWND dlg) {
+                harness::ClickButton(dlg, IDC_RESULTS_FAST_GRAPH);
+                harness::ClickButton(dlg, IDOK);
+            },
+            "Simulation Results Setup");
         PostCommand(ID_SIM_RESULTS_SETUP);
         ASSERT_TRUE(harness::ModalActionsDone());
         ASSERT_NE(fast, doc->m_FastGraphUpdate);

@@ -53,7 +53,8 @@ void ChooseRow(HWND dlg, int list, int row)
 {
     HWND combo = ::GetDlgItem(dlg, IDC_SUSP_FIRST_LIST + list);
     ::SendMessage(combo, CB_SETCURSEL, static_cast<WPARAM>(row), 0);
-    ::SendMessage(dlg, WM_COMMAND, MAKEWPARAM(IDC_SUSP_FIRST_LIST + list, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+    ::SendMessage(dlg, WM_COMMAND, MAKEWPARAM(IDC_SUSP_FIRST_LIST + list, CBN_SELCHANGE),
+                  reinterpret_cast<LPARAM>(combo));
     harness::PumpUntilIdle();
 }
 
@@ -67,8 +68,7 @@ int SelectedRow(HWND dlg, int list)
 
 // Runs the command; `action` runs in the open setup dialog (after the actions queued before) and the dialog
 // is then ended with `button`.
-template <class Action>
-void SetupThroughCommand(UINT command, Action action, int button)
+template <class Action> void SetupThroughCommand(UINT command, Action action, int button)
 {
     harness::WhenModal(
         [&](HWND dlg) {
@@ -101,7 +101,8 @@ TEST(SuspensionSetup, OkMakesTheSuspensionCustomAndMarksTheDocumentCancelChanges
             const int type = doc->m_SuspensionType.GetIndex();
             const std::string before = SuspensionText(doc->m_Suspension);
             MessageBoxRecorder boxes(IDOK);
-            SetupThroughCommand(command, [](HWND) {}, button);
+            SetupThroughCommand(
+                command, [](HWND) {}, button);
             if (button == IDOK) {
                 EXPECT_EQ(16, doc->m_SuspensionType.GetIndex()) << command;
                 EXPECT_TRUE(doc->IsModified()) << command;
@@ -156,24 +157,29 @@ TEST(SuspensionSetup, EachCalcButtonOpensItsCornersSheetOnItsPage)
         const SuspChoice choice = GetSuspChoice(list);
         harness::WhenModal([list](HWND dlg) { PostClick(dlg, GetSuspCalcButtonId(list)); }, kSetupCaption);
         if (choice.component == SUSP_ROLLBAR) {
-            harness::WhenModal([&opened](HWND bar) {
-                ++opened;
-                harness::ClickButton(bar, IDCANCEL);
-            }, "Anti-Rollbar Setup");
+            harness::WhenModal(
+                [&opened](HWND bar) {
+                    ++opened;
+                    harness::ClickButton(bar, IDCANCEL);
+                },
+                "Anti-Rollbar Setup");
             continue;
         }
-        harness::WhenModal([&, list, choice](HWND sheet) {
-            CSuspPropSheet* current = CSuspPropSheet::GetCurrent();
-            if (current && current->m_hWnd == sheet) {
-                ++opened;
-                if (current->GetActiveIndex() != choice.component || current->m_SpringPage.m_Corner != choice.place)
-                    wrong << "list " << list << " opened page " << current->GetActiveIndex() << " of corner "
-                          << current->m_SpringPage.m_Corner << "\n";
-            }
-            harness::ClickButton(sheet, IDCANCEL);
-        }, kSetupCaption);
+        harness::WhenModal(
+            [&, list, choice](HWND sheet) {
+                CSuspPropSheet* current = CSuspPropSheet::GetCurrent();
+                if (current && current->m_hWnd == sheet) {
+                    ++opened;
+                    if (current->GetActiveIndex() != choice.component || current->m_SpringPage.m_Corner != choice.place)
+                        wrong << "list " << list << " opened page " << current->GetActiveIndex() << " of corner "
+                              << current->m_SpringPage.m_Corner << "\n";
+                }
+                harness::ClickButton(sheet, IDCANCEL);
+            },
+            kSetupCaption);
     }
-    SetupThroughCommand(ID_SUSPENSION_SETUP, [](HWND) {}, IDCANCEL);
+    SetupThroughCommand(
+        ID_SUSPENSION_SETUP, [](HWND) {}, IDCANCEL);
     EXPECT_EQ(kSuspListCount, opened);
     EXPECT_EQ("", wrong.str());
     EXPECT_EQ(before, SuspensionText(doc->m_Suspension));
@@ -190,20 +196,20 @@ TEST(SuspensionSetup, ACancelledSetupChangesNothingAfterAWarningOrACalcEditorsOk
     MessageBoxRecorder boxes(IDCANCEL);
     bool stayedOpen = false;
     int damperShown = -1;
-    harness::WhenModal([&](HWND dlg) {
-        // The softest spring cannot hold the front corners: OK warns, Cancel keeps the dialog open.
-        ChooseRow(dlg, GetSuspList(SUSP_SPRING, LF), 0);
-        harness::ClickButton(dlg, IDOK);
-        harness::PumpUntilIdle();
-        stayedOpen = ::IsWindowVisible(dlg) != FALSE;
-        PostClick(dlg, IDC_SUSP_CALC_DAMPER_RR);
-    }, kSetupCaption);
+    harness::WhenModal(
+        [&](HWND dlg) {
+            // The softest spring cannot hold the front corners: OK warns, Cancel keeps the dialog open.
+            ChooseRow(dlg, GetSuspList(SUSP_SPRING, LF), 0);
+            harness::ClickButton(dlg, IDOK);
+            harness::PumpUntilIdle();
+            stayedOpen = ::IsWindowVisible(dlg) != FALSE;
+            PostClick(dlg, IDC_SUSP_CALC_DAMPER_RR);
+        },
+        kSetupCaption);
     // The damper's sheet confirmed with OK turns the list to "Custom", but only in the dialog.
     harness::WhenModal([](HWND sheet) { harness::ClickButton(sheet, IDOK); }, kSetupCaption);
     SetupThroughCommand(
-        ID_SUSPENSION_SETUP,
-        [&](HWND dlg) { damperShown = SelectedRow(dlg, GetSuspList(SUSP_DAMPER, RR)); },
-        IDCANCEL);
+        ID_SUSPENSION_SETUP, [&](HWND dlg) { damperShown = SelectedRow(dlg, GetSuspList(SUSP_DAMPER, RR)); }, IDCANCEL);
     EXPECT_EQ(GetCustomRow(SUSP_DAMPER), damperShown);
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(1u, boxes.Boxes().size());

@@ -99,7 +99,8 @@ TEST(FtpUpload, SendsTheFileIntoTheServerFolderStepByStep)
     ::DeleteFileA(ServerEntryPath("stored_as.CSF").c_str());
     MessageBoxRecorder boxes;
     RecordingStatus status;
-    EXPECT_TRUE(UploadFileByFtp(file.name.c_str(), file.folder.c_str(), "stored_as.CSF", kEntryFolder, status.Window()));
+    EXPECT_TRUE(
+        UploadFileByFtp(file.name.c_str(), file.folder.c_str(), "stored_as.CSF", kEntryFolder, status.Window()));
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(WithUnixLineEnds(bytes), ReadBinary(ServerEntryPath("stored_as.CSF")));
     const std::vector<std::string> steps = {"Checking for Internet Connection...", "Connecting...",
@@ -125,8 +126,8 @@ TEST(FtpUpload, EachFailureShowsItsMessageWithTheReason)
          "Connecting..."},
         {"wrong password", ContestSection(FtpPort(), "wrong"), kEntryFolder, "upload_fail.CSF", 154, "530",
          "Connecting..."},
-        {"closed port", ContestSection(kClosedPort), kEntryFolder, "upload_fail.CSF", 154, "Error Code# 12029:",
-         "Connecting..."},
+        {"closed port", ContestSection(kClosedPort), kEntryFolder, "upload_fail.CSF", 154,
+         "Error Code# 12029:", "Connecting..."},
         {"missing local file", ContestSection(FtpPort()), kEntryFolder, "no_such_file.CSF", 156, "Error Code# ",
          "Sending Information..."},
         {"no server configured", "1 0.010000\n[Other]\nhost=127.0.0.1\n", kEntryFolder, "upload_fail.CSF", 154,

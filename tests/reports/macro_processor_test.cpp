@@ -22,9 +22,9 @@ public:
     BOOL Expand(const CString& token, CString& expansion) override
     {
         offered.push_back(std::string(token));
-        static const std::map<std::string, std::string> macros = {
-            {"_VERSION", "4.10"}, {"_A", "alpha"}, {"_RPM12", "6500"},
-            {"_SELF", "_VERSION"}, {"_EMPTY", ""}, {"_", "[underscore]"}};
+        static const std::map<std::string, std::string> macros = {{"_VERSION", "4.10"}, {"_A", "alpha"},
+                                                                  {"_RPM12", "6500"},   {"_SELF", "_VERSION"},
+                                                                  {"_EMPTY", ""},       {"_", "[underscore]"}};
         auto found = macros.find(std::string(token));
         if (found == macros.end())
             return FALSE;

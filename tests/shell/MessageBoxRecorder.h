@@ -56,8 +56,8 @@ private:
     {
         MessageBoxRecorder* self = Current();
         std::lock_guard<std::mutex> lock(self->m_mutex);
-        self->m_boxes.push_back({request.caption ? request.caption : "", request.text ? request.text : "",
-                                 request.flags, request.owner});
+        self->m_boxes.push_back(
+            {request.caption ? request.caption : "", request.text ? request.text : "", request.flags, request.owner});
         return self->m_answer;
     }
 

@@ -58,10 +58,7 @@ namespace {
 // The host's exit status keeps the low 8 bits of the exit code.
 const int kHostAssertStatus = kAssertExitCode & 0xFF;
 
-void ReportExitHandler()
-{
-    std::fputs("exit handlers ran\n", stderr);
-}
+void ReportExitHandler() { std::fputs("exit handlers ran\n", stderr); }
 
 struct ReportsItsDestruction {
     ~ReportsItsDestruction() { std::fputs("static destructor ran\n", stderr); }
@@ -87,10 +84,7 @@ int FlagReportingSink(const MessageBoxRequest& request)
     return IDOK;
 }
 
-int SinkThatFailsAgain(const MessageBoxRequest&)
-{
-    AssertFailed("Inner.cpp", 2);
-}
+int SinkThatFailsAgain(const MessageBoxRequest&) { AssertFailed("Inner.cpp", 2); }
 
 }  // namespace
 

@@ -9,10 +9,7 @@
 
 namespace {
 
-std::string LogPath(const char* name)
-{
-    return std::string(testing::TempDir()) + name;
-}
+std::string LogPath(const char* name) { return std::string(testing::TempDir()) + name; }
 
 std::string ReadWhole(const std::string& path)
 {

@@ -14,34 +14,26 @@
 
 namespace {
 
-const char kTailA[] =
-    "For more information, refer to the Installation And Overview\n"
-    "manual supplied with your software package.";
-const char kTailM[] =
-    "For more information, refer to the Installation And Overview \n"
-    "manual supplied with your software package.\n";
-const char kTailC[] =
-    "For more information, refer to the Installation And\n"
-    "Overview manual supplied with your software package.";
-const char kTailR[] =
-    "Adobe Acrobat Reader (version 3.0 or higher) must be \n"
-    "installed in order to view the Corvane User Manual.\n"
-    "For more information, refer to the Installation And\n"
-    "Overview manual supplied with your software package.";
-const char kTailG[] =
-    "Although the gear ratio entered is within range, the\n"
-    "simulation additionally requires the transmission's\n"
-    "gear ratios to be numerically descending in value.\n\n";
-const char kTailL[] =
-    "Increase the gear ratio so that it is at least 0.01 \n"
-    "greater than the next lowest gear ratio.\n";
-const char kTailH[] =
-    "Decrease the gear ratio so that it is at least 0.01 \n"
-    "less than the next highest gear ratio.\n";
+const char kTailA[] = "For more information, refer to the Installation And Overview\n"
+                      "manual supplied with your software package.";
+const char kTailM[] = "For more information, refer to the Installation And Overview \n"
+                      "manual supplied with your software package.\n";
+const char kTailC[] = "For more information, refer to the Installation And\n"
+                      "Overview manual supplied with your software package.";
+const char kTailR[] = "Adobe Acrobat Reader (version 3.0 or higher) must be \n"
+                      "installed in order to view the Corvane User Manual.\n"
+                      "For more information, refer to the Installation And\n"
+                      "Overview manual supplied with your software package.";
+const char kTailG[] = "Although the gear ratio entered is within range, the\n"
+                      "simulation additionally requires the transmission's\n"
+                      "gear ratios to be numerically descending in value.\n\n";
+const char kTailL[] = "Increase the gear ratio so that it is at least 0.01 \n"
+                      "greater than the next lowest gear ratio.\n";
+const char kTailH[] = "Decrease the gear ratio so that it is at least 0.01 \n"
+                      "less than the next highest gear ratio.\n";
 
-const char kInternetInitHead[] =
-    "An Internet Initialization error has occured. The current attempt to submit data\n"
-    "must be terminated.\n\n";
+const char kInternetInitHead[] = "An Internet Initialization error has occured. The current attempt to submit data\n"
+                                 "must be terminated.\n\n";
 
 std::string ErrorText(ErrorCode code, const char* detail = nullptr)
 {
@@ -90,8 +82,13 @@ TEST(MessageCatalogue, KnowsExactlyTheCodesOfEachFamily)
         MessageBoxContent content;
         return BuildErrorMessage(code, false, "detail", &content);
     });
-    std::set<int> expectedErrors = Union({Range(1, 11), Range(14, 27), Range(29, 62), Range(64, 100),
-                                          Range(102, 117), Range(130, 156), {169, 170, 171, 173, 174}});
+    std::set<int> expectedErrors = Union({Range(1, 11),
+                                          Range(14, 27),
+                                          Range(29, 62),
+                                          Range(64, 100),
+                                          Range(102, 117),
+                                          Range(130, 156),
+                                          {169, 170, 171, 173, 174}});
     EXPECT_EQ(errors.size(), 144u);
     EXPECT_EQ(errors, expectedErrors);
 
@@ -217,8 +214,7 @@ TEST(MessageCatalogue, ContestClosedAndMissingFileNameTheWebSite)
     std::string missing = ErrorText(174);
     EXPECT_EQ(missing.rfind("The Contest Information text file cannot be found. Please visit ", 0), 0u);
     EXPECT_NE(missing.find("www."), std::string::npos);
-    const std::string missingEnd =
-        "\nfor the lastest information on exciting contests for users of Tessaly Software.";
+    const std::string missingEnd = "\nfor the lastest information on exciting contests for users of Tessaly Software.";
     EXPECT_EQ(missing.substr(missing.size() - missingEnd.size()), missingEnd);
 }
 
@@ -226,12 +222,11 @@ TEST(MessageCatalogue, CodeRangesShareOneText)
 {
     for (ErrorCode code = 105; code <= 109; ++code)
         EXPECT_EQ(ErrorText(code), "A shift RPM exceeds the Redline RPM") << code;
-    const std::string powerCurve =
-        "You have selected a Redline, Launch, or Shift\n"
-        "RPM value that refers to a zero horsepower/torque\n"
-        "power curve value. Lower the RPM value entered or\n"
-        "open the Engine Power Curve Dialog Box and extend the\n"
-        "power curve to higher speeds.";
+    const std::string powerCurve = "You have selected a Redline, Launch, or Shift\n"
+                                   "RPM value that refers to a zero horsepower/torque\n"
+                                   "power curve value. Lower the RPM value entered or\n"
+                                   "open the Engine Power Curve Dialog Box and extend the\n"
+                                   "power curve to higher speeds.";
     for (ErrorCode code = 65; code <= 71; ++code)
         EXPECT_EQ(ErrorText(code), powerCurve) << code;
     MessageBoxContent content;
@@ -246,22 +241,20 @@ TEST(MessageCatalogue, NoticesFillTheirRanges)
     MessageBoxContent content;
     ASSERT_TRUE(BuildInfoMessage(101, false, &content));
     EXPECT_EQ(content.caption, "Out-of-Range Computed Torque Value");
-    EXPECT_EQ(content.text,
-              "The Horspower value entered is correct, but the \n"
-              "corresponding computed Torque value at the\n"
-              "given RPM is not within the range of torque values\n"
-              "allowable by this program.\n\n"
-              "In order to run the simulation, Torque values\n"
-              "must be within the range of 1 to 5000 lb-ft.");
+    EXPECT_EQ(content.text, "The Horspower value entered is correct, but the \n"
+                            "corresponding computed Torque value at the\n"
+                            "given RPM is not within the range of torque values\n"
+                            "allowable by this program.\n\n"
+                            "In order to run the simulation, Torque values\n"
+                            "must be within the range of 1 to 5000 lb-ft.");
     ASSERT_TRUE(BuildInfoMessage(102, false, &content));
     EXPECT_EQ(content.caption, "Out-of-Range Computed Power Value");
-    EXPECT_EQ(content.text,
-              "The Torque value entered is correct, but the \n"
-              "corresponding computed Power value at the\n"
-              "given RPM is not within the range of power values\n"
-              "allowable by this program.\n\n"
-              "In order to run the simulation, Power values\n"
-              "must be within the range of 1 to 7000 hp.");
+    EXPECT_EQ(content.text, "The Torque value entered is correct, but the \n"
+                            "corresponding computed Power value at the\n"
+                            "given RPM is not within the range of power values\n"
+                            "allowable by this program.\n\n"
+                            "In order to run the simulation, Power values\n"
+                            "must be within the range of 1 to 7000 hp.");
 }
 
 TEST(MessageCatalogue, CaptionsButtonsAndIconsOfEachFamily)
@@ -330,10 +323,9 @@ TEST(MessageCatalogue, ShowHandsTheBoxToTheSinkOwnedByTheFocusWindow)
     EXPECT_EQ(boxes[0].flags, MB_OK | MB_ICONSTOP);
     EXPECT_EQ(boxes[1].caption, "Important!");
     EXPECT_EQ(boxes[2].caption, "Warning!");
-    EXPECT_EQ(boxes[2].text,
-              "You Are Selecting A Clutch as a power-coupling device.\n"
-              "If you proceed, torque converter stall, multiplier, and\n"
-              "slippage specs will be cleared.");
+    EXPECT_EQ(boxes[2].text, "You Are Selecting A Clutch as a power-coupling device.\n"
+                             "If you proceed, torque converter stall, multiplier, and\n"
+                             "slippage specs will be cleared.");
     for (const RecordedMessageBox& box : boxes)
         EXPECT_EQ(box.owner, MessageBoxOwner::FocusWindow);
 }

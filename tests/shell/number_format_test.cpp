@@ -79,13 +79,8 @@ TEST(FormatElapsedTime, BlankPadsMinutesSecondsAndMilliseconds)
         const char* expected;
     };
     const TimeCase cases[] = {
-        {0, " 0: 0:  0"},
-        {61005, " 1: 1:  5"},
-        {59999, " 0:59:999"},
-        {60000, " 1: 0:  0"},
-        {754321, "12:34:321"},
-        {6000000, "100: 0:  0"},
-        {4294967295u, "71582:47:295"},
+        {0, " 0: 0:  0"},      {61005, " 1: 1:  5"},    {59999, " 0:59:999"},          {60000, " 1: 0:  0"},
+        {754321, "12:34:321"}, {6000000, "100: 0:  0"}, {4294967295u, "71582:47:295"},
     };
     for (const TimeCase& c : cases) {
         CString text("old text");

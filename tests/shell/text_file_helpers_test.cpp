@@ -124,8 +124,7 @@ TEST(TextFileHelpers, WritingToAStreamThatCannotBeWrittenThrowsTheWriteError)
     std::setvbuf(readOnly, nullptr, _IONBF, 0);
     EXPECT_EQ(ThrownCode([](FILE* f) { WriteTextLine("text", f, "***"); }, readOnly), kErrorFileWrite);
     EXPECT_EQ(ThrownCode([](FILE* f) { WriteTextLine("", f, "***"); }, readOnly), kErrorFileWrite);
-    EXPECT_EQ(ThrownCode([](FILE* f) { WriteLabelledLine("Label:", "text", f, "***"); }, readOnly),
-              kErrorFileWrite);
+    EXPECT_EQ(ThrownCode([](FILE* f) { WriteLabelledLine("Label:", "text", f, "***"); }, readOnly), kErrorFileWrite);
     EXPECT_EQ(ThrownCode([](FILE* f) { WriteBool(true, f); }, readOnly), kErrorFileWrite);
     std::fclose(readOnly);
     std::remove(path.c_str());

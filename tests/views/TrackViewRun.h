@@ -19,10 +19,7 @@
 
 const char* const kFixture = "crx84_loudon.cvn";
 
-inline std::string FixturePath(const char* file)
-{
-    return harness::SourcePath(std::string("tests/fixtures/") + file);
-}
+inline std::string FixturePath(const char* file) { return harness::SourcePath(std::string("tests/fixtures/") + file); }
 
 // One full run of the fixture for the whole program; each test copies its results.
 inline const CResults& FixtureRun()

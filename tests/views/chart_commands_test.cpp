@@ -11,14 +11,12 @@ TEST(ChartCommands, EachCommandCarriesItsDataTypeOrRangeMode)
     struct Case {
         int table, commandId, value;
     } const cases[] = {
-        {CHART_CMDS_X_DATA, 32923, 1},     {CHART_CMDS_X_DATA, 32924, 2},
-        {CHART_CMDS_Y1_DATA, 32938, 1},    {CHART_CMDS_Y1_DATA, 32946, 9},  // "Yaw": Body Yaw
-        {CHART_CMDS_Y1_DATA, 32962, 25},   {CHART_CMDS_Y1_DATA, 33005, 68},
-        {CHART_CMDS_Y1_DATA, 33006, 69},   {CHART_CMDS_Y1_DATA, 33007, 70},
-        {CHART_CMDS_Y2_DATA, 33035, 0},    {CHART_CMDS_Y2_DATA, 33036, 1},
-        {CHART_CMDS_Y2_DATA, 33105, 70},   {CHART_CMDS_X_RANGE, 33008, 0},
-        {CHART_CMDS_X_RANGE, 33011, 3},    {CHART_CMDS_Y1_RANGE, 33013, 0},
-        {CHART_CMDS_Y1_RANGE, 33016, 3},   {CHART_CMDS_Y2_RANGE, 33018, 0},
+        {CHART_CMDS_X_DATA, 32923, 1},   {CHART_CMDS_X_DATA, 32924, 2},   {CHART_CMDS_Y1_DATA, 32938, 1},
+        {CHART_CMDS_Y1_DATA, 32946, 9},  // "Yaw": Body Yaw
+        {CHART_CMDS_Y1_DATA, 32962, 25}, {CHART_CMDS_Y1_DATA, 33005, 68}, {CHART_CMDS_Y1_DATA, 33006, 69},
+        {CHART_CMDS_Y1_DATA, 33007, 70}, {CHART_CMDS_Y2_DATA, 33035, 0},  {CHART_CMDS_Y2_DATA, 33036, 1},
+        {CHART_CMDS_Y2_DATA, 33105, 70}, {CHART_CMDS_X_RANGE, 33008, 0},  {CHART_CMDS_X_RANGE, 33011, 3},
+        {CHART_CMDS_Y1_RANGE, 33013, 0}, {CHART_CMDS_Y1_RANGE, 33016, 3}, {CHART_CMDS_Y2_RANGE, 33018, 0},
         {CHART_CMDS_Y2_RANGE, 33021, 3},
     };
     for (const Case& c : cases) {

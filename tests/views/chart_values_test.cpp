@@ -85,8 +85,8 @@ TEST_F(ChartFixture, ValuesOfEachKindRoundTrip)
     // Ids the library gives no role are kept as 32-bit integers.
     struct Case {
         int32_t id, value;
-    } const opaque[] = {{kPropChartView16640, 2}, {kPropChartView16896, 32}, {kPropPlotStyle, 4},
-                        {kPropDialogChartStyle, 1}, {kPropChartView20992, 2}, {kPropChartView17667, 0}};
+    } const opaque[] = {{kPropChartView16640, 2},   {kPropChartView16896, 32}, {kPropPlotStyle, 4},
+                        {kPropDialogChartStyle, 1}, {kPropChartView20992, 2},  {kPropChartView17667, 0}};
     for (const Case& c : opaque) {
         EXPECT_EQ(1, SetChartInt(chart, c.id, c.value)) << c.id;
         EXPECT_EQ(c.value, GetChartInt(chart, c.id, -1)) << c.id;

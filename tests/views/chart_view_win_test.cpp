@@ -31,10 +31,7 @@ namespace {
 const char kIndyFixture[] = "tests/fixtures/champcar_indianapolis.cvn";
 const char kMonacoFixture[] = "tests/fixtures/formula1_monaco.cvn";
 
-BOOL WINAPI NoPrinter(LPPRINTDLGA)
-{
-    return FALSE;
-}
+BOOL WINAPI NoPrinter(LPPRINTDLGA) { return FALSE; }
 
 class ChartViewTest : public ::testing::Test {
 protected:
@@ -264,7 +261,7 @@ TEST_F(ChartViewTest, MenuCommandsChangeTheAxesAndTheZoomAndMarkTheDocument)
     EXPECT_EQ(1, x.m_RangeMode);
     EXPECT_TRUE(pDoc->IsModified());
 
-    Command(view, 32942);  // Y1 "Speed"
+    Command(view, 32942);                  // Y1 "Speed"
     Command(view, ID_CHART_Y2DATA_FIRST);  // Y2 "(None)"
     view->GetAxes(&x, &y, &y2);
     EXPECT_EQ(5, y.m_DataType);
@@ -410,7 +407,7 @@ TEST_F(ChartViewTest, ChartSettingsTravelWithTheDocumentFile)
 {
     CCorvaneDoc* pDoc = docs->OpenDocument();
     CChart2dView* view = ViewOf(pDoc);
-    Command(view, 32942);                      // Y1 Speed
+    Command(view, 32942);                       // Y1 Speed
     Command(view, ID_CHART_Y1RANGE_FIRST + 2);  // Mid-Range
     const std::string path = std::string(testing::TempDir()) + "corvane_chart_settings.cvn";
     {
@@ -439,10 +436,7 @@ void SelectCombo(HWND page, int id, int index)
     ::SendMessage(page, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(::GetDlgItem(page, id)));
 }
 
-HWND ActivePage(HWND sheet)
-{
-    return reinterpret_cast<HWND>(::SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-}
+HWND ActivePage(HWND sheet) { return reinterpret_cast<HWND>(::SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0)); }
 
 }  // namespace
 
@@ -570,8 +564,8 @@ TEST_F(ChartViewTest, ScreenshotOfTwoRunsOverlaid)
     harness::SaveScreenshot(docs->GetFrame()->m_hWnd, "chart_view_overlay");
     harness::SaveScreenshot(view->m_hWnd, "chart_view_overlay_view");
     if (harness::ScreenshotsEnabled())
-        EXPECT_TRUE(view->SaveImage((harness::WindowsPath(std::getenv("CORVANE_SCREENSHOT_DIR")) +
-                                     "\\chart_view_overlay_export.bmp").c_str()));
+        EXPECT_TRUE(view->SaveImage(
+            (harness::WindowsPath(std::getenv("CORVANE_SCREENSHOT_DIR")) + "\\chart_view_overlay_export.bmp").c_str()));
 }
 
 TEST_F(ChartViewTest, AnOverlayWhoseTrackChangedLengthShowsNoneAndIsDropped)

@@ -32,17 +32,14 @@ std::unique_ptr<CCorvaneDoc> OpenFixture(const char* file)
     return doc;
 }
 
-std::string Text(const CTableText& text, int row, int col)
-{
-    return (const char*)text.GetText(row, col);
-}
+std::string Text(const CTableText& text, int row, int col) { return (const char*)text.GetText(row, col); }
 
 // A run's summary as the simulator leaves it, with distinct values everywhere.
 void FillRun(CResults& results)
 {
     results.LapSummary.lapTime = 83.4567f;
-    results.LapSummary.averageSpeed = 100.0f;    // 68.2 mph
-    results.LapSummary.topSpeed = 200.0f;        // 136.4 mph
+    results.LapSummary.averageSpeed = 100.0f;  // 68.2 mph
+    results.LapSummary.topSpeed = 200.0f;      // 136.4 mph
     results.LapSummary.topEngineSpeed = 8512.25f;
     const float gears[RESULTS_NUM_GEARS] = {1.5f, 12.25f, 20.0f, 30.0f, 61.0f, 0.0f};
     for (int g = 0; g < RESULTS_NUM_GEARS; ++g)
@@ -59,11 +56,9 @@ TEST(ResultsTableText, TimesShowMinutesSecondsAndTruncatedMilliseconds)
         float seconds;
         const char* shown;
     } cases[] = {
-        {83.4567f, " 1:23:456"},
-        {0.0f, " 0: 0:  0"},
+        {83.4567f, " 1:23:456"}, {0.0f, " 0: 0:  0"},
         {59.9999f, " 0:59:999"},  // truncated, not rounded up to a minute
-        {-3.0f, " 0: 0:  0"},
-        {754.25f, "12:34:250"},
+        {-3.0f, " 0: 0:  0"},    {754.25f, "12:34:250"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.shown, std::string((const char*)FormatTableTime(c.seconds))) << c.seconds;
@@ -82,13 +77,26 @@ TEST(ResultsTableText, PerformanceShowsTheLapInMphAndTheTimeInEachGear)
         const char* shown;
         bool underlined;
     } cells[] = {
-        {0, 0, "RACE RESULTS", true},  {1, 0, "Elapsed Time", false}, {1, 1, " 1:23:456", false},
-        {2, 0, "Avg. Speed", false},   {2, 1, "68.2 mph", false},     {3, 0, "", false},
-        {3, 1, "", false},             {4, 0, "PEAK VALUES", true},   {5, 0, "Vehicle Speed", false},
-        {5, 1, "136.4 mph", false},    {6, 0, "Engine Speed", false}, {6, 1, "8512.2 rpm", false},
-        {0, 2, "Time in Gear", true},  {1, 2, "1st", false},          {6, 2, "6th", false},
-        {1, 3, " 0: 1:500", false},    {2, 3, " 0:12:250", false},    {5, 3, " 1: 1:  0", false},
-        {6, 3, " 0: 0:  0", false},    {0, 3, "", false},
+        {0, 0, "RACE RESULTS", true},
+        {1, 0, "Elapsed Time", false},
+        {1, 1, " 1:23:456", false},
+        {2, 0, "Avg. Speed", false},
+        {2, 1, "68.2 mph", false},
+        {3, 0, "", false},
+        {3, 1, "", false},
+        {4, 0, "PEAK VALUES", true},
+        {5, 0, "Vehicle Speed", false},
+        {5, 1, "136.4 mph", false},
+        {6, 0, "Engine Speed", false},
+        {6, 1, "8512.2 rpm", false},
+        {0, 2, "Time in Gear", true},
+        {1, 2, "1st", false},
+        {6, 2, "6th", false},
+        {1, 3, " 0: 1:500", false},
+        {2, 3, " 0:12:250", false},
+        {5, 3, " 1: 1:  0", false},
+        {6, 3, " 0: 0:  0", false},
+        {0, 3, "", false},
     };
     for (const auto& c : cells) {
         SCOPED_TRACE(testing::Message() << c.row << "," << c.col);
@@ -140,9 +148,12 @@ TEST(ResultsTableText, ConditionsTakeEachWeatherAndDriverValueFromItsOwnParamete
     EXPECT_EQ(withUnits(doc->m_ShiftError), Text(text, 4, 3));
     EXPECT_EQ(withUnits(doc->m_SteerTime), Text(text, 5, 3));
 
-    const char* labels[][2] = {{"WEATHER", "DRIVER"},           {"Temperature", "Type"},
-                               {"Humidity", "Shift Time"},      {"Barometer", "Shift Accuracy"},
-                               {"Wind Speed", "Shift Error (+/-)"}, {"Wind Direction", "Steer Time"}};
+    const char* labels[][2] = {{"WEATHER", "DRIVER"},
+                               {"Temperature", "Type"},
+                               {"Humidity", "Shift Time"},
+                               {"Barometer", "Shift Accuracy"},
+                               {"Wind Speed", "Shift Error (+/-)"},
+                               {"Wind Direction", "Steer Time"}};
     for (int r = 0; r < 6; ++r) {
         EXPECT_EQ(labels[r][0], Text(text, r, 0));
         EXPECT_EQ(labels[r][1], Text(text, r, 2));

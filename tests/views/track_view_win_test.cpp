@@ -48,10 +48,7 @@ public:
 RecordingCursor* g_Recording = nullptr;
 CCorvaneDoc* g_RecordingDoc = nullptr;
 
-CSampleCursor* RecordingLookup(CCorvaneDoc* doc)
-{
-    return doc == g_RecordingDoc ? g_Recording : nullptr;
-}
+CSampleCursor* RecordingLookup(CCorvaneDoc* doc) { return doc == g_RecordingDoc ? g_Recording : nullptr; }
 
 // A thread handle of our own, to see that the worker really ended after its object is gone.
 HANDLE DuplicateThreadHandle(const CTrackView* view)
@@ -313,7 +310,8 @@ TEST_F(TrackViewInFrame, SavesTheTrackAndGGImages)
     EXPECT_TRUE(recorder.Boxes().empty());
 
     auto load = [](const std::string& path) {
-        return static_cast<HBITMAP>(::LoadImageA(NULL, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+        return static_cast<HBITMAP>(
+            ::LoadImageA(NULL, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
     };
     HBITMAP gg = load(ggPath);
     ASSERT_NE(HBITMAP(NULL), gg);
