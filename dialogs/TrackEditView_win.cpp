@@ -261,7 +261,7 @@ void CTrackEdit::OnHScroll(UINT code, UINT, CScrollBar* bar)
         OnSlider(bar);
         return;
     }
-    SCROLLINFO info = {sizeof info, SIF_TRACKPOS};
+    SCROLLINFO info = {sizeof info, SIF_TRACKPOS, 0, 0, 0, 0, 0};
     m_HScroll.GetScrollInfo(&info, SIF_TRACKPOS);
     if (m_Edit->Scroll(true, ScrollCode(code), info.nTrackPos))
         Refresh();
@@ -271,7 +271,7 @@ void CTrackEdit::OnVScroll(UINT code, UINT, CScrollBar* bar)
 {
     if (!bar || bar->m_hWnd != m_VScroll.m_hWnd)
         return;
-    SCROLLINFO info = {sizeof info, SIF_TRACKPOS};
+    SCROLLINFO info = {sizeof info, SIF_TRACKPOS, 0, 0, 0, 0, 0};
     m_VScroll.GetScrollInfo(&info, SIF_TRACKPOS);
     if (m_Edit->Scroll(false, ScrollCode(code), info.nTrackPos))
         Refresh();
