@@ -85,6 +85,13 @@ public:
     virtual void FormatValue(CString& out) const = 0;
     // The display text followed by a blank and the unit label (texts and choices: as FormatValue).
     virtual void FormatValueWithUnits(CString& out) const = 0;
+    // The value with its units, as a new string.
+    CString ValueWithUnits() const
+    {
+        CString text;
+        FormatValueWithUnits(text);
+        return text;
+    }
     // The value is known and within its limits.
     virtual BOOL IsValid() const = 0;
     // The line shown while the user edits the value.

@@ -23,9 +23,7 @@ CString WithUnits(const CSimSpec& spec)
 {
     if (!spec.IsValid())
         return kUnknown;
-    CString text;
-    spec.FormatValueWithUnits(text);
-    return text;
+    return spec.ValueWithUnits();
 }
 
 CString Plain(const CSimSpec& spec)

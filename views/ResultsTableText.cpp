@@ -49,13 +49,6 @@ namespace {
 
 CTableText EmptyText(int table) { return CTableText(g_ResultsTableSpecs[table].rows, g_ResultsTableSpecs[table].cols); }
 
-CString WithUnits(const CSimSpec& spec)
-{
-    CString text;
-    spec.FormatValueWithUnits(text);
-    return text;
-}
-
 void SetColumn(CTableText& text, int col, int firstRow, const char* const* texts, int count)
 {
     for (int i = 0; i < count; ++i)
@@ -101,18 +94,18 @@ CTableText MakeConditionsText(const CCorvaneDoc& doc)
     text.Set(2, 1, value);
     doc.m_Weather.FormatPressure(value);
     text.Set(3, 1, value);
-    text.Set(4, 1, WithUnits(doc.m_Weather.m_WindSpeed));
-    text.Set(5, 1, WithUnits(doc.m_Weather.m_WindDirection));
+    text.Set(4, 1, doc.m_Weather.m_WindSpeed.ValueWithUnits());
+    text.Set(5, 1, doc.m_Weather.m_WindDirection.ValueWithUnits());
 
     static const char* const driverLabels[] = {"Type", "Shift Time", "Shift Accuracy", "Shift Error (+/-)",
                                                "Steer Time"};
     text.Set(0, 2, "DRIVER", true);
     SetColumn(text, 2, 1, driverLabels, 5);
     text.Set(1, 3, doc.m_DrivingStyle.GetText());
-    text.Set(2, 3, WithUnits(doc.m_ShiftTime));
-    text.Set(3, 3, WithUnits(doc.m_ShiftAccuracy));
-    text.Set(4, 3, WithUnits(doc.m_ShiftError));
-    text.Set(5, 3, WithUnits(doc.m_SteerTime));
+    text.Set(2, 3, doc.m_ShiftTime.ValueWithUnits());
+    text.Set(3, 3, doc.m_ShiftAccuracy.ValueWithUnits());
+    text.Set(4, 3, doc.m_ShiftError.ValueWithUnits());
+    text.Set(5, 3, doc.m_SteerTime.ValueWithUnits());
     return text;
 }
 

@@ -7,17 +7,6 @@
 #include "ResultsTableText.h"
 #include "Units.h"
 
-namespace {
-
-CString WithUnits(const CSimSpec& spec)
-{
-    CString text;
-    spec.FormatValueWithUnits(text);
-    return text;
-}
-
-}  // namespace
-
 std::vector<CTimeSlipRow> MakeTimeSlipText(const CCorvaneDoc& doc)
 {
     const CResults& results = doc.m_Results;
@@ -39,14 +28,14 @@ std::vector<CTimeSlipRow> MakeTimeSlipText(const CCorvaneDoc& doc)
     rows.push_back({"Humidity", value, false});
     doc.m_Weather.FormatPressure(value);
     rows.push_back({"Barometer", value, false});
-    rows.push_back({"Wind Speed", WithUnits(doc.m_Weather.m_WindSpeed), false});
-    rows.push_back({"Direction", WithUnits(doc.m_Weather.m_WindDirection), false});
+    rows.push_back({"Wind Speed", doc.m_Weather.m_WindSpeed.ValueWithUnits(), false});
+    rows.push_back({"Direction", doc.m_Weather.m_WindDirection.ValueWithUnits(), false});
 
     rows.push_back({"Driving Skill", doc.m_DrivingStyle.GetText(), true});
-    rows.push_back({"Shift Time", WithUnits(doc.m_ShiftTime), false});
-    rows.push_back({"Shift Accuracy", WithUnits(doc.m_ShiftAccuracy), false});
-    rows.push_back({"Shift Error (+-)", WithUnits(doc.m_ShiftError), false});
-    rows.push_back({"Steer Time", WithUnits(doc.m_SteerTime), false});
+    rows.push_back({"Shift Time", doc.m_ShiftTime.ValueWithUnits(), false});
+    rows.push_back({"Shift Accuracy", doc.m_ShiftAccuracy.ValueWithUnits(), false});
+    rows.push_back({"Shift Error (+-)", doc.m_ShiftError.ValueWithUnits(), false});
+    rows.push_back({"Steer Time", doc.m_SteerTime.ValueWithUnits(), false});
 
     CString runTime = none;
     if (results.RunTime > 0)
