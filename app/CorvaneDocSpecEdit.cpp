@@ -23,10 +23,10 @@ const float kStallFixMargin = 20.0f;
 bool UserAgrees(ErrorCode warning) { return ShowWarning(warning) == IDOK; }
 
 // Sets a value an agreed fix computed; a fix that falls outside the limits leaves the value as it was.
-void SetFixedValue(CSimSpecFloat& spec, float value)
+void SetFixedValue(CSimSpecFloat& param, float value)
 {
-    if (spec.IsInRange(value))
-        spec.SetValue(value);
+    if (param.IsInRange(value))
+        param.SetValue(value);
 }
 
 }  // namespace

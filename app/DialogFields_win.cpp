@@ -38,12 +38,12 @@ bool GetTrimmedItemText(CWnd* dialog, int id, CString& text)
     return !text.IsEmpty();
 }
 
-void SetItemTextFromSpec(CWnd* dialog, int id, const CSimSpec& spec, const char* whenInvalid)
+void SetItemTextFromSpec(CWnd* dialog, int id, const CSimSpec& param, const char* whenInvalid)
 {
     HWND item = RequireItem(dialog, id);
     CString text;
-    if (spec.IsValid())
-        spec.FormatValue(text);
+    if (param.IsValid())
+        param.FormatValue(text);
     else if (whenInvalid)
         text = whenInvalid;
     ::SetWindowText(item, text);

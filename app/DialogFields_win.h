@@ -23,4 +23,4 @@ bool GetTrimmedItemText(CWnd* dialog, int id, CString& text);
 
 // Shows the parameter's value (without unit) in the item; a parameter that is not valid shows
 // `whenInvalid`, or nothing when that is null.
-void SetItemTextFromSpec(CWnd* dialog, int id, const CSimSpec& spec, const char* whenInvalid);
+void SetItemTextFromSpec(CWnd* dialog, int id, const CSimSpec& param, const char* whenInvalid);

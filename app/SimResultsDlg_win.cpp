@@ -89,22 +89,22 @@ CSimSpecFloat* CSimResultsDlg::FieldSpec(UINT id)
 
 void CSimResultsDlg::OnFieldSetFocus(UINT id)
 {
-    CSimSpecFloat* spec = FieldSpec(id);
-    if (!spec)
+    CSimSpecFloat* param = FieldSpec(id);
+    if (!param)
         return;
     SelectAllEditText(this, id);
     CString prompt;
-    spec->GetPrompt(prompt);
+    param->GetPrompt(prompt);
     SetDlgItemText(IDC_RESULTS_HELP, prompt);
 }
 
 void CSimResultsDlg::OnFieldKillFocus(UINT id)
 {
-    CSimSpecFloat* spec = FieldSpec(id);
-    if (!spec)
+    CSimSpecFloat* param = FieldSpec(id);
+    if (!param)
         return;
     CString text;
-    if (GetTrimmedItemText(this, id, text) && !spec->SetFromText(text, FALSE))
+    if (GetTrimmedItemText(this, id, text) && !param->SetFromText(text, FALSE))
         PostMessage(WM_FIELD_INVALID, id);
     SetDlgItemText(IDC_RESULTS_HELP, "");
 }

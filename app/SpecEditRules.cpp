@@ -14,22 +14,22 @@ CString Trimmed(const char* text)
 
 }  // namespace
 
-bool IsSpecTextStale(const CSimSpec& spec, const char* shown)
+bool IsSpecTextStale(const CSimSpec& param, const char* shown)
 {
     CString value;
-    spec.FormatValueWithUnits(value);
+    param.FormatValueWithUnits(value);
     return Trimmed(value) != Trimmed(shown ? shown : "");
 }
 
-SpecCommitResult CommitSpecText(CSimSpec& spec, const char* text, CSpecEditCrossCheck& crossCheck)
+SpecCommitResult CommitSpecText(CSimSpec& param, const char* text, CSpecEditCrossCheck& crossCheck)
 {
     FAIL_IF(!text);
-    if (!spec.SetFromText(text, TRUE))
+    if (!param.SetFromText(text, TRUE))
         return SPEC_COMMIT_REJECTED;
     BOOL stored = FALSE;
-    if (crossCheck.CommitSpecEdit(&spec, text, &stored))
+    if (crossCheck.CommitSpecEdit(&param, text, &stored))
         return stored ? SPEC_COMMIT_ACCEPTED : SPEC_COMMIT_CANCELLED;
-    FAIL_IF(!spec.SetFromText(text, FALSE));
+    FAIL_IF(!param.SetFromText(text, FALSE));
     return SPEC_COMMIT_ACCEPTED;
 }
 

@@ -30,12 +30,12 @@ protected:
 };
 
 // The parameter's value with its unit differs from the shown text, both without blanks at either end.
-bool IsSpecTextStale(const CSimSpec& spec, const char* shown);
+bool IsSpecTextStale(const CSimSpec& param, const char* shown);
 
 // Tests the text with the parameter, asks the cross-check, and stores the text when the cross-check
 // leaves it to the editor. A null text, or a store that fails after a passed test, ends the program
 // through AssertFailed.
-SpecCommitResult CommitSpecText(CSimSpec& spec, const char* text, CSpecEditCrossCheck& crossCheck);
+SpecCommitResult CommitSpecText(CSimSpec& param, const char* text, CSpecEditCrossCheck& crossCheck);
 
 // Distance of the edit strip's left edge to the left of its value, pixels.
 const int kSpecEditStripIndent = 8;

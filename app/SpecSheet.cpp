@@ -209,12 +209,12 @@ void SheetEnabledEditors(const CCorvaneDoc& doc, bool enabled[kSheetEditorCount]
 namespace {
 
 // Stores the value, or marks it unknown when it lies beyond the parameter's limits.
-void SetOrInvalidate(CSimSpecFloat& spec, float value)
+void SetOrInvalidate(CSimSpecFloat& param, float value)
 {
-    if (spec.IsInRange(value))
-        spec.SetValue(value);
+    if (param.IsInRange(value))
+        param.SetValue(value);
     else
-        spec.Invalidate();
+        param.Invalidate();
 }
 
 }  // namespace

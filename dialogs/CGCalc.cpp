@@ -12,27 +12,27 @@ namespace {
 const float kNoValue = std::numeric_limits<float>::quiet_NaN();
 const float kPercent = 100.0f;
 
-float EnglishValue(const CSimSpecFloat& spec)
+float EnglishValue(const CSimSpecFloat& param)
 {
-    if (!spec.IsValid())
+    if (!param.IsValid())
         return kNoValue;
-    CSimSpecFloat english(spec);
+    CSimSpecFloat english(param);
     english.ToEnglish();
     return english.GetValue();
 }
 
-bool FitsEnglish(const CSimSpecFloat& spec, float value)
+bool FitsEnglish(const CSimSpecFloat& param, float value)
 {
-    CSimSpecFloat english(spec);
+    CSimSpecFloat english(param);
     english.ToEnglish();
     return std::isfinite(value) && english.IsInRange(value);
 }
 
-void StoreEnglish(CSimSpecFloat& spec, float value)
+void StoreEnglish(CSimSpecFloat& param, float value)
 {
-    const BOOL english = spec.IsEnglish();
-    spec.SetValueInUnits(value, TRUE);
-    spec.SetUnits(english);
+    const BOOL english = param.IsEnglish();
+    param.SetValueInUnits(value, TRUE);
+    param.SetUnits(english);
 }
 
 // sqrt(L^2 - J^2): the horizontal wheelbase of the tilted car, in; NaN unless 0 < J < L.

@@ -18,7 +18,7 @@ namespace {
 const float kNoValue = std::numeric_limits<float>::quiet_NaN();
 
 // What the parameter holds, NaN when it holds nothing usable.
-float Held(const CSimSpecFloat& spec) { return spec.IsValid() ? spec.GetValue() : kNoValue; }
+float Held(const CSimSpecFloat& param) { return param.IsValid() ? param.GetValue() : kNoValue; }
 
 }  // namespace
 
@@ -172,19 +172,19 @@ CSimSpecFloat* CCGCalcDlg::FieldSpec(int id)
 
 void CCGCalcDlg::OnSetFocusField(UINT id)
 {
-    CSimSpecFloat* spec = FieldSpec(static_cast<int>(id));
-    if (!spec)
+    CSimSpecFloat* param = FieldSpec(static_cast<int>(id));
+    if (!param)
         return;
     SelectAllEditText(this, static_cast<int>(id));
-    ShowSpecPrompt(this, IDC_CG_HELP, *spec);
+    ShowSpecPrompt(this, IDC_CG_HELP, *param);
 }
 
 void CCGCalcDlg::OnKillFocusField(UINT id)
 {
-    CSimSpecFloat* spec = FieldSpec(static_cast<int>(id));
-    if (!spec)
+    CSimSpecFloat* param = FieldSpec(static_cast<int>(id));
+    if (!param)
         return;
-    ReadNumericField(this, static_cast<int>(id), *spec);
+    ReadNumericField(this, static_cast<int>(id), *param);
     ClearHelpLine(this, IDC_CG_HELP);
     ComputeTotals();
     ComputeCGHeight();

@@ -16,26 +16,26 @@ FieldEntry Report(CWnd* dialog, int id, BOOL accepted)
 
 }  // namespace
 
-FieldEntry ReadNumericField(CWnd* dialog, int id, CSimSpecFloat& spec)
+FieldEntry ReadNumericField(CWnd* dialog, int id, CSimSpecFloat& param)
 {
     CString text;
     if (!GetTrimmedItemText(dialog, id, text))
         return FIELD_EMPTY;
-    return Report(dialog, id, spec.SetFromText(text, FALSE));
+    return Report(dialog, id, param.SetFromText(text, FALSE));
 }
 
-FieldEntry ReadNumericFieldRounded(CWnd* dialog, int id, CSimSpecFloat& spec, int decimals)
+FieldEntry ReadNumericFieldRounded(CWnd* dialog, int id, CSimSpecFloat& param, int decimals)
 {
     CString text;
     if (!GetTrimmedItemText(dialog, id, text))
         return FIELD_EMPTY;
-    return Report(dialog, id, spec.SetFromTextRounded(text, decimals));
+    return Report(dialog, id, param.SetFromTextRounded(text, decimals));
 }
 
-void ShowSpecPrompt(CWnd* dialog, int helpId, const CSimSpec& spec)
+void ShowSpecPrompt(CWnd* dialog, int helpId, const CSimSpec& param)
 {
     CString prompt;
-    spec.GetPrompt(prompt);
+    param.GetPrompt(prompt);
     dialog->SetDlgItemText(helpId, prompt);
 }
 

@@ -14,12 +14,12 @@ enum FieldEntry {
 };
 
 // The trimmed text of the field to the parameter (CSimSpec::SetFromText).
-FieldEntry ReadNumericField(CWnd* dialog, int id, CSimSpecFloat& spec);
+FieldEntry ReadNumericField(CWnd* dialog, int id, CSimSpecFloat& param);
 // The same, rounded half away from zero to the decimals first.
-FieldEntry ReadNumericFieldRounded(CWnd* dialog, int id, CSimSpecFloat& spec, int decimals);
+FieldEntry ReadNumericFieldRounded(CWnd* dialog, int id, CSimSpecFloat& param, int decimals);
 
 // The parameter's prompt in the help line, or an empty help line.
-void ShowSpecPrompt(CWnd* dialog, int helpId, const CSimSpec& spec);
+void ShowSpecPrompt(CWnd* dialog, int helpId, const CSimSpec& param);
 void ClearHelpLine(CWnd* dialog, int helpId);
 
 // True when OK may end the dialog: the OK button has the focus and no field's complaint

@@ -15,10 +15,10 @@ const float kNoValue = std::numeric_limits<float>::quiet_NaN();
 const int kRearDrive = 1;
 const int kFrontDrive = 2;
 
-float UsableRatio(const CSimSpecFloat& spec)
+float UsableRatio(const CSimSpecFloat& param)
 {
-    const float value = spec.GetValue();
-    return spec.IsValid() && std::isfinite(value) && value > 0.0f ? value : kNoValue;
+    const float value = param.GetValue();
+    return param.IsValid() && std::isfinite(value) && value > 0.0f ? value : kNoValue;
 }
 
 }  // namespace

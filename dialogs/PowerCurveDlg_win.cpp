@@ -225,20 +225,20 @@ void CPowerCurveDlg::OnSetFocusField(UINT id)
         SetDlgItemText(IDC_PC_HELP, kCountPrompt);
         return;
     }
-    CSimSpecFloat* spec = FieldSpec(static_cast<int>(id));
-    if (!spec)
+    CSimSpecFloat* param = FieldSpec(static_cast<int>(id));
+    if (!param)
         return;
     SelectAllEditText(this, static_cast<int>(id));
-    ShowSpecPrompt(this, IDC_PC_HELP, *spec);
+    ShowSpecPrompt(this, IDC_PC_HELP, *param);
 }
 
 void CPowerCurveDlg::OnKillFocusField(UINT id)
 {
     ClearHelpLine(this, IDC_PC_HELP);
-    CSimSpecFloat* spec = FieldSpec(static_cast<int>(id));
-    if (!spec)
+    CSimSpecFloat* param = FieldSpec(static_cast<int>(id));
+    if (!param)
         return;
-    switch (ReadNumericField(this, static_cast<int>(id), *spec)) {
+    switch (ReadNumericField(this, static_cast<int>(id), *param)) {
     case FIELD_EMPTY:
         return;
     case FIELD_REJECTED:

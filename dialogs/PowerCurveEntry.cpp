@@ -49,14 +49,14 @@ void DropPeakPairBelow(CSimSpecFloat& value, CSimSpecFloat& rpm, float limit)
 
 }  // namespace
 
-void SetUpStartSpeed(CSimSpecFloat& spec)
+void SetUpStartSpeed(CSimSpecFloat& param)
 {
-    spec.SetUp("Starting Engine Speed", UNIT_RPM, kMinStartRPM, kMaxStartRPM, UNIT_RPM, 1.0f);
+    param.SetUp("Starting Engine Speed", UNIT_RPM, kMinStartRPM, kMaxStartRPM, UNIT_RPM, 1.0f);
 }
 
-void SetUpStepSpeed(CSimSpecFloat& spec)
+void SetUpStepSpeed(CSimSpecFloat& param)
 {
-    spec.SetUp("Engine Step Speed", UNIT_RPM, kMinStepRPM, kMaxStepRPM, UNIT_RPM, 1.0f);
+    param.SetUp("Engine Step Speed", UNIT_RPM, kMinStepRPM, kMaxStepRPM, UNIT_RPM, 1.0f);
 }
 
 void SeedSpeeds(const CPowerCurve& curve, CSimSpecFloat& start, CSimSpecFloat& step)

@@ -7,8 +7,8 @@
 #include "SimSpec.h"
 
 // "Starting Engine Speed" 250..9750 rpm and "Engine Step Speed" 100..2500 rpm, rpm in both unit systems.
-void SetUpStartSpeed(CSimSpecFloat& spec);
-void SetUpStepSpeed(CSimSpecFloat& spec);
+void SetUpStartSpeed(CSimSpecFloat& param);
+void SetUpStepSpeed(CSimSpecFloat& param);
 
 // Start := the first point's speed, step := the second's less the first; a speed the parameter cannot
 // hold (a missing point, unevenly spaced or out-of-limit speeds) leaves that parameter unknown.

@@ -3,13 +3,13 @@
 
 #include <cmath>
 
-bool LoadSpecValue(CSimSpecFloat& spec, float value)
+bool LoadSpecValue(CSimSpecFloat& param, float value)
 {
-    if (!std::isfinite(value) || !spec.IsInRange(value)) {
-        spec.Invalidate();
+    if (!std::isfinite(value) || !param.IsInRange(value)) {
+        param.Invalidate();
         return false;
     }
-    spec.SetValue(value);
+    param.SetValue(value);
     return true;
 }
 

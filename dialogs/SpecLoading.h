@@ -6,7 +6,7 @@
 #include "SimSpec.h"
 
 // True when the value was stored (the parameter is then valid).
-bool LoadSpecValue(CSimSpecFloat& spec, float value);
+bool LoadSpecValue(CSimSpecFloat& param, float value);
 
 // The value limited to lo..hi; a value that is not a number gives lo.
 float ClampToRange(float value, float lo, float hi);

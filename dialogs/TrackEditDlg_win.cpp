@@ -337,9 +337,9 @@ void CTrackEdit::OnSlider(CScrollBar* bar)
     if (m_Edit->SelectedPoint() < 0)
         return;
     const int pos = static_cast<int>(bar->SendMessage(TBM_GETPOS, 0, 0));
-    CSimSpecFloat& spec = forward ? m_CurvFwdSpec : m_CurvRevSpec;
-    spec.SetValue(static_cast<float>(pos));
-    m_Edit->SetCurvature(forward, spec.GetValue());
+    CSimSpecFloat& param = forward ? m_CurvFwdSpec : m_CurvRevSpec;
+    param.SetValue(static_cast<float>(pos));
+    m_Edit->SetCurvature(forward, param.GetValue());
     Refresh();
 }
 

@@ -61,8 +61,8 @@ CTrackSetup::CTrackSetup(CCorvaneDoc* doc, CWnd* parent)
 {
     FAIL_IF(!doc);
     const float points = static_cast<float>(doc->m_Track.m_NumPoints);
-    for (CSimSpecFloat& spec : m_SegLastSpec)
-        spec.SetUp("Zone Max", UNIT_NUMBER, 0.0f, points, UNIT_NUMBER, 1.0f);
+    for (CSimSpecFloat& param : m_SegLastSpec)
+        param.SetUp("Zone Max", UNIT_NUMBER, 0.0f, points, UNIT_NUMBER, 1.0f);
     m_ResizeSpec.SetValue(1.0f);
     FAIL_IF(AssertConsecutiveIds(kLastPointEditIds, kSegmentRows) != IDC_SEG_LAST_LAST ||
             AssertConsecutiveIds(kColorButtonIds, kSegmentRows) != IDC_SEG_COLOR_LAST);
@@ -213,28 +213,28 @@ void CTrackSetup::OnSetFocusField(UINT id)
         SelectAllEditText(this, static_cast<int>(id));
         return;
     }
-    CSimSpecFloat* spec = NumericSpec(static_cast<int>(id));
-    if (!spec)
+    CSimSpecFloat* param = NumericSpec(static_cast<int>(id));
+    if (!param)
         return;
     SelectAllEditText(this, static_cast<int>(id));
-    ShowSpecPrompt(this, IDC_TRACK_HELP, *spec);
+    ShowSpecPrompt(this, IDC_TRACK_HELP, *param);
 }
 
 void CTrackSetup::OnKillFocusField(UINT id)
 {
-    CSimSpecFloat* spec = NumericSpec(static_cast<int>(id));
-    if (!spec)
+    CSimSpecFloat* param = NumericSpec(static_cast<int>(id));
+    if (!param)
         return;
     if (id >= IDC_SEG_LAST_FIRST && id <= IDC_SEG_LAST_LAST)
         OnKillFocusSegment(static_cast<int>(id) - IDC_SEG_LAST_FIRST);
     else
-        OnKillFocusNumeric(static_cast<int>(id), *spec);
+        OnKillFocusNumeric(static_cast<int>(id), *param);
     ClearHelpLine(this, IDC_TRACK_HELP);
 }
 
-void CTrackSetup::OnKillFocusNumeric(int id, CSimSpecFloat& spec)
+void CTrackSetup::OnKillFocusNumeric(int id, CSimSpecFloat& param)
 {
-    if (ReadNumericField(this, id, spec) != FIELD_ACCEPTED)
+    if (ReadNumericField(this, id, param) != FIELD_ACCEPTED)
         return;
     if (id == IDC_TRACK_SCALE)
         SyncScaleToSlider();

@@ -48,7 +48,7 @@ protected:
     void ShowSegmentCount();
     void SyncScaleToSlider();
     void OnKillFocusSegment(int row);
-    void OnKillFocusNumeric(int id, CSimSpecFloat& spec);
+    void OnKillFocusNumeric(int id, CSimSpecFloat& param);
 
     afx_msg void OnSetFocusField(UINT id);
     afx_msg void OnKillFocusField(UINT id);

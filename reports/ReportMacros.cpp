@@ -19,17 +19,17 @@ const char* const kUnknown = "***";
 ReportClock g_Clock = nullptr;
 
 // An unknown value shows as "***" alone, without a unit.
-CString WithUnits(const CSimSpec& spec)
+CString WithUnits(const CSimSpec& param)
 {
-    if (!spec.IsValid())
+    if (!param.IsValid())
         return kUnknown;
-    return spec.ValueWithUnits();
+    return param.ValueWithUnits();
 }
 
-CString Plain(const CSimSpec& spec)
+CString Plain(const CSimSpec& param)
 {
     CString text;
-    spec.FormatValue(text);
+    param.FormatValue(text);
     return text;
 }
 

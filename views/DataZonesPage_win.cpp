@@ -20,12 +20,12 @@ int g_WellIds[ZONE_MAX_COUNT] = {IDC_ZONES_WELL1,     IDC_ZONES_WELL1 + 1, IDC_Z
                                  IDC_ZONES_WELL1 + 3, IDC_ZONES_WELL1 + 4, IDC_ZONES_WELL1 + 5};
 
 // A limit the field cannot hold leaves the field empty.
-void SetSpec(CSimSpecFloat& spec, float value)
+void SetSpec(CSimSpecFloat& param, float value)
 {
-    if (spec.IsInRange(value))
-        spec.SetValue(value);
+    if (param.IsInRange(value))
+        param.SetValue(value);
     else
-        spec.Invalidate();
+        param.Invalidate();
 }
 
 }  // namespace
@@ -169,19 +169,19 @@ void CDataZonesPage::OnKillFocusLimit(UINT nID)
         return;
     const bool lower = static_cast<int>(nID) < IDC_ZONES_MAX1;
     const int zone = static_cast<int>(nID) - (lower ? IDC_ZONES_MIN1 : IDC_ZONES_MAX1);
-    CSimSpecFloat& spec = lower ? m_MinSpecs[zone] : m_MaxSpecs[zone];
-    if (!spec.SetFromTextRounded(text, kLimitDecimals)) {
+    CSimSpecFloat& param = lower ? m_MinSpecs[zone] : m_MaxSpecs[zone];
+    if (!param.SetFromTextRounded(text, kLimitDecimals)) {
         PostMessage(WM_FIELD_INVALID, nID);
         m_CountSpinAllowed = false;
         m_Valid = false;
         return;
     }
     m_CountSpinAllowed = true;
-    SetItemTextFromSpec(this, static_cast<int>(nID), spec, nullptr);
+    SetItemTextFromSpec(this, static_cast<int>(nID), param, nullptr);
     if (lower)
-        m_ZoneSet.m_Zones[zone].SetLower(spec.GetValue());
+        m_ZoneSet.m_Zones[zone].SetLower(param.GetValue());
     else
-        m_ZoneSet.m_Zones[zone].SetUpper(spec.GetValue());
+        m_ZoneSet.m_Zones[zone].SetUpper(param.GetValue());
     SetModified(TRUE);
 }
 

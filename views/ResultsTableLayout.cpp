@@ -51,10 +51,10 @@ void LayoutResultsTables(CResultsTable tables[kResultsTableCount], int rowHeight
     const int width = kResultsTableWidthChars * charWidth;
     int top = kResultsTableFirstTop;
     for (int i = 0; i < kResultsTableCount; ++i) {
-        const CResultsTableSpec& spec = g_ResultsTableSpecs[i];
-        tables[i].Init(kResultsTableLeft, top, width, spec.rows, spec.cols, rowHeight, charWidth, spec.colWidths,
-                       spec.colLines, spec.rowLines, kResultsTableMargin);
-        tables[i].SetTitle(spec.title);
+        const CResultsTableSpec& param = g_ResultsTableSpecs[i];
+        tables[i].Init(kResultsTableLeft, top, width, param.rows, param.cols, rowHeight, charWidth, param.colWidths,
+                       param.colLines, param.rowLines, kResultsTableMargin);
+        tables[i].SetTitle(param.title);
         top += tables[i].GetHeight() + tables[i].GetTitleHeight();
     }
 }

@@ -109,10 +109,10 @@ void CResultsTableView::ApplyColors(bool printing)
 {
     const bool colourful = CAppColors::GetScheme() == 1 && !printing;
     for (int i = 0; i < kResultsTableCount; ++i) {
-        const CResultsTableSpec& spec = g_ResultsTableSpecs[i];
+        const CResultsTableSpec& param = g_ResultsTableSpecs[i];
         Table(i).SetColors(CAppColors::GetColor(kTitleColor), CAppColors::GetColor(kTitleTextColor),
                            CAppColors::GetColor(kLineColor), CAppColors::GetColor(kTitleColor),
-                           colourful ? spec.colBkColors : nullptr, colourful ? spec.colTextColors : nullptr);
+                           colourful ? param.colBkColors : nullptr, colourful ? param.colTextColors : nullptr);
     }
 }
 

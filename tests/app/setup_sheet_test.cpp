@@ -43,12 +43,12 @@ TEST_F(SpecSheetTest, EveryValueOfTheSheetIsBoundToItsOwnParameterExceptTheFourW
     std::set<const CSimSpec*> seen;
     std::set<int> ids;
     for (int i = 0; i < kSheetEditorCount; ++i) {
-        const CSimSpec* spec = &g_SheetEditors[i].parameter(doc);
+        const CSimSpec* param = &g_SheetEditors[i].parameter(doc);
         ids.insert(g_SheetEditors[i].controlId);
         const bool isWheelRate = i >= SHEET_ED_WHEEL_RATE_LF && i < SHEET_ED_WHEEL_RATE_LF + 4;
-        EXPECT_EQ(isWheelRate, spec == &doc.m_WheelRate) << i;
+        EXPECT_EQ(isWheelRate, param == &doc.m_WheelRate) << i;
         if (!isWheelRate)
-            EXPECT_TRUE(seen.insert(spec).second) << "value " << i << " shares its parameter";
+            EXPECT_TRUE(seen.insert(param).second) << "value " << i << " shares its parameter";
     }
     EXPECT_EQ(static_cast<size_t>(kSheetEditorCount), ids.size());
     EXPECT_EQ(&doc.m_Transmission.m_StallSpeed, &g_SheetEditors[SHEET_ED_STALL].parameter(doc));
@@ -66,12 +66,12 @@ TEST_F(SpecSheetTest, ComputedValuesAreDisplayOnlyAndCouplingDriveAndStyleAreCho
         &doc.m_PowerCurve.m_PeakTorqueRPM, &doc.m_Weather.m_Pressure};
     const std::set<const CSimSpec*> choiceOnly = {&doc.m_CouplingType, &doc.m_DriveType, &doc.m_DrivingStyle};
     for (const SheetEditorItem& item : g_SheetEditors) {
-        const CSimSpec* spec = &item.parameter(doc);
-        const int expected = displayOnly.count(spec) ? SPEC_ACCESS_DISPLAY
-                             : choiceOnly.count(spec) ? SPEC_ACCESS_CHOICE
+        const CSimSpec* param = &item.parameter(doc);
+        const int expected = displayOnly.count(param) ? SPEC_ACCESS_DISPLAY
+                             : choiceOnly.count(param) ? SPEC_ACCESS_CHOICE
                                                       : SPEC_ACCESS_EDIT;
-        EXPECT_EQ(expected, item.accessLevel) << spec->GetName();
-        if (spec == &doc.m_Transmission.m_NumGears)
+        EXPECT_EQ(expected, item.accessLevel) << param->GetName();
+        if (param == &doc.m_Transmission.m_NumGears)
             EXPECT_EQ(SPEC_VALUE_WHOLE, item.valueKind);
     }
 }
@@ -130,9 +130,9 @@ TEST_F(SpecSheetTest, TrackValuesComeFromTheTrackAndAreUnknownWithoutOne)
     doc.m_Track.Reset();
     UpdateSheetTrackValues(doc);
     CString text;
-    for (CSimSpec* spec : {static_cast<CSimSpec*>(&doc.m_TrackLengthFeet), static_cast<CSimSpec*>(&doc.m_TrackLengthMiles),
+    for (CSimSpec* param : {static_cast<CSimSpec*>(&doc.m_TrackLengthFeet), static_cast<CSimSpec*>(&doc.m_TrackLengthMiles),
                            static_cast<CSimSpec*>(&doc.m_SegmentCount)}) {
-        spec->FormatValue(text);
+        param->FormatValue(text);
         EXPECT_STREQ("***", static_cast<LPCSTR>(text));
     }
     EXPECT_FALSE(SheetSectionPasses(doc, SHEET_TRACK));
@@ -181,11 +181,11 @@ TEST_F(SpecSheetTest, EachSectionFollowsItsDocumentCheckAndNotesAlwaysPass)
 
 TEST_F(SpecSheetTest, EditingADriverValueMakesTheStyleCustomAndLeavesTheStoreToTheEditor)
 {
-    for (CSimSpecFloat* spec : {&doc.m_ShiftTime, &doc.m_SteerTime, &doc.m_ShiftAccuracy, &doc.m_ShiftError}) {
+    for (CSimSpecFloat* param : {&doc.m_ShiftTime, &doc.m_SteerTime, &doc.m_ShiftAccuracy, &doc.m_ShiftError}) {
         doc.OnDrivingStylePreset(kCrxLoudon.style);
         ASSERT_NE(4, doc.m_DrivingStyle.GetIndex());
         BOOL changed = TRUE;
-        EXPECT_FALSE(doc.CommitSpecEdit(spec, "200", &changed)) << spec->GetName();
+        EXPECT_FALSE(doc.CommitSpecEdit(param, "200", &changed)) << param->GetName();
         EXPECT_FALSE(changed);
         EXPECT_EQ(4, doc.m_DrivingStyle.GetIndex());
         EXPECT_STREQ("Custom", doc.m_DrivingStyle.GetText());

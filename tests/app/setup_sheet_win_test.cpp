@@ -28,10 +28,10 @@ std::string Text(CSimSpecEditCtrl& editor)
     return static_cast<LPCSTR>(text);
 }
 
-std::string SpecText(const CSimSpec& spec)
+std::string SpecText(const CSimSpec& param)
 {
     CString text;
-    spec.FormatValueWithUnits(text);
+    param.FormatValueWithUnits(text);
     return static_cast<LPCSTR>(text);
 }
 

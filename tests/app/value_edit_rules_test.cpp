@@ -36,10 +36,10 @@ CSimSpecFloat Length()
     return length;
 }
 
-std::string WithUnits(const CSimSpec& spec)
+std::string WithUnits(const CSimSpec& param)
 {
     CString text;
-    spec.FormatValueWithUnits(text);
+    param.FormatValueWithUnits(text);
     return static_cast<LPCSTR>(text);
 }
 

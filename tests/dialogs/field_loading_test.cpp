@@ -16,12 +16,12 @@ TEST(SpecLoading, StoresValuesWithinTheLimitsAndLeavesOthersUnknown)
     const Case cases[] = {{1.0f, true}, {10.0f, true}, {2.25f, true}, {0.99f, false}, {10.5f, false},
                           {nan, false}, {inf, false}, {-inf, false}};
     for (const Case& c : cases) {
-        CSimSpecFloat spec("Scale", UNIT_FACTOR, 1.0f, 10.0f, UNIT_FACTOR, 1.0f);
-        spec.SetValue(5.0f);
-        EXPECT_EQ(LoadSpecValue(spec, c.value), c.stored) << c.value;
-        EXPECT_EQ(spec.IsValid() != FALSE, c.stored) << c.value;
+        CSimSpecFloat param("Scale", UNIT_FACTOR, 1.0f, 10.0f, UNIT_FACTOR, 1.0f);
+        param.SetValue(5.0f);
+        EXPECT_EQ(LoadSpecValue(param, c.value), c.stored) << c.value;
+        EXPECT_EQ(param.IsValid() != FALSE, c.stored) << c.value;
         if (c.stored) {
-            EXPECT_FLOAT_EQ(spec.GetValue(), c.value);
+            EXPECT_FLOAT_EQ(param.GetValue(), c.value);
         }
     }
 }

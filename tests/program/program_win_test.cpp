@@ -36,10 +36,10 @@ std::string EditorText(CCorvaneSpecsFormView* sheet, int index)
     return static_cast<LPCSTR>(text);
 }
 
-std::string SpecText(const CSimSpec& spec)
+std::string SpecText(const CSimSpec& param)
 {
     CString text;
-    spec.FormatValueWithUnits(text);
+    param.FormatValueWithUnits(text);
     return static_cast<LPCSTR>(text);
 }
 

@@ -106,13 +106,13 @@ protected:
         EXPECT_TRUE(report.Generate()) << text;
         return Read("TestOut.html");
     }
-    std::string Expected(const CSimSpec& spec, bool units = true)
+    std::string Expected(const CSimSpec& param, bool units = true)
     {
         CString text;
         if (units)
-            spec.FormatValueWithUnits(text);
+            param.FormatValueWithUnits(text);
         else
-            spec.FormatValue(text);
+            param.FormatValue(text);
         return std::string(text);
     }
 

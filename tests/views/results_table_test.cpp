@@ -132,18 +132,18 @@ TEST(ResultsTableLayout, RulingsSitWhereTheTablesAreDividedAndColourArraysMatchT
     };
     for (int i = 0; i < kResultsTableCount; ++i) {
         SCOPED_TRACE(i);
-        const CResultsTableSpec& spec = g_ResultsTableSpecs[i];
+        const CResultsTableSpec& param = g_ResultsTableSpecs[i];
         std::vector<int> colLines, rowLines;
-        for (int c = 0; c < spec.cols; ++c)
-            if (spec.colLines[c] == 1)
+        for (int c = 0; c < param.cols; ++c)
+            if (param.colLines[c] == 1)
                 colLines.push_back(c);
-        for (int r = 0; r < spec.rows; ++r)
-            if (spec.rowLines[r] == 1)
+        for (int r = 0; r < param.rows; ++r)
+            if (param.rowLines[r] == 1)
                 rowLines.push_back(r);
         EXPECT_EQ(expected[i].colLines, colLines);
         EXPECT_EQ(expected[i].rowLines, rowLines);
-        ASSERT_NE(nullptr, spec.colBkColors);
-        ASSERT_NE(nullptr, spec.colTextColors);
+        ASSERT_NE(nullptr, param.colBkColors);
+        ASSERT_NE(nullptr, param.colTextColors);
     }
     // Cream columns carry black text, the dark ones white.
     EXPECT_EQ(RGB(255, 255, 153), g_ResultsTableSpecs[kSegmentTable].colBkColors[0]);

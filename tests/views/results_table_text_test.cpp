@@ -126,9 +126,9 @@ TEST(ResultsTableText, ConditionsTakeEachWeatherAndDriverValueFromItsOwnParamete
     const CTableText text = MakeConditionsText(*doc);
     ASSERT_EQ(6, text.GetRows());
 
-    auto withUnits = [](const CSimSpec& spec) {
+    auto withUnits = [](const CSimSpec& param) {
         CString s;
-        spec.FormatValueWithUnits(s);
+        param.FormatValueWithUnits(s);
         return std::string((const char*)s);
     };
     CString s;
