@@ -25,6 +25,9 @@ struct RunFigures {
     double cpu = 0.0;  // s of processor time: less moved by other programs on the core than the wall time
     long steps = 0, simulatedSteps = 0;
     long transitions = 0, failures[16] = {}, repeats = 0, attempts = 0, span = 0;
+    // Records from each failure's final braking start through its failing record: what the run replays if
+    // every failure replays its braking zone once and nothing more.
+    long zoneSpan = 0;
 };
 
 RunFigures Run(CRunDocument* doc)
@@ -49,6 +52,8 @@ RunFigures Run(CRunDocument* doc)
             f.repeats += (g_SearchRecord - lastFailure + kRecordsInRing) % kRecordsInRing <= 5;
             lastFailure = g_SearchRecord;
         }
+        if (state == SEARCH_BRAKE_POINT && g_SearchState == SEARCH_NEXT)
+            f.zoneSpan += (g_SearchRecord - g_SearchCandidate + kRecordsInRing) % kRecordsInRing + 1;
         if (state == SEARCH_BRAKE_POINT) {
             ++f.attempts;
             f.span += (g_SearchRecord - g_SearchCandidate + kRecordsInRing) % kRecordsInRing + 1;
@@ -127,11 +132,13 @@ int RunTable(int argc, char** argv)
             }
             const RunFigures f = Run(doc.get());
             unfinished += !g_AI.s.Done;
-            std::printf("car=%s track=%s lap_s=%.3f ratio=%.1f cpu_ratio=%.1f replay=%.2f steps=%ld "
+            std::printf("car=%s track=%s lap_s=%.3f ratio=%.1f cpu_ratio=%.1f replay=%.2f zone_replay=%.2f steps=%ld "
                         "simulated_steps=%ld wall_s=%.3f setup_ms=%.1f failures=%ld fail_repeats=%ld attempts=%ld "
                         "status=%s\n",
                         car.name, track, g_AI.s.bestlap_time, f.sim / f.wall, f.cpu > 0.0 ? f.sim / f.cpu : 0.0,
-                        static_cast<double>(f.steps) / static_cast<double>(f.simulatedSteps), f.steps,
+                        static_cast<double>(f.steps) / static_cast<double>(f.simulatedSteps),
+                        static_cast<double>(f.simulatedSteps + 2 * f.zoneSpan) / static_cast<double>(f.simulatedSteps),
+                        f.steps,
                         f.simulatedSteps, f.wall, f.setupMs,
                         f.failures[STATUS_EXCESSIVE_ROLL] + f.failures[STATUS_OVERSTEER] +
                             f.failures[STATUS_EXCESSIVE_YAW] + f.failures[STATUS_UNDERSTEER],
