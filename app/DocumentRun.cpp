@@ -10,8 +10,6 @@
 void FillRunDocument(const CCorvaneDoc& doc, CRunDocument& run)
 {
     static_cast<CCarData&>(run) = doc;
-    // A track's assignment leaves its length, which the run needs.
-    run.m_Track.m_Length = doc.m_Track.m_Length;
     run.ReadSpecs(doc, doc.m_RedlineRPM.GetValue());
     run.m_RaceLine.Invalidate();
     run.m_Results.Free();

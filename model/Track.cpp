@@ -95,6 +95,9 @@ CTrack& CTrack::operator=(const CTrack& other)
     m_NumDivisions = other.m_NumDivisions;
     for (int i = 0; i < kTrackMaxDivisions; ++i)
         m_Divisions[i] = other.m_Divisions[i];
+    // The length is the divisions' own sum: a copy of the divisions without it would measure laps and
+    // distances on the old track.
+    m_Length = other.m_Length;
     return *this;
 }
 

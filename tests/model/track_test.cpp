@@ -248,7 +248,7 @@ TEST(TrackText, NameAndDescriptionAreCutToTheirArrays)
     EXPECT_STREQ("Short", track->m_TrackName);
 }
 
-TEST(TrackAssignment, CopiesTheFileBlockPointsAndDivisionsButNotTheLength)
+TEST(TrackAssignment, CopiesTheFileBlockPointsAndDivisionsWithTheirLength)
 {
     auto source = NewTrack();
     MakeCircle(*source, 1000, 40);
@@ -259,7 +259,7 @@ TEST(TrackAssignment, CopiesTheFileBlockPointsAndDivisionsButNotTheLength)
     auto target = NewTrack();
     MakeStadium(*target, false);
     target->BuildDivisions();
-    const float targetLength = target->m_Length;
+    ASSERT_NE(source->m_Length, target->m_Length);
     target->m_FilePath = "kept.tk";
 
     *target = *source;
@@ -270,10 +270,8 @@ TEST(TrackAssignment, CopiesTheFileBlockPointsAndDivisionsButNotTheLength)
     EXPECT_EQ(2, target->m_NumSegments);
     EXPECT_EQ(0x123456u, target->m_Segments[1].color);
     EXPECT_EQ(source->m_MaxX, target->m_MaxX);
-    EXPECT_EQ(targetLength, target->m_Length);
-    EXPECT_STREQ("kept.tk", target->m_FilePath);
-    target->BuildDivisions();
     EXPECT_EQ(source->m_Length, target->m_Length);
+    EXPECT_STREQ("kept.tk", target->m_FilePath);
 }
 
 TEST(TrackReset, ConstructionAndResetGiveTheDefaults)
