@@ -47,8 +47,9 @@ TEST_F(SpecSheetTest, EveryValueOfTheSheetIsBoundToItsOwnParameterExceptTheFourW
         ids.insert(g_SheetEditors[i].controlId);
         const bool isWheelRate = i >= SHEET_ED_WHEEL_RATE_LF && i < SHEET_ED_WHEEL_RATE_LF + 4;
         EXPECT_EQ(isWheelRate, param == &doc.m_WheelRate) << i;
-        if (!isWheelRate)
+        if (!isWheelRate) {
             EXPECT_TRUE(seen.insert(param).second) << "value " << i << " shares its parameter";
+        }
     }
     EXPECT_EQ(static_cast<size_t>(kSheetEditorCount), ids.size());
     EXPECT_EQ(&doc.m_Transmission.m_StallSpeed, &g_SheetEditors[SHEET_ED_STALL].parameter(doc));
@@ -71,8 +72,9 @@ TEST_F(SpecSheetTest, ComputedValuesAreDisplayOnlyAndCouplingDriveAndStyleAreCho
                              : choiceOnly.count(param) ? SPEC_ACCESS_CHOICE
                                                       : SPEC_ACCESS_EDIT;
         EXPECT_EQ(expected, item.accessLevel) << param->GetName();
-        if (param == &doc.m_Transmission.m_NumGears)
+        if (param == &doc.m_Transmission.m_NumGears) {
             EXPECT_EQ(SPEC_VALUE_WHOLE, item.valueKind);
+        }
     }
 }
 
@@ -171,8 +173,9 @@ TEST_F(SpecSheetTest, EachSectionFollowsItsDocumentCheckAndNotesAlwaysPass)
         BuildDocument(d, kCrxLoudon);
         c.breakIt(d);
         for (int section = 0; section < kSheetSectionCount; ++section)
-            if (section == c.section)
+            if (section == c.section) {
                 EXPECT_FALSE(SheetSectionPasses(d, section)) << section;
+            }
         EXPECT_TRUE(SheetSectionPasses(d, SHEET_NOTES));
     }
 }
