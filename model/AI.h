@@ -86,6 +86,32 @@ struct CCornerSnapshot {
     float tirePercentLon, tirePercentLat, tireSx, tireSy;
 };
 
+// What a step changes of the engine, the drivetrain's parts and the wheels. Their set-up stays as the run's
+// start left it, and what a force evaluation computes before it reads it is left out: a snapshot holds
+// state, not the model.
+struct CEngineState {
+    float rads, Tq;
+};
+struct CClutchState {
+    int state;
+    float timeToRelease, clutchRPM, outTq, engineSpeed;
+};
+struct CGearboxState {
+    int gear;
+    float outTq;
+};
+struct CDiffState {
+    CShaftState in, feedBack;
+};
+struct CAxleState {
+    float disp, force;
+};
+struct CWheelState {
+    CVector3 forces;
+    float rollRes, groundZ, spinTq, spinVel, axleFzBody;
+    CShaftState in, feedBack;
+};
+
 // Everything a step changes, as one plain block: saving a step is a copy.
 struct CModelSnapshot {
     CResultsSamplingState sampling;
@@ -96,13 +122,13 @@ struct CModelSnapshot {
     CSituation s;
     CControls control;
     int randomState;
-    CEngine engine;
+    CEngineState engine;
     float curOverallRatio, curI;
-    CClutch clutch;
-    CGearbox gearbox;
-    CDifferential diff[TRANS_NUM_DIFFS];
-    CAxle axle[NUM_AXLES];
-    CWheel wheel[NUM_CORNERS];
+    CClutchState clutch;
+    CGearboxState gearbox;
+    CDiffState diff[TRANS_NUM_DIFFS];
+    CAxleState axle[NUM_AXLES];
+    CWheelState wheel[NUM_CORNERS];
     CCornerSnapshot corner[NUM_CORNERS];
 };
 static_assert(std::is_trivially_copyable<CModelSnapshot>::value, "a snapshot is a plain copy");

@@ -68,6 +68,55 @@ void RestoreCorner(const CCornerSnapshot& in, CSuspension& susp, int c)
     t.m_Sy = in.tireSy;
 }
 
+void SaveDrivetrain(CModelSnapshot& snap, const CEngine& engine, const CTransmission& trans)
+{
+    snap.engine = {engine.rads, engine.Tq};
+    snap.curOverallRatio = trans.m_CurOverallRatio;
+    snap.curI = trans.m_CurI;
+    const CClutch& clutch = trans.m_Clutch;
+    snap.clutch = {clutch.m_State, clutch.m_TimeToRelease, clutch.m_ClutchRPM, clutch.m_OutTq, clutch.m_EngineSpeed};
+    snap.gearbox = {trans.m_Gearbox.m_Gear, trans.m_Gearbox.m_OutTq};
+    for (int d = 0; d < TRANS_NUM_DIFFS; ++d)
+        snap.diff[d] = {trans.m_Diff[d].m_In, trans.m_Diff[d].m_FeedBack};
+}
+
+void RestoreDrivetrain(const CModelSnapshot& snap, CEngine& engine, CTransmission& trans)
+{
+    engine.rads = snap.engine.rads;
+    engine.Tq = snap.engine.Tq;
+    trans.m_CurOverallRatio = snap.curOverallRatio;
+    trans.m_CurI = snap.curI;
+    CClutch& clutch = trans.m_Clutch;
+    clutch.m_State = snap.clutch.state;
+    clutch.m_TimeToRelease = snap.clutch.timeToRelease;
+    clutch.m_ClutchRPM = snap.clutch.clutchRPM;
+    clutch.m_OutTq = snap.clutch.outTq;
+    clutch.m_EngineSpeed = snap.clutch.engineSpeed;
+    trans.m_Gearbox.m_Gear = snap.gearbox.gear;
+    trans.m_Gearbox.m_OutTq = snap.gearbox.outTq;
+    for (int d = 0; d < TRANS_NUM_DIFFS; ++d) {
+        trans.m_Diff[d].m_In = snap.diff[d].in;
+        trans.m_Diff[d].m_FeedBack = snap.diff[d].feedBack;
+    }
+}
+
+void SaveWheel(CWheelState& out, const CWheel& w)
+{
+    out = {w.m_Forces, w.m_RollRes, w.m_GroundZ, w.m_SpinTq, w.m_SpinVel, w.m_AxleFzBody, w.m_In, w.m_FeedBack};
+}
+
+void RestoreWheel(const CWheelState& in, CWheel& w)
+{
+    w.m_Forces = in.forces;
+    w.m_RollRes = in.rollRes;
+    w.m_GroundZ = in.groundZ;
+    w.m_SpinTq = in.spinTq;
+    w.m_SpinVel = in.spinVel;
+    w.m_AxleFzBody = in.axleFzBody;
+    w.m_In = in.in;
+    w.m_FeedBack = in.feedBack;
+}
+
 void CheckRecordIndex(int i) { FAIL_IF(i < 0 || i >= AI_NUM_STEP_RECORDS); }
 
 }  // namespace
@@ -101,18 +150,11 @@ void CAI::SaveStepTo(CStepRecord& record)
     snap.s = s;
     snap.control = Control;
     snap.randomState = m_Random.randomState;
-    snap.engine = m_Engine;
-    CTransmission& trans = m_pDoc->m_Transmission;
-    snap.curOverallRatio = trans.m_CurOverallRatio;
-    snap.curI = trans.m_CurI;
-    snap.clutch = trans.m_Clutch;
-    snap.gearbox = trans.m_Gearbox;
-    for (int d = 0; d < TRANS_NUM_DIFFS; ++d)
-        snap.diff[d] = trans.m_Diff[d];
+    SaveDrivetrain(snap, m_Engine, m_pDoc->m_Transmission);
     for (int j = 0; j < NUM_AXLES; ++j)
-        snap.axle[j] = m_Axle[j];
+        snap.axle[j] = {m_Axle[j].m_Disp, m_Axle[j].m_Force};
     for (int c = 0; c < NUM_CORNERS; ++c) {
-        snap.wheel[c] = m_Wheel[c];
+        SaveWheel(snap.wheel[c], m_Wheel[c]);
         SaveCorner(snap.corner[c], m_pDoc->m_Suspension, c);
     }
     record.valid = 1;
@@ -153,19 +195,13 @@ void CAI::RestoreParts(const CModelSnapshot& snap)
     m_RaceLineIndex = snap.raceLineIndex;
     Control = snap.control;
     m_Random.randomState = snap.randomState;
-    m_Engine = snap.engine;
-    CTransmission& trans = m_pDoc->m_Transmission;
-    trans.m_CurOverallRatio = snap.curOverallRatio;
-    trans.m_CurI = snap.curI;
-    trans.m_Clutch = snap.clutch;
-    trans.m_Gearbox = snap.gearbox;
-    // The differentials' shaft pointers are the same in every snapshot of a run.
-    for (int d = 0; d < TRANS_NUM_DIFFS; ++d)
-        trans.m_Diff[d] = snap.diff[d];
-    for (int j = 0; j < NUM_AXLES; ++j)
-        m_Axle[j] = snap.axle[j];
+    RestoreDrivetrain(snap, m_Engine, m_pDoc->m_Transmission);
+    for (int j = 0; j < NUM_AXLES; ++j) {
+        m_Axle[j].m_Disp = snap.axle[j].disp;
+        m_Axle[j].m_Force = snap.axle[j].force;
+    }
     for (int c = 0; c < NUM_CORNERS; ++c) {
-        m_Wheel[c] = snap.wheel[c];
+        RestoreWheel(snap.wheel[c], m_Wheel[c]);
         RestoreCorner(snap.corner[c], m_pDoc->m_Suspension, c);
     }
 }

@@ -30,8 +30,7 @@ struct CRunOutcome {
     std::vector<unsigned char> log;
 };
 
-template <typename T>
-void AppendBytes(std::vector<unsigned char>& out, const T& value)
+template <typename T> void AppendBytes(std::vector<unsigned char>& out, const T& value)
 {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(&value);
     out.insert(out.end(), p, p + sizeof(T));
@@ -67,8 +66,7 @@ inline CRunOutcome TakeRunOutcome(const CRunDocument* doc)
     return out;
 }
 
-// Runs two laps of the document and takes what the run left. Runs compared use one document: snapshots
-// hold pointers into it.
+// Runs two laps of the document and takes what the run left.
 inline CRunOutcome RunTwoLaps(CRunDocument* doc)
 {
     EXPECT_TRUE(SimInit(doc));

@@ -45,8 +45,8 @@ void ExpectSameModel(const CModelSnapshot& a, const CModelSnapshot& b)
     EXPECT_EQ(a.randomState, b.randomState);
     EXPECT_EQ(a.raceLineIndex, b.raceLineIndex);
     for (int d = 0; d < TRANS_NUM_DIFFS; ++d) {
-        EXPECT_TRUE(SameBytes(a.diff[d].m_In, b.diff[d].m_In));
-        EXPECT_TRUE(SameBytes(a.diff[d].m_FeedBack, b.diff[d].m_FeedBack));
+        EXPECT_TRUE(SameBytes(a.diff[d].in, b.diff[d].in));
+        EXPECT_TRUE(SameBytes(a.diff[d].feedBack, b.diff[d].feedBack));
     }
 }
 

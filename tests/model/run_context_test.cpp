@@ -85,10 +85,6 @@ struct LapRun {
         std::memset(static_cast<void*>(record.get()), 0, sizeof(CStepRecord));
         context->AI.SaveStepTo(*record);
         std::memcpy(&end.model, &record->snapshot, sizeof(CModelSnapshot));
-        // The differentials point into their own document's transmission: their states are compared.
-        for (CDifferential& diff : end.model.diff)
-            for (int side = 0; side < 2; ++side)
-                diff.m_InAxis[side] = diff.m_OutAxis[side] = nullptr;
         return end;
     }
 };
