@@ -23,6 +23,7 @@ struct RunFigures {
     bool started = false;
     double setupMs = 0.0, wall = 0.0, sim = 0.0;
     double cpu = 0.0;  // s of processor time: less moved by other programs on the core than the wall time
+    double loopCpu = 0.0;  // s of processor time from the first transition of the search to the last
     long steps = 0, simulatedSteps = 0;
     long transitions = 0, failures[16] = {}, repeats = 0, attempts = 0, span = 0;
     // Records from each failure's final braking start through its failing record: what the run replays if
@@ -40,6 +41,7 @@ RunFigures Run(CRunDocument* doc)
     if (f.started)
         SizeRunResults(doc);
     const auto t1 = Clock::now();
+    const std::clock_t c1 = std::clock();
     long forward = 0;
     int lastFailure = -1000000;
     while (f.started) {
@@ -62,7 +64,9 @@ RunFigures Run(CRunDocument* doc)
             break;
     }
     const auto t2 = Clock::now();
-    f.cpu = static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+    const std::clock_t c2 = std::clock();
+    f.cpu = static_cast<double>(c2 - c0) / CLOCKS_PER_SEC;
+    f.loopCpu = static_cast<double>(c2 - c1) / CLOCKS_PER_SEC;
     f.setupMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
     f.wall = std::chrono::duration<double>(t2 - t0).count();
     // Two physics steps a record: those driven forward (the record being run included) against all run.
@@ -97,9 +101,10 @@ int RunOne(int argc, char** argv)
     }
     const RunFigures f = Run(doc.get());
     std::printf("track=%s car=%d lap_s=%.3f sim_s=%.2f steps=%ld line_ms=%.1f wall_s=%.3f steps_per_s=%.0f "
-                "ratio=%.1f run_cpu_s=%.3f status=%s failure=\"%s\" ",
+                "ratio=%.1f run_cpu_s=%.3f outside_cpu_ms=%.1f status=%s failure=\"%s\" ",
                 track, ids.vehicle, g_AI.s.bestlap_time, f.sim, f.steps, f.setupMs, f.wall, f.steps / f.wall,
-                f.sim / f.wall, f.cpu, GetRunStatusText(g_RunStatus), GetRunFailureText(g_RunFailure));
+                f.sim / f.wall, f.cpu, 1000.0 * (static_cast<double>(std::clock()) / CLOCKS_PER_SEC - f.loopCpu),
+                GetRunStatusText(g_RunStatus), GetRunFailureText(g_RunFailure));
     std::printf("fail_roll=%ld fail_oversteer=%ld fail_yaw=%ld fail_understeer=%ld fail_repeats=%ld attempts=%ld "
                 "attempt_span=%ld transitions=%ld\n",
                 f.failures[STATUS_EXCESSIVE_ROLL], f.failures[STATUS_OVERSTEER], f.failures[STATUS_EXCESSIVE_YAW],
