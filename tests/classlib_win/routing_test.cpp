@@ -195,7 +195,9 @@ TEST_F(RoutingFixture, RangeUpdatesSetTheTextAndContinueRoutingOnRequest)
     menu.GetMenuString(ID_RANGE_FIRST + 1, text, MF_BYCOMMAND);
     EXPECT_EQ(std::string(text), "from the view");
     EXPECT_EQ(menu.GetMenuItemID(1), ID_RANGE_FIRST + 1) << "the new text keeps the item's command";
-    MENUITEMINFO info = {sizeof(MENUITEMINFO), MIIM_FTYPE | MIIM_STATE};
+    MENUITEMINFO info = {};
+    info.cbSize = sizeof(MENUITEMINFO);
+    info.fMask = MIIM_FTYPE | MIIM_STATE;
     ASSERT_TRUE(menu.GetMenuItemInfo(ID_RANGE_LAST, &info));
     EXPECT_TRUE(info.fType & MFT_RADIOCHECK) << "the frame, reached by continued routing, set the radio mark";
     EXPECT_TRUE(info.fState & MFS_CHECKED);
