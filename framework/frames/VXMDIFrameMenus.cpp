@@ -36,7 +36,7 @@ void VXMDIFrameWnd::SwitchMenu(UINT nIDResource)
     if (nIDResource == (UINT)-1) {
         pMenuBar->SwitchMenu(m_nDefaultMenuID);
         auto* pMDIMenuBar = dynamic_cast<VXMDIMenuBar*>(m_pMenuBar);
-        if (pMDIMenuBar && pMDIMenuBar->UpdateChildButtons(TRUE)) {
+        if (pMDIMenuBar && pMDIMenuBar->UpdateMDIButtons(TRUE)) {
             pMDIMenuBar->Invalidate();
             if (CFrameWnd* pParent = pMDIMenuBar->GetParentFrame())
                 pParent->RecalcLayout();
@@ -92,7 +92,7 @@ void VXMDIFrameWnd::RefreshMDIWindowMenu()
 void VXMDIFrameWnd::UpdateMenuBar()
 {
     auto* pMDIMenuBar = dynamic_cast<VXMDIMenuBar*>(m_pMenuBar);
-    if (pMDIMenuBar && pMDIMenuBar->UpdateChildButtons(FALSE)) {
+    if (pMDIMenuBar && pMDIMenuBar->UpdateMDIButtons(FALSE)) {
         pMDIMenuBar->Invalidate();
         if (CFrameWnd* pParent = pMDIMenuBar->GetParentFrame())
             pParent->RecalcLayout();

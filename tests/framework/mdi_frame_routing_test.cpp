@@ -529,6 +529,7 @@ struct MDIMenuBarFrameFixture : MDIFrameFixture {
     void SetUp() override
     {
         menuBar = &bar;
+        ASSERT_TRUE(bar.SetMenus(3, IDR_FRAMES_MDI, IDR_FRAMES_DOC, IDR_FRAMES_SDI));
         MDIFrameFixture::SetUp();
     }
     UINT Shown() const { return bar.GetCurrentMenuID(); }
