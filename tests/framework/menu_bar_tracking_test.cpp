@@ -411,3 +411,41 @@ TEST_F(MenuTrackingFixture, WithAllMenusSetAnAltKeyOpensTheShownMenusPopupAndIts
     frame->menus.clear();
     ::DestroyMenu(hDocMenu);
 }
+
+TEST_F(MenuTrackingFixture, MenuRequestsReachTheFrameAsNotificationsAndAMenuHandleOpensItself)
+{
+    VXToolBarNotify request;
+    ::ZeroMemory(&request, sizeof(request));
+    request.tbhdr.hdr.hwndFrom = bar.m_hWnd;
+    request.tbhdr.hdr.idFrom = kMenuBarID;
+    request.nIndex = 1;
+    // A close request with no popup open ends the bar's tracking.
+    bar.m_nTrackButton = 1;
+    bar.GetButton(1)->SetStyle(bar.GetButton(1)->GetStyle() | VXTBS_PRESSED);
+    request.tbhdr.hdr.code = static_cast<UINT>(VXTBN_ENDMENU);
+    frame->SendMessage(WM_NOTIFY, kMenuBarID, reinterpret_cast<LPARAM>(&request));
+    EXPECT_EQ(-1, bar.m_nTrackButton);
+    EXPECT_FALSE(bar.GetButton(1)->HasStyle(VXTBS_PRESSED));
+
+    // A menu handle without a popup position is tracked itself; its chosen command reaches the frame.
+    HMENU hOwn = ::CreatePopupMenu();
+    ::AppendMenu(hOwn, MF_STRING, ID_FRAMES_DOC_FIRST, "&Own");
+    frame->m_bAutoMenuEnable = FALSE;
+    std::vector<int> seen;
+    script.Then(kStep, [&] {
+        seen.push_back(VXMenuBarTracker::IsTracking() ? 1 : 0);
+        Key(VK_DOWN);
+        Key(VK_RETURN);
+    });
+    EndLast();  // only if the command did not end the menu
+    request.tbhdr.hdr.code = static_cast<UINT>(VXTBN_TRACKMENU);
+    request.nValue1 = static_cast<int>(reinterpret_cast<INT_PTR>(hOwn));
+    request.nValue2 = -1;
+    frame->SendMessage(WM_NOTIFY, kMenuBarID, reinterpret_cast<LPARAM>(&request));
+    harness::PumpUntilIdle();
+    EXPECT_EQ(std::vector<int>{1}, seen);
+    EXPECT_EQ(std::vector<UINT>{ID_FRAMES_DOC_FIRST}, frame->commands);
+    EXPECT_FALSE(VXMenuBarTracker::IsTracking());
+    EXPECT_FALSE(VXMenuBarTracker::HasPendingRequest());
+    ::DestroyMenu(hOwn);
+}
