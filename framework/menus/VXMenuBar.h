@@ -43,7 +43,7 @@ public:
     BOOL SwitchMenu(UINT nIDResource);
     // The buttons anew: the manager's menu-bar buttons (the user's customised bar), else the bar's own map;
     // then the shown menus again. Unless told not to, the frame lays out and the bar repaints.
-    virtual void ResetButtons(BOOL bNoRelayout);
+    void ResetButtons(BOOL bNoRelayout) override;
     // The index of the first visible menu button whose mnemonic is the character (lower-cased), or -1.
     virtual int FindMnemonic(TCHAR ch) const;
 
