@@ -4,6 +4,8 @@
 #include "harness/Harness.h"
 #include "MenuBarFixture.h"
 #include "menus/VXMDIMenuButtons.h"
+#include "docking/VXControlBarInfo.h"
+#include "toolbars/VXCustomToolBarInfoEx.h"
 #include "menus/VXMenuBarFeature.h"
 #include "services_test_ids.h"
 #include "TimedScript.h"
@@ -159,6 +161,44 @@ TEST_F(MDIMenuBarFixture, TheIconComesFirstAndTheFrameButtonsLastShownOnlyForAMa
     child->MDIRestore();
     EXPECT_TRUE(bar.UpdateMDIButtons(FALSE));
     EXPECT_FALSE(Shown());
+}
+
+TEST_F(MDIMenuBarFixture, ASavedListLeavesTheTwoOutAndARestoredOrDroppedListKeepsThemAtTheEnds)
+{
+    child->MDIMaximize();
+    ASSERT_TRUE(bar.UpdateMDIButtons(FALSE));
+    VXControlBarInfo record;
+    bar.GetBarInfoEx(&record);
+    auto* pSaved = dynamic_cast<VXCustomToolBarInfoEx*>(record.m_pBarInfoEx);
+    ASSERT_TRUE(pSaved != nullptr);
+    std::vector<UINT> saved;
+    for (const VXToolBarButtonInfo& info : pSaved->m_buttonInfos)
+        saved.push_back(info.nID);
+    EXPECT_EQ((std::vector<UINT>{0x80000001, 0x80000002, 0x80000003}), saved);
+    EXPECT_EQ(5, bar.GetButtonCount());
+
+    // Restored in another order: the icon first, the frame buttons last, both still shown.
+    auto* pRestore = new VXCustomToolBarInfoEx;
+    pRestore->m_bHasButtons = TRUE;
+    pRestore->m_buttonInfos = {{0x80000003, {}}, {0x80000001, {}}};
+    VXControlBarInfo restore;
+    restore.m_pBarInfoEx = pRestore;
+    bar.SetBarInfoEx(&restore, frame);
+    ASSERT_EQ(4, bar.GetButtonCount());
+    EXPECT_EQ(&bar.IconButton(), bar.GetButton(0));
+    EXPECT_EQ(0x80000003u, bar.GetItemID(1));
+    EXPECT_EQ(&bar.FrameButtons(), bar.GetButton(3));
+    EXPECT_TRUE(Shown());
+
+    // A copy dropped at the bar's very start goes after the icon.
+    frame->RecalcLayout();
+    CRect rcIcon;
+    bar.IconButton().GetRect(rcIcon);
+    bar.DropButton(rcIcon, bar.GetButton(2), TRUE, TRUE);
+    ASSERT_EQ(5, bar.GetButtonCount());
+    EXPECT_EQ(&bar.IconButton(), bar.GetButton(0));
+    EXPECT_EQ(0x80000001u, bar.GetItemID(1));
+    EXPECT_EQ(&bar.FrameButtons(), bar.GetButton(4));
 }
 
 TEST_F(MDIMenuBarFixture, TheButtonsFollowTheChildsStylesAndAChildWithoutSystemMenuHasNone)
