@@ -19,8 +19,6 @@ public:
     VXMenuBar();
     ~VXMenuBar() override;
 
-    // A bar tells the menus of at most this many resource ids apart (one bit each).
-    static const int kMaxMenus = 32;
     // The menu resource id of the framework's control-bar MDI child frames.
     static const UINT kControlBarChildMenuID = 20514;
 
