@@ -37,7 +37,7 @@ public:
     virtual void SetMenu(DWORD dwMask, BOOL bRedraw);
     // Shows the menu of the resource id by its bit and remembers the id. The control-bar child frames' id
     // without a bit shows the main frame's menu under its own id. Any other id not given is asserted and
-    // refused (FALSE, nothing changes).
+    // refused, and so (without an assertion) is a menu beyond the 32 the bar takes: FALSE, nothing changes.
     BOOL SwitchMenu(UINT nIDResource);
     // The buttons anew: the manager's menu-bar buttons (the user's customised bar), else the bar's own map;
     // then the shown menus again. Unless told not to, the frame lays out and the bar repaints.

@@ -93,6 +93,11 @@ BOOL VXMenuBar::SwitchMenu(UINT nIDResource)
             return FALSE;
         }
     }
+    if (dwBit == 0) {
+        // The 33rd menu and those after it have no bit left: the bar did not take them.
+        TRACE("Menu bar: menu %u is beyond the 32 the bar takes.\n", nIDResource);
+        return FALSE;
+    }
     SetMenu(dwBit, FALSE);
     m_nCurrentMenuId = nIDResource;
     return TRUE;

@@ -1,5 +1,5 @@
-// The menu bar with the items of all its menus at once (SetMenus): the button map's command ids, switching
-// by menu bits, the control-bar child frames' id, the 33rd menu and ids it was not given.
+// The menu bar with the buttons of all its menus at once (SetMenus): the button map's command ids, switching
+// by menu bits, the control-bar child frames' id, the 33rd menu refused and ids it was not given.
 #include "MenuBarFixture.h"
 #include "services_test_ids.h"
 
@@ -56,7 +56,7 @@ TEST_F(MenuBarFixture, MenusWithoutAnyItemGiveFalseAndKeepTheBarsItems)
     EXPECT_FALSE(bar.SetMenus(0, 0));
 }
 
-TEST_F(MenuBarFixture, The33rdMenuIsFoundButItsBitIsZeroSoSwitchingToItHidesEveryItem)
+TEST_F(MenuBarFixture, The33rdMenuGetsNoBitAndSwitchingToItIsRefused)
 {
     // MENU2 read last is the 33rd menu; FOUR read 32nd has the top bit.
     std::vector<UINT> ids(33, IDR_SVC_FOUR);
@@ -65,12 +65,17 @@ TEST_F(MenuBarFixture, The33rdMenuIsFoundButItsBitIsZeroSoSwitchingToItHidesEver
     DWORD dwBit = 1;
     ASSERT_TRUE(bar.GetMenuBit(IDR_SVC_MENU2, dwBit));
     EXPECT_EQ(0u, dwBit);
-    EXPECT_TRUE(bar.SwitchMenu(IDR_SVC_MENU2));
-    EXPECT_TRUE(ShownButtons(bar).empty());
-    EXPECT_EQ(static_cast<UINT>(IDR_SVC_MENU2), bar.GetCurrentMenuID());
     EXPECT_TRUE(bar.SwitchMenu(IDR_SVC_FOUR));
-    EXPECT_EQ(4u, ShownButtons(bar).size());
     EXPECT_EQ(0x80000000u, bar.GetShownMenuBits());
+    EXPECT_EQ((std::vector<std::string>{"File", "Lap", "Window", "Help"}), Texts(bar));
+    const long nAsserts = AfxGetAssertFailureCount();
+    EXPECT_FALSE(bar.SwitchMenu(IDR_SVC_MENU2));
+    EXPECT_EQ(nAsserts, AfxGetAssertFailureCount());
+    EXPECT_EQ(static_cast<UINT>(IDR_SVC_FOUR), bar.GetCurrentMenuID());
+    EXPECT_EQ((std::vector<std::string>{"File", "Lap", "Window", "Help"}), Texts(bar));
+    // Its button is there, hidden under every mask.
+    bar.SetMenu(0xFFFFFFFF, FALSE);
+    EXPECT_TRUE(bar.GetButton(bar.GetButtonCount() - 1)->HasStyle(VXTBS_HIDDEN));
 }
 
 TEST_F(MenuBarFixture, TheControlBarChildFramesIdWithoutAMenuShowsTheMainFramesMenu)
