@@ -27,7 +27,7 @@ VXMDIFrameButtons::VXMDIFrameButtons() : m_dwChildStyle(WS_SYSMENU | WS_MINIMIZE
 {
     m_nType = VXTBT_MENUBAR_LAST;
     m_nID = VX_MDI_BUTTON_ID;
-    m_nStyle = 0x30000000;
+    m_nStyle = VX_MENU_BUTTON_STYLE;
     m_nImage = 0;
 }
 
@@ -123,7 +123,7 @@ VXMDIIconButton::VXMDIIconButton() : m_hIcon(nullptr)
 {
     m_nType = VXTBT_MENUBAR_FIRST;
     m_nID = VX_MDI_BUTTON_ID;
-    m_nStyle = 0x30000000;
+    m_nStyle = VX_MENU_BUTTON_STYLE;
 }
 
 void VXMDIIconButton::Init(VXCustomToolBar* pBar, const DWORD_PTR*)

@@ -3,6 +3,7 @@
 // dragged in customise mode, and neither is ever saved with the bar's buttons.
 #pragma once
 
+#include "toolbars/VXMenuButtonMap.h"
 #include "toolbars/VXToolBarMenuButton.h"
 
 // The command id both buttons carry (the high bit keeps it apart from every real command).
