@@ -30,20 +30,18 @@ void VXMDIFrameWnd::SwitchMenu(UINT nIDResource)
     ASSERT(pFeature != nullptr && pFeature->GetMenuBar() != nullptr);
     if (!pFeature || !pFeature->GetMenuBar())
         return;
-    VXMenuBar* pMenuBar = pFeature->GetMenuBar();
-    if (nIDResource == 0)
-        nIDResource = (UINT)-1;
-    if (nIDResource == (UINT)-1) {
-        pMenuBar->SwitchMenu(m_nDefaultMenuID);
+    if (nIDResource == 0 || nIDResource == (UINT)-1) {
+        // No child: the child's icon and buttons go before the default menu shows.
+        nIDResource = m_nDefaultMenuID;
         auto* pMDIMenuBar = dynamic_cast<VXMDIMenuBar*>(m_pMenuBar);
-        if (pMDIMenuBar && pMDIMenuBar->UpdateChildButtons(TRUE)) {
+        if (pMDIMenuBar && pMDIMenuBar->UpdateMDIButtons(TRUE)) {
             pMDIMenuBar->Invalidate();
             if (CFrameWnd* pParent = pMDIMenuBar->GetParentFrame())
                 pParent->RecalcLayout();
         }
-    } else {
-        pMenuBar->SwitchMenu(nIDResource);
     }
+    // The tracker switches the bar, lays the frame out and repaints the bar.
+    pFeature->GetTracker().SwitchMenu(nIDResource);
     RefreshMDIWindowMenu();
 }
 
@@ -92,7 +90,7 @@ void VXMDIFrameWnd::RefreshMDIWindowMenu()
 void VXMDIFrameWnd::UpdateMenuBar()
 {
     auto* pMDIMenuBar = dynamic_cast<VXMDIMenuBar*>(m_pMenuBar);
-    if (pMDIMenuBar && pMDIMenuBar->UpdateChildButtons(FALSE)) {
+    if (pMDIMenuBar && pMDIMenuBar->UpdateMDIButtons(FALSE)) {
         pMDIMenuBar->Invalidate();
         if (CFrameWnd* pParent = pMDIMenuBar->GetParentFrame())
             pParent->RecalcLayout();

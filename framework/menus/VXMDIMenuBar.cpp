@@ -1,143 +1,161 @@
-// VXMDIMenuBar: the maximised MDI child's icon before the items and its three buttons after them.
+// VXMDIMenuBar: the maximised MDI child's icon as the first button and its caption buttons as the last,
+// kept out of every replacement, reset and saved list of the bar's buttons.
 #include "menus/VXMenuBar.h"
 
-#include "classlib/win/Gdi.h"
 #include "classlib/win/MDI.h"
+#include "menus/VXMDIMenuButtons.h"
 
-IMPLEMENT_DYNCREATE(VXMDIMenuBar, VXMenuBar)
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(VXMDIMenuBar, VXMenuBar)
 
 namespace {
 
-const DWORD kChildButtonStyles = WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+const DWORD kChildStyles = WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
-int ButtonSize()
-{
-    return ::GetSystemMetrics(SM_CYMENUSIZE);
-}
-
-HICON ChildIcon(HWND hWnd)
+HICON SmallIconOf(HWND hWnd)
 {
     HICON hIcon = reinterpret_cast<HICON>(::SendMessage(hWnd, WM_GETICON, ICON_SMALL, 0));
     if (hIcon == nullptr)
         hIcon = reinterpret_cast<HICON>(::GetClassLongPtr(hWnd, GCLP_HICONSM));
-    if (hIcon == nullptr)
-        hIcon = reinterpret_cast<HICON>(::GetClassLongPtr(hWnd, GCLP_HICON));
     return hIcon;
 }
 
 }  // namespace
 
-VXMDIMenuBar::VXMDIMenuBar() : m_bChildButtons(FALSE), m_hChildIcon(nullptr), m_dwChildStyle(0) {}
-
-CMDIChildWnd* VXMDIMenuBar::ActiveChild() const
+VXMDIMenuBar::VXMDIMenuBar() : m_pIconButton(new VXMDIIconButton), m_pFrameButtons(new VXMDIFrameButtons)
 {
-    BOOL bMaximized = FALSE;
-    CWnd* pFrame = m_pDockSite ? static_cast<CWnd*>(m_pDockSite) : GetTopLevelParent();
-    if (pFrame == nullptr || !pFrame->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd)))
+    m_pIconButton->SetStyle(m_pIconButton->GetStyle() | VXTBS_HIDDEN);
+    m_pFrameButtons->SetStyle(m_pFrameButtons->GetStyle() | VXTBS_HIDDEN);
+}
+
+VXMDIMenuBar::~VXMDIMenuBar()
+{
+    DetachMDIButtons();
+    delete m_pIconButton;
+    delete m_pFrameButtons;
+}
+
+CMDIChildWnd* VXMDIMenuBar::MaximisedChild() const
+{
+    CWnd* pFrame = GetSafeHwnd() != nullptr ? GetTopLevelFrame() : nullptr;
+    if (m_pDockSite != nullptr)
+        pFrame = m_pDockSite;
+    auto* pMDIFrame = dynamic_cast<CMDIFrameWnd*>(pFrame);
+    if (pMDIFrame == nullptr || pMDIFrame->m_hWndMDIClient == nullptr)
         return nullptr;
-    CMDIChildWnd* pChild = static_cast<CMDIFrameWnd*>(pFrame)->MDIGetActive(&bMaximized);
+    BOOL bMaximized = FALSE;
+    CMDIChildWnd* pChild = pMDIFrame->MDIGetActive(&bMaximized);
     return bMaximized ? pChild : nullptr;
 }
 
-BOOL VXMDIMenuBar::UpdateChildButtons(BOOL bHide)
+void VXMDIMenuBar::DetachMDIButtons()
 {
-    CMDIChildWnd* pChild = bHide ? nullptr : ActiveChild();
-    BOOL bShow = pChild != nullptr && (pChild->GetStyle() & WS_SYSMENU);
-    const HICON hIcon = bShow ? ChildIcon(pChild->m_hWnd) : nullptr;
-    const DWORD dwStyle = bShow ? (pChild->GetStyle() & kChildButtonStyles) : 0;
-    const BOOL bChanged = bShow != m_bChildButtons || hIcon != m_hChildIcon || dwStyle != m_dwChildStyle;
-    m_bChildButtons = bShow;
-    m_hChildIcon = hIcon;
-    m_dwChildStyle = dwStyle;
-    if (bChanged && m_hWnd != nullptr)
-        Invalidate();
+    for (VXToolBarButton* pButton : {static_cast<VXToolBarButton*>(m_pIconButton), static_cast<VXToolBarButton*>(m_pFrameButtons)}) {
+        const int nIndex = ButtonToIndex(pButton);
+        if (nIndex == -1)
+            continue;
+        m_buttons.erase(m_buttons.begin() + nIndex);
+        if (m_nCurButton > nIndex)
+            --m_nCurButton;
+        if (m_nHotButton == nIndex)
+            m_nHotButton = -1;
+        else if (m_nHotButton > nIndex)
+            --m_nHotButton;
+    }
+}
+
+void VXMDIMenuBar::AttachMDIButtons()
+{
+    DetachMDIButtons();
+    m_buttons.insert(m_buttons.begin(), m_pIconButton);
+    if (m_nCurButton != -1)
+        ++m_nCurButton;
+    if (m_nHotButton != -1)
+        ++m_nHotButton;
+    m_buttons.push_back(m_pFrameButtons);
+    for (VXToolBarButton* pButton : {static_cast<VXToolBarButton*>(m_pIconButton), static_cast<VXToolBarButton*>(m_pFrameButtons)}) {
+        pButton->SetOwner(this);
+        pButton->SetOrientation(m_dwOrientation);
+    }
+    UpdateMDIButtons(FALSE);
+}
+
+BOOL VXMDIMenuBar::UpdateMDIButtons(BOOL bHide)
+{
+    CMDIChildWnd* pChild = bHide ? nullptr : MaximisedChild();
+    const BOOL bShow = pChild != nullptr && (pChild->GetStyle() & WS_SYSMENU) != 0;
+    const HICON hIcon = bShow ? SmallIconOf(pChild->m_hWnd) : m_pIconButton->m_hIcon;
+    const DWORD dwStyle = bShow ? (pChild->GetStyle() & kChildStyles) : m_pFrameButtons->m_dwChildStyle;
+    const BOOL bWasShown = !m_pIconButton->HasStyle(VXTBS_HIDDEN);
+    const BOOL bChanged = bShow != bWasShown || hIcon != m_pIconButton->m_hIcon ||
+                          dwStyle != m_pFrameButtons->m_dwChildStyle;
+    if (hIcon != m_pIconButton->m_hIcon) {
+        m_pIconButton->m_hIcon = hIcon;
+        m_pIconButton->Invalidate(FALSE);
+    }
+    m_pFrameButtons->m_dwChildStyle = dwStyle;
+    for (VXToolBarButton* pButton : {static_cast<VXToolBarButton*>(m_pIconButton), static_cast<VXToolBarButton*>(m_pFrameButtons)}) {
+        const int nIndex = ButtonToIndex(pButton);
+        if (nIndex != -1)
+            HideButton(nIndex, !bShow);
+        else
+            pButton->SetStyle(bShow ? pButton->GetStyle() & ~VXTBS_HIDDEN : pButton->GetStyle() | VXTBS_HIDDEN);
+    }
+    if (bChanged) {
+        m_bFloatSizeDirty = m_bHorzSizeDirty = m_bVertSizeDirty = TRUE;
+        if (GetSafeHwnd() != nullptr)
+            Invalidate();
+    }
     return bChanged;
 }
 
-int VXMDIMenuBar::LeadingWidth() const
+void VXMDIMenuBar::SetMenuAndButtons(DWORD dwMask)
 {
-    return m_bChildButtons ? ::GetSystemMetrics(SM_CXSMICON) + 4 : 0;
+    SetMenu(dwMask, FALSE);
+    UpdateMDIButtons(FALSE);
 }
 
-int VXMDIMenuBar::TrailingWidth() const
+BOOL VXMDIMenuBar::SetButtons(const UINT* pIDs, int nCount)
 {
-    return m_bChildButtons ? 3 * ButtonSize() + 2 : 0;
+    DetachMDIButtons();
+    const BOOL bResult = VXMenuBar::SetButtons(pIDs, nCount);
+    AttachMDIButtons();
+    return bResult;
 }
 
-CRect VXMDIMenuBar::GetChildButtonRect(int nButton) const
+void VXMDIMenuBar::RemoveAllButtons()
 {
-    CRect rcInside;
-    GetInsideRect(rcInside);
-    const int cx = ButtonSize();
-    // Close at the right end, restore before it and minimise before that.
-    const int right = rcInside.right - (2 - nButton) * cx;
-    return CRect(right - cx, rcInside.top, right, rcInside.top + cx);
+    DetachMDIButtons();
+    VXMenuBar::RemoveAllButtons();
+    AttachMDIButtons();
 }
 
-CRect VXMDIMenuBar::GetChildIconRect() const
+void VXMDIMenuBar::ResetButtons(BOOL bNoRelayout)
 {
-    CRect rcInside;
-    GetInsideRect(rcInside);
-    return CRect(rcInside.left, rcInside.top, rcInside.left + LeadingWidth(), rcInside.bottom);
+    VXMenuBar::ResetButtons(TRUE);
+    AttachMDIButtons();
+    if (!bNoRelayout)
+        RefreshAfterChange();
 }
 
-int VXMDIMenuBar::ChildButtonHitTest(CPoint point) const
+BOOL VXMDIMenuBar::DropButton(CRect rect, VXToolBarButton* pButton, BOOL bCopy, BOOL bNoUpdate)
 {
-    if (!m_bChildButtons)
-        return -1;
-    const DWORD needs[3] = {WS_MINIMIZEBOX, WS_MINIMIZEBOX, 0};  // restore goes with minimise
-    for (int i = 0; i < 3; ++i) {
-        if (GetChildButtonRect(i).PtInRect(point))
-            return (needs[i] == 0 || (m_dwChildStyle & needs[i])) ? i : -1;
-    }
-    return -1;
+    const BOOL bResult = VXMenuBar::DropButton(rect, pButton, bCopy, bNoUpdate);
+    if (GetSafeHwnd() != nullptr)
+        AttachMDIButtons();
+    return bResult;
 }
 
-BOOL VXMDIMenuBar::OnClickBesideItems(CPoint point)
+void VXMDIMenuBar::GetBarInfoEx(VXControlBarInfo* pInfo)
 {
-    CMDIChildWnd* pChild = m_bChildButtons ? ActiveChild() : nullptr;
-    if (pChild == nullptr)
-        return FALSE;
-    CPoint ptScreen(point);
-    ClientToScreen(&ptScreen);
-    const int nButton = ChildButtonHitTest(point);
-    if (nButton >= 0) {
-        const UINT commands[3] = {SC_MINIMIZE, SC_RESTORE, SC_CLOSE};
-        pChild->PostMessage(WM_SYSCOMMAND, commands[nButton], MAKELPARAM(ptScreen.x, ptScreen.y));
-        return TRUE;
-    }
-    if (!GetChildIconRect().PtInRect(point))
-        return FALSE;
-    HMENU hMenu = ::GetSystemMenu(pChild->m_hWnd, FALSE);
-    if (hMenu == nullptr)
-        return FALSE;
-    if (::GetMenuDefaultItem(hMenu, FALSE, 0) == static_cast<UINT>(-1))
-        ::SetMenuDefaultItem(hMenu, SC_CLOSE, FALSE);
-    CRect rcIcon = GetChildIconRect();
-    ClientToScreen(&rcIcon);
-    const UINT nCmd = ::TrackPopupMenu(hMenu, TPM_LEFTALIGN | TPM_RETURNCMD, rcIcon.left, rcIcon.bottom, 0,
-                                       GetHostWnd()->m_hWnd, nullptr);
-    if (nCmd != 0)
-        pChild->PostMessage(WM_SYSCOMMAND, nCmd, 0);
-    return TRUE;
+    DetachMDIButtons();
+    VXMenuBar::GetBarInfoEx(pInfo);
+    AttachMDIButtons();
 }
 
-void VXMDIMenuBar::DoPaint(CDC* pDC)
+void VXMDIMenuBar::SetBarInfoEx(VXControlBarInfo* pInfo, CFrameWnd* pFrameWnd)
 {
-    VXMenuBar::DoPaint(pDC);
-    if (!m_bChildButtons)
-        return;
-    HDC hDC = pDC->GetSafeHdc();
-    CRect rcInside;
-    GetInsideRect(rcInside);
-    const int cxIcon = ::GetSystemMetrics(SM_CXSMICON);
-    if (m_hChildIcon != nullptr)
-        ::DrawIconEx(hDC, rcInside.left + 2, rcInside.top + 2, m_hChildIcon, cxIcon, cxIcon, 0, nullptr, DI_NORMAL);
-    const UINT kinds[3] = {DFCS_CAPTIONMIN, DFCS_CAPTIONRESTORE, DFCS_CAPTIONCLOSE};
-    const DWORD needs[3] = {WS_MINIMIZEBOX, WS_MINIMIZEBOX, 0};  // restore goes with minimise
-    for (int i = 0; i < 3; ++i) {
-        CRect rc = GetChildButtonRect(i);
-        const UINT nState = (needs[i] != 0 && !(m_dwChildStyle & needs[i])) ? DFCS_INACTIVE : 0;
-        ::DrawFrameControl(hDC, &rc, DFC_CAPTION, kinds[i] | nState);
-    }
+    VXMenuBar::SetBarInfoEx(pInfo, pFrameWnd);
+    AttachMDIButtons();
 }

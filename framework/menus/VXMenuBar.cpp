@@ -1,251 +1,101 @@
-// VXMenuBar: the menu's top-level items as texts in a row, measured with the system's menu font.
+// VXMenuBar: creation, the menu font, floating without a close box, the setting change, and the two
+// operations the tracker moves along the bar with.
 #include "menus/VXMenuBar.h"
 
-#include "classlib/win/Gdi.h"
 #include "classlib/win/MiniFrame.h"
-#include "docking/VXAuxData.h"
-#include "menus/VXMenuBarTracker.h"
 #include "menus/VXMenuMnemonic.h"
-#include "workspace/VXDocTemplateUtils.h"
+#include "toolbars/VXToolBarMenuButton.h"
 
-#include <algorithm>
+IMPLEMENT_DYNAMIC(VXMenuBar, VXCustomToolBar)
 
-IMPLEMENT_DYNCREATE(VXMenuBar, VXControlBar)
-
-BEGIN_MESSAGE_MAP(VXMenuBar, VXControlBar)
-    ON_WM_LBUTTONDOWN()
+BEGIN_MESSAGE_MAP(VXMenuBar, VXCustomToolBar)
     ON_WM_SETTINGCHANGE()
 END_MESSAGE_MAP()
 
-namespace {
-
-const int kItemPadX = 6;   // space on each side of an item's text
-const int kItemPadY = 3;   // above and below the text
-
-CString WithoutMnemonics(const CString& text)
-{
-    CString result;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        if (text[i] == '&' && i + 1 < text.GetLength())
-            ++i;
-        result += text[i];
-    }
-    return result;
-}
-
-}  // namespace
-
 VXMenuBar::VXMenuBar()
-    : m_nCurrentMenuID(0), m_hCurrentMenu(nullptr), m_hFont(nullptr), m_nTrackingItem(-1), m_bRemoveFloatSysMenu(FALSE),
-      m_pMenuMap(nullptr), m_dwShownMenuBits(0xFFFFFFFF)
+    : m_bRemoveFloatSysMenu(FALSE), m_hMenuFont(nullptr), m_dwShownMenuBits(0xFFFFFFFF), m_nCurrentMenuId(0)
 {
+    MakeMenuFont();
 }
 
 VXMenuBar::~VXMenuBar()
 {
-    delete[] m_pMenuMap;
-    for (auto& entry : m_mapLoaded)
-        ::DestroyMenu(entry.second);
-    if (m_hFont)
-        ::DeleteObject(m_hFont);
+    if (m_hMenuFont != nullptr)
+        ::DeleteObject(m_hMenuFont);
 }
 
-BOOL VXMenuBar::KnowsMenu(UINT nIDResource) const
+void VXMenuBar::MakeMenuFont()
 {
-    return m_mapRegistered.count(nIDResource) != 0 || m_mapLoaded.count(nIDResource) != 0;
+    if (m_hMenuFont != nullptr)
+        ::DeleteObject(m_hMenuFont);
+    m_hMenuFont = nullptr;
+    NONCLIENTMETRICS ncm = {};
+    ncm.cbSize = sizeof(ncm);
+    if (::SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(ncm), &ncm, 0))
+        m_hMenuFont = ::CreateFontIndirect(&ncm.lfMenuFont);
+    ASSERT(m_hMenuFont != nullptr);
 }
 
-int VXMenuBar::MenuCount() const
+BOOL VXMenuBar::CreateEx(DWORD dwExBarStyle, CWnd* pParentWnd, DWORD dwStyle, UINT nID, LPCTSTR lpszTitle)
 {
-    int nCount = static_cast<int>(m_mapRegistered.size());
-    for (const auto& entry : m_mapLoaded)
-        nCount += m_mapRegistered.count(entry.first) == 0 ? 1 : 0;
-    return nCount;
+    return VXCustomToolBar::CreateEx(dwExBarStyle | CBRS_EX_OWNROW, pParentWnd, dwStyle | CBRS_HIDE_INPLACE, nID,
+                                     lpszTitle);
 }
 
-BOOL VXMenuBar::RegisterMenu(UINT nIDResource, HMENU hMenu)
+BOOL VXMenuBar::CreateEx(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, UINT nID, DWORD dwStyle, DWORD dwExStyle,
+                         const RECT& rect, CWnd* pParentWnd, CCreateContext* pContext)
 {
-    if (hMenu == nullptr) {
-        m_mapRegistered.erase(nIDResource);
-        return TRUE;
-    }
-    if (!KnowsMenu(nIDResource) && MenuCount() >= kMaxMenus)
-        return FALSE;
-    m_mapRegistered[nIDResource] = hMenu;
-    return TRUE;
+    return VXCustomToolBar::CreateEx(lpszClassName, lpszWindowName, nID, dwStyle | CBRS_HIDE_INPLACE,
+                                     dwExStyle | CBRS_EX_OWNROW, rect, pParentWnd, pContext);
 }
 
-HMENU VXMenuBar::FindMenu(UINT nIDResource)
+CString VXMenuBar::GetButtonLabel(int nIndex) const
 {
-    auto registered = m_mapRegistered.find(nIDResource);
-    if (registered != m_mapRegistered.end())
-        return registered->second;
-    auto loaded = m_mapLoaded.find(nIDResource);
-    if (loaded != m_mapLoaded.end())
-        return loaded->second;
-    if (nIDResource == 0 || nIDResource > 0xFFFF || MenuCount() >= kMaxMenus)
-        return nullptr;
-    LPCTSTR lpszName = MAKEINTRESOURCE(nIDResource);
-    HRSRC hResource = ::FindResource(AfxFindResourceHandle(lpszName, RT_MENU), lpszName, RT_MENU);
-    HMENU hMenu = hResource ? ::LoadMenu(AfxFindResourceHandle(lpszName, RT_MENU), lpszName) : nullptr;
-    if (hMenu != nullptr)
-        m_mapLoaded[nIDResource] = hMenu;
-    return hMenu;
-}
-
-BOOL VXMenuBar::SwitchMenu(UINT nIDResource)
-{
-    if (m_pMenuMap != nullptr)
-        return SwitchMenuByBit(nIDResource);
-    HMENU hMenu = FindMenu(nIDResource);
-    if (hMenu == nullptr && nIDResource == kControlBarChildMenuID) {
-        // A control-bar child frame without a menu of its own shows the main frame's.
-        const UINT nMainID = VXDocTemplateUtils().GetFrameResourceID(AfxGetMainWnd());
-        hMenu = nMainID != 0 && nMainID != nIDResource ? FindMenu(nMainID) : nullptr;
-    }
-    if (hMenu == nullptr || !::IsMenu(hMenu))
-        return FALSE;
-    m_nCurrentMenuID = nIDResource;
-    m_hCurrentMenu = hMenu;
-    m_items.clear();
-    const int nCount = ::GetMenuItemCount(hMenu);
-    for (int i = 0; i < nCount; ++i) {
-        char text[256] = "";
-        ::GetMenuString(hMenu, static_cast<UINT>(i), text, sizeof(text), MF_BYPOSITION);
-        AddItem(text, ::GetSubMenu(hMenu, i), 0);
-    }
-    MeasureItems();
-    if (m_hWnd != nullptr)
-        Invalidate();
-    return TRUE;
-}
-
-void VXMenuBar::AddItem(const CString& strLabel, HMENU hPopup, UINT nID)
-{
-    m_items.push_back({WithoutMnemonics(strLabel), hPopup, VXMenuMnemonic(strLabel), 0, nID});
-}
-
-HFONT VXMenuBar::MenuFont() const
-{
-    if (m_hFont == nullptr) {
-        NONCLIENTMETRICS ncm = {};
-        ncm.cbSize = sizeof(ncm);
-        if (::SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(ncm), &ncm, 0))
-            m_hFont = ::CreateFontIndirect(&ncm.lfMenuFont);
-    }
-    return m_hFont ? m_hFont : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
-}
-
-int VXMenuBar::TextHeight(HFONT hFont)
-{
-    HDC hDC = ::GetDC(nullptr);
-    HGDIOBJ hOld = ::SelectObject(hDC, hFont);
-    TEXTMETRIC tm = {};
-    ::GetTextMetrics(hDC, &tm);
-    ::SelectObject(hDC, hOld);
-    ::ReleaseDC(nullptr, hDC);
-    return tm.tmHeight;
-}
-
-void VXMenuBar::MeasureItems()
-{
-    HDC hDC = ::GetDC(nullptr);
-    HGDIOBJ hOld = ::SelectObject(hDC, MenuFont());
-    for (Item& item : m_items) {
-        SIZE size = {0, 0};
-        ::GetTextExtentPoint32(hDC, item.strText, item.strText.GetLength(), &size);
-        item.cx = size.cx + 2 * kItemPadX;
-    }
-    ::SelectObject(hDC, hOld);
-    ::ReleaseDC(nullptr, hDC);
-}
-
-CRect VXMenuBar::GetItemRect(int nIndex) const
-{
-    CRect rcInside;
-    if (m_hWnd != nullptr)
-        GetInsideRect(rcInside);
-    int x = rcInside.left + LeadingWidth();
-    for (int i = 0; i < nIndex && i < GetItemCount(); ++i)
-        x += m_items[i].cx;
-    const int cx = nIndex >= 0 && nIndex < GetItemCount() ? m_items[nIndex].cx : 0;
-    return CRect(x, rcInside.top, x + cx, rcInside.top + TextHeight(MenuFont()) + 2 * kItemPadY);
-}
-
-int VXMenuBar::HitTest(CPoint point) const
-{
-    for (int i = 0; i < GetItemCount(); ++i) {
-        if (GetItemRect(i).PtInRect(point))
-            return i;
-    }
-    return -1;
-}
-
-HMENU VXMenuBar::GetItemPopup(int nIndex) const
-{
-    return nIndex >= 0 && nIndex < GetItemCount() ? m_items[nIndex].hPopup : nullptr;
+    const auto* pButton = dynamic_cast<const VXToolBarMenuButton*>(GetButton(nIndex));
+    return pButton != nullptr && pButton->m_nType == VXTBT_MENU ? pButton->m_strLabel : CString();
 }
 
 int VXMenuBar::FindMnemonic(TCHAR ch) const
 {
-    const TCHAR chLower = VXLowerMenuChar(ch);
-    for (int i = 0; i < GetItemCount(); ++i) {
-        if (chLower != 0 && m_items[i].chMnemonic == chLower)
+    const char chLower = static_cast<char>(VXLowerMenuChar(ch));
+    for (int i = 0; chLower != 0 && i < GetButtonCount(); ++i) {
+        const auto* pButton = dynamic_cast<const VXToolBarMenuButton*>(GetButton(i));
+        if (pButton != nullptr && pButton->m_nType == VXTBT_MENU && !pButton->HasStyle(VXTBS_HIDDEN) &&
+            pButton->m_chMnemonic == chLower)
             return i;
     }
     return -1;
 }
 
-BOOL VXMenuBar::TrackItem(int nIndex, BOOL bKeyboard)
+void VXMenuBar::ProdMenu(int nDirection)
 {
-    return VXMenuBarTracker::Track(this, nIndex, bKeyboard);
+    const int nNext = GetNextTrackableButton(nDirection == 1);
+    if (nNext == -1)
+        DropSystemMenu();
+    else
+        SetTrackingButton(nNext);
 }
 
-void VXMenuBar::SetTrackingItem(int nIndex)
+void VXMenuBar::DropSystemMenu()
 {
-    if (nIndex == m_nTrackingItem)
-        return;
-    m_nTrackingItem = nIndex;
-    if (m_hWnd != nullptr)
-        Invalidate();
-}
-
-CWnd* VXMenuBar::GetHostWnd() const
-{
-    if (m_pDockSite != nullptr)
-        return m_pDockSite;
-    return m_hWnd != nullptr ? GetTopLevelFrame() : nullptr;
-}
-
-void VXMenuBar::OnLButtonDown(UINT nFlags, CPoint point)
-{
-    const int nItem = HitTest(point);
-    if (nItem >= 0 ? !TrackItem(nItem, FALSE) : !OnClickBesideItems(point))
-        VXControlBar::OnLButtonDown(nFlags, point);
-}
-
-CSize VXMenuBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
-{
-    int cx = LeadingWidth() + TrailingWidth();
-    for (const Item& item : m_items)
-        cx += item.cx;
-    CSize size(cx, TextHeight(MenuFont()) + 2 * kItemPadY);
-    CRect rcBorders(0, 0, 0, 0);
-    CalcInsideRect(rcBorders, bHorz);
-    size.cx -= rcBorders.Width();
-    size.cy -= rcBorders.Height();
-    if (bStretch && m_pDockSite != nullptr && bHorz) {
-        CRect rcFrame;
-        m_pDockSite->GetClientRect(&rcFrame);
-        size.cx = std::max<int>(size.cx, rcFrame.Width());
-    }
-    m_szMRUHorzDock = size;
-    return size;
+    if (m_nTrackButton != -1)
+        EndTracking();
+    // The request a button would send, with no button and no menu: the owner's system menu.
+    VXToolBarNotify notify;
+    ::ZeroMemory(&notify, sizeof(notify));
+    notify.tbhdr.hdr.hwndFrom = m_hWnd;
+    notify.tbhdr.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
+    notify.tbhdr.hdr.code = static_cast<UINT>(VXTBN_TRACKMENU);
+    notify.nIndex = -1;
+    notify.nValue1 = 0;
+    notify.nValue2 = -1;
+    if (CWnd* pOwner = GetOwner())
+        pOwner->SendMessage(WM_NOTIFY, notify.tbhdr.hdr.idFrom, reinterpret_cast<LPARAM>(&notify));
 }
 
 void VXMenuBar::OnBarStyleChange(DWORD dwOldStyle, DWORD dwNewStyle)
 {
-    VXControlBar::OnBarStyleChange(dwOldStyle, dwNewStyle);
+    VXCustomToolBar::OnBarStyleChange(dwOldStyle, dwNewStyle);
     if (!(dwOldStyle & CBRS_FLOATING) && (dwNewStyle & CBRS_FLOATING))
         m_bRemoveFloatSysMenu = TRUE;
 }
@@ -261,40 +111,20 @@ void VXMenuBar::RemoveFloatSysMenu()
         pFrame->ModifyStyle(WS_SYSMENU, 0, SWP_FRAMECHANGED);
 }
 
+CSize VXMenuBar::CalcDynamicLayout(int nLength, DWORD dwMode)
+{
+    RemoveFloatSysMenu();
+    return VXCustomToolBar::CalcDynamicLayout(nLength, dwMode);
+}
+
 void VXMenuBar::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
 {
-    // The menu font is made again from the new metrics and the items measured with it.
-    if (m_hFont != nullptr)
-        ::DeleteObject(m_hFont);
-    m_hFont = nullptr;
-    MeasureItems();
+    // The labels are measured again with the new menu font.
+    MakeMenuFont();
+    RecalcButtonSizes();
+    m_bFloatSizeDirty = m_bHorzSizeDirty = m_bVertSizeDirty = TRUE;
     if (CFrameWnd* pFrame = GetParentFrame())
         pFrame->RecalcLayout();
     Invalidate();
-    VXControlBar::OnSettingChange(uFlags, lpszSection);
-}
-
-CSize VXMenuBar::CalcDynamicLayout(int, DWORD nMode)
-{
-    RemoveFloatSysMenu();
-    return CalcFixedLayout((nMode & LM_STRETCH) != 0, (nMode & LM_HORZ) != 0);
-}
-
-void VXMenuBar::DoPaint(CDC* pDC)
-{
-    VXControlBar::DoPaint(pDC);
-    HDC hDC = pDC->GetSafeHdc();
-    HGDIOBJ hOld = ::SelectObject(hDC, MenuFont());
-    const int nOldMode = ::SetBkMode(hDC, TRANSPARENT);
-    const COLORREF clrOld = ::SetTextColor(hDC, ::GetSysColor(COLOR_MENUTEXT));
-    for (int i = 0; i < GetItemCount(); ++i) {
-        CRect rc = GetItemRect(i);
-        if (i == m_nTrackingItem)
-            ::DrawEdge(hDC, &rc, BDR_SUNKENOUTER, BF_RECT);
-        ::DrawText(hDC, m_items[i].strText, m_items[i].strText.GetLength(), &rc,
-                   DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    }
-    ::SetTextColor(hDC, clrOld);
-    ::SetBkMode(hDC, nOldMode);
-    ::SelectObject(hDC, hOld);
+    VXCustomToolBar::OnSettingChange(uFlags, lpszSection);
 }

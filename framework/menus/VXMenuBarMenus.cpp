@@ -1,8 +1,24 @@
-// VXMenuBar: the items of all the frame's menus at once (SetMenus), shown and hidden by menu bits.
+// VXMenuBar: the buttons of all the frame's menus at once (SetMenus, or the manager's LoadMenuBar), shown
+// and hidden by menu bits, reset, and inserted by customisation.
 #include "menus/VXMenuBar.h"
 
+#include "toolbars/VXToolBarManager.h"
+#include "toolbars/VXToolBarMenuButton.h"
 #include "workspace/VXDocTemplateUtils.h"
 
+#include <vector>
+
+namespace {
+
+std::vector<UINT> MapIds(const VXButtonMapEntry* pMap)
+{
+    std::vector<UINT> ids;
+    for (; pMap != nullptr && pMap->pButtonClass != nullptr; ++pMap)
+        ids.push_back(pMap->nID);
+    return ids;
+}
+
+}  // namespace
 
 BOOL VXMenuBar::SetMenus(int nCount, UINT nFirstID, ...)
 {
@@ -15,52 +31,45 @@ BOOL VXMenuBar::SetMenus(int nCount, UINT nFirstID, ...)
 
 BOOL VXMenuBar::SetMenusFrom(int nCount, const UINT* pIDs)
 {
-    delete[] m_pMenuMap;
-    m_menuTexts.clear();
-    m_menuBits.clear();
-    m_pMenuMap = VXBuildMenuButtonMap(nCount, pIDs, m_menuTexts, m_menuBits);
-    if (m_pMenuMap == nullptr)
+    VXMenuButtonLabels labels;
+    VXMenuBitMap bits;
+    VXButtonMapEntry* pMap = VXBuildMenuButtonMap(nCount, pIDs, labels, bits);
+    if (pMap == nullptr)
         return FALSE;
-    // The popups come from the menus as loaded now.
-    for (auto& entry : m_mapLoaded)
-        ::DestroyMenu(entry.second);
-    m_mapLoaded.clear();
-    m_hCurrentMenu = nullptr;
-    for (const auto& bit : m_menuBits) {
-        LPCTSTR lpszName = MAKEINTRESOURCE(bit.first);
-        if (HMENU hMenu = ::LoadMenu(AfxFindResourceHandle(lpszName, RT_MENU), lpszName))
-            m_mapLoaded[bit.first] = hMenu;
-    }
+    // The old buttons go before the map and labels they were made from.
+    SetButtons(nullptr, 0);
+    delete[] m_pOwnedButtonMap;
+    m_pOwnedButtonMap = pMap;
+    m_menuTexts.swap(labels);
+    m_menuBits.swap(bits);
+    const std::vector<UINT> ids = MapIds(pMap);
+    SetButtons(ids.data(), static_cast<int>(ids.size()));
     SetMenu(m_dwShownMenuBits, FALSE);
     return TRUE;
 }
 
 BOOL VXMenuBar::GetMenuBit(UINT nIDResource, DWORD& dwBit) const
 {
-    auto found = m_menuBits.find(nIDResource);
-    if (found == m_menuBits.end())
+    const VXMenuBitMap* pBits = &m_menuBits;
+    auto* pManager = dynamic_cast<VXToolBarManager*>(m_pManager);
+    if (pBits->empty() && pManager != nullptr)
+        pBits = &pManager->GetMenuBarBits();
+    auto found = pBits->find(nIDResource);
+    if (found == pBits->end())
         return FALSE;
     dwBit = found->second;
     return TRUE;
 }
 
-void VXMenuBar::ShowMenuItems()
-{
-    m_items.clear();
-    for (const VXButtonMapEntry* pEntry = m_pMenuMap; pEntry != nullptr && pEntry->pButtonClass != nullptr; ++pEntry) {
-        if ((pEntry->params[3] & m_dwShownMenuBits) == 0)
-            continue;
-        auto menu = m_mapLoaded.find(static_cast<UINT>(pEntry->params[0]));
-        HMENU hPopup = menu != m_mapLoaded.end() ? ::GetSubMenu(menu->second, static_cast<int>(pEntry->params[1])) : nullptr;
-        AddItem(reinterpret_cast<LPCTSTR>(pEntry->params[2]), hPopup, pEntry->nID);
-    }
-    MeasureItems();
-}
-
 void VXMenuBar::SetMenu(DWORD dwMask, BOOL bRedraw)
 {
     m_dwShownMenuBits = dwMask;
-    ShowMenuItems();
+    for (int i = 0; i < GetButtonCount(); ++i) {
+        const auto* pButton = dynamic_cast<const VXToolBarMenuButton*>(GetButton(i));
+        if (pButton != nullptr && pButton->m_nType == VXTBT_MENU)
+            HideButton(i, (pButton->m_dwExtra & dwMask) == 0);
+    }
+    m_bFloatSizeDirty = m_bHorzSizeDirty = m_bVertSizeDirty = TRUE;
     if (m_hWnd == nullptr)
         return;
     if (bRedraw) {
@@ -72,21 +81,56 @@ void VXMenuBar::SetMenu(DWORD dwMask, BOOL bRedraw)
     }
 }
 
-BOOL VXMenuBar::SwitchMenuByBit(UINT nIDResource)
+BOOL VXMenuBar::SwitchMenu(UINT nIDResource)
 {
     DWORD dwBit = 0;
-    UINT nShownID = nIDResource;
     if (!GetMenuBit(nIDResource, dwBit)) {
         // A control-bar child frame without a menu of its own shows the main frame's.
-        nShownID = nIDResource == kControlBarChildMenuID ? VXDocTemplateUtils().GetFrameResourceID(AfxGetMainWnd()) : 0;
-        if (nShownID == 0 || !GetMenuBit(nShownID, dwBit)) {
+        const UINT nMainID =
+            nIDResource == kControlBarChildMenuID ? VXDocTemplateUtils().GetFrameResourceID(AfxGetMainWnd()) : 0;
+        if (nMainID == 0 || !GetMenuBit(nMainID, dwBit)) {
             ASSERT(FALSE);
             return FALSE;
         }
     }
+    if (dwBit == 0) {
+        // The 33rd menu and those after it have no bit left: the bar did not take them.
+        TRACE("Menu bar: menu %u is beyond the 32 the bar takes.\n", nIDResource);
+        return FALSE;
+    }
     SetMenu(dwBit, FALSE);
-    m_nCurrentMenuID = nIDResource;
-    auto menu = m_mapLoaded.find(nShownID);
-    m_hCurrentMenu = menu != m_mapLoaded.end() ? menu->second : nullptr;
+    m_nCurrentMenuId = nIDResource;
     return TRUE;
+}
+
+void VXMenuBar::ResetButtons(BOOL bNoRelayout)
+{
+    RemoveAllButtons();
+    auto* pManager = dynamic_cast<VXToolBarManager*>(m_pManager);
+    if (pManager != nullptr) {
+        // The user's customised menu bar, as the manager keeps it.
+        int nCount = 0;
+        const UINT* pIDs = nullptr;
+        pManager->GetMenuBarButtons(nCount, pIDs);
+        ASSERT(pIDs != nullptr && nCount > 0);
+        if (pIDs != nullptr && nCount > 0)
+            SetButtons(pIDs, nCount);
+    } else {
+        ASSERT(m_pOwnedButtonMap != nullptr);
+        const std::vector<UINT> ids = MapIds(m_pOwnedButtonMap);
+        if (!ids.empty())
+            SetButtons(ids.data(), static_cast<int>(ids.size()));
+    }
+    SetMenu(m_dwShownMenuBits, FALSE);
+    if (!bNoRelayout)
+        RefreshAfterChange();
+}
+
+BOOL VXMenuBar::InsertButton(int nIndex, UINT nID, BOOL bSeparator, BOOL bNoUpdate)
+{
+    const BOOL bResult = VXCustomToolBar::InsertButton(nIndex, nID, bSeparator, TRUE);
+    SetMenu(m_dwShownMenuBits, FALSE);
+    if (!bNoUpdate)
+        RefreshAfterChange();
+    return bResult;
 }

@@ -1,136 +1,106 @@
-// VXMenuBarTracker: the modal loop over a menu bar's popups and the message-filter hook that watches the
-// pointer and the arrow keys while a popup is open.
+// VXMenuBarTracker: the menu requests with their pending slot, the tracked popups and the message-filter
+// hook that watches the pointer and the arrow keys while a popup is open.
 #include "menus/VXMenuBarTracker.h"
 
+#include "classlib/win/MDI.h"
 #include "menus/VXMenuBar.h"
+#include "menus/VXMenuMnemonic.h"
 
 namespace {
 
 struct TrackingState {
-    VXMenuBar* pBar = nullptr;
-    HWND hHost = nullptr;
     HHOOK hHook = nullptr;
-    int nCurrent = -1;
-    int nNext = -1;  // the item to open when the current popup closes; -1 ends the tracking
-    BOOL bNextKeyboard = FALSE;
-    BOOL bMenuSelectSeen = FALSE;
-    int nProdDirection = 1;
+    VXMenuBarTracker* pTracker = nullptr;  // the tracker whose popup is open
+    VXCustomToolBar* pBar = nullptr;       // the bar whose button asked for it
+    BOOL bSystemMenu = FALSE;
     POINT ptLast = {0, 0};
+    VXToolBarNotify* pPending = nullptr;  // a heap copy, or null
 };
 
 TrackingState s_state;
 
 const UINT s_nProdAtStart = VXMenuBarTracker::GetProdMessage();
+const UINT s_nGetMenuAtStart = VXMenuBarTracker::GetMenuRequestMessage();
 
-// Closes the open popup; the loop in Track then opens nNext.
-void SwitchTo(int nIndex, BOOL bKeyboard)
+// The record's heap-copy flag.
+BOOL IsHeapCopy(const VXToolBarNotify* pRequest)
 {
-    s_state.nNext = nIndex;
-    s_state.bNextKeyboard = bKeyboard;
-    ::EndMenu();
+    return pRequest->dwReserved != 0;
 }
 
-// The next item with a popup in the direction; the system menu beyond either end.
-int NextTrackable(int nFrom, int nDirection)
+void DeleteIfCopy(VXToolBarNotify* pRequest)
 {
-    const int nCount = s_state.pBar->GetItemCount();
-    const int nStep = nDirection == 1 ? 1 : -1;
-    int i = nFrom == VXMenuBarTracker::kSystemMenu ? (nStep > 0 ? 0 : nCount - 1) : nFrom + nStep;
-    for (; i >= 0 && i < nCount; i += nStep) {
-        if (s_state.pBar->GetItemPopup(i) != nullptr)
-            return i;
-    }
-    return nFrom == VXMenuBarTracker::kSystemMenu ? nFrom : VXMenuBarTracker::kSystemMenu;
-}
-
-// The pointer over the bar: another item with a popup takes over; a click on the open item closes it.
-BOOL FilterMouse(const MSG& msg)
-{
-    const POINT pt = msg.pt;  // the screen position the message was made at
-    if (msg.message == WM_MOUSEMOVE && pt.x == s_state.ptLast.x && pt.y == s_state.ptLast.y)
-        return TRUE;  // the system repeats moves that did not move
-    s_state.ptLast = pt;
-    if (::WindowFromPoint(pt) != s_state.pBar->m_hWnd)
-        return FALSE;
-    CPoint ptClient(pt);
-    s_state.pBar->ScreenToClient(&ptClient);
-    const int nItem = s_state.pBar->HitTest(ptClient);
-    if (nItem < 0)
-        return FALSE;
-    if (nItem == s_state.nCurrent) {
-        if (msg.message != WM_LBUTTONDOWN)
-            return FALSE;
-        SwitchTo(-1, FALSE);
-        return TRUE;
-    }
-    if (s_state.pBar->GetItemPopup(nItem) == nullptr)
-        return FALSE;
-    SwitchTo(nItem, FALSE);
-    return TRUE;
-}
-
-void Prod(int nDirection)
-{
-    s_state.bMenuSelectSeen = FALSE;
-    s_state.nProdDirection = nDirection;
-    ::PostMessage(s_state.hHost, VXMenuBarTracker::GetProdMessage(), 0, 0);
+    if (pRequest != nullptr && IsHeapCopy(pRequest))
+        delete pRequest;
 }
 
 LRESULT CALLBACK MenuFilterHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
     auto* pMsg = reinterpret_cast<MSG*>(lParam);
-    if (nCode == MSGF_MENU && s_state.pBar != nullptr && pMsg != nullptr) {
-        const BOOL bClick = pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_LBUTTONDBLCLK;
-        if (bClick && s_state.nCurrent == VXMenuBarTracker::kSystemMenu && VXMenuBarTracker::OnSysMenuClick(*pMsg))
-            return TRUE;
-        switch (pMsg->message) {
-        case WM_MOUSEMOVE:
-        case WM_LBUTTONDOWN:
-            if (FilterMouse(*pMsg))
+    VXMenuBarTracker* pTracker = s_state.pTracker;
+    if (nCode != MSGF_MENU || pMsg == nullptr || pTracker == nullptr)
+        return ::CallNextHookEx(s_state.hHook, nCode, wParam, lParam);
+    const UINT message = pMsg->message;
+    if (s_state.bSystemMenu && (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) &&
+        pTracker->OnSysMenuClick(*pMsg))
+        return TRUE;
+    if (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN) {
+        // The screen position the message was made at (the menu's own messages carry other coordinates).
+        const POINT pt = pMsg->pt;
+        if (message == WM_MOUSEMOVE && pt.x == s_state.ptLast.x && pt.y == s_state.ptLast.y)
+            return TRUE;  // the system repeats moves that did not move
+        s_state.ptLast = pt;
+        VXCustomToolBar* pBar = s_state.pBar;
+        if (pBar != nullptr && ::WindowFromPoint(pt) == pBar->GetSafeHwnd()) {
+            MSG atScreen = *pMsg;
+            atScreen.lParam = MAKELPARAM(pt.x, pt.y);
+            if (pBar->FilterTrackingMessage(&atScreen))
                 return TRUE;
-            break;
-        case WM_KEYDOWN:
-            if (pMsg->wParam == VK_LEFT || pMsg->wParam == VK_RIGHT)
-                Prod(pMsg->wParam == VK_RIGHT ? 1 : 0);  // the key still goes on to the menu
-            break;
-        default:
-            break;
         }
+    } else if (message == WM_KEYDOWN && (pMsg->wParam == VK_LEFT || pMsg->wParam == VK_RIGHT)) {
+        pTracker->ProdMenu(pMsg->wParam == VK_RIGHT ? 1 : 0);  // the key still goes on to the menu
     }
     return ::CallNextHookEx(s_state.hHook, nCode, wParam, lParam);
 }
 
-// The frame's system menu under its icon; a chosen command is posted to the frame.
-void TrackSystemMenu(HWND hHost)
+// Where a menu-handle popup's chosen command goes: a system command to the maximised MDI child whose
+// system menu it is, any other to the host.
+void PostHandleMenuCommand(CWnd* pHost, UINT nCmd)
 {
-    HMENU hMenu = ::GetSystemMenu(hHost, FALSE);
-    if (hMenu == nullptr)
+    if (nCmd == 0)
         return;
-    if (::GetMenuDefaultItem(hMenu, FALSE, 0) == static_cast<UINT>(-1))
-        ::SetMenuDefaultItem(hMenu, SC_CLOSE, FALSE);
-    RECT rcWindow;
-    ::GetWindowRect(hHost, &rcWindow);
-    const int x = rcWindow.left + ::GetSystemMetrics(SM_CXFRAME);
-    const int y = rcWindow.top + ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYSIZE);
-    const UINT nCmd = ::TrackPopupMenu(hMenu, TPM_LEFTALIGN | TPM_RETURNCMD, x, y, 0, hHost, nullptr);
-    if (nCmd != 0)
-        ::PostMessage(hHost, WM_SYSCOMMAND, nCmd, 0);
-}
-
-void TrackItem(int nIndex)
-{
-    VXMenuBar* pBar = s_state.pBar;
-    CRect rcItem = pBar->GetItemRect(nIndex);
-    pBar->ClientToScreen(&rcItem);
-    ::TrackPopupMenu(pBar->GetItemPopup(nIndex), TPM_LEFTALIGN | TPM_LEFTBUTTON, rcItem.left, rcItem.bottom, 0,
-                     s_state.hHost, nullptr);
+    auto* pMDIFrame = dynamic_cast<CMDIFrameWnd*>(pHost);
+    CMDIChildWnd* pChild = pMDIFrame != nullptr && pMDIFrame->m_hWndMDIClient != nullptr ? pMDIFrame->MDIGetActive() : nullptr;
+    if (nCmd >= 0xF000 && pChild != nullptr)
+        pChild->PostMessage(WM_SYSCOMMAND, nCmd, 0);
+    else
+        pHost->PostMessage(nCmd >= 0xF000 ? WM_SYSCOMMAND : WM_COMMAND, nCmd, 0);
 }
 
 }  // namespace
 
+VXMenuBarTracker::VXMenuBarTracker()
+    : m_pMenuBar(nullptr), m_bKeyboardOpen(FALSE), m_bMenuSelectSeen(FALSE), m_nProdDirection(0)
+{
+    (void)s_nProdAtStart;
+    (void)s_nGetMenuAtStart;
+}
+
+VXMenuBarTracker::~VXMenuBarTracker()
+{
+    if (s_state.pTracker == this)
+        s_state.pTracker = nullptr;
+}
+
 UINT VXMenuBarTracker::GetProdMessage()
 {
     static const UINT s_nMessage = ::RegisterWindowMessage("WM_VX_MENUPROD");
+    return s_nMessage;
+}
+
+UINT VXMenuBarTracker::GetMenuRequestMessage()
+{
+    static const UINT s_nMessage = ::RegisterWindowMessage("WM_VXGETMENU");
     return s_nMessage;
 }
 
@@ -139,51 +109,239 @@ BOOL VXMenuBarTracker::IsTracking()
     return s_state.pBar != nullptr;
 }
 
-VXMenuBar* VXMenuBarTracker::GetTrackedBar()
+HWND VXMenuBarTracker::GetTrackedBarWnd()
 {
-    return s_state.pBar;
+    return s_state.pBar != nullptr ? s_state.pBar->GetSafeHwnd() : nullptr;
 }
 
 int VXMenuBarTracker::GetTrackedItem()
 {
-    return s_state.pBar != nullptr ? s_state.nCurrent : -1;
+    if (s_state.pBar == nullptr)
+        return -1;
+    return s_state.bSystemMenu ? kSystemMenu : s_state.pBar->m_nTrackButton;
 }
 
-BOOL VXMenuBarTracker::Track(VXMenuBar* pBar, int nIndex, BOOL bKeyboard)
+BOOL VXMenuBarTracker::HasPendingRequest()
 {
-    (void)s_nProdAtStart;
-    ASSERT(pBar != nullptr);
-    if (s_state.pBar != nullptr || pBar == nullptr || pBar->m_hWnd == nullptr)
-        return FALSE;
-    CWnd* pHost = pBar->GetHostWnd();
-    if (pHost == nullptr || (nIndex != kSystemMenu && pBar->GetItemPopup(nIndex) == nullptr))
-        return FALSE;
-    s_state = TrackingState();
-    s_state.pBar = pBar;
-    s_state.hHost = pHost->m_hWnd;
-    s_state.hHook = ::SetWindowsHookEx(WH_MSGFILTER, MenuFilterHook, nullptr, ::GetCurrentThreadId());
-    // A request with no popup to show ends the tracking.
-    while (nIndex == kSystemMenu || (nIndex >= 0 && pBar->GetItemPopup(nIndex) != nullptr)) {
-        s_state.nCurrent = nIndex;
-        s_state.nNext = -1;
-        pBar->SetTrackingItem(nIndex);
-        pBar->UpdateWindow();
-        if (bKeyboard)
-            ::PostMessage(s_state.hHost, WM_KEYDOWN, VK_DOWN, 0);  // the first item comes selected
-        if (nIndex == kSystemMenu)
-            TrackSystemMenu(s_state.hHost);
-        else
-            TrackItem(nIndex);
-        if (!::IsWindow(pBar->m_hWnd))
-            break;
-        nIndex = s_state.nNext;
-        bKeyboard = s_state.bNextKeyboard;
+    return s_state.pPending != nullptr;
+}
+
+void VXMenuBarTracker::SendToHost(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CWnd* pHost = GetHostWnd();
+    if (pHost != nullptr && pHost->GetSafeHwnd() != nullptr)
+        pHost->SendMessage(message, wParam, lParam);
+}
+
+// ---- requests ----
+
+HMENU VXMenuBarTracker::RequestedMenu(const VXToolBarNotify& request, BOOL& bSystem)
+{
+    bSystem = FALSE;
+    if (static_cast<int>(request.tbhdr.hdr.code) == VXTBN_ENDMENU)
+        return nullptr;
+    CWnd* pHost = GetHostWnd();
+    if (pHost == nullptr || pHost->GetSafeHwnd() == nullptr)
+        return nullptr;
+    const int nMenu = request.nValue1;
+    const int nPos = request.nValue2;
+    if (nMenu != 0 && nPos >= 0)
+        return reinterpret_cast<HMENU>(pHost->SendMessage(GetMenuRequestMessage(), static_cast<WPARAM>(nMenu), nPos));
+    if (nMenu == 0 && nPos == -1) {
+        bSystem = TRUE;
+        HMENU hMenu = ::GetSystemMenu(pHost->m_hWnd, FALSE);
+        if (hMenu != nullptr && ::GetMenuDefaultItem(hMenu, FALSE, 0) == static_cast<UINT>(-1))
+            ::SetMenuDefaultItem(hMenu, SC_CLOSE, FALSE);
+        return hMenu;
     }
-    if (s_state.hHook != nullptr)
+    if (nMenu != 0 && nPos == -1)
+        return reinterpret_cast<HMENU>(static_cast<INT_PTR>(nMenu));
+    ASSERT(FALSE);
+    return nullptr;
+}
+
+BOOL VXMenuBarTracker::OnNotify(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    const int nCode = pNMHDR != nullptr ? static_cast<int>(pNMHDR->code) : 0;
+    if (nCode != VXTBN_TRACKMENU && nCode != VXTBN_ENDMENU)
+        return FALSE;
+    auto* pRequest = reinterpret_cast<VXToolBarNotify*>(pNMHDR);
+    for (;;) {
+        *pResult = 0;
+        auto* pBar = dynamic_cast<VXCustomToolBar*>(CWnd::FromHandlePermanent(pRequest->tbhdr.hdr.hwndFrom));
+        ASSERT(pBar != nullptr);
+        if (pBar == nullptr) {
+            DeleteIfCopy(pRequest);
+            return TRUE;
+        }
+        BOOL bSystem = FALSE;
+        HMENU hMenu = RequestedMenu(*pRequest, bSystem);
+        if (s_state.pBar != nullptr) {
+            // From inside an open popup's loop: the popup closes, and a request for another waits.
+            SendToHost(WM_CANCELMODE);
+            if (hMenu != nullptr) {
+                if (s_state.pPending == nullptr)
+                    s_state.pPending = new VXToolBarNotify;
+                *s_state.pPending = *pRequest;
+                s_state.pPending->dwReserved = 1;
+            }
+            DeleteIfCopy(pRequest);
+            return TRUE;
+        }
+        if (hMenu != nullptr) {
+            s_state.pTracker = this;
+            s_state.pBar = pBar;
+            if (bSystem)
+                TrackSystemMenu(pBar, hMenu, *pRequest);
+            else
+                TrackButtonMenu(pBar, hMenu, *pRequest);
+            s_state.pTracker = nullptr;
+            s_state.pBar = nullptr;
+        }
+        DeleteIfCopy(pRequest);
+        if (s_state.pPending == nullptr) {
+            // No popup to show ends the tracking as well.
+            if (::IsWindow(pBar->GetSafeHwnd()))
+                pBar->EndTracking();
+            return TRUE;
+        }
+        pRequest = s_state.pPending;
+        s_state.pPending = nullptr;
+    }
+}
+
+// ---- the popups ----
+
+void VXMenuBarTracker::TrackButtonMenu(VXCustomToolBar* pBar, HMENU hMenu, const VXToolBarNotify& request)
+{
+    CWnd* pHost = GetHostWnd();
+    ASSERT(pHost != nullptr && ::IsWindow(pHost->GetSafeHwnd()));
+    if (pHost == nullptr || request.nIndex < 0 || request.nIndex >= pBar->GetButtonCount())
+        return;
+    CRect rect;
+    pBar->GetItemRect(request.nIndex, rect);
+    pBar->ClientToScreen(&rect);
+    EnableHook(TRUE);
+    // A menu handle's popup (the child's system menu) returns its command, which goes where it belongs.
+    const BOOL bHandle = request.nValue2 == -1;
+    const UINT nCmd = ::TrackPopupMenu(hMenu, bHandle ? TPM_RETURNCMD : 0, rect.left, rect.bottom, 0,
+                                       pHost->m_hWnd, &rect);
+    if (bHandle)
+        PostHandleMenuCommand(pHost, nCmd);
+    EnableHook(FALSE);
+}
+
+void VXMenuBarTracker::TrackSystemMenu(VXCustomToolBar*, HMENU hMenu, const VXToolBarNotify&)
+{
+    CWnd* pHost = GetHostWnd();
+    if (pHost == nullptr || pHost->GetSafeHwnd() == nullptr)
+        return;
+    CRect rect;
+    pHost->GetWindowRect(&rect);
+    rect.left += ::GetSystemMetrics(SM_CXFRAME);
+    rect.right = rect.left + ::GetSystemMetrics(SM_CXSIZE);
+    rect.top += ::GetSystemMetrics(SM_CYFRAME);
+    rect.bottom = rect.top + ::GetSystemMetrics(SM_CYSIZE);
+    EnableHook(TRUE);
+    s_state.bSystemMenu = TRUE;
+    const UINT nCmd = ::TrackPopupMenu(hMenu, TPM_RETURNCMD, rect.left, rect.bottom, 0, pHost->m_hWnd, &rect);
+    s_state.bSystemMenu = FALSE;
+    if (nCmd != 0)
+        pHost->PostMessage(WM_SYSCOMMAND, nCmd, 0);
+    EnableHook(FALSE);
+}
+
+void VXMenuBarTracker::EnableHook(BOOL bEnable)
+{
+    if (bEnable && s_state.hHook == nullptr) {
+        s_state.hHook = ::SetWindowsHookEx(WH_MSGFILTER, MenuFilterHook, nullptr, ::GetCurrentThreadId());
+    } else if (!bEnable && s_state.hHook != nullptr) {
         ::UnhookWindowsHookEx(s_state.hHook);
-    if (::IsWindow(pBar->m_hWnd))
-        pBar->SetTrackingItem(-1);
-    s_state = TrackingState();
+        s_state.hHook = nullptr;
+    }
+}
+
+void VXMenuBarTracker::CancelMenu()
+{
+    if (s_state.pBar != nullptr)
+        SendToHost(WM_CANCELMODE);
+}
+
+void VXMenuBarTracker::SwitchMenu(UINT nIDResource)
+{
+    if (m_pMenuBar == nullptr)
+        return;
+    VERIFY(m_pMenuBar->SwitchMenu(nIDResource));
+    if (m_pMenuBar->GetSafeHwnd() == nullptr)
+        return;
+    if (CFrameWnd* pFrame = m_pMenuBar->GetParentFrame())
+        pFrame->RecalcLayout();
+    m_pMenuBar->Invalidate();
+}
+
+// ---- keys and the icon ----
+
+void VXMenuBarTracker::ProdMenu(int nDirection)
+{
+    m_bMenuSelectSeen = FALSE;
+    m_nProdDirection = nDirection;
+    CWnd* pHost = GetHostWnd();
+    if (pHost != nullptr && pHost->GetSafeHwnd() != nullptr)
+        pHost->PostMessage(GetProdMessage(), 0, 0);
+}
+
+void VXMenuBarTracker::OnMenuSelect()
+{
+    if (m_pMenuBar != nullptr)
+        m_bMenuSelectSeen = TRUE;
+}
+
+LRESULT VXMenuBarTracker::OnMenuProd()
+{
+    // An arrow key that opened or closed a submenu selected an item in between: no move along the bar.
+    if (m_pMenuBar != nullptr && m_pMenuBar->GetSafeHwnd() != nullptr && !m_bMenuSelectSeen) {
+        m_bKeyboardOpen = TRUE;
+        m_pMenuBar->ProdMenu(m_nProdDirection);
+    }
+    return 0;
+}
+
+BOOL VXMenuBarTracker::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_pMenuBar == nullptr || m_pMenuBar->GetSafeHwnd() == nullptr || pMsg->message != WM_SYSCHAR)
+        return FALSE;
+    const TCHAR ch = static_cast<TCHAR>(pMsg->wParam);
+    if (ch == ' ') {
+        m_bKeyboardOpen = TRUE;
+        m_pMenuBar->DropSystemMenu();
+        return TRUE;
+    }
+    const int nButton = m_pMenuBar->FindMnemonic(VXLowerMenuChar(ch));
+    if (nButton >= 0) {
+        m_bKeyboardOpen = TRUE;
+        m_pMenuBar->SetTrackingButton(nButton);
+    }
+    return TRUE;
+}
+
+BOOL VXMenuBarTracker::OnInitMenuPopup()
+{
+    if (m_pMenuBar != nullptr && m_bKeyboardOpen) {
+        // The popup opens with its first item selected.
+        m_bKeyboardOpen = FALSE;
+        CWnd* pHost = GetHostWnd();
+        if (pHost != nullptr && pHost->GetSafeHwnd() != nullptr)
+            pHost->PostMessage(WM_KEYDOWN, VK_DOWN, 0);
+    }
+    return FALSE;
+}
+
+BOOL VXMenuBarTracker::OnSysCommand(UINT nID)
+{
+    // A click on the frame's icon: the mouse menu command with the system-menu hit-test code.
+    if (m_pMenuBar == nullptr || m_pMenuBar->GetSafeHwnd() == nullptr || nID != (SC_MOUSEMENU | HTSYSMENU))
+        return FALSE;
+    m_pMenuBar->DropSystemMenu();
     return TRUE;
 }
 
@@ -200,29 +358,16 @@ CRect VXMenuBarTracker::GetIconRect(HWND hHost)
 
 BOOL VXMenuBarTracker::OnSysMenuClick(const MSG& msg)
 {
-    HWND hHost = s_state.hHost;
-    ASSERT(::IsWindow(hHost));
-    if (!::IsWindow(hHost) || !GetIconRect(hHost).PtInRect(msg.pt))
+    CWnd* pHost = GetHostWnd();
+    ASSERT(pHost != nullptr && ::IsWindow(pHost->GetSafeHwnd()));
+    if (pHost == nullptr || !::IsWindow(pHost->GetSafeHwnd()) || !GetIconRect(pHost->m_hWnd).PtInRect(msg.pt))
         return FALSE;
     // Closing the system menu first lets the default command run outside the menu loop.
-    ::PostMessage(hHost, WM_CANCELMODE, 0, 0);
+    pHost->PostMessage(WM_CANCELMODE, 0, 0);
     if (msg.message == WM_LBUTTONDBLCLK) {
-        const UINT nDefault = ::GetMenuDefaultItem(::GetSystemMenu(hHost, FALSE), FALSE, 0);
+        const UINT nDefault = ::GetMenuDefaultItem(::GetSystemMenu(pHost->m_hWnd, FALSE), FALSE, 0);
         if (nDefault != static_cast<UINT>(-1))
-            ::PostMessage(hHost, WM_SYSCOMMAND, nDefault, 0);
+            pHost->PostMessage(WM_SYSCOMMAND, nDefault, 0);
     }
     return TRUE;
-}
-
-void VXMenuBarTracker::OnMenuSelect()
-{
-    if (s_state.pBar != nullptr)
-        s_state.bMenuSelectSeen = TRUE;
-}
-
-void VXMenuBarTracker::OnMenuProd()
-{
-    if (s_state.pBar == nullptr || s_state.bMenuSelectSeen)
-        return;
-    SwitchTo(NextTrackable(s_state.nCurrent, s_state.nProdDirection), TRUE);
 }

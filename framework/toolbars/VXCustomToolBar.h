@@ -71,6 +71,9 @@ public:
     // FALSE when no button remains (or the index is outside the list); an emptied user toolbar destroys itself.
     virtual BOOL RemoveButton(int nIndex, BOOL bNoUpdate = FALSE);
     virtual void RemoveAllButtons();
+    // The buttons a bar of its own kind resets to (the menu bar's menus); other bars are reset from their
+    // manager's default lists, so here nothing changes.
+    virtual void ResetButtons(BOOL /*bNoRelayout*/) {}
     // A new button for the id (its class from the button maps, else standard), owned by pOwner or this bar,
     // not added to any list.
     virtual VXToolBarButton* CreateButton(UINT nID, VXCustomToolBar* pOwner = nullptr);

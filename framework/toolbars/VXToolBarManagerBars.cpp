@@ -136,8 +136,18 @@ BOOL VXToolBarManager::CreateMenuBarWindow(CControlBar* pMenuBar)
     CString strTitle;
     VERIFY(strTitle.LoadString(VX_IDS_MENUBAR_TITLE));
     pBar->m_pManager = this;
+    auto* pCustom = dynamic_cast<VXCustomToolBar*>(pBar);
+    if (pCustom != nullptr)
+        pCustom->SetBmpMgr(m_pBmpMgr);
     if (!pBar->Create(m_pFrameWnd, strTitle, GetBarStyle(), GetExBarStyle(), VX_MENUBAR_ID))
         return FALSE;
+    // The menu bar's buttons: the defaults of LoadMenuBar (or SetMenuBarButtons).
+    if (pCustom != nullptr) {
+        pCustom->RecalcButtonSizes();
+        ASSERT(m_pMenuBarIds != nullptr);
+        if (m_pMenuBarIds != nullptr)
+            pCustom->SetButtons(m_pMenuBarIds, m_nMenuBarIds);
+    }
     pBar->EnableDocking(CBRS_ALIGN_ANY);
     return TRUE;
 }

@@ -227,9 +227,18 @@ void VXToolBarsDlgCore::OnReset()
         return;
     }
     auto* pCustom = dynamic_cast<VXCustomToolBar*>(pBar);
+    if (nID == VX_MENUBAR_ID) {
+        // The menu bar resets itself, to the manager's menu-bar buttons.
+        ASSERT(pCustom != nullptr);
+        if (pCustom != nullptr) {
+            pCustom->DeselectButton(FALSE);
+            pCustom->ResetButtons(FALSE);
+        }
+        return;
+    }
     int nCount = 0;
     const UINT* pIDs = nullptr;
-    // The menu bar keeps its items; a bar without a default list keeps its buttons.
+    // A bar without a default list keeps its buttons.
     if (pCustom == nullptr || !m_pManager->GetDefaultToolBarButtons(nID, nCount, pIDs))
         return;
     pCustom->DeselectButton(FALSE);

@@ -11,7 +11,10 @@
 #include "harness/Harness.h"
 #include "menus/VXBmpMenuPlugIn.h"
 #include "menus/VXMenuBar.h"
+#include "menus/VXMDIMenuButtons.h"
 #include "menus/VXMenuBarFeature.h"
+#include "menus/VXMenuBarTracker.h"
+#include "TimedScript.h"
 #include "toolbars/VXToolBarManager.h"
 #include "workspace/VXWorkspaceManagerEx.h"
 #include "WorkspaceTestSupport.h"
@@ -529,6 +532,7 @@ struct MDIMenuBarFrameFixture : MDIFrameFixture {
     void SetUp() override
     {
         menuBar = &bar;
+        ASSERT_TRUE(bar.SetMenus(3, IDR_FRAMES_MDI, IDR_FRAMES_DOC, IDR_FRAMES_SDI));
         MDIFrameFixture::SetUp();
     }
     UINT Shown() const { return bar.GetCurrentMenuID(); }
@@ -568,4 +572,62 @@ TEST_F(MDIMenuBarFrameFixture, AMenuBarReplacesTheMenuAndFollowsTheChildrenByRes
     // A new default shows at once while no child is active.
     frame->SetDefaultMenuID(IDR_FRAMES_SDI);
     EXPECT_EQ((UINT)IDR_FRAMES_SDI, Shown());
+}
+
+TEST_F(MDIMenuBarFrameFixture, AMaximisedChildShowsItsButtonsOnTheBarAndItsIconDropsItsSystemMenu)
+{
+    ASSERT_TRUE(bar.Create(frame, "Menu", WS_CHILD | WS_VISIBLE | CBRS_TOP, 0, 3260));
+    frame->RecalcLayout();
+    CRouteChild* pChild = OpenChild();
+    ASSERT_NE(pChild, nullptr);
+    EXPECT_TRUE(bar.IconButton().HasStyle(VXTBS_HIDDEN));
+    // Maximising the child shows its icon and frame buttons; the frame lays the bar out again.
+    pChild->MDIMaximize();
+    harness::PumpUntilIdle();
+    ASSERT_FALSE(bar.IconButton().HasStyle(VXTBS_HIDDEN));
+    ASSERT_FALSE(bar.FrameButtons().HasStyle(VXTBS_HIDDEN));
+    frame->RecalcLayout();
+    ASSERT_GE(bar.IconButton().m_x, 0);
+
+    // A click on the icon opens the child's system menu under it, with Close its default; a chosen
+    // system command goes to the child, not to the frame.
+    HWND hChild = pChild->m_hWnd;
+    HMENU hSysMenu = ::GetSystemMenu(hChild, FALSE);
+    // Up from no selection reaches Close after the items below it (separators are passed over).
+    int nUps = 0;
+    for (int i = ::GetMenuItemCount(hSysMenu) - 1; i >= 0; --i) {
+        const UINT nID = ::GetMenuItemID(hSysMenu, i);
+        if (nID != 0)
+            ++nUps;
+        if (nID == static_cast<UINT>(SC_CLOSE))
+            break;
+    }
+    ASSERT_GT(nUps, 0);
+    CRect rcPopup;
+    int nTracked = -2;
+    TimedScript script;
+    script.Then(40, [&] {
+        nTracked = VXMenuBarTracker::GetTrackedItem();
+        if (HWND hPopup = ::FindWindow("#32768", nullptr))
+            ::GetWindowRect(hPopup, &rcPopup);
+        for (int i = 0; i < nUps; ++i)
+            ::PostMessage(frame->m_hWnd, WM_KEYDOWN, VK_UP, 0);
+    });
+    script.Then(40, [&] { ::PostMessage(frame->m_hWnd, WM_KEYDOWN, VK_RETURN, 0); });
+    script.Then(400, [] { ::EndMenu(); });  // only if the command did not end the menu
+    script.Start();
+    CRect rcIcon;
+    bar.IconButton().GetRect(rcIcon);
+    const CPoint pt = rcIcon.CenterPoint();
+    bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    bar.ClientToScreen(&rcIcon);
+    EXPECT_EQ(0, nTracked);
+    EXPECT_EQ(rcIcon.left, rcPopup.left);
+    EXPECT_EQ(rcIcon.bottom, rcPopup.top);
+    EXPECT_EQ(static_cast<UINT>(SC_CLOSE), ::GetMenuDefaultItem(hSysMenu, FALSE, 0));
+    harness::PumpUntil([&] { return script.Done(); });
+    harness::PumpUntilIdle();
+    EXPECT_FALSE(::IsWindow(hChild));
+    EXPECT_TRUE(::IsWindow(frame->m_hWnd));
+    EXPECT_FALSE(VXMenuBarTracker::IsTracking());
 }

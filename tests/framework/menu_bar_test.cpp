@@ -1,66 +1,77 @@
-// Menu bars: switching between menus by resource id and remembering the id, and the MDI menu bar's
-// buttons for a maximised child window.
+// Menu bars: a customisable toolbar of menu buttons switched by menu bits, inserted into and reset, and the
+// MDI menu bar's icon and frame buttons for a maximised child window.
 #include "classlib/win/MDI.h"
 #include "harness/Harness.h"
 #include "MenuBarFixture.h"
+#include "menus/VXMDIMenuButtons.h"
+#include "docking/VXControlBarInfo.h"
+#include "toolbars/VXCustomToolBarInfoEx.h"
 #include "menus/VXMenuBarFeature.h"
 #include "services_test_ids.h"
 #include "TimedScript.h"
 
 #include <gtest/gtest.h>
 
-TEST_F(MenuBarFixture, SwitchingShowsTheMenusItemsAndRemembersItsId)
+TEST_F(MenuBarFixture, TheBarIsACustomisableToolbarOfMenuButtonsOnARowOfItsOwn)
 {
-    EXPECT_EQ(0u, bar.GetCurrentMenuID());
-    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU));
-    EXPECT_EQ(static_cast<UINT>(IDR_SVC_MENU), bar.GetCurrentMenuID());
-    EXPECT_EQ((std::vector<std::string>{"File", "Edit", "Go"}), Texts(bar));
-    const HMENU hFirst = bar.GetCurrentMenu();
-
-    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU2));
-    EXPECT_EQ(static_cast<UINT>(IDR_SVC_MENU2), bar.GetCurrentMenuID());
-    EXPECT_EQ((std::vector<std::string>{"Chart"}), Texts(bar));
-
-    // The menu of an id is loaded once and shown again.
-    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU));
-    EXPECT_EQ(hFirst, bar.GetCurrentMenu());
-}
-
-TEST_F(MenuBarFixture, AnIdWithoutAMenuChangesNothing)
-{
-    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU2));
-    for (UINT nID : {static_cast<UINT>(IDR_SVC_NOSUCHMENU), 0u, static_cast<UINT>(-1)}) {
-        EXPECT_FALSE(bar.SwitchMenu(nID)) << nID;
-        EXPECT_EQ(static_cast<UINT>(IDR_SVC_MENU2), bar.GetCurrentMenuID());
-        EXPECT_EQ((std::vector<std::string>{"Chart"}), Texts(bar));
+    ASSERT_TRUE(bar.SetMenus(2, IDR_SVC_MENU, IDR_SVC_MENU2));
+    EXPECT_TRUE(bar.IsKindOf(RUNTIME_CLASS(VXCustomToolBar)));
+    EXPECT_TRUE(bar.IsCoolLook());
+    EXPECT_TRUE(bar.GetExBarStyle() & CBRS_EX_OWNROW);
+    EXPECT_TRUE(bar.GetBarStyle() & CBRS_HIDE_INPLACE);
+    ASSERT_EQ(4, bar.GetButtonCount());
+    EXPECT_EQ((std::vector<std::string>{"File", "Edit", "Go", "Chart"}), Texts(bar));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(&VXToolBarMenuButton::classVXToolBarMenuButton, bar.GetButton(i)->GetButtonClass()) << i;
+        EXPECT_TRUE(bar.GetButton(i)->IsTrackable()) << i;
     }
-}
-
-TEST_F(MenuBarFixture, ARegisteredMenuIsShownInPlaceOfTheResource)
-{
-    HMENU hMenu = ::CreateMenu();
-    ::AppendMenu(hMenu, MF_STRING, 1, "&Zeta");
-    ::AppendMenu(hMenu, MF_STRING, 2, "E&ta");
-    bar.RegisterMenu(IDR_SVC_MENU, hMenu);
-    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU));
-    EXPECT_EQ(hMenu, bar.GetCurrentMenu());
-    EXPECT_EQ((std::vector<std::string>{"Zeta", "Eta"}), Texts(bar));
-    bar.RegisterMenu(IDR_SVC_MENU, nullptr);
-    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU));
-    EXPECT_EQ((std::vector<std::string>{"File", "Edit", "Go"}), Texts(bar));
-    ::DestroyMenu(hMenu);
-}
-
-TEST_F(MenuBarFixture, ItemsSitSideBySideAndTheBarIsAsWideAsThem)
-{
-    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU));
-    const CSize sizeThree = bar.CalcFixedLayout(FALSE, TRUE);
-    EXPECT_EQ(bar.GetItemRect(0).right, bar.GetItemRect(1).left);
-    EXPECT_EQ(bar.GetItemRect(1).right, bar.GetItemRect(2).left);
-    EXPECT_GT(bar.GetItemRect(0).Width(), 0);
-    EXPECT_GE(sizeThree.cx, bar.GetItemRect(2).right - bar.GetItemRect(0).left);
+    // Labels take the system's menu font.
+    EXPECT_NE(bar.GetDefaultFont(), bar.GetTextFont());
     ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU2));
-    EXPECT_LT(bar.CalcFixedLayout(FALSE, TRUE).cx, sizeThree.cx);
+    EXPECT_EQ((std::vector<std::string>{"Chart"}), Texts(bar));
+    EXPECT_EQ(static_cast<UINT>(IDR_SVC_MENU2), bar.GetCurrentMenuID());
+}
+
+TEST_F(MenuBarFixture, WithoutMenusSetEverySwitchIsRefused)
+{
+    CAssertHookScope hook([](LPCSTR, int, LPCSTR) {});
+    EXPECT_FALSE(bar.SwitchMenu(IDR_SVC_MENU));
+    EXPECT_EQ(0u, bar.GetCurrentMenuID());
+    EXPECT_EQ(0, bar.GetButtonCount());
+}
+
+TEST_F(MenuBarFixture, AnInsertedButtonOfAHiddenMenuStaysHidden)
+{
+    ASSERT_TRUE(bar.SetMenus(2, IDR_SVC_FIVE, IDR_SVC_FOUR));
+    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_FOUR));
+    const struct {
+        UINT nID;
+        bool bHidden;
+    } cases[] = {{0x80000001, true}, {0x80000006, false}, {0x80000009, false}, {0x80000005, true}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(bar.InsertButton(0, c.nID));
+        EXPECT_EQ(c.nID, bar.GetItemID(0));
+        EXPECT_EQ(c.bHidden, bar.GetButton(0)->HasStyle(VXTBS_HIDDEN) != FALSE) << std::hex << c.nID;
+    }
+    EXPECT_EQ(13, bar.GetButtonCount());
+    EXPECT_EQ((std::vector<std::string>{"Help", "File", "File", "Lap", "Window", "Help"}), Texts(bar));
+}
+
+TEST_F(MenuBarFixture, ResetButtonsBringsBackTheMapsButtonsWithTheShownMenu)
+{
+    ASSERT_TRUE(bar.SetMenus(2, IDR_SVC_FIVE, IDR_SVC_FOUR));
+    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_FOUR));
+    // Customised: two buttons gone, one copied to the front.
+    ASSERT_TRUE(bar.RemoveButton(6));
+    ASSERT_TRUE(bar.RemoveButton(0));
+    ASSERT_TRUE(bar.InsertButton(0, 0x80000009));
+    ASSERT_EQ(8, bar.GetButtonCount());
+    bar.ResetButtons(FALSE);
+    ASSERT_EQ(9, bar.GetButtonCount());
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(0x80000001u + i, bar.GetItemID(i));
+    EXPECT_EQ(2u, bar.GetShownMenuBits());
+    EXPECT_EQ((std::vector<std::string>{"File", "Lap", "Window", "Help"}), Texts(bar));
 }
 
 TEST(MenuBarFeature, TheFeatureKeepsTheMenuBarItWasGivenBeforeJoining)
@@ -92,6 +103,7 @@ struct MDIMenuBarFixture : ::testing::Test {
         frame = new CMDIFrameWnd;
         ASSERT_TRUE(frame->LoadFrame(IDR_SVC_MENU, WS_OVERLAPPEDWINDOW));
         ASSERT_TRUE(bar.Create(frame, "Menu", WS_CHILD | WS_VISIBLE | CBRS_TOP, 0, kMenuBarID));
+        ASSERT_TRUE(bar.SetMenus(1, IDR_SVC_MENU));
         frame->ShowWindow(SW_SHOWNORMAL);
         child = new CMDIChildWnd;
         ASSERT_TRUE(child->Create(nullptr, "Child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
@@ -104,48 +116,109 @@ struct MDIMenuBarFixture : ::testing::Test {
             frame->DestroyWindow();
         harness::PumpUntilIdle();
     }
+    BOOL Shown() const
+    {
+        return !bar.GetButton(0)->HasStyle(VXTBS_HIDDEN) && !bar.GetButton(bar.GetButtonCount() - 1)->HasStyle(VXTBS_HIDDEN);
+    }
 };
 
 }  // namespace
 
-TEST_F(MDIMenuBarFixture, ButtonsShowOnlyForAMaximisedChildAndReportEachChange)
+TEST_F(MDIMenuBarFixture, TheIconComesFirstAndTheFrameButtonsLastShownOnlyForAMaximisedChild)
 {
-    EXPECT_FALSE(bar.UpdateChildButtons(FALSE));  // a child that is not maximised: still hidden
-    EXPECT_FALSE(bar.HasChildButtons());
+    ASSERT_EQ(5, bar.GetButtonCount());
+    EXPECT_EQ(&bar.IconButton(), bar.GetButton(0));
+    EXPECT_EQ(&bar.FrameButtons(), bar.GetButton(4));
+    EXPECT_EQ(VX_MDI_BUTTON_ID, bar.GetItemID(0));
+    EXPECT_EQ(VXTBT_MENUBAR_FIRST, bar.GetButton(0)->m_nType);
+    EXPECT_EQ(VXTBT_MENUBAR_LAST, bar.GetButton(4)->m_nType);
+    EXPECT_FALSE(bar.GetButton(0)->CanDrag());
+    EXPECT_FALSE(bar.GetButton(4)->CanDrag());
+    EXPECT_FALSE(bar.UpdateMDIButtons(FALSE));  // a child that is not maximised: still hidden
+    EXPECT_FALSE(Shown());
 
     child->MDIMaximize();
-    EXPECT_TRUE(bar.UpdateChildButtons(FALSE));
-    EXPECT_TRUE(bar.HasChildButtons());
-    EXPECT_EQ(static_cast<DWORD>(WS_MINIMIZEBOX | WS_MAXIMIZEBOX), bar.GetChildStyle());
-    EXPECT_FALSE(bar.UpdateChildButtons(FALSE));  // nothing new
+    EXPECT_TRUE(bar.UpdateMDIButtons(FALSE));
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(static_cast<DWORD>(WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), bar.FrameButtons().m_dwChildStyle);
+    EXPECT_FALSE(bar.UpdateMDIButtons(FALSE));  // nothing new
+    EXPECT_TRUE(bar.UpdateMDIButtons(TRUE));   // hidden on request
+    EXPECT_FALSE(Shown());
+    EXPECT_TRUE(bar.UpdateMDIButtons(FALSE));
 
-    EXPECT_TRUE(bar.UpdateChildButtons(TRUE));  // hidden on request
-    EXPECT_FALSE(bar.HasChildButtons());
-    EXPECT_TRUE(bar.UpdateChildButtons(FALSE));
+    // Replacing, resetting and emptying the buttons keeps the two at the ends and never deletes them.
+    bar.ResetButtons(TRUE);
+    ASSERT_EQ(5, bar.GetButtonCount());
+    EXPECT_EQ(&bar.IconButton(), bar.GetButton(0));
+    EXPECT_EQ(&bar.FrameButtons(), bar.GetButton(4));
+    EXPECT_TRUE(Shown());
+    bar.RemoveAllButtons();
+    ASSERT_EQ(2, bar.GetButtonCount());
+    EXPECT_EQ(&bar.IconButton(), bar.GetButton(0));
+    ASSERT_TRUE(bar.SetMenus(1, IDR_SVC_MENU));
+    EXPECT_EQ(5, bar.GetButtonCount());
 
     child->MDIRestore();
-    EXPECT_TRUE(bar.UpdateChildButtons(FALSE));
-    EXPECT_FALSE(bar.HasChildButtons());
+    EXPECT_TRUE(bar.UpdateMDIButtons(FALSE));
+    EXPECT_FALSE(Shown());
+}
+
+TEST_F(MDIMenuBarFixture, ASavedListLeavesTheTwoOutAndARestoredOrDroppedListKeepsThemAtTheEnds)
+{
+    child->MDIMaximize();
+    ASSERT_TRUE(bar.UpdateMDIButtons(FALSE));
+    VXControlBarInfo record;
+    bar.GetBarInfoEx(&record);
+    auto* pSaved = dynamic_cast<VXCustomToolBarInfoEx*>(record.m_pBarInfoEx);
+    ASSERT_TRUE(pSaved != nullptr);
+    std::vector<UINT> saved;
+    for (const VXToolBarButtonInfo& info : pSaved->m_buttonInfos)
+        saved.push_back(info.nID);
+    EXPECT_EQ((std::vector<UINT>{0x80000001, 0x80000002, 0x80000003}), saved);
+    EXPECT_EQ(5, bar.GetButtonCount());
+
+    // Restored in another order: the icon first, the frame buttons last, both still shown.
+    auto* pRestore = new VXCustomToolBarInfoEx;
+    pRestore->m_bHasButtons = TRUE;
+    pRestore->m_buttonInfos = {{0x80000003, {}}, {0x80000001, {}}};
+    VXControlBarInfo restore;
+    restore.m_pBarInfoEx = pRestore;
+    bar.SetBarInfoEx(&restore, frame);
+    ASSERT_EQ(4, bar.GetButtonCount());
+    EXPECT_EQ(&bar.IconButton(), bar.GetButton(0));
+    EXPECT_EQ(0x80000003u, bar.GetItemID(1));
+    EXPECT_EQ(&bar.FrameButtons(), bar.GetButton(3));
+    EXPECT_TRUE(Shown());
+
+    // A copy dropped at the bar's very start goes after the icon.
+    frame->RecalcLayout();
+    CRect rcIcon;
+    bar.IconButton().GetRect(rcIcon);
+    bar.DropButton(rcIcon, bar.GetButton(2), TRUE, TRUE);
+    ASSERT_EQ(5, bar.GetButtonCount());
+    EXPECT_EQ(&bar.IconButton(), bar.GetButton(0));
+    EXPECT_EQ(0x80000001u, bar.GetItemID(1));
+    EXPECT_EQ(&bar.FrameButtons(), bar.GetButton(4));
 }
 
 TEST_F(MDIMenuBarFixture, TheButtonsFollowTheChildsStylesAndAChildWithoutSystemMenuHasNone)
 {
     child->MDIMaximize();
-    ASSERT_TRUE(bar.UpdateChildButtons(FALSE));
+    ASSERT_TRUE(bar.UpdateMDIButtons(FALSE));
     child->ModifyStyle(WS_MINIMIZEBOX, 0);
-    EXPECT_TRUE(bar.UpdateChildButtons(FALSE));
-    EXPECT_EQ(static_cast<DWORD>(WS_MAXIMIZEBOX), bar.GetChildStyle());
+    EXPECT_TRUE(bar.UpdateMDIButtons(FALSE));
+    EXPECT_EQ(static_cast<DWORD>(WS_SYSMENU | WS_MAXIMIZEBOX), bar.FrameButtons().m_dwChildStyle);
 
     child->ModifyStyle(WS_SYSMENU, 0);
-    EXPECT_TRUE(bar.UpdateChildButtons(FALSE));
-    EXPECT_FALSE(bar.HasChildButtons());
+    EXPECT_TRUE(bar.UpdateMDIButtons(FALSE));
+    EXPECT_FALSE(Shown());
 }
 
 TEST_F(MDIMenuBarFixture, ClicksOnTheChildsButtonsActOnTheChildAndInactiveOnesDoNothing)
 {
     const struct {
         DWORD dwRemoved;  // styles taken from the child
-        int nButton;
+        int nPart;
         bool bMaximised;  // afterwards
         bool bAlive;
         bool bActive;
@@ -162,115 +235,63 @@ TEST_F(MDIMenuBarFixture, ClicksOnTheChildsButtonsActOnTheChildAndInactiveOnesDo
         child->ModifyStyle(0, WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
         child->MDIMaximize();
         child->ModifyStyle(c.dwRemoved, 0);
-        bar.UpdateChildButtons(FALSE);
+        bar.UpdateMDIButtons(FALSE);
         frame->RecalcLayout();
-        ASSERT_TRUE(bar.HasChildButtons());
-        const CPoint pt = bar.GetChildButtonRect(c.nButton).CenterPoint();
-        EXPECT_EQ(c.bActive ? c.nButton : -1, bar.ChildButtonHitTest(pt));
+        ASSERT_TRUE(Shown());
+        VXMDIFrameButtons& buttons = bar.FrameButtons();
+        ASSERT_GE(buttons.m_x, 0);
+        const CPoint pt = buttons.GetPartRect(c.nPart).CenterPoint();
+        EXPECT_EQ(c.bActive ? c.nPart : -1, buttons.HitTestPart(pt));
         bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+        bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
         harness::PumpUntilIdle();
-        EXPECT_EQ(c.bAlive, ::IsWindow(hChild) != FALSE) << c.nButton;
+        EXPECT_EQ(-1, buttons.m_nPressedPart);
+        EXPECT_EQ(c.bAlive, ::IsWindow(hChild) != FALSE) << c.nPart;
         if (c.bAlive)
-            EXPECT_EQ(c.bMaximised, ::IsZoomed(hChild) != FALSE) << c.nButton;
+            EXPECT_EQ(c.bMaximised, ::IsZoomed(hChild) != FALSE) << c.nPart;
         if (::IsIconic(hChild))
             child->MDIRestore();
     }
 }
 
-TEST_F(MDIMenuBarFixture, AClickOnTheChildsIconDropsItsSystemMenuUnderTheIcon)
+TEST_F(MDIMenuBarFixture, APressMovedOffItsPartPostsNothing)
 {
     child->MDIMaximize();
-    ASSERT_TRUE(bar.UpdateChildButtons(FALSE));
+    bar.UpdateMDIButtons(FALSE);
     frame->RecalcLayout();
-    CRect rcPopup;
-    TimedScript script;
-    script.Then(40, [&] {
-        if (HWND hPopup = ::FindWindow("#32768", nullptr))
-            ::GetWindowRect(hPopup, &rcPopup);
-        ::EndMenu();
-    });
-    script.Start();
-    CRect rcIcon = bar.GetChildIconRect();
-    const CPoint pt = rcIcon.CenterPoint();
-    bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
-    bar.ClientToScreen(&rcIcon);
-    EXPECT_EQ(rcIcon.left, rcPopup.left);
-    EXPECT_EQ(rcIcon.bottom, rcPopup.top);
-    EXPECT_EQ(static_cast<UINT>(SC_CLOSE), ::GetMenuDefaultItem(::GetSystemMenu(child->m_hWnd, FALSE), FALSE, 0));
+    VXMDIFrameButtons& buttons = bar.FrameButtons();
+    const CPoint ptClose = buttons.GetPartRect(2).CenterPoint();
+    const CPoint ptRestore = buttons.GetPartRect(1).CenterPoint();
+    bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptClose.x, ptClose.y));
+    EXPECT_EQ(2, buttons.m_nPressedPart);
+    EXPECT_TRUE(buttons.HasStyle(VXTBS_PRESSED));
+    bar.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptRestore.x, ptRestore.y));
+    EXPECT_FALSE(buttons.HasStyle(VXTBS_PRESSED));
+    bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptRestore.x, ptRestore.y));
+    harness::PumpUntilIdle();
+    EXPECT_TRUE(::IsWindow(child->m_hWnd));
+    EXPECT_TRUE(::IsZoomed(child->m_hWnd));
 }
 
-TEST_F(MDIMenuBarFixture, TheButtonsWidenTheBar)
+TEST_F(MDIMenuBarFixture, TheIconSitsBeforeTheMenuButtonsAndTheFrameButtonsAtTheFarEnd)
 {
-    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU));
-    const int cxPlain = bar.CalcFixedLayout(FALSE, TRUE).cx;
     child->MDIMaximize();
-    ASSERT_TRUE(bar.UpdateChildButtons(FALSE));
-    EXPECT_GT(bar.CalcFixedLayout(FALSE, TRUE).cx, cxPlain + 3 * ::GetSystemMetrics(SM_CYMENUSIZE) - 1);
-    EXPECT_GT(bar.GetItemRect(0).left, 0);  // the child's icon comes first
-}
-
-TEST_F(MenuBarFixture, ABarTakesThirtyTwoMenusAndRefusesTheNext)
-{
-    std::vector<HMENU> menus;
-    for (int i = 0; i < VXMenuBar::kMaxMenus + 1; ++i) {
-        menus.push_back(::CreateMenu());
-        ::AppendMenu(menus.back(), MF_STRING, 1, "&One");
-    }
-    // The bar's own resource menus count as well.
-    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU));
-    for (int i = 0; i < VXMenuBar::kMaxMenus - 1; ++i)
-        EXPECT_TRUE(bar.RegisterMenu(5000 + i, menus[i])) << i;
-    EXPECT_FALSE(bar.RegisterMenu(6000, menus[VXMenuBar::kMaxMenus]));
-    EXPECT_FALSE(bar.SwitchMenu(6000));
-    EXPECT_FALSE(bar.SwitchMenu(IDR_SVC_MENU2));  // a 33rd resource menu is not loaded
-    EXPECT_EQ(static_cast<UINT>(IDR_SVC_MENU), bar.GetCurrentMenuID());
-    // Ids already held can be switched to and registered again; a freed place takes a new one.
-    EXPECT_TRUE(bar.RegisterMenu(5000, menus[VXMenuBar::kMaxMenus - 1]));
-    EXPECT_TRUE(bar.SwitchMenu(5000 + VXMenuBar::kMaxMenus - 2));
-    bar.RegisterMenu(5001, nullptr);
-    EXPECT_TRUE(bar.RegisterMenu(6000, menus[VXMenuBar::kMaxMenus]));
-    EXPECT_TRUE(bar.SwitchMenu(6000));
-    for (int i = 0; i < VXMenuBar::kMaxMenus + 1; ++i)
-        bar.RegisterMenu(5000 + i, nullptr);
-    bar.RegisterMenu(6000, nullptr);
-    for (HMENU hMenu : menus)
-        ::DestroyMenu(hMenu);
-}
-
-TEST_F(MenuBarFixture, TheControlBarChildFramesIdShowsTheMainFramesMenuWhenNoneIsRegisteredForIt)
-{
-    const UINT kChildID = VXMenuBar::kControlBarChildMenuID;
-    CWinApp* pApp = AfxGetApp();
-    CWnd* pOldMain = pApp->m_pMainWnd;
-    // No main window: nothing to show, and nothing changes.
-    pApp->m_pMainWnd = nullptr;
-    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU2));
-    EXPECT_FALSE(bar.SwitchMenu(kChildID));
-    EXPECT_EQ(static_cast<UINT>(IDR_SVC_MENU2), bar.GetCurrentMenuID());
-
-    auto* pMain = new CFrameWnd;
-    ASSERT_TRUE(pMain->LoadFrame(IDR_SVC_MENU, WS_OVERLAPPEDWINDOW));
-    pApp->m_pMainWnd = pMain;
-    EXPECT_TRUE(bar.SwitchMenu(kChildID));
-    EXPECT_EQ(kChildID, bar.GetCurrentMenuID());
-    EXPECT_EQ((std::vector<std::string>{"File", "Edit", "Go"}), Texts(bar));
-
-    // A menu registered under the id is its own.
-    HMENU hOwn = ::CreateMenu();
-    ::AppendMenu(hOwn, MF_STRING, 1, "&Own");
-    ASSERT_TRUE(bar.RegisterMenu(kChildID, hOwn));
-    EXPECT_TRUE(bar.SwitchMenu(kChildID));
-    EXPECT_EQ(std::vector<std::string>{"Own"}, Texts(bar));
-    bar.RegisterMenu(kChildID, nullptr);
-    ::DestroyMenu(hOwn);
-
-    pApp->m_pMainWnd = pOldMain;
-    pMain->DestroyWindow();
+    ASSERT_TRUE(bar.UpdateMDIButtons(FALSE));
+    frame->RecalcLayout();
+    const VXToolBarButton* pFirst = bar.GetButton(1);
+    const VXToolBarButton* pLast = bar.GetButton(3);
+    EXPECT_EQ(16, bar.IconButton().m_cx);
+    EXPECT_LE(bar.IconButton().m_x + 16, pFirst->m_x);
+    EXPECT_EQ(3 * VXMDIFrameButtons::PartWidth() + 2, bar.FrameButtons().m_cx);
+    EXPECT_GE(bar.FrameButtons().m_x, pLast->m_x + pLast->m_cx);
+    CRect rcClient;
+    bar.GetClientRect(&rcClient);
+    EXPECT_GT(bar.FrameButtons().m_x, rcClient.Width() / 2);
 }
 
 TEST_F(MenuBarFixture, AFloatingMenuBarHasNoCloseBoxOnItsFloatingFrame)
 {
-    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU));
+    ASSERT_TRUE(bar.SetMenus(1, IDR_SVC_MENU));
     frame->EnableDocking(CBRS_ALIGN_ANY);
     bar.EnableDocking(CBRS_ALIGN_ANY);
     frame->DockControlBar(&bar);
@@ -289,10 +310,10 @@ TEST_F(MenuBarFixture, AFloatingMenuBarHasNoCloseBoxOnItsFloatingFrame)
     EXPECT_TRUE(other.GetParentFrame()->GetStyle() & WS_SYSMENU);
 }
 
-TEST_F(MenuBarFixture, ASettingChangeMeasuresTheItemsWithTheNewMenuFont)
+TEST_F(MenuBarFixture, ASettingChangeMeasuresTheButtonsWithTheNewMenuFont)
 {
-    ASSERT_TRUE(bar.SwitchMenu(IDR_SVC_MENU));
-    const int cxBefore = bar.GetItemRect(0).Width();
+    ASSERT_TRUE(bar.SetMenus(1, IDR_SVC_MENU));
+    const int cxBefore = bar.GetButton(0)->m_cx;
     NONCLIENTMETRICS saved = {};
     saved.cbSize = sizeof(saved);
     ASSERT_TRUE(::SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(saved), &saved, 0));
@@ -300,9 +321,9 @@ TEST_F(MenuBarFixture, ASettingChangeMeasuresTheItemsWithTheNewMenuFont)
     larger.lfMenuFont.lfHeight = saved.lfMenuFont.lfHeight < 0 ? saved.lfMenuFont.lfHeight * 2 : -24;
     ASSERT_TRUE(::SystemParametersInfo(SPI_SETNONCLIENTMETRICS, sizeof(larger), &larger, 0));
     bar.SendMessage(WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, 0);
-    const int cxLarger = bar.GetItemRect(0).Width();
+    const int cxLarger = bar.GetButton(0)->m_cx;
     ::SystemParametersInfo(SPI_SETNONCLIENTMETRICS, sizeof(saved), &saved, 0);
     bar.SendMessage(WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, 0);
     EXPECT_GT(cxLarger, cxBefore);
-    EXPECT_EQ(cxBefore, bar.GetItemRect(0).Width());
+    EXPECT_EQ(cxBefore, bar.GetButton(0)->m_cx);
 }

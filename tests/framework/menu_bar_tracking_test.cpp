@@ -1,6 +1,7 @@
-// A frame's menu bar as its menu, under Wine: Alt with a mnemonic, clicks on the bar, the pointer sliding
-// along it and the arrow keys open and switch the popups in one menu mode; the steps inside the menu
-// loop run from timers (TimedScript) and every script ends the menu itself.
+// A frame's menu bar as its menu, under Wine: Alt with a mnemonic, clicks on the bar's buttons, the pointer
+// sliding along it and the arrow keys open and switch the popups in one menu mode (each switch a request
+// that waits while the open popup closes); the steps inside the menu loop run from timers (TimedScript) and
+// every script ends the menu itself.
 #include "TimedScript.h"
 #include "frames/VXFrameWnd.h"
 #include "frames_test_ids.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -24,6 +26,13 @@ const DWORD kStep = 40;  // between steps, after the menu loop has taken what wa
 class CommandFrame : public VXFrameWnd {
 public:
     std::vector<UINT> commands;
+    std::map<UINT, HMENU> menus;  // given in place of the frame's own, by resource id; not owned
+
+    HMENU GetMenuForResource(UINT nIDResource) override
+    {
+        auto found = menus.find(nIDResource);
+        return found != menus.end() ? found->second : VXFrameWnd::GetMenuForResource(nIDResource);
+    }
 
 protected:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
@@ -48,6 +57,7 @@ struct MenuTrackingFixture : ::testing::Test {
         frame->EnableBitmapMenus(bBitmapMenus, TRUE);
         ASSERT_TRUE(frame->LoadFrame(IDR_FRAMES_MDI, WS_OVERLAPPEDWINDOW));
         ASSERT_TRUE(bar.Create(frame, "Menu", WS_CHILD | WS_VISIBLE | CBRS_TOP, 0, kMenuBarID));
+        ASSERT_TRUE(bar.SetMenus(1, IDR_FRAMES_MDI));
         ASSERT_TRUE(bar.SwitchMenu(IDR_FRAMES_MDI));
         frame->SetWindowPos(&CWnd::wndTop, 20, 20, 500, 300, 0);
         frame->ShowWindow(SW_SHOWNORMAL);
@@ -66,15 +76,21 @@ struct MenuTrackingFixture : ::testing::Test {
         MSG msg = {frame->m_hWnd, WM_SYSCHAR, static_cast<WPARAM>(ch), 0x20000000, 0, {0, 0}};
         return frame->PreTranslateMessage(&msg);
     }
+    CRect ItemRect(int nItem)
+    {
+        CRect rect;
+        bar.GetItemRect(nItem, rect);
+        return rect;
+    }
     CPoint ItemCentre(int nItem)
     {
-        CPoint pt = bar.GetItemRect(nItem).CenterPoint();
+        CPoint pt = ItemRect(nItem).CenterPoint();
         bar.ClientToScreen(&pt);
         return pt;
     }
     void Click(int nItem)
     {
-        const CPoint pt = bar.GetItemRect(nItem).CenterPoint();
+        const CPoint pt = ItemRect(nItem).CenterPoint();
         bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
     }
     // The pointer onto an item while a popup is open, as the system reports it: at its screen position.
@@ -102,7 +118,7 @@ struct MenuTrackingFixture : ::testing::Test {
 
 TEST_F(MenuTrackingFixture, AltWithAMnemonicOpensThatPopupWithItsFirstItemSelected)
 {
-    ASSERT_EQ(3, bar.GetItemCount());
+    ASSERT_EQ(3, bar.GetButtonCount());
     EXPECT_EQ(0, bar.FindMnemonic('F'));
     EXPECT_EQ(1, bar.FindMnemonic('w'));
     std::vector<int> seen;
@@ -110,8 +126,8 @@ TEST_F(MenuTrackingFixture, AltWithAMnemonicOpensThatPopupWithItsFirstItemSelect
     int nPressed = -2;
     script.Then(kStep, [&] {
         Record(seen);
-        nPressed = bar.GetTrackingItem();
-        nFirstState = ::GetMenuState(bar.GetItemPopup(0), 0, MF_BYPOSITION);
+        nPressed = bar.m_nTrackButton;
+        nFirstState = ::GetMenuState(::GetSubMenu(frame->m_hMenuBarMenu, 0), 0, MF_BYPOSITION);
     });
     EndLast();
     EXPECT_TRUE(AltKey('F'));
@@ -119,7 +135,7 @@ TEST_F(MenuTrackingFixture, AltWithAMnemonicOpensThatPopupWithItsFirstItemSelect
     EXPECT_EQ(0, nPressed);
     EXPECT_NE(0u, nFirstState & MF_HILITE);
     EXPECT_FALSE(VXMenuBarTracker::IsTracking());
-    EXPECT_EQ(-1, bar.GetTrackingItem());
+    EXPECT_EQ(-1, bar.m_nTrackButton);
 }
 
 TEST_F(MenuTrackingFixture, EnterOnTheSelectedItemSendsItsCommandToTheFrame)
@@ -155,11 +171,11 @@ TEST_F(MenuTrackingFixture, AClickOpensTheItemsPopupUnderIt)
     EndLast();
     Click(1);
     EXPECT_EQ(std::vector<int>{1}, seen);
-    CRect rcItem = bar.GetItemRect(1);
+    CRect rcItem = ItemRect(1);
     bar.ClientToScreen(&rcItem);
     EXPECT_EQ(rcItem.left, rcPopup.left);
     EXPECT_EQ(rcItem.bottom, rcPopup.top);
-    EXPECT_EQ(-1, bar.GetTrackingItem());
+    EXPECT_EQ(-1, bar.m_nTrackButton);
 }
 
 TEST_F(MenuTrackingFixture, SlidingThePointerAlongTheBarSwitchesPopupsInOneMenuMode)
@@ -232,15 +248,16 @@ TEST_F(MenuTrackingFixture, AltSpaceOpensTheSystemMenu)
 
 TEST_F(MenuTrackingFixture, AnItemWithoutAPopupOpensNothing)
 {
+    // The frame has a command where the bar's File button expects a popup: the request ends the tracking.
     HMENU hMenu = ::CreateMenu();
-    ::AppendMenu(hMenu, MF_STRING, ID_FRAMES_FILE_FIRST, "&Run");
-    ASSERT_TRUE(bar.RegisterMenu(IDR_FRAMES_SDI, hMenu));
-    ASSERT_TRUE(bar.SwitchMenu(IDR_FRAMES_SDI));
-    EXPECT_FALSE(bar.TrackItem(0, FALSE));
-    EXPECT_FALSE(bar.TrackItem(5, FALSE));
-    EXPECT_TRUE(AltKey('r'));
+    ::AppendMenu(hMenu, MF_STRING, ID_FRAMES_FILE_FIRST, "&File");
+    frame->menus[IDR_FRAMES_MDI] = hMenu;
+    EXPECT_TRUE(AltKey('f'));
+    Click(0);
     EXPECT_FALSE(VXMenuBarTracker::IsTracking());
-    bar.RegisterMenu(IDR_FRAMES_SDI, nullptr);
+    EXPECT_EQ(-1, bar.m_nTrackButton);
+    EXPECT_FALSE(bar.GetButton(0)->HasStyle(VXTBS_PRESSED));
+    frame->menus.clear();
     ::DestroyMenu(hMenu);
 }
 
@@ -260,7 +277,7 @@ struct BitmapMenuTrackingFixture : MenuTrackingFixture {
 TEST_F(BitmapMenuTrackingFixture, APopupOpenedFromTheBarShowsItsItemsWithTheirImages)
 {
     ASSERT_NE(nullptr, frame->GetBmpMenuPlugIn());
-    HMENU hFile = bar.GetItemPopup(0);
+    HMENU hFile = ::GetSubMenu(frame->m_hMenuBarMenu, 0);
     // First (with its image) checked, then a checked item without an image, a radio item and a greyed one.
     ::CheckMenuItem(hFile, 0, MF_BYPOSITION | MF_CHECKED);
     ::AppendMenu(hFile, MF_STRING | MF_CHECKED, ID_FRAMES_DOC_FIRST, "&Checked\tCtrl+K");
@@ -296,8 +313,7 @@ TEST_F(MenuTrackingFixture, TheRightArrowOpensASubmenuBeforeItMovesAlongTheBar)
     ::AppendMenu(hEdit, MF_STRING, ID_FRAMES_DOC_FIRST, "&Undo");
     ::AppendMenu(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hFile), "&File");
     ::AppendMenu(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hEdit), "&Edit");
-    ASSERT_TRUE(bar.RegisterMenu(IDR_FRAMES_SDI, hMenu));
-    ASSERT_TRUE(bar.SwitchMenu(IDR_FRAMES_SDI));
+    frame->menus[IDR_FRAMES_MDI] = hMenu;
     frame->m_bAutoMenuEnable = FALSE;
     std::vector<int> seen;
     UINT nMoreState = 0;
@@ -312,7 +328,7 @@ TEST_F(MenuTrackingFixture, TheRightArrowOpensASubmenuBeforeItMovesAlongTheBar)
     EXPECT_TRUE(AltKey('f'));
     EXPECT_EQ((std::vector<int>{0, 1}), seen);
     EXPECT_NE(0u, nMoreState & MF_HILITE);
-    bar.RegisterMenu(IDR_FRAMES_SDI, nullptr);
+    frame->menus.clear();
     ::DestroyMenu(hMenu);
 }
 
@@ -373,8 +389,12 @@ TEST_F(MenuTrackingFixture, WithAllMenusSetAnAltKeyOpensTheShownMenusPopupAndIts
 {
     ASSERT_TRUE(bar.SetMenus(2, IDR_FRAMES_MDI, IDR_FRAMES_DOC));
     ASSERT_TRUE(bar.SwitchMenu(IDR_FRAMES_DOC));
-    ASSERT_EQ(3, bar.GetItemCount());
-    EXPECT_EQ(0x80000004u, bar.GetItemCommand(0));
+    HMENU hDocMenu = ::LoadMenu(AfxGetResourceHandle(), MAKEINTRESOURCE(IDR_FRAMES_DOC));
+    frame->menus[IDR_FRAMES_DOC] = hDocMenu;
+    ASSERT_EQ(6, bar.GetButtonCount());
+    EXPECT_TRUE(bar.GetButton(0)->HasStyle(VXTBS_HIDDEN));
+    EXPECT_EQ(3, bar.FindMnemonic('v'));
+    EXPECT_EQ(0x80000004u, bar.GetItemID(3));
     // "&File" of the frame's own menu is hidden: F opens nothing, V the document's Vehicle popup.
     EXPECT_EQ(-1, bar.FindMnemonic('f'));
     frame->m_bAutoMenuEnable = FALSE;  // the command has no handler
@@ -386,6 +406,46 @@ TEST_F(MenuTrackingFixture, WithAllMenusSetAnAltKeyOpensTheShownMenusPopupAndIts
     EndLast();  // only if the command did not end the menu
     EXPECT_TRUE(AltKey('v'));
     harness::PumpUntilIdle();
-    EXPECT_EQ(std::vector<int>{0}, seen);
+    EXPECT_EQ(std::vector<int>{3}, seen);
     EXPECT_EQ(std::vector<UINT>{ID_FRAMES_DOC_FIRST}, frame->commands);
+    frame->menus.clear();
+    ::DestroyMenu(hDocMenu);
+}
+
+TEST_F(MenuTrackingFixture, MenuRequestsReachTheFrameAsNotificationsAndAMenuHandleOpensItself)
+{
+    VXToolBarNotify request;
+    ::ZeroMemory(&request, sizeof(request));
+    request.tbhdr.hdr.hwndFrom = bar.m_hWnd;
+    request.tbhdr.hdr.idFrom = kMenuBarID;
+    request.nIndex = 1;
+    // A close request with no popup open ends the bar's tracking.
+    bar.m_nTrackButton = 1;
+    bar.GetButton(1)->SetStyle(bar.GetButton(1)->GetStyle() | VXTBS_PRESSED);
+    request.tbhdr.hdr.code = static_cast<UINT>(VXTBN_ENDMENU);
+    frame->SendMessage(WM_NOTIFY, kMenuBarID, reinterpret_cast<LPARAM>(&request));
+    EXPECT_EQ(-1, bar.m_nTrackButton);
+    EXPECT_FALSE(bar.GetButton(1)->HasStyle(VXTBS_PRESSED));
+
+    // A menu handle without a popup position is tracked itself; its chosen command reaches the frame.
+    HMENU hOwn = ::CreatePopupMenu();
+    ::AppendMenu(hOwn, MF_STRING, ID_FRAMES_DOC_FIRST, "&Own");
+    frame->m_bAutoMenuEnable = FALSE;
+    std::vector<int> seen;
+    script.Then(kStep, [&] {
+        seen.push_back(VXMenuBarTracker::IsTracking() ? 1 : 0);
+        Key(VK_DOWN);
+        Key(VK_RETURN);
+    });
+    EndLast();  // only if the command did not end the menu
+    request.tbhdr.hdr.code = static_cast<UINT>(VXTBN_TRACKMENU);
+    request.nValue1 = static_cast<int>(reinterpret_cast<INT_PTR>(hOwn));
+    request.nValue2 = -1;
+    frame->SendMessage(WM_NOTIFY, kMenuBarID, reinterpret_cast<LPARAM>(&request));
+    harness::PumpUntilIdle();
+    EXPECT_EQ(std::vector<int>{1}, seen);
+    EXPECT_EQ(std::vector<UINT>{ID_FRAMES_DOC_FIRST}, frame->commands);
+    EXPECT_FALSE(VXMenuBarTracker::IsTracking());
+    EXPECT_FALSE(VXMenuBarTracker::HasPendingRequest());
+    ::DestroyMenu(hOwn);
 }

@@ -1,6 +1,7 @@
 // The toolbar manager's menu bar defaults read from menu resources: the manager's own button map, the
 // default button ids, no menu bar, and the menus' bits replaced.
 #include "ToolBarManagerFixture.h"
+#include "MenuBarFixture.h"
 #include "menus/VXMenuBar.h"
 #include "toolbars/VXToolBarMenuButton.h"
 
@@ -51,4 +52,41 @@ TEST_F(ToolBarManagerFixture, LoadMenuBarWithoutAMenuBarIsAssertedAndRefused)
     EXPECT_FALSE(manager->LoadMenuBar(1, IDR_SVC_FOUR));
     EXPECT_EQ(nAsserts + 1, AfxGetAssertFailureCount());
     EXPECT_EQ(nullptr, manager->GetOwnedButtonMap());
+}
+
+TEST_F(ToolBarManagerFixture, TheManagersMenuBarIsFilledFromLoadMenuBarSwitchedByItsBitsAndResetToIt)
+{
+    auto* pMenuBar = new VXMenuBar;
+    pMenuBar->m_bAutoDelete = TRUE;  // goes with its window, and so with the frame
+    frame->m_pMenuBar = pMenuBar;
+    ASSERT_TRUE(manager->LoadMenuBar(2, IDR_SVC_FIVE, IDR_SVC_FOUR));
+    manager->AttachToolBars();
+    harness::PumpUntilIdle();
+    ASSERT_NE(nullptr, pMenuBar->GetSafeHwnd());
+    ASSERT_EQ(9, pMenuBar->GetButtonCount());
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(0x80000001u + i, pMenuBar->GetItemID(i));
+        EXPECT_EQ(&VXToolBarMenuButton::classVXToolBarMenuButton, pMenuBar->GetButton(i)->GetButtonClass());
+    }
+    EXPECT_EQ(manager->GetBmpMgr(), pMenuBar->GetBmpMgr());
+
+    // The menus' bits are the manager's.
+    ASSERT_TRUE(pMenuBar->SwitchMenu(IDR_SVC_FOUR));
+    EXPECT_EQ((std::vector<std::string>{"File", "Lap", "Window", "Help"}), Texts(*pMenuBar));
+
+    // Customised, then reset: the manager's buttons again, the same menu shown.
+    ASSERT_TRUE(pMenuBar->RemoveButton(5));
+    ASSERT_TRUE(pMenuBar->InsertButton(0, 0x80000009));
+    EXPECT_EQ((std::vector<std::string>{"Help", "Lap", "Window", "Help"}), Texts(*pMenuBar));
+    pMenuBar->ResetButtons(FALSE);
+    ASSERT_EQ(9, pMenuBar->GetButtonCount());
+    EXPECT_EQ((std::vector<std::string>{"File", "Lap", "Window", "Help"}), Texts(*pMenuBar));
+
+    // The user's own menu bar (as the manager keeps it) is what a reset brings back.
+    const UINT userIds[] = {0x80000009, 0x80000002, 0x80000006};
+    manager->SetMenuBarButtons(3, userIds);
+    pMenuBar->ResetButtons(TRUE);
+    ASSERT_EQ(3, pMenuBar->GetButtonCount());
+    EXPECT_EQ((std::vector<std::string>{"Help", "File"}), Texts(*pMenuBar));
+    EXPECT_TRUE(pMenuBar->GetButton(1)->HasStyle(VXTBS_HIDDEN));
 }

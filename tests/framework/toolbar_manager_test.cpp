@@ -62,7 +62,8 @@ TEST_F(ManagerFixture, CustomisableToolbarsHaveTheirTypeIdAndOtherBarsNone)
     VXMenuBar menuBar;
     VXControlBar plain;
     EXPECT_EQ(VXToolBarManager::kCustomToolBarTypeID, manager->GetBarTypeID(&custom));
-    EXPECT_EQ(0, manager->GetBarTypeID(&menuBar));  // not a toolbar the manager could make again
+    // A menu bar that is not the frame's is one more customisable toolbar.
+    EXPECT_EQ(VXToolBarManager::kCustomToolBarTypeID, manager->GetBarTypeID(&menuBar));
     EXPECT_EQ(0, manager->GetBarTypeID(&plain));
     EXPECT_EQ(0, manager->GetBarTypeID(nullptr));
     VXControlBarManager base;

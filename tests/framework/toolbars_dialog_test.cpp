@@ -1,6 +1,7 @@
 // The Toolbars dialog, the New Toolbar dialog and the Toolbars page under Wine, opened through the toolbar
 // manager and driven by posted keys and clicks: the list of bars with their visibility, renaming, deleting,
 // resetting, new toolbars, the settings check boxes, customize mode while open, Close and Cancel.
+#include "MenuBarFixture.h"
 #include "ToolBarManagerFixture.h"
 #include "toolbars/VXToolBarsDlg.h"
 #include "toolbars/VXToolBarsRes.h"
@@ -305,3 +306,41 @@ TEST_F(ToolBarsDialogFixture, ThePageCustomisesWhileActiveAndItsCancelRestoresTh
     EXPECT_EQ(0, manager->m_notifyWnds.GetSize());
 }
 
+
+TEST_F(ToolBarManagerFixture, ResetOfTheMenuBarInTheDialogBringsBackItsMenuButtonsWithTheShownMenu)
+{
+    auto* pMenuBar = new VXMenuBar;
+    pMenuBar->m_bAutoDelete = TRUE;  // goes with its window, and so with the frame
+    frame->m_pMenuBar = pMenuBar;
+    ASSERT_TRUE(manager->LoadMenuBar(2, IDR_SVC_FIVE, IDR_SVC_FOUR));
+    manager->AttachToolBars();
+    harness::PumpUntilIdle();
+    ASSERT_TRUE(pMenuBar->SwitchMenu(IDR_SVC_FOUR));
+    ASSERT_TRUE(pMenuBar->RemoveButton(5));
+    ASSERT_TRUE(pMenuBar->RemoveButton(0));
+    ASSERT_EQ(7, pMenuBar->GetButtonCount());
+    harness::WhenModal(
+        [&](HWND hDlg) {
+            HWND hList = ::GetDlgItem(hDlg, VX_IDC_TB_LIST);
+            const int nCount = static_cast<int>(::SendMessage(hList, LB_GETCOUNT, 0, 0));
+            int nMenuBar = -1;
+            for (int i = 0; i < nCount; ++i)
+                if (::SendMessage(hList, LB_GETITEMDATA, i, 0) == static_cast<LRESULT>(VX_MENUBAR_ID))
+                    nMenuBar = i;
+            EXPECT_NE(-1, nMenuBar);
+            ::SendMessage(hList, LB_SETCURSEL, nMenuBar, 0);
+            ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(VX_IDC_TB_LIST, LBN_SELCHANGE), reinterpret_cast<LPARAM>(hList));
+            EXPECT_STREQ("&Reset", DlgText(hDlg, VX_IDC_TB_RESET));
+            PostClick(hDlg, VX_IDC_TB_RESET);
+        },
+        "Toolbars");
+    harness::WhenModal(
+        [&](HWND hDlg) {
+            EXPECT_EQ(9, pMenuBar->GetButtonCount());
+            EXPECT_EQ((std::vector<std::string>{"File", "Lap", "Window", "Help"}), Texts(*pMenuBar));
+            PostKey(hDlg, VK_ESCAPE);
+        },
+        "Toolbars");
+    EXPECT_EQ(IDCANCEL, manager->ShowToolBarsDialog());
+    EXPECT_TRUE(harness::ModalActionsDone());
+}
