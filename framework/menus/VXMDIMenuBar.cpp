@@ -49,9 +49,11 @@ CMDIChildWnd* VXMDIMenuBar::MaximisedChild() const
     return bMaximized ? pChild : nullptr;
 }
 
+std::array<VXToolBarButton*, 2> VXMDIMenuBar::MDIButtons() const { return {m_pIconButton, m_pFrameButtons}; }
+
 void VXMDIMenuBar::DetachMDIButtons()
 {
-    for (VXToolBarButton* pButton : {static_cast<VXToolBarButton*>(m_pIconButton), static_cast<VXToolBarButton*>(m_pFrameButtons)}) {
+    for (VXToolBarButton* pButton : MDIButtons()) {
         const int nIndex = ButtonToIndex(pButton);
         if (nIndex == -1)
             continue;
@@ -74,7 +76,7 @@ void VXMDIMenuBar::AttachMDIButtons()
     if (m_nHotButton != -1)
         ++m_nHotButton;
     m_buttons.push_back(m_pFrameButtons);
-    for (VXToolBarButton* pButton : {static_cast<VXToolBarButton*>(m_pIconButton), static_cast<VXToolBarButton*>(m_pFrameButtons)}) {
+    for (VXToolBarButton* pButton : MDIButtons()) {
         pButton->SetOwner(this);
         pButton->SetOrientation(m_dwOrientation);
     }
@@ -88,14 +90,14 @@ BOOL VXMDIMenuBar::UpdateMDIButtons(BOOL bHide)
     const HICON hIcon = bShow ? SmallIconOf(pChild->m_hWnd) : m_pIconButton->m_hIcon;
     const DWORD dwStyle = bShow ? (pChild->GetStyle() & kChildStyles) : m_pFrameButtons->m_dwChildStyle;
     const BOOL bWasShown = !m_pIconButton->HasStyle(VXTBS_HIDDEN);
-    const BOOL bChanged = bShow != bWasShown || hIcon != m_pIconButton->m_hIcon ||
-                          dwStyle != m_pFrameButtons->m_dwChildStyle;
+    const BOOL bChanged =
+        bShow != bWasShown || hIcon != m_pIconButton->m_hIcon || dwStyle != m_pFrameButtons->m_dwChildStyle;
     if (hIcon != m_pIconButton->m_hIcon) {
         m_pIconButton->m_hIcon = hIcon;
         m_pIconButton->Invalidate(FALSE);
     }
     m_pFrameButtons->m_dwChildStyle = dwStyle;
-    for (VXToolBarButton* pButton : {static_cast<VXToolBarButton*>(m_pIconButton), static_cast<VXToolBarButton*>(m_pFrameButtons)}) {
+    for (VXToolBarButton* pButton : MDIButtons()) {
         const int nIndex = ButtonToIndex(pButton);
         if (nIndex != -1)
             HideButton(nIndex, !bShow);

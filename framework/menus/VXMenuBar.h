@@ -8,6 +8,8 @@
 #include "toolbars/VXCustomToolBar.h"
 #include "toolbars/VXMenuButtonMap.h"
 
+#include <array>
+
 class CMDIChildWnd;
 class VXMDIFrameButtons;
 class VXMDIIconButton;
@@ -110,6 +112,8 @@ protected:
     // last (moving them there when they are in the list), keeping the selection on its button.
     void DetachMDIButtons();
     void AttachMDIButtons();
+    // The icon and the frame buttons, in that order, as toolbar buttons.
+    std::array<VXToolBarButton*, 2> MDIButtons() const;
 
     VXMDIIconButton* m_pIconButton;      // owned, never in a saved list
     VXMDIFrameButtons* m_pFrameButtons;  // owned, never in a saved list

@@ -79,7 +79,7 @@ public:
     // Command-UI answers: nDisableID is disabled, nCheckID checked; other commands have no handler.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
     {
-        if (nCode == CN_UPDATE_COMMAND_UI && pExtra != nullptr && pHandlerInfo == nullptr &&
+        if (nCode == static_cast<int>(CN_UPDATE_COMMAND_UI) && pExtra != nullptr && pHandlerInfo == nullptr &&
             (nID == nDisableID || nID == nCheckID)) {
             auto* pCmdUI = static_cast<CCmdUI*>(pExtra);
             pCmdUI->Enable(nID != nDisableID);

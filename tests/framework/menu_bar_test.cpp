@@ -106,8 +106,8 @@ struct MDIMenuBarFixture : ::testing::Test {
         ASSERT_TRUE(bar.SetMenus(1, IDR_SVC_MENU));
         frame->ShowWindow(SW_SHOWNORMAL);
         child = new CMDIChildWnd;
-        ASSERT_TRUE(child->Create(nullptr, "Child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                  CFrameWnd::rectDefault, frame));
+        ASSERT_TRUE(child->Create(nullptr, "Child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault,
+                                  frame));
         harness::PumpUntilIdle();
     }
     void TearDown() override
@@ -118,7 +118,8 @@ struct MDIMenuBarFixture : ::testing::Test {
     }
     BOOL Shown() const
     {
-        return !bar.GetButton(0)->HasStyle(VXTBS_HIDDEN) && !bar.GetButton(bar.GetButtonCount() - 1)->HasStyle(VXTBS_HIDDEN);
+        return !bar.GetButton(0)->HasStyle(VXTBS_HIDDEN) &&
+               !bar.GetButton(bar.GetButtonCount() - 1)->HasStyle(VXTBS_HIDDEN);
     }
 };
 
@@ -142,7 +143,7 @@ TEST_F(MDIMenuBarFixture, TheIconComesFirstAndTheFrameButtonsLastShownOnlyForAMa
     EXPECT_TRUE(Shown());
     EXPECT_EQ(static_cast<DWORD>(WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), bar.FrameButtons().m_dwChildStyle);
     EXPECT_FALSE(bar.UpdateMDIButtons(FALSE));  // nothing new
-    EXPECT_TRUE(bar.UpdateMDIButtons(TRUE));   // hidden on request
+    EXPECT_TRUE(bar.UpdateMDIButtons(TRUE));    // hidden on request
     EXPECT_FALSE(Shown());
     EXPECT_TRUE(bar.UpdateMDIButtons(FALSE));
 
@@ -247,8 +248,9 @@ TEST_F(MDIMenuBarFixture, ClicksOnTheChildsButtonsActOnTheChildAndInactiveOnesDo
         harness::PumpUntilIdle();
         EXPECT_EQ(-1, buttons.m_nPressedPart);
         EXPECT_EQ(c.bAlive, ::IsWindow(hChild) != FALSE) << c.nPart;
-        if (c.bAlive)
+        if (c.bAlive) {
             EXPECT_EQ(c.bMaximised, ::IsZoomed(hChild) != FALSE) << c.nPart;
+        }
         if (::IsIconic(hChild))
             child->MDIRestore();
     }

@@ -103,10 +103,7 @@ struct MenuTrackingFixture : ::testing::Test {
         bar.PostMessage(message, message == WM_LBUTTONDOWN ? MK_LBUTTON : 0, MAKELPARAM(pt.x, pt.y));
     }
     void Key(UINT vk) { frame->PostMessage(WM_KEYDOWN, vk, 0); }
-    void Record(std::vector<int>& seen)
-    {
-        seen.push_back(VXMenuBarTracker::GetTrackedItem());
-    }
+    void Record(std::vector<int>& seen) { seen.push_back(VXMenuBarTracker::GetTrackedItem()); }
     void EndLast()
     {
         script.Then(kStep, [] { ::EndMenu(); });
@@ -298,8 +295,9 @@ TEST_F(BitmapMenuTrackingFixture, APopupOpenedFromTheBarShowsItsItemsWithTheirIm
     EndLast();
     EXPECT_TRUE(AltKey('f'));
     EXPECT_TRUE(bOwnerDrawn);
-    if (harness::ScreenshotsEnabled())
+    if (harness::ScreenshotsEnabled()) {
         EXPECT_TRUE(bShot);
+    }
 }
 
 TEST_F(MenuTrackingFixture, TheRightArrowOpensASubmenuBeforeItMovesAlongTheBar)
