@@ -54,6 +54,9 @@ struct CSituation {
     int Start_Seg = 0;
     int CurSegment = 0;
     float SegmentTime = 0.0f;  // s
+    // What rounding took off lap_time and SegmentTime at their last steps, s (AdvanceClock).
+    float LapClockCarry = 0.0f;
+    float SegmentClockCarry = 0.0f;
     CVector3 Pos;              // ft
     CVector3 Ang;              // roll, pitch, heading, rad
     CVector3 Vel;              // ft/s
