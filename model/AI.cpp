@@ -19,6 +19,17 @@
 
 namespace {
 
+// Adds dt (s) to a clock kept in a float, with what rounding took off at the last step carried into this
+// one (compensated summation). A float clock past a minute rounds every 1 ms or 0.25 ms step the same way:
+// summed plainly, the lap time ran fast or slow by up to 0.3 % (1 kHz) or 0.7 % (4 kHz) of itself.
+void AdvanceClock(float& clock, float& carry, float dt)
+{
+    const float step = dt - carry;
+    const float next = clock + step;
+    carry = (next - clock) - step;
+    clock = next;
+}
+
 const float kStartSpeedFactor = 0.645f;   // share of the race-line speed the car starts with
 const float kStraightCurvature = 0.001f;  // 1/ft: below it the start walk goes on back
 const int kStartLeadDivisions = 10;
@@ -88,6 +99,7 @@ void CAI::ResetRun()
     s.Laps = 0;
     s.distance = s.Speed_avg = s.MaxRPM = s.MaxSpeed = s.lastlap_speed = 0.0f;
     s.lap_time = s.bestlap_time = s.bestlap_speed = s.SegmentTime = 0.0f;
+    s.LapClockCarry = s.SegmentClockCarry = 0.0f;
     s.CurSegment = 0;
     s.Done = 0;
     // Engine braking adds fuel back: a run starts from none, whatever the last run left.
@@ -222,7 +234,7 @@ void CAI::FindSegment()
             segments[i].entryRPM = rpm;
         }
         s.CurSegment = i;
-        s.SegmentTime = 0.0f;
+        s.SegmentTime = s.SegmentClockCarry = 0.0f;
     }
 }
 
@@ -252,6 +264,7 @@ void CAI::CrossStartLine()
         first.averageSpeed = (first.entrySpeed + first.exitSpeed) * 0.5f;
     }
     s.lap_time = t;
+    s.LapClockCarry = 0.0f;
 }
 
 void CAI::UpdateLap(bool advanceClock)
@@ -267,8 +280,8 @@ void CAI::UpdateLap(bool advanceClock)
     if (s.seg_ID == track.m_StartDivision && s.last_seg == PrevIndex(track.m_StartDivision, track.m_NumDivisions))
         CrossStartLine();
     if (advanceClock) {
-        s.SegmentTime += m_TimeStep;
-        s.lap_time += m_TimeStep;
+        AdvanceClock(s.SegmentTime, s.SegmentClockCarry, m_TimeStep);
+        AdvanceClock(s.lap_time, s.LapClockCarry, m_TimeStep);
         if (Control.Gear >= 0 && Control.Gear < RESULTS_NUM_GEARS)
             m_pDoc->m_Results.TimeInGear[Control.Gear] += m_TimeStep;
     }

@@ -54,9 +54,12 @@ struct CSituation {
     int Start_Seg = 0;
     int CurSegment = 0;
     float SegmentTime = 0.0f;  // s
-    CVector3 Pos;              // ft
-    CVector3 Ang;              // roll, pitch, heading, rad
-    CVector3 Vel;              // ft/s
+    // What rounding took off lap_time and SegmentTime at their last steps, s (AdvanceClock).
+    float LapClockCarry = 0.0f;
+    float SegmentClockCarry = 0.0f;
+    CVector3 Pos;  // ft
+    CVector3 Ang;  // roll, pitch, heading, rad
+    CVector3 Vel;  // ft/s
     CVector3 AVel;
     float yaw_rate = 0.0f;  // rad/s
     float yaw = 0.0f;       // sideslip, rad

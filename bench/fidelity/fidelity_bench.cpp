@@ -1,6 +1,6 @@
-// fidelity_bench [tracks folder] [car] [track]: how far the lap run's figures depend on its time step, for the Formula 1
-// rows and a street car (the CRX rows). For each car, on Monza, Silverstone, Spa and a 300 ft circle
-// (150 ft radius): the lap at the normal step and with the whole model stepped at 4 kHz (with their
+// fidelity_bench [tracks folder] [car] [track] [seeds]: how far the lap run's figures depend on its time
+// step, for the Formula 1 rows and a street car (the CRX rows). For each car, on Monza, Silverstone, Spa
+// and a 300 ft circle (150 ft radius): the lap at the normal step and with the whole model stepped at 4 kHz (with their
 // difference in percent; 0 when a run did not finish, and its end is printed), the real-time ratio of the
 // normal run, and from that run's samples (every 0.01 s, the run options' default): the share of
 // cornering samples (speed x yaw rate at least 0.3 g) in which a tire carries under 20 lb, and the mean
@@ -8,7 +8,11 @@
 // Then the top speed on a long straight against the speed at which the drive meets drag and rolling
 // resistance. One line of key=value figures; no pass or fail. Run it from the worktree root. A car (f1 or
 // street) and a track (monza, silverstone, spa, circle, or top for the top speed alone) limit it to those.
+// The laps depend on the run's random draws (missed shifts): with a number of seeds, each lap is run with the
+// seeds 2, 3, ... (2 is the run's own) and the lap figures are their means, with the spread (largest less
+// smallest) of each step's laps; the other figures stay those of seed 2.
 #include "AI.h"
+#include "MYMATH.h"
 #include "ResultSample.h"
 #include "RunDocument.h"
 #include "SimTest.h"
@@ -18,6 +22,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -29,6 +34,7 @@ const float kCircleRadius = 150.0f;  // ft
 const float kCorneringG = 0.3f;
 const float kLightLoad = 20.0f;  // lb
 const long kTransitionGuard = 50000000;
+const int kRunSeed = 2;  // the seed SimInit gives every run
 
 struct BenchCar {
     const char* name;
@@ -115,7 +121,7 @@ void HeaviestBraking(const CResults& r, int n, float dt, RunFigures& out)
     }
 }
 
-RunFigures Run(const BenchCar& car, const std::string& track, float rate, bool analyse)
+RunFigures Run(const BenchCar& car, const std::string& track, float rate, int seed, bool analyse)
 {
     RunFigures out;
     std::unique_ptr<CRunDocument> doc = MakeRun(car, track, rate);
@@ -126,6 +132,8 @@ RunFigures Run(const BenchCar& car, const std::string& track, float rate, bool a
     const auto start = std::chrono::steady_clock::now();
     long transitions = 0, forward = 0;
     if (SimInit(doc.get())) {
+        // Nothing draws before the first step: seeding again here is as if SimInit had used this seed.
+        SeedRandom(g_AI.m_Random, seed);
         // The search's replays go back over the same time at any step: records per forward record grow
         // with the rate, and the work before the first forward record with its square.
         const long k = static_cast<long>(rate / kNormalRate + 0.5f);
@@ -176,12 +184,39 @@ float PercentOff(float value, float reference)
     return reference > 0.0f && value > 0.0f ? 100.0f * (value - reference) / reference : 0.0f;
 }
 
+// The laps of `seeds` runs from seed 2 on: their mean and spread, 0 when any run did not finish (the first
+// run that did not finish is returned as `first`, or seed 2's run).
+struct SeededLaps {
+    RunFigures first;
+    float mean = 0.0f, spread = 0.0f;
+};
+
+SeededLaps RunSeeds(const BenchCar& car, const std::string& track, float rate, int seeds, bool analyse)
+{
+    SeededLaps out;
+    float sum = 0.0f, lo = 0.0f, hi = 0.0f;
+    for (int i = 0; i < seeds; ++i) {
+        const RunFigures run = Run(car, track, rate, kRunSeed + i, analyse && i == 0);
+        if (i == 0 || !run.finished)
+            out.first = run;
+        if (!run.finished)
+            return out;
+        sum += run.lap;
+        lo = i == 0 ? run.lap : std::fmin(lo, run.lap);
+        hi = i == 0 ? run.lap : std::fmax(hi, run.lap);
+    }
+    out.mean = sum / seeds;
+    out.spread = hi - lo;
+    return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const std::string folder = argc > 1 ? argv[1] : "res/tracks/DEFTRACKS";
     const std::string onlyCar = argc > 2 ? argv[2] : "", onlyTrack = argc > 3 ? argv[3] : "";
+    const int seeds = argc > 4 && std::atoi(argv[4]) > 1 ? std::atoi(argv[4]) : 1;
     const BenchCar cars[] = {{"f1", CRunPresetIds()}, {"street", StreetCarRows()}};
     const struct {
         const char* key;
@@ -195,14 +230,19 @@ int main(int argc, char** argv)
             if (!onlyTrack.empty() && onlyTrack != track.key)
                 continue;
             const std::string path = *track.file ? folder + "/" + track.file : std::string();
-            const RunFigures normal = Run(car, path, kNormalRate, true);
-            const RunFigures fine = Run(car, path, kFineRate, false);
+            const SeededLaps normalLaps = RunSeeds(car, path, kNormalRate, seeds, true);
+            const SeededLaps fineLaps = RunSeeds(car, path, kFineRate, seeds, false);
+            const RunFigures& normal = normalLaps.first;
+            const RunFigures& fine = fineLaps.first;
             const std::string key = std::string(car.name) + "_" + track.key;
             std::printf("%s_lap_s=%.3f %s_lap_4khz_s=%.3f %s_step_effect_pct=%.2f %s_ratio=%.1f "
                         "%s_light_tire_share=%.4f %s_brake_mean_g=%.2f %s_brake_peak_g=%.2f ",
-                        key.c_str(), normal.lap, key.c_str(), fine.lap, key.c_str(), PercentOff(normal.lap, fine.lap),
-                        key.c_str(), normal.ratio, key.c_str(), normal.lightShare, key.c_str(), normal.brakeMeanG,
-                        key.c_str(), normal.brakePeakG);
+                        key.c_str(), normalLaps.mean, key.c_str(), fineLaps.mean, key.c_str(),
+                        PercentOff(normalLaps.mean, fineLaps.mean), key.c_str(), normal.ratio, key.c_str(),
+                        normal.lightShare, key.c_str(), normal.brakeMeanG, key.c_str(), normal.brakePeakG);
+            if (seeds > 1)
+                std::printf("%s_seeds=%d %s_lap_spread_s=%.3f %s_lap_4khz_spread_s=%.3f ", key.c_str(), seeds,
+                            key.c_str(), normalLaps.spread, key.c_str(), fineLaps.spread);
             if (!normal.finished || !fine.finished)
                 std::printf("%s_end=\"%s\" %s_end_4khz=\"%s\" ", key.c_str(), normal.end.c_str(), key.c_str(),
                             fine.end.c_str());
