@@ -117,7 +117,7 @@ void CAI::ResetRun()
     m_RecordsInUse = 0;
     CResults& results = m_pDoc->m_Results;
     for (int g = 0; g < RESULTS_NUM_GEARS; ++g)
-        results.TimeInGear[g] = 0.0f;
+        results.TimeInGear[g] = s.GearClockCarry[g] = 0.0f;
     results.ClearSegments();
 }
 
@@ -249,7 +249,7 @@ void CAI::CrossStartLine()
     CResults& results = m_pDoc->m_Results;
     if (s.Laps == 1) {
         for (int g = 0; g < RESULTS_NUM_GEARS; ++g)
-            results.TimeInGear[g] = 0.0f;
+            results.TimeInGear[g] = s.GearClockCarry[g] = 0.0f;
         s.MaxSpeed = 0.0f;
         s.MaxRPM = 0.0f;
     } else {
@@ -283,7 +283,7 @@ void CAI::UpdateLap(bool advanceClock)
         AdvanceClock(s.SegmentTime, s.SegmentClockCarry, m_TimeStep);
         AdvanceClock(s.lap_time, s.LapClockCarry, m_TimeStep);
         if (Control.Gear >= 0 && Control.Gear < RESULTS_NUM_GEARS)
-            m_pDoc->m_Results.TimeInGear[Control.Gear] += m_TimeStep;
+            AdvanceClock(m_pDoc->m_Results.TimeInGear[Control.Gear], s.GearClockCarry[Control.Gear], m_TimeStep);
     }
     float distance =
         track.m_Divisions[s.seg_ID].distance - track.m_Divisions[track.m_StartDivision].distance + s.from_start;

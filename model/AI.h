@@ -57,9 +57,10 @@ struct CSituation {
     // What rounding took off lap_time and SegmentTime at their last steps, s (AdvanceClock).
     float LapClockCarry = 0.0f;
     float SegmentClockCarry = 0.0f;
-    CVector3 Pos;  // ft
-    CVector3 Ang;  // roll, pitch, heading, rad
-    CVector3 Vel;  // ft/s
+    float GearClockCarry[RESULTS_NUM_GEARS] = {};  // the same for the results' time in each gear
+    CVector3 Pos;                                  // ft
+    CVector3 Ang;                                  // roll, pitch, heading, rad
+    CVector3 Vel;                                  // ft/s
     CVector3 AVel;
     float yaw_rate = 0.0f;  // rad/s
     float yaw = 0.0f;       // sideslip, rad

@@ -1,5 +1,6 @@
-// The lap's clocks keep the time of the steps they counted at any step rate: a float clock past a minute
-// rounds each 1 ms or 0.25 ms step the same way, and the lap time must not run fast or slow with it.
+// The lap's clocks (lap, segment and time in gear) keep the time of the steps they counted at any step
+// rate: a float clock past a minute rounds each 1 ms or 0.25 ms step the same way, and the lap time must not
+// run fast or slow with it.
 #include "AI.h"
 #include "RunDocument.h"
 #include "SimTest.h"
@@ -31,6 +32,9 @@ TEST_P(LapClock, ReadsTheStepsItCounted)
     // The car stands where the run placed it: no start line is crossed and no segment is left, so both
     // clocks only add steps.
     const float lapStart = g_AI.s.lap_time, segmentStart = g_AI.s.SegmentTime;
+    const int gear = g_AI.Control.Gear;
+    ASSERT_TRUE(gear >= 0 && gear < RESULTS_NUM_GEARS);
+    const float gearStart = doc.m_Results.TimeInGear[gear];
     const long steps = static_cast<long>(c.seconds * c.rate + 0.5f);
     for (long i = 0; i < steps; ++i)
         g_AI.UpdateLap(true);
@@ -38,6 +42,7 @@ TEST_P(LapClock, ReadsTheStepsItCounted)
     const double elapsed = static_cast<double>(steps) * g_AI.m_TimeStep;
     EXPECT_NEAR(lapStart + elapsed, g_AI.s.lap_time, kClockTolerance);
     EXPECT_NEAR(segmentStart + elapsed, g_AI.s.SegmentTime, kClockTolerance);
+    EXPECT_NEAR(gearStart + elapsed, doc.m_Results.TimeInGear[gear], kClockTolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, LapClock,
