@@ -6,6 +6,7 @@
 #include "frames/VXMDIFrameWnd.h"
 #include "frames_test_ids.h"
 #include "harness/Harness.h"
+#include "menus/VXMenuBar.h"
 #include "services_test_ids.h"
 #include "toolbars/VXCustomToolBar.h"
 #include "toolbars/VXToolBarManager.h"
@@ -62,6 +63,18 @@ struct ToolBarManagerFixture : ::testing::Test {
             frame->DestroyWindow();
         harness::PumpUntilIdle();
         manager.reset();
+    }
+    // The frame's menu bar made by the manager from LoadMenuBar of the five- and four-popup menus (nine
+    // buttons, the first menu shown); it goes with its window, and so with the frame.
+    VXMenuBar* AttachLoadedMenuBar()
+    {
+        auto* pMenuBar = new VXMenuBar;
+        pMenuBar->m_bAutoDelete = TRUE;
+        frame->m_pMenuBar = pMenuBar;
+        EXPECT_TRUE(manager->LoadMenuBar(2, IDR_SVC_FIVE, IDR_SVC_FOUR));
+        manager->AttachToolBars();
+        harness::PumpUntilIdle();
+        return pMenuBar;
     }
     // A toolbar of the manager with the buttons (0 a separator), docked on the side (at the rectangle).
     VXCustomToolBar* MakeBar(const std::vector<UINT>& ids, UINT nDockBarID = kTopDock, LPCRECT lpRect = nullptr)

@@ -56,12 +56,7 @@ TEST_F(ToolBarManagerFixture, LoadMenuBarWithoutAMenuBarIsAssertedAndRefused)
 
 TEST_F(ToolBarManagerFixture, TheManagersMenuBarIsFilledFromLoadMenuBarSwitchedByItsBitsAndResetToIt)
 {
-    auto* pMenuBar = new VXMenuBar;
-    pMenuBar->m_bAutoDelete = TRUE;  // goes with its window, and so with the frame
-    frame->m_pMenuBar = pMenuBar;
-    ASSERT_TRUE(manager->LoadMenuBar(2, IDR_SVC_FIVE, IDR_SVC_FOUR));
-    manager->AttachToolBars();
-    harness::PumpUntilIdle();
+    VXMenuBar* pMenuBar = AttachLoadedMenuBar();
     ASSERT_NE(nullptr, pMenuBar->GetSafeHwnd());
     ASSERT_EQ(9, pMenuBar->GetButtonCount());
     for (int i = 0; i < 9; ++i) {

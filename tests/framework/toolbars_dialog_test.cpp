@@ -306,15 +306,9 @@ TEST_F(ToolBarsDialogFixture, ThePageCustomisesWhileActiveAndItsCancelRestoresTh
     EXPECT_EQ(0, manager->m_notifyWnds.GetSize());
 }
 
-
 TEST_F(ToolBarManagerFixture, ResetOfTheMenuBarInTheDialogBringsBackItsMenuButtonsWithTheShownMenu)
 {
-    auto* pMenuBar = new VXMenuBar;
-    pMenuBar->m_bAutoDelete = TRUE;  // goes with its window, and so with the frame
-    frame->m_pMenuBar = pMenuBar;
-    ASSERT_TRUE(manager->LoadMenuBar(2, IDR_SVC_FIVE, IDR_SVC_FOUR));
-    manager->AttachToolBars();
-    harness::PumpUntilIdle();
+    VXMenuBar* pMenuBar = AttachLoadedMenuBar();
     ASSERT_TRUE(pMenuBar->SwitchMenu(IDR_SVC_FOUR));
     ASSERT_TRUE(pMenuBar->RemoveButton(5));
     ASSERT_TRUE(pMenuBar->RemoveButton(0));
