@@ -11,6 +11,7 @@
 // The laps depend on the run's random draws (missed shifts): with a number of seeds, each lap is run with the
 // seeds 2, 3, ... (2 is the run's own) and the lap figures are their means, with the spread (largest less
 // smallest) of each step's laps; the other figures stay those of seed 2.
+#include "../BenchCars.h"
 #include "AI.h"
 #include "MYMATH.h"
 #include "ResultSample.h"
@@ -40,16 +41,6 @@ struct BenchCar {
     const char* name;
     CRunPresetIds ids;
 };
-
-CRunPresetIds StreetCarRows()
-{
-    CRunPresetIds ids;
-    ids.vehicle = 33563;
-    ids.engine = 33458;
-    ids.transmission = 33625;
-    ids.suspension = 33951;
-    return ids;
-}
 
 struct RunFigures {
     bool finished = false;

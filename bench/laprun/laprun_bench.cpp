@@ -2,6 +2,7 @@
 // and prints one line of figures. Rows are preset command ids; by default the Formula 1 rows.
 // laprun_bench --table [f1|street|all] [track name]: the table of both cars on the benchmark's circuits,
 // one line a run.
+#include "../BenchCars.h"
 #include "AI.h"
 #include "RunDocument.h"
 #include "SimTest.h"
@@ -74,17 +75,6 @@ RunFigures Run(CRunDocument* doc)
     f.sim = static_cast<double>(f.simulatedSteps) * g_TimeStep;
     f.steps = 2 * g_RunRecordCount;
     return f;
-}
-
-// The rows of a street car (the CRX rows).
-CRunPresetIds StreetCarRows()
-{
-    CRunPresetIds ids;
-    ids.vehicle = 33563;
-    ids.engine = 33458;
-    ids.transmission = 33625;
-    ids.suspension = 33951;
-    return ids;
 }
 
 int RunOne(int argc, char** argv)
