@@ -63,6 +63,12 @@ bool BlockUntil(const std::function<bool()>& condition)
     return true;
 }
 
+// Records the worker has run in the run that goes on, forwards or replayed. The car's distance is no
+// measure of progress: a run starts just before the start line and its distance wraps to zero as it
+// crosses it. The count of the last run is cleared first, so that a wait sees this run's records.
+long RecordsRun() { return g_RunRecordCount; }
+void ClearRecordsRun() { g_RunRecordCount = 0; }
+
 }  // namespace
 
 TEST(ProgressRun, RunsTwoLapsToTheEndAndFillsTheResultsWithTheRunTime)
@@ -106,29 +112,31 @@ TEST(ProgressRun, TheWorkerStepsWhileTheDialogsThreadIsBusy)
 {
     MessageBoxRecorder recorder;
     std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
-    float before = 0.0f, after = 0.0f;
+    long before = 0, after = 0;
+    ClearRecordsRun();
     harness::WhenModal([&](HWND dlg) {
-        WaitFor([] { return g_AI.s.distance > 100.0f; });
-        before = g_AI.s.distance;
-        BlockUntil([&] { return g_AI.s.distance != before; });
-        after = g_AI.s.distance;
+        EXPECT_TRUE(WaitFor([] { return RecordsRun() > 50; }));
+        before = RecordsRun();
+        BlockUntil([&] { return RecordsRun() != before; });
+        after = RecordsRun();
         ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0);
     });
     doc->RunSimulation(true);
-    EXPECT_NE(after, before);
+    EXPECT_GT(after, before);
 }
 
-// Holds the worker once the car is past the distance until the dialog tells it to stop or the test lets it
-// go, so that the lap cannot end before the test acts however the machine shares its time.
-class HoldPast {
+// Holds the worker once it has run more than `records` records, until the dialog tells it to
+// stop or the test lets it go, so that the lap cannot end before the test acts however the machine shares
+// its time. The worker runs the hook itself: the count it reads is the one it just wrote.
+class HoldAfter {
 public:
-    explicit HoldPast(float feet) : m_Previous(SetProgressStepHook(Hold))
+    explicit HoldAfter(long records) : m_Previous(SetProgressStepHook(Hold))
     {
-        s_Feet = feet;
+        s_Records = records;
         s_Released = false;
         s_hHeld = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
     }
-    ~HoldPast()
+    ~HoldAfter()
     {
         SetProgressStepHook(m_Previous);
         ::CloseHandle(s_hHeld);
@@ -141,7 +149,7 @@ public:
 private:
     static void Hold(const std::atomic<int>& stop)
     {
-        if (s_Released || g_AI.s.distance <= s_Feet)
+        if (s_Released || RecordsRun() <= s_Records)
             return;
         ::SetEvent(s_hHeld);
         while (!stop && !s_Released)
@@ -149,22 +157,25 @@ private:
     }
     ProgressStepHook m_Previous;
     static HANDLE s_hHeld;
-    static float s_Feet;
+    static long s_Records;
     static std::atomic<bool> s_Released;
 };
-HANDLE HoldPast::s_hHeld = nullptr;
-float HoldPast::s_Feet = 0.0f;
-std::atomic<bool> HoldPast::s_Released{false};
+HANDLE HoldAfter::s_hHeld = nullptr;
+long HoldAfter::s_Records = 0;
+std::atomic<bool> HoldAfter::s_Released{false};
 
 TEST(ProgressRun, CancelWhileTheWorkerStepsStopsItAndFreesTheResults)
 {
     MessageBoxRecorder recorder;
     std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
-    HoldPast hold(200.0f);
+    ClearRecordsRun();
+    HoldAfter hold(100);
     float distanceAtCancel = -1.0f;
+    long recordsAtCancel = -1;
     harness::WhenModal([&](HWND dlg) {
         ASSERT_TRUE(hold.WaitUntilHeld());
         distanceAtCancel = g_AI.s.distance;
+        recordsAtCancel = RecordsRun();
         ::PostMessage(dlg, WM_COMMAND, MAKEWPARAM(IDC_PROGRESS_CANCEL, BN_CLICKED),
                       (LPARAM)::GetDlgItem(dlg, IDC_PROGRESS_CANCEL));
     });
@@ -174,7 +185,8 @@ TEST(ProgressRun, CancelWhileTheWorkerStepsStopsItAndFreesTheResults)
     EXPECT_EQ(0, doc->m_Results.count);
     EXPECT_EQ(0, g_AI.s.Done);
     // The worker ended where it was held: the dialog waited for it before it closed.
-    EXPECT_GT(distanceAtCancel, 200.0f);
+    EXPECT_GT(recordsAtCancel, 100);
+    EXPECT_EQ(recordsAtCancel, RecordsRun());
     EXPECT_EQ(distanceAtCancel, g_AI.s.distance);
 }
 
@@ -183,7 +195,7 @@ TEST(ProgressRun, EscapeDuringTheRaceLineCancelsTooAndTheWorkerEnds)
     MessageBoxRecorder recorder;
     std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
     // Held at its first step, the worker cannot finish the run before Escape is handled.
-    HoldPast hold(-1.0f);
+    HoldAfter hold(-1);
     harness::WhenModal([&](HWND dlg) { ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0); });
     ASSERT_TRUE(doc->RunSimulation(true));
     EXPECT_FALSE(doc->m_Results.IsAllocated());
@@ -197,9 +209,11 @@ TEST(ProgressRun, PauseHoldsTheWorkerAndTheRunTimeLeavesThePauseOut)
     MessageBoxRecorder recorder;
     std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
     float before = 0.0f, after = 0.0f;
+    long recordsAfter = 0, recordsResumed = 0;
     std::string pausedText, resumedText;
     unsigned startBefore = 0, startAfter = 0;
-    HoldPast hold(100.0f);
+    ClearRecordsRun();
+    HoldAfter hold(50);
     harness::WhenModal([&](HWND dlg) {
         auto* self = static_cast<CProgressBarDlg*>(CWnd::FromHandlePermanent(dlg));
         ASSERT_NE(nullptr, self);
@@ -215,16 +229,19 @@ TEST(ProgressRun, PauseHoldsTheWorkerAndTheRunTimeLeavesThePauseOut)
         // Each wait lasts 100 ms: eight more span at least 700 ms.
         WaitFor([&] { return self->GetPausedWaits() > waits + 8; });
         after = g_AI.s.distance;
+        recordsAfter = RecordsRun();
         Click(dlg, IDC_RUN_PAUSE);
         resumedText = ItemText(dlg, IDC_RUN_PAUSE);
         startAfter = g_RunStartTick;
-        WaitFor([&] { return g_AI.s.distance > after + 50.0f; });
+        WaitFor([&] { return RecordsRun() > recordsAfter + 25; });
+        recordsResumed = RecordsRun();
         Click(dlg, IDC_PROGRESS_CANCEL);
     });
     doc->RunSimulation(true);
     EXPECT_EQ("Run", pausedText);
     EXPECT_EQ("Pause", resumedText);
     EXPECT_EQ(before, after) << "no step while paused";
+    EXPECT_GT(recordsResumed, recordsAfter + 25) << "the run goes on after the pause";
     EXPECT_GE(startAfter - startBefore, 700u) << "the run's start moves on by the paused time";
 }
 
@@ -259,7 +276,7 @@ TEST(RunCommands, AFailedValidationShowsTheErrorRunsNothingAndKeepsTheLastResult
     std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
     harness::WhenModal(
         [&](HWND dlg) {
-            WaitFor([] { return g_AI.s.distance > 500.0f; });
+            EXPECT_TRUE(WaitFor([] { return RecordsRun() > 250; }));
             ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0);
         },
         "Sim Run");
@@ -327,18 +344,19 @@ TEST(LiveRun, TheWorkerStepsWhileTheDialogsThreadIsBusy)
 {
     MessageBoxRecorder recorder;
     std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
-    float before = 0.0f, after = 0.0f;
+    long before = 0, after = 0;
+    ClearRecordsRun();
     harness::WhenModal(
         [&](HWND dlg) {
-            WaitFor([] { return g_AI.s.distance > 100.0f; });
-            before = g_AI.s.distance;
-            BlockUntil([&] { return g_AI.s.distance != before; });
-            after = g_AI.s.distance;
+            EXPECT_TRUE(WaitFor([] { return RecordsRun() > 50; }));
+            before = RecordsRun();
+            BlockUntil([&] { return RecordsRun() != before; });
+            after = RecordsRun();
             ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0);
         },
         "Sim Run");
     doc->OnRunRealTime();
-    EXPECT_NE(after, before);
+    EXPECT_GT(after, before);
 }
 
 TEST(LiveRun, CancelKeepsTheSamplesWithARunTimeOfZero)
@@ -367,6 +385,8 @@ TEST(LiveRun, PauseFreezesTheRunAndZoomFollowsTheCar)
     std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
     CRunDocument* run = nullptr;
     float before = 0.0f, after = 0.0f;
+    long recordsAfter = 0;
+    ClearRecordsRun();
     harness::WhenModal(
         [&](HWND dlg) {
             auto* self = static_cast<CSimRunDlg*>(CWnd::FromHandlePermanent(dlg));
@@ -391,14 +411,15 @@ TEST(LiveRun, PauseFreezesTheRunAndZoomFollowsTheCar)
             before = g_AI.s.distance;
             WaitFor([&] { return self->GetPausedWaits() > waits + 5; });
             after = g_AI.s.distance;
+            recordsAfter = RecordsRun();
             Click(dlg, IDC_RUN_PAUSE);
             EXPECT_EQ("Pause", ItemText(dlg, IDC_RUN_PAUSE));
-            WaitFor([&] { return g_AI.s.distance > after + 20.0f; });
+            EXPECT_TRUE(WaitFor([&] { return RecordsRun() > recordsAfter + 10; }));
             ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0);
         },
         "Sim Run");
     doc->OnRunRealTime();
     (void)run;
     EXPECT_EQ(before, after);
-    EXPECT_GT(g_AI.s.distance, after);
+    EXPECT_NE(g_AI.s.distance, after) << "the car moved on after the pause";
 }
