@@ -55,6 +55,22 @@ BOOL CALLBACK FindModalProc(HWND hWnd, LPARAM lParam)
     return FALSE;
 }
 
+void CALLBACK ModalTimerProc(HWND, UINT, UINT_PTR, DWORD);
+
+void StartModalTimer()
+{
+    if (!g_timer)
+        g_timer = ::SetTimer(NULL, 0, 20, ModalTimerProc);
+}
+
+void StopModalTimer()
+{
+    if (g_timer) {
+        ::KillTimer(NULL, g_timer);
+        g_timer = 0;
+    }
+}
+
 void CALLBACK ModalTimerProc(HWND, UINT, UINT_PTR, DWORD)
 {
     static bool running = false;
@@ -66,18 +82,21 @@ void CALLBACK ModalTimerProc(HWND, UINT, UINT_PTR, DWORD)
     if (find.found) {
         auto action = std::move(next.action);
         g_actions.pop_front();
+        // No action runs inside another, so the timer rests meanwhile: its messages would keep every
+        // pump in the action from ever finding the queue idle.
+        StopModalTimer();
         running = true;
         action(find.found);
         running = false;
+        if (!g_actions.empty())
+            StartModalTimer();
     } else if ((LONG)(::GetTickCount() - next.deadline) > 0) {
-        ADD_FAILURE() << "no modal window" << (next.captionPart.empty() ? "" : " captioned ... ")
-                      << next.captionPart << " appeared";
+        ADD_FAILURE() << "no modal window" << (next.captionPart.empty() ? "" : " captioned ... ") << next.captionPart
+                      << " appeared";
         g_actions.pop_front();
     }
-    if (g_actions.empty() && g_timer) {
-        ::KillTimer(NULL, g_timer);
-        g_timer = 0;
-    }
+    if (g_actions.empty())
+        StopModalTimer();
 }
 }  // namespace
 
@@ -127,22 +146,15 @@ bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs)
     }
 }
 
-int QuitMessagesSeen()
-{
-    return g_quitSeen;
-}
+int QuitMessagesSeen() { return g_quitSeen; }
 
 void WhenModal(std::function<void(HWND)> action, const char* captionPart, DWORD timeoutMs)
 {
     g_actions.push_back({std::move(action), captionPart ? captionPart : "", ::GetTickCount() + timeoutMs});
-    if (!g_timer)
-        g_timer = ::SetTimer(NULL, 0, 20, ModalTimerProc);
+    StartModalTimer();
 }
 
-bool ModalActionsDone()
-{
-    return g_actions.empty();
-}
+bool ModalActionsDone() { return g_actions.empty(); }
 
 void ClickButton(HWND hDlg, int nID)
 {
@@ -199,7 +211,10 @@ HWND FindChild(HWND hParent, const char* className, const char* text)
 
 // ---- canvases ----
 
-MemoryCanvas::MemoryCanvas(int width, int height, COLORREF fill) : m_pOldBitmap(nullptr), m_width(width), m_height(height)
+MemoryCanvas::MemoryCanvas(int width, int height, COLORREF fill)
+    : m_pOldBitmap(nullptr),
+      m_width(width),
+      m_height(height)
 {
     // A 32-bit DIB section, so that colours read back exactly whatever the screen depth.
     BITMAPINFO bmi = {};
@@ -280,10 +295,7 @@ std::unique_ptr<MemoryCanvas> CaptureWindow(HWND hWnd, bool nonClient)
     return canvas;
 }
 
-COLORREF WindowPixel(HWND hWnd, int x, int y)
-{
-    return CaptureWindow(hWnd)->Pixel(x, y);
-}
+COLORREF WindowPixel(HWND hWnd, int x, int y) { return CaptureWindow(hWnd)->Pixel(x, y); }
 
 // ---- paths ----
 
@@ -321,10 +333,7 @@ std::string& ScreenshotDir()
     return dir;
 }
 
-bool ScreenshotsEnabled()
-{
-    return !ScreenshotDir().empty();
-}
+bool ScreenshotsEnabled() { return !ScreenshotDir().empty(); }
 
 bool SaveScreenshot(HWND hWnd, const std::string& name)
 {
