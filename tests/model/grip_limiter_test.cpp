@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -211,4 +212,49 @@ TEST(GripLimiter, APartlyPressedBrakeIsTrimmedToWhatTheTiresCarry)
         const float used = susp.m_Brake[LF].m_Tq + susp.m_Brake[RF].m_Tq;
         EXPECT_NEAR(carried, used, 0.01f * carried) << "step " << i;
     }
+}
+
+// A record's pedal and throttle are the driver's for both of its steps: the limiter trims them afresh on
+// each. The trim of a record's first step used to carry into its second, where it could only fall, so as
+// the car pitched onto its front tires under braking the pedal lagged what they carried by up to a record,
+// two steps: 2 ms at the run's step and 0.5 ms at 4 kHz, and the lap depended on the step. Braking through
+// records must act as the same pedal set on every step does.
+TEST(GripLimiter, ARecordsPedalIsTrimmedAfreshOnEachOfItsSteps)
+{
+    const int kRecords = 20;
+    auto doc = StartOnCircle(33578, 5000.0f);
+    SizeRunResults(doc.get());
+    for (int i = 0; i < 300; ++i) {
+        g_AI.Control.Throttle = 0.0f;
+        g_AI.Control.Brake = 0.0f;
+        ASSERT_EQ(RUN_OK, PhysicsStep());
+    }
+    const int start = 0;
+    g_AI.SaveStep(start);
+
+    // Full brake set on every step, the second of each pair bringing the attitude up to date as a record's
+    // second step does.
+    std::vector<float> stepped;
+    for (int i = 0; i < kRecords; ++i) {
+        for (int k = 0; k < 2; ++k) {
+            g_AI.Control.Throttle = 0.0f;
+            g_AI.Control.Brake = 1.0f;
+            ASSERT_EQ(RUN_OK, PhysicsStep(k == 1)) << "record " << i;
+        }
+        stepped.push_back(g_AI.Control.Brake);
+    }
+    const float steppedSpeed = g_AI.m_BodyVel.x;
+    ASSERT_LT(stepped.back(), 1.0f) << "full brake must need a real trim";
+    ASSERT_GT(stepped.back(), 1.02f * stepped.front()) << "the front tires must carry more as the car pitches";
+
+    // The same full brake as records.
+    g_AI.RestoreStep(start);
+    for (int i = 0; i < kRecords; ++i) {
+        CStepRecord& record = g_AI.m_StepLog[start + 1 + i];
+        record.throttle = 0.0f;
+        record.brake = 1.0f;
+        ASSERT_EQ(STATUS_NO_PROBLEM, RunRecord(start + 1 + i)) << "record " << i;
+        EXPECT_NEAR(stepped[i], g_AI.Control.Brake, 1e-4f) << "record " << i;
+    }
+    EXPECT_NEAR(steppedSpeed, g_AI.m_BodyVel.x, 1e-3f);
 }
