@@ -216,45 +216,58 @@ TEST(GripLimiter, APartlyPressedBrakeIsTrimmedToWhatTheTiresCarry)
 
 // A record's pedal and throttle are the driver's for both of its steps: the limiter trims them afresh on
 // each. The trim of a record's first step used to carry into its second, where it could only fall, so as
-// the car pitched onto its front tires under braking the pedal lagged what they carried by up to a record,
-// two steps: 2 ms at the run's step and 0.5 ms at 4 kHz, and the lap depended on the step. Braking through
-// records must act as the same pedal set on every step does.
-TEST(GripLimiter, ARecordsPedalIsTrimmedAfreshOnEachOfItsSteps)
+// the car pitched onto the tires that limit it (the fronts under braking, the driven rears under power)
+// the control lagged what they carried by up to a record, two steps: 2 ms at the run's step and 0.5 ms at
+// 4 kHz, and the lap depended on the step. Records must act as the same controls set on every step do.
+TEST(GripLimiter, ARecordsControlsAreTrimmedAfreshOnEachOfItsSteps)
 {
+    struct Case {
+        const char* what;
+        float radius;  // ft
+        int closedSteps;
+        float throttle, brake;
+    };
+    const Case cases[] = {
+        {"full brake", 5000.0f, 300, 0.0f, 1.0f},
+        {"full throttle", 600.0f, 100, 1.0f, 0.0f},
+    };
     const int kRecords = 20;
-    auto doc = StartOnCircle(33578, 5000.0f);
-    SizeRunResults(doc.get());
-    for (int i = 0; i < 300; ++i) {
-        g_AI.Control.Throttle = 0.0f;
-        g_AI.Control.Brake = 0.0f;
-        ASSERT_EQ(RUN_OK, PhysicsStep());
-    }
-    const int start = 0;
-    g_AI.SaveStep(start);
-
-    // Full brake set on every step, the second of each pair bringing the attitude up to date as a record's
-    // second step does.
-    std::vector<float> stepped;
-    for (int i = 0; i < kRecords; ++i) {
-        for (int k = 0; k < 2; ++k) {
+    for (const Case& c : cases) {
+        auto doc = StartOnCircle(33578, c.radius);
+        SizeRunResults(doc.get());
+        for (int i = 0; i < c.closedSteps; ++i) {
             g_AI.Control.Throttle = 0.0f;
-            g_AI.Control.Brake = 1.0f;
-            ASSERT_EQ(RUN_OK, PhysicsStep(k == 1)) << "record " << i;
+            g_AI.Control.Brake = 0.0f;
+            ASSERT_EQ(RUN_OK, PhysicsStep()) << c.what;
         }
-        stepped.push_back(g_AI.Control.Brake);
-    }
-    const float steppedSpeed = g_AI.m_BodyVel.x;
-    ASSERT_LT(stepped.back(), 1.0f) << "full brake must need a real trim";
-    ASSERT_GT(stepped.back(), 1.02f * stepped.front()) << "the front tires must carry more as the car pitches";
+        const int start = 0;
+        g_AI.SaveStep(start);
+        const auto trimmed = [&c] { return c.brake > 0.0f ? g_AI.Control.Brake : g_AI.Control.Throttle; };
 
-    // The same full brake as records.
-    g_AI.RestoreStep(start);
-    for (int i = 0; i < kRecords; ++i) {
-        CStepRecord& record = g_AI.m_StepLog[start + 1 + i];
-        record.throttle = 0.0f;
-        record.brake = 1.0f;
-        ASSERT_EQ(STATUS_NO_PROBLEM, RunRecord(start + 1 + i)) << "record " << i;
-        EXPECT_NEAR(stepped[i], g_AI.Control.Brake, 1e-4f) << "record " << i;
+        // The controls set on every step, the second of each pair bringing the attitude up to date as a
+        // record's second step does.
+        std::vector<float> stepped;
+        for (int i = 0; i < kRecords; ++i) {
+            for (int k = 0; k < 2; ++k) {
+                g_AI.Control.Throttle = c.throttle;
+                g_AI.Control.Brake = c.brake;
+                ASSERT_EQ(RUN_OK, PhysicsStep(k == 1)) << c.what << ", record " << i;
+            }
+            stepped.push_back(trimmed());
+        }
+        const float steppedSpeed = g_AI.m_BodyVel.x;
+        ASSERT_LT(stepped.back(), 1.0f) << c.what << " must need a real trim";
+        ASSERT_GT(stepped.back(), 1.02f * stepped.front()) << c.what << ": the tires must carry more as the car pitches";
+
+        // The same controls as records.
+        g_AI.RestoreStep(start);
+        for (int i = 0; i < kRecords; ++i) {
+            CStepRecord& record = g_AI.m_StepLog[start + 1 + i];
+            record.throttle = c.throttle;
+            record.brake = c.brake;
+            ASSERT_EQ(STATUS_NO_PROBLEM, RunRecord(start + 1 + i)) << c.what << ", record " << i;
+            EXPECT_NEAR(stepped[i], trimmed(), 1e-4f) << c.what << ", record " << i;
+        }
+        EXPECT_NEAR(steppedSpeed, g_AI.m_BodyVel.x, 1e-3f) << c.what;
     }
-    EXPECT_NEAR(steppedSpeed, g_AI.m_BodyVel.x, 1e-3f);
 }
