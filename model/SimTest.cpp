@@ -309,11 +309,14 @@ int RunRecord(CRunContext& run, int i)
     ++run.RunRecordCount;
     CAI& ai = run.AI;
     CStepRecord& record = ai.m_StepLog[i];
-    ai.Control.Brake = record.brake;
-    ai.Control.Throttle = record.throttle;
     // The body angles and sideslip are brought up to date for a sample, at the end of the record (for its
     // check, its successor's snapshot and the run dialogs) and when the run finishes.
     for (int k = 0; k < 2; ++k) {
+        // The record's pedal and throttle hold for both steps. The grip limiter trims them in place to what
+        // the tires carry at that step; carried into the next step, the trim could only fall within a
+        // record, so the pedal would lag the tires by as long as a record lasts, which is the step's length.
+        ai.Control.Brake = record.brake;
+        ai.Control.Throttle = record.throttle;
         const int failure = PhysicsStep(run, k == 1);
         if (failure != RUN_OK)
             return Fail(run, failure), STATUS_RUN_FAILED;

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -210,5 +211,63 @@ TEST(GripLimiter, APartlyPressedBrakeIsTrimmedToWhatTheTiresCarry)
         ASSERT_EQ(RUN_OK, PhysicsStep()) << "step " << i;
         const float used = susp.m_Brake[LF].m_Tq + susp.m_Brake[RF].m_Tq;
         EXPECT_NEAR(carried, used, 0.01f * carried) << "step " << i;
+    }
+}
+
+// A record's pedal and throttle are the driver's for both of its steps: the limiter trims them afresh on
+// each. The trim of a record's first step used to carry into its second, where it could only fall, so as
+// the car pitched onto the tires that limit it (the fronts under braking, the driven rears under power)
+// the control lagged what they carried by up to a record, two steps: 2 ms at the run's step and 0.5 ms at
+// 4 kHz, and the lap depended on the step. Records must act as the same controls set on every step do.
+TEST(GripLimiter, ARecordsControlsAreTrimmedAfreshOnEachOfItsSteps)
+{
+    struct Case {
+        const char* what;
+        float radius;  // ft
+        int closedSteps;
+        float throttle, brake;
+    };
+    const Case cases[] = {
+        {"full brake", 5000.0f, 300, 0.0f, 1.0f},
+        {"full throttle", 600.0f, 100, 1.0f, 0.0f},
+    };
+    const int kRecords = 20;
+    for (const Case& c : cases) {
+        auto doc = StartOnCircle(33578, c.radius);
+        SizeRunResults(doc.get());
+        for (int i = 0; i < c.closedSteps; ++i) {
+            g_AI.Control.Throttle = 0.0f;
+            g_AI.Control.Brake = 0.0f;
+            ASSERT_EQ(RUN_OK, PhysicsStep()) << c.what;
+        }
+        const int start = 0;
+        g_AI.SaveStep(start);
+        const auto trimmed = [&c] { return c.brake > 0.0f ? g_AI.Control.Brake : g_AI.Control.Throttle; };
+
+        // The controls set on every step, the second of each pair bringing the attitude up to date as a
+        // record's second step does.
+        std::vector<float> stepped;
+        for (int i = 0; i < kRecords; ++i) {
+            for (int k = 0; k < 2; ++k) {
+                g_AI.Control.Throttle = c.throttle;
+                g_AI.Control.Brake = c.brake;
+                ASSERT_EQ(RUN_OK, PhysicsStep(k == 1)) << c.what << ", record " << i;
+            }
+            stepped.push_back(trimmed());
+        }
+        const float steppedSpeed = g_AI.m_BodyVel.x;
+        ASSERT_LT(stepped.back(), 1.0f) << c.what << " must need a real trim";
+        ASSERT_GT(stepped.back(), 1.02f * stepped.front()) << c.what << ": the tires must carry more as the car pitches";
+
+        // The same controls as records.
+        g_AI.RestoreStep(start);
+        for (int i = 0; i < kRecords; ++i) {
+            CStepRecord& record = g_AI.m_StepLog[start + 1 + i];
+            record.throttle = c.throttle;
+            record.brake = c.brake;
+            ASSERT_EQ(STATUS_NO_PROBLEM, RunRecord(start + 1 + i)) << c.what << ", record " << i;
+            EXPECT_NEAR(stepped[i], trimmed(), 1e-4f) << c.what << ", record " << i;
+        }
+        EXPECT_NEAR(steppedSpeed, g_AI.m_BodyVel.x, 1e-3f) << c.what;
     }
 }

@@ -15,11 +15,11 @@
 namespace {
 
 // The Formula 1 rows' best lap of two laps on the built-in Phoenix oval, s, as both builds give it
-// (bit for bit: 0x1.c0872ep+4). A deliberate change to the physics, the driver or the search moves it:
+// (bit for bit: 0x1.c0d0e6p+4). A deliberate change to the physics, the driver or the search moves it:
 // then run this test in the host build and record the new value here. Within 0.05 % in each build means
 // the two builds agree within 0.1 %; a maths function that rounds differently in one C library moves the
 // lap by about 1 %.
-const float kRecordedPhoenixLap = 28.033f;
+const float kRecordedPhoenixLap = 28.051f;
 const float kLapTolerance = 0.0005f;
 // Far more than the run's about 31600 steps: a search that never ends fails here instead of hanging.
 const long kStepGuard = 500000;
