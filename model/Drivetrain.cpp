@@ -568,12 +568,12 @@ void CTransmission::Update(CEngine& engine, CWheel wheels[NUM_CORNERS], CDrivetr
     }
 }
 
-float CTransmission::FiniteMarks() const
+FiniteMarkBits CTransmission::FiniteMarks() const
 {
-    float marks = (FiniteMark(m_CurOverallRatio) + FiniteMark(m_CurI) + FiniteMark(m_Gearbox.m_OutTq)) +
-                  (FiniteMark(m_Clutch.m_TimeToRelease) + FiniteMark(m_Clutch.m_ClutchRPM) +
-                   FiniteMark(m_Clutch.m_OutTq) + FiniteMark(m_Clutch.m_EngineSpeed));
+    FiniteMarkBits marks = FiniteMark(m_CurOverallRatio) | FiniteMark(m_CurI) | FiniteMark(m_Gearbox.m_OutTq) |
+                           FiniteMark(m_Clutch.m_TimeToRelease) | FiniteMark(m_Clutch.m_ClutchRPM) |
+                           FiniteMark(m_Clutch.m_OutTq) | FiniteMark(m_Clutch.m_EngineSpeed);
     for (const CDifferential& d : m_Diff)
-        marks += ShaftFiniteMarks(d.m_In) + ShaftFiniteMarks(d.m_FeedBack);
+        marks |= ShaftFiniteMarks(d.m_In) | ShaftFiniteMarks(d.m_FeedBack);
     return marks;
 }

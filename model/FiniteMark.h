@@ -1,9 +1,25 @@
-// Finiteness of a block of state in one comparison: x - x is 0 for a finite x and NaN for an infinity or a
-// NaN, so a sum of such marks stays 0 exactly while every value is finite; no branch per value.
+// Finiteness of a block of state in one test: a value's mark has its top bit set when the value's exponent
+// bits are all ones (an infinity or a NaN) and clear for any finite value, and the marks of a block are
+// or-ed together. Integer work without a branch per value, which runs beside the step's floating-point work.
 #pragma once
 
 #include "Matrix.h"
 
-inline float FiniteMark(float x) { return x - x; }
+#include <cstdint>
+#include <cstring>
 
-inline float FiniteMark(const CVector3& v) { return FiniteMark(v.x) + FiniteMark(v.y) + FiniteMark(v.z); }
+typedef uint32_t FiniteMarkBits;
+
+inline FiniteMarkBits FiniteMark(float x)
+{
+    const uint32_t kExponent = 0x7F800000u, kExponentOne = 0x00800000u;
+    uint32_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    // An all-ones exponent carries into the top bit; any other stays below it.
+    return (bits & kExponent) + kExponentOne;
+}
+
+inline FiniteMarkBits FiniteMark(const CVector3& v) { return FiniteMark(v.x) | FiniteMark(v.y) | FiniteMark(v.z); }
+
+// TRUE when every value whose mark went into marks is finite.
+inline bool AreFinite(FiniteMarkBits marks) { return (marks & 0x80000000u) == 0; }

@@ -94,14 +94,14 @@ void EvaluateForces(CAI& ai, bool stepStart)
     ApplyWheelForces(ai);
 }
 
-// Every component's state at once: one comparison of the summed marks instead of a test per value.
+// Every component's state at once: one test of the gathered marks instead of a test per value.
 BOOL IsModelFinite(const CAI& ai, const CRunDocument& doc)
 {
     const CWheel* wheel = ai.m_Wheel;
-    const float marks =
-        (ai.Body.FiniteMarks() + ai.m_Engine.FiniteMarks() + doc.m_Transmission.FiniteMarks()) +
-        ((wheel[LF].FiniteMarks() + wheel[RF].FiniteMarks()) + (wheel[LR].FiniteMarks() + wheel[RR].FiniteMarks()));
-    return marks == 0.0f;
+    const FiniteMarkBits marks = ai.Body.FiniteMarks() | ai.m_Engine.FiniteMarks() | doc.m_Transmission.FiniteMarks() |
+                                 wheel[LF].FiniteMarks() | wheel[RF].FiniteMarks() | wheel[LR].FiniteMarks() |
+                                 wheel[RR].FiniteMarks();
+    return AreFinite(marks);
 }
 
 }  // namespace

@@ -229,9 +229,9 @@ void CTire::CalcForces()
     m_OForce.y = latScale * f * m_PercentLat;
     m_OForce.z = 0.0f;
 
-    const float marks = (FiniteMark(m_OForce.x) + FiniteMark(m_OForce.y)) +
-                        (FiniteMark(m_Slide) + FiniteMark(m_NormSlipA) + FiniteMark(m_NormSlipR));
-    if (!(marks == 0.0f))
+    const FiniteMarkBits marks = FiniteMark(m_OForce.x) | FiniteMark(m_OForce.y) | FiniteMark(m_Slide) |
+                                 FiniteMark(m_NormSlipA) | FiniteMark(m_NormSlipR);
+    if (!AreFinite(marks))
         ClearForce();
 }
 

@@ -85,10 +85,9 @@ public:
     // and the free axle's spin.
     void Update(CEngine& engine, CWheel wheels[NUM_CORNERS], CDrivetrainStep& step);
 
-    // TRUE when the run-time state holds only finite numbers; FiniteMarks is 0 then and NaN otherwise
-    // (FiniteMark.h).
-    BOOL IsStateFinite() const { return FiniteMarks() == 0.0f; }
-    float FiniteMarks() const;
+    // TRUE when the run-time state holds only finite numbers; FiniteMarks gathers their marks (FiniteMark.h).
+    BOOL IsStateFinite() const { return AreFinite(FiniteMarks()); }
+    FiniteMarkBits FiniteMarks() const;
 
     // The differential the gearbox feeds.
     CDifferential& GetDrivenDiff();

@@ -166,8 +166,8 @@ void CWheel::SpinFreeAxle(int axle, CWheel wheels[NUM_CORNERS], float dt)
     }
 }
 
-float CWheel::FiniteMarks() const
+FiniteMarkBits CWheel::FiniteMarks() const
 {
-    return (FiniteMark(m_Forces) + FiniteMark(m_RollRes) + FiniteMark(m_SpinTq) + FiniteMark(m_SpinVel)) +
-           (FiniteMark(m_AxleFzBody) + ShaftFiniteMarks(m_In) + ShaftFiniteMarks(m_FeedBack));
+    return FiniteMark(m_Forces) | FiniteMark(m_RollRes) | FiniteMark(m_SpinTq) | FiniteMark(m_SpinVel) |
+           FiniteMark(m_AxleFzBody) | ShaftFiniteMarks(m_In) | ShaftFiniteMarks(m_FeedBack);
 }

@@ -63,10 +63,10 @@ public:
     // Reads each wheel's spin torque and the brake torque it handed back (UpdateForces).
     static void SpinFreeAxle(int axle, CWheel wheels[NUM_CORNERS], float dt);
 
-    // TRUE when the wheel's forces, spin and shafts are finite numbers; FiniteMarks is 0 then and NaN
-    // otherwise (FiniteMark.h), for a check of the whole model at once.
-    BOOL IsStateFinite() const { return FiniteMarks() == 0.0f; }
-    float FiniteMarks() const;
+    // TRUE when the wheel's forces, spin and shafts are finite numbers; FiniteMarks gathers their marks
+    // (FiniteMark.h), for a check of the whole model at once.
+    BOOL IsStateFinite() const { return AreFinite(FiniteMarks()); }
+    FiniteMarkBits FiniteMarks() const;
 
     CVector3 m_Forces;          // the suspension's force on the body at this corner, lb (body axes)
     float m_RollRes = 0.0f;     // rolling resistance, lb
