@@ -5,6 +5,7 @@
 #include "shell/Assert.h"
 #include "Engine.h"
 #include "MYMATH.h"
+#include "Reciprocal.h"
 #include "RunMath.h"
 #include "Transmission.h"
 #include "Units.h"
@@ -517,6 +518,7 @@ void CTransmission::InitLayout(const CWheel wheels[NUM_CORNERS])
         layout.shiftRadius = rear;
         break;
     }
+    layout.perShiftRadius = Reciprocal(layout.shiftRadius);
     int count = 0;
     float radius = 0.0f;
     for (int c = 0; c < NUM_CORNERS; ++c)

@@ -42,6 +42,7 @@ struct CDriveLayout {
     float meanRadius = 0.0f;   // mean rolling radius of the driven wheels, ft
     float diffEfficiency = 1.0f;
     float shiftRadius = 0.0f;  // ft
+    double perShiftRadius = 0.0;  // its Reciprocal (Reciprocal.h)
 };
 
 class CTransmission {
