@@ -22,10 +22,12 @@ struct CShaftState {
     float I = 0.0f;        // inertia, slug ft^2
 };
 
+static_assert(sizeof(CShaftState) == 4 * sizeof(float), "a shaft is a block of floats");
+
 // The marks of the shaft's four values (FiniteMark.h).
 inline FiniteMarkBits ShaftFiniteMarks(const CShaftState& s)
 {
-    return FiniteMark(s.spinVel) | FiniteMark(s.Tq) | FiniteMark(s.brkTq) | FiniteMark(s.I);
+    return BlockFiniteMarks(s);
 }
 
 enum DriveType { DRIVE_REAR = 0, DRIVE_FRONT = 1, DRIVE_ALL = 2 };

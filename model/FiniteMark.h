@@ -7,16 +7,33 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 typedef uint32_t FiniteMarkBits;
 
+// An all-ones exponent carries into the top bit; any other stays below it.
+inline FiniteMarkBits FiniteMarkOfBits(uint32_t bits) { return (bits & 0x7F800000u) + 0x00800000u; }
+
 inline FiniteMarkBits FiniteMark(float x)
 {
-    const uint32_t kExponent = 0x7F800000u, kExponentOne = 0x00800000u;
     uint32_t bits;
     std::memcpy(&bits, &x, sizeof bits);
-    // An all-ones exponent carries into the top bit; any other stays below it.
-    return (bits & kExponent) + kExponentOne;
+    return FiniteMarkOfBits(bits);
+}
+
+// The marks of a block made of floats only (a plain struct of floats, vectors and matrices), taken as one
+// run of values, which the compiler may mark several at a time.
+template <class Block>
+FiniteMarkBits BlockFiniteMarks(const Block& block)
+{
+    static_assert(sizeof(Block) % sizeof(float) == 0 && std::is_trivially_copyable<Block>::value,
+                  "a block of floats");
+    uint32_t bits[sizeof(Block) / sizeof(float)];
+    std::memcpy(bits, &block, sizeof bits);
+    FiniteMarkBits marks = 0;
+    for (uint32_t b : bits)
+        marks |= FiniteMarkOfBits(b);
+    return marks;
 }
 
 inline FiniteMarkBits FiniteMark(const CVector3& v) { return FiniteMark(v.x) | FiniteMark(v.y) | FiniteMark(v.z); }

@@ -241,12 +241,8 @@ void CRigidBody::GetAngularMomentum(CVector3& out) const
 
 FiniteMarkBits CRigidBody::FiniteMarks() const
 {
-    FiniteMarkBits marks = FiniteMark(qRotPos.x) | FiniteMark(qRotPos.y) | FiniteMark(qRotPos.z) |
-                           FiniteMark(qRotPos.w);
-    for (float x : rotPos.m)
-        marks |= FiniteMark(x);
-    return marks | FiniteMark(linAcc) | FiniteMark(linPos) | FiniteMark(linVel) | FiniteMark(rotVel) |
-           FiniteMark(linForce) | FiniteMark(rotForce);
+    const CRigidBodyState& state = *this;
+    return BlockFiniteMarks(state) | FiniteMark(linForce) | FiniteMark(rotForce);
 }
 
 // Q(q, w): the quaternion rate q (0, w) with w in body axes, so that dq/dt = Q / 2.
