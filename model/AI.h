@@ -233,9 +233,9 @@ private:
     struct DivisionFrame {
         const CTrackDivision* division = nullptr;  // the division it belongs to
         float ux = 0.0f, uy = 0.0f, x1 = 0.0f, y1 = 0.0f, width = 0.0f;
-        float length = 0.0f;                       // the division's length along its direction
-        float firstDot = 0.0f, firstCross = 0.0f;  // the division's far edge against its direction
-        float nextDot = 0.0f, nextCross = 0.0f;    // the same for the next division's, less the length
+        float length = 0.0f;                             // the division's length along its direction
+        float firstDot = 0.0f, firstCross = 0.0f;        // the division's far edge against its direction
+        float nextDot = 0.0f, nextCross = 0.0f;          // the same for the next division's, less the length
         double perFirstCross = 0.0, perNextCross = 0.0;  // the two crosses' Reciprocals (Reciprocal.h)
     };
     const DivisionFrame& FrameOfDivision();

@@ -25,10 +25,7 @@ struct CShaftState {
 static_assert(sizeof(CShaftState) == 4 * sizeof(float), "a shaft is a block of floats");
 
 // The marks of the shaft's four values (FiniteMark.h).
-inline FiniteMarkBits ShaftFiniteMarks(const CShaftState& s)
-{
-    return BlockFiniteMarks(s);
-}
+inline FiniteMarkBits ShaftFiniteMarks(const CShaftState& s) { return BlockFiniteMarks(s); }
 
 enum DriveType { DRIVE_REAR = 0, DRIVE_FRONT = 1, DRIVE_ALL = 2 };
 enum TransDiffIndex { TRANS_FRONT_DIFF = 0, TRANS_REAR_DIFF = 1, TRANS_CENTRAL_DIFF = 2 };

@@ -23,11 +23,9 @@ inline FiniteMarkBits FiniteMark(float x)
 
 // The marks of a block made of floats only (a plain struct of floats, vectors and matrices), taken as one
 // run of values, which the compiler may mark several at a time.
-template <class Block>
-FiniteMarkBits BlockFiniteMarks(const Block& block)
+template <class Block> FiniteMarkBits BlockFiniteMarks(const Block& block)
 {
-    static_assert(sizeof(Block) % sizeof(float) == 0 && std::is_trivially_copyable<Block>::value,
-                  "a block of floats");
+    static_assert(sizeof(Block) % sizeof(float) == 0 && std::is_trivially_copyable<Block>::value, "a block of floats");
     uint32_t bits[sizeof(Block) / sizeof(float)];
     std::memcpy(bits, &block, sizeof bits);
     FiniteMarkBits marks = 0;

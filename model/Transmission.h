@@ -41,7 +41,7 @@ struct CDriveLayout {
     float drivenShare = 0.0f;  // 1 / number of driven wheels (a power of two)
     float meanRadius = 0.0f;   // mean rolling radius of the driven wheels, ft
     float diffEfficiency = 1.0f;
-    float shiftRadius = 0.0f;  // ft
+    float shiftRadius = 0.0f;     // ft
     double perShiftRadius = 0.0;  // its Reciprocal (Reciprocal.h)
 };
 
