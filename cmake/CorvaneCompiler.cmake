@@ -11,6 +11,9 @@ add_compile_options(-Wall -Wextra -Wno-unknown-pragmas -Wno-cast-function-type)
 # Floating point as written, in both builds: no fused multiply-add contraction (a * b + c rounds twice),
 # so the lap run gives the same bits on any x86-64 (whose default maths unit is SSE2, not x87).
 add_compile_options(-ffp-contract=off)
+# The maths functions set no errno (nothing reads it after them): a square root is the one instruction,
+# without a test and a library call for a negative argument. Their results are the same.
+add_compile_options(-fno-math-errno)
 # Keep paths in objects relative so a cache filled in one checkout hits in another.
 add_compile_options(-fdebug-prefix-map=${CMAKE_SOURCE_DIR}=. -fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
 

@@ -4,6 +4,7 @@
 
 #include "shell/Assert.h"
 #include "MYMATH.h"
+#include "Reciprocal.h"
 #include "RingIndex.h"
 #include "RunDocument.h"
 #include "RunMath.h"
@@ -133,6 +134,7 @@ void CAI::InitConstants()
     m_FrontTrack = v.m_FrontTrack.GetValue() / kInchesPerFoot;
     m_RearTrack = v.m_RearTrack.GetValue() / kInchesPerFoot;
     m_MaxSteer = m_pDoc->m_Steer.m_MaxLock;
+    m_PerMaxSteer = Reciprocal(m_MaxSteer);
     if (!m_pDoc->m_PowerCurve.FindPeakPower(&m_PeakPowerRPM, &m_PeakPower))
         m_PeakPowerRPM = m_PeakPower = 0.0f;
     if (!m_pDoc->m_PowerCurve.FindPeakTorque(&m_PeakTorqueRPM, &m_PeakTorque))
@@ -186,6 +188,8 @@ const CAI::DivisionFrame& CAI::FrameOfDivision()
     const float bnx = dn.x2 - d.x1, bny = dn.y2 - d.y1;
     frame.nextDot = Dot(bnx, bny, ux, uy) - frame.length;
     frame.nextCross = Cross(ux, uy, bnx, bny) - Cross(ux, uy, dn.x1 - d.x1, dn.y1 - d.y1);
+    frame.perFirstCross = Reciprocal(frame.firstCross);
+    frame.perNextCross = Reciprocal(frame.nextCross);
     return frame;
 }
 
@@ -198,8 +202,8 @@ void CAI::UpdateDivisionPosition()
     s.to_right = e;
     s.to_left = d.width - e;
     const float la = d.length;
-    const float f = e * d.firstDot / d.firstCross;
-    const float g = la + e * d.nextDot / d.nextCross;
+    const float f = DivideBy(e * d.firstDot, d.perFirstCross);
+    const float g = la + DivideBy(e * d.nextDot, d.perNextCross);
     const float h = (Dot(px, py, ux, uy) - f) * la / (g - f);
     s.to_end = la - h;
     s.from_start = h;

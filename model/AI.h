@@ -199,6 +199,7 @@ public:
     float m_CGHeight = 0.0f;                                            // ft
     float m_Wheelbase = 0.0f, m_FrontTrack = 0.0f, m_RearTrack = 0.0f;  // ft
     float m_MaxSteer = 0.0f;                                            // rad
+    double m_PerMaxSteer = 0.0;  // its Reciprocal (Reciprocal.h), which the driver divides by
     float m_WindSpeed = 0.0f, m_WindDirection = 0.0f;
     float m_FrontalArea = 0.0f, m_DragCoeff = 0.0f;
     CVector3 m_BodyVel;  // ft/s, body axes
@@ -232,9 +233,10 @@ private:
     struct DivisionFrame {
         const CTrackDivision* division = nullptr;  // the division it belongs to
         float ux = 0.0f, uy = 0.0f, x1 = 0.0f, y1 = 0.0f, width = 0.0f;
-        float length = 0.0f;                       // the division's length along its direction
-        float firstDot = 0.0f, firstCross = 0.0f;  // the division's far edge against its direction
-        float nextDot = 0.0f, nextCross = 0.0f;    // the same for the next division's, less the length
+        float length = 0.0f;                             // the division's length along its direction
+        float firstDot = 0.0f, firstCross = 0.0f;        // the division's far edge against its direction
+        float nextDot = 0.0f, nextCross = 0.0f;          // the same for the next division's, less the length
+        double perFirstCross = 0.0, perNextCross = 0.0;  // the two crosses' Reciprocals (Reciprocal.h)
     };
     const DivisionFrame& FrameOfDivision();
     DivisionFrame m_DivisionFrame;

@@ -63,14 +63,17 @@ void CAero::InitRun(const CVehicle& vehicle, const CWeather& weather, const CVec
 
 void CAero::Update(float forwardSpeed, float heading, CWing wings[NUM_AXLES])
 {
-    // Angle between the wind's direction and the heading, folded into 0..180 degrees.
-    float b = windDirection - heading * 180.0f / kPi;
-    if (b < 0.0f)
-        b += 360.0f;
-    if (b > 180.0f)
-        b = 360.0f - b;
     // Still air adds nothing whatever the heading.
-    const float v = windSpeed == 0.0f ? forwardSpeed : forwardSpeed + windSpeed * RunMath::Cos(b * kDegreesToRadians);
+    float v = forwardSpeed;
+    if (windSpeed != 0.0f) {
+        // Angle between the wind's direction and the heading, folded into 0..180 degrees.
+        float b = windDirection - heading * 180.0f / kPi;
+        if (b < 0.0f)
+            b += 360.0f;
+        if (b > 180.0f)
+            b = 360.0f - b;
+        v = forwardSpeed + windSpeed * RunMath::Cos(b * kDegreesToRadians);
+    }
     drag = -(v * v * dragFactor);
     lift = v * v * liftFactor;
     wings[FRONT].Update(forwardSpeed, density);

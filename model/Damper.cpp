@@ -76,6 +76,10 @@ CDamper::CDamper()
       m_Kr1(0.0f),
       m_Kr2(0.0f),
       m_Fr(0.0f),
+      m_PerKb1(0.0),
+      m_PerKb2(0.0),
+      m_PerKr1(0.0),
+      m_PerKr2(0.0),
       m_Compression(0.0f),
       m_PrevCompression(0.0f),
       m_CompRate(0.0f),
@@ -130,6 +134,10 @@ void CDamper::BuildCurve()
     m_Kr1 = rebound.low;
     m_Kr2 = rebound.high;
     m_Fr = -rebound.knee;
+    m_PerKb1 = Reciprocal(m_Kb1);
+    m_PerKb2 = Reciprocal(m_Kb2);
+    m_PerKr1 = Reciprocal(m_Kr1);
+    m_PerKr2 = Reciprocal(m_Kr2);
 }
 
 void CDamper::Write(FILE* file) const

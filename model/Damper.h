@@ -3,6 +3,7 @@
 // branches meeting at a knee at 0.5 in/s.
 #pragma once
 
+#include "Reciprocal.h"
 #include "Types.h"
 
 #include <cmath>
@@ -39,9 +40,9 @@ public:
     float GetBumpForce(float velocity) const
     {
         if (velocity > kDamperKneeVelocity && m_Kb2 > 0.0f)
-            return std::sqrt((velocity - kDamperKneeVelocity) / m_Kb2) + m_Fb;
+            return std::sqrt(DivideBy(velocity - kDamperKneeVelocity, m_PerKb2)) + m_Fb;
         if (velocity > 0.0f && m_Kb1 > 0.0f)
-            return std::sqrt(velocity / m_Kb1);
+            return std::sqrt(DivideBy(velocity, m_PerKb1));
         return 0.0f;
     }
 
@@ -50,9 +51,9 @@ public:
     float GetReboundForce(float velocity) const
     {
         if (velocity > kDamperKneeVelocity && m_Kr2 > 0.0f)
-            return m_Fr - std::sqrt((velocity - kDamperKneeVelocity) / m_Kr2);
+            return m_Fr - std::sqrt(DivideBy(velocity - kDamperKneeVelocity, m_PerKr2));
         if (velocity > 0.0f && m_Kr1 > 0.0f)
-            return -std::sqrt(velocity / m_Kr1);
+            return -std::sqrt(DivideBy(velocity, m_PerKr1));
         return 0.0f;
     }
 
@@ -94,6 +95,8 @@ public:
     float m_Kr1;  // rebound low speed
     float m_Kr2;  // rebound high speed
     float m_Fr;   // rebound force at the knee, lb (negative)
+    // The four coefficients' Reciprocals (Reciprocal.h), which the forces divide by.
+    double m_PerKb1, m_PerKb2, m_PerKr1, m_PerKr2;
 
     // Run-time state.
     float m_Compression;      // in

@@ -3,6 +3,7 @@
 
 #include "AI.h"
 #include "MYMATH.h"
+#include "Reciprocal.h"
 #include "RingIndex.h"
 #include "RunDocument.h"
 #include "RunMath.h"
@@ -53,7 +54,7 @@ void LimitSteerToFrontPeak(CAI& ai)
         return;
     const float peak = sine < 1.0f ? RunMath::Asin(sine) : kHalfPi;
     const float course = RunMath::Atan2(across, vx);
-    const float low = (course - peak) / ai.m_MaxSteer, high = (course + peak) / ai.m_MaxSteer;
+    const float low = DivideBy(course - peak, ai.m_PerMaxSteer), high = DivideBy(course + peak, ai.m_PerMaxSteer);
     if (ai.Control.Steer > high)
         ai.Control.Steer = high;
     if (ai.Control.Steer < low)
@@ -127,7 +128,7 @@ void DriverSteer(CAI& ai)
         alpha = kPi - alpha;
     // The path's steering angle less the correction for the lateral error, as one difference of arc tangents.
     const float correction = kPathGainSpeed / (kPathGainSpeed + speed) * e * kLateralGain;
-    ai.Control.Steer = (RunMath::AtanDifference(ai.m_Wheelbase * k, correction) - alpha) / ai.m_MaxSteer;
+    ai.Control.Steer = DivideBy(RunMath::AtanDifference(ai.m_Wheelbase * k, correction) - alpha, ai.m_PerMaxSteer);
 
     // The body's sideslip: its velocity across its heading.
     float beta = (ai.m_HeadingCosine * vy - ai.m_HeadingSine * vx) / (speed + kSideslipSpeedGuard);
@@ -135,7 +136,7 @@ void DriverSteer(CAI& ai)
         beta = kSideslipClamp;
     if (beta < -kSideslipClamp)
         beta = -kSideslipClamp;
-    ai.Control.Steer += RunMath::Asin(beta) / ai.m_MaxSteer;
+    ai.Control.Steer += DivideBy(RunMath::Asin(beta), ai.m_PerMaxSteer);
     LimitSteerToFrontPeak(ai);
 
     DriverChooseGear(ai);
@@ -145,11 +146,10 @@ void DriverChooseGear(CAI& ai)
 {
     const CRunDocument& doc = *ai.m_pDoc;
     const CTransmission& trans = doc.m_Transmission;
-    const float rw = trans.m_Layout.shiftRadius;
     const int g = trans.m_Gearbox.m_Gear;
     const int lo = trans.m_Gearbox.m_LowestGear;
     const int n = trans.m_Gearbox.m_NumGears;
-    const float w = ai.m_BodyVel.x * trans.m_OverallRatio[g] / rw;
+    const float w = DivideBy(ai.m_BodyVel.x * trans.m_OverallRatio[g], trans.m_Layout.perShiftRadius);
     float limit = ai.m_Engine.redline;
     if (doc.m_CouplingType == 1) {
         const int r = NextRandom(ai.m_Random);

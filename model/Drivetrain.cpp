@@ -5,6 +5,7 @@
 #include "shell/Assert.h"
 #include "Engine.h"
 #include "MYMATH.h"
+#include "Reciprocal.h"
 #include "RunMath.h"
 #include "Transmission.h"
 #include "Units.h"
@@ -517,6 +518,7 @@ void CTransmission::InitLayout(const CWheel wheels[NUM_CORNERS])
         layout.shiftRadius = rear;
         break;
     }
+    layout.perShiftRadius = Reciprocal(layout.shiftRadius);
     int count = 0;
     float radius = 0.0f;
     for (int c = 0; c < NUM_CORNERS; ++c)
@@ -568,12 +570,12 @@ void CTransmission::Update(CEngine& engine, CWheel wheels[NUM_CORNERS], CDrivetr
     }
 }
 
-float CTransmission::FiniteMarks() const
+FiniteMarkBits CTransmission::FiniteMarks() const
 {
-    float marks = (FiniteMark(m_CurOverallRatio) + FiniteMark(m_CurI) + FiniteMark(m_Gearbox.m_OutTq)) +
-                  (FiniteMark(m_Clutch.m_TimeToRelease) + FiniteMark(m_Clutch.m_ClutchRPM) +
-                   FiniteMark(m_Clutch.m_OutTq) + FiniteMark(m_Clutch.m_EngineSpeed));
+    FiniteMarkBits marks = FiniteMark(m_CurOverallRatio) | FiniteMark(m_CurI) | FiniteMark(m_Gearbox.m_OutTq) |
+                           FiniteMark(m_Clutch.m_TimeToRelease) | FiniteMark(m_Clutch.m_ClutchRPM) |
+                           FiniteMark(m_Clutch.m_OutTq) | FiniteMark(m_Clutch.m_EngineSpeed);
     for (const CDifferential& d : m_Diff)
-        marks += ShaftFiniteMarks(d.m_In) + ShaftFiniteMarks(d.m_FeedBack);
+        marks |= ShaftFiniteMarks(d.m_In) | ShaftFiniteMarks(d.m_FeedBack);
     return marks;
 }

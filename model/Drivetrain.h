@@ -22,11 +22,10 @@ struct CShaftState {
     float I = 0.0f;        // inertia, slug ft^2
 };
 
-// 0 when the shaft's four values are finite, NaN otherwise (FiniteMark.h).
-inline float ShaftFiniteMarks(const CShaftState& s)
-{
-    return (FiniteMark(s.spinVel) + FiniteMark(s.Tq)) + (FiniteMark(s.brkTq) + FiniteMark(s.I));
-}
+static_assert(sizeof(CShaftState) == 4 * sizeof(float), "a shaft is a block of floats");
+
+// The marks of the shaft's four values (FiniteMark.h).
+inline FiniteMarkBits ShaftFiniteMarks(const CShaftState& s) { return BlockFiniteMarks(s); }
 
 enum DriveType { DRIVE_REAR = 0, DRIVE_FRONT = 1, DRIVE_ALL = 2 };
 enum TransDiffIndex { TRANS_FRONT_DIFF = 0, TRANS_REAR_DIFF = 1, TRANS_CENTRAL_DIFF = 2 };

@@ -33,10 +33,9 @@ public:
     // changes the torque (the curve gives none at this speed) the result is 0, a closed throttle.
     float GetThrottleForTorque(float x, float curveTorque) const;
 
-    // TRUE when speed and torque are finite numbers; FiniteMarks is 0 then and NaN otherwise
-    // (FiniteMark.h).
-    BOOL IsStateFinite() const { return FiniteMarks() == 0.0f; }
-    float FiniteMarks() const { return FiniteMark(rads) + FiniteMark(Tq); }
+    // TRUE when speed and torque are finite numbers; FiniteMarks gathers their marks (FiniteMark.h).
+    BOOL IsStateFinite() const { return AreFinite(FiniteMarks()); }
+    FiniteMarkBits FiniteMarks() const { return FiniteMark(rads) | FiniteMark(Tq); }
 
     static constexpr float kIdle = 104.71976f;          // 1000 rpm, rad/s
     static constexpr float kSpeedCeiling = 1047.1976f;  // 10000 rpm, rad/s

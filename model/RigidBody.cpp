@@ -239,16 +239,10 @@ void CRigidBody::GetAngularMomentum(CVector3& out) const
     out.SetProduct(rotPos, local);
 }
 
-float CRigidBody::FiniteMarks() const
+FiniteMarkBits CRigidBody::FiniteMarks() const
 {
-    const float* m = rotPos.m;
-    const float rotation = (FiniteMark(m[0]) + FiniteMark(m[1]) + FiniteMark(m[2])) +
-                           (FiniteMark(m[3]) + FiniteMark(m[4]) + FiniteMark(m[5])) +
-                           (FiniteMark(m[6]) + FiniteMark(m[7]) + FiniteMark(m[8]));
-    const float quaternion =
-        (FiniteMark(qRotPos.x) + FiniteMark(qRotPos.y)) + (FiniteMark(qRotPos.z) + FiniteMark(qRotPos.w));
-    return (rotation + quaternion) + (FiniteMark(linAcc) + FiniteMark(linPos) + FiniteMark(linVel)) +
-           (FiniteMark(rotVel) + FiniteMark(linForce) + FiniteMark(rotForce));
+    const CRigidBodyState& state = *this;
+    return BlockFiniteMarks(state) | FiniteMark(linForce) | FiniteMark(rotForce);
 }
 
 // Q(q, w): the quaternion rate q (0, w) with w in body axes, so that dq/dt = Q / 2.

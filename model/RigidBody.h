@@ -4,6 +4,7 @@
 // the force input and the integrators several times per step.
 #pragma once
 
+#include "FiniteMark.h"
 #include "Matrix.h"
 #include "Types.h"
 
@@ -159,9 +160,9 @@ public:
 
     // TRUE when the motion state and the accumulators hold only finite numbers. The run calls it after
     // each step: a step fed a non-finite force, or a body set up without checks, shows up here at once.
-    // FiniteMarks is 0 when it is TRUE and NaN otherwise (FiniteMark.h).
-    BOOL IsStateFinite() const { return FiniteMarks() == 0.0f; }
-    float FiniteMarks() const;
+    // FiniteMarks gathers the marks of the values it tests (FiniteMark.h).
+    BOOL IsStateFinite() const { return AreFinite(FiniteMarks()); }
+    FiniteMarkBits FiniteMarks() const;
 
     // Integrators. Euler: one step from the forces accumulated since ClearForces. Runge-Kutta: the
     // caller accumulates the forces of the current state before each of the four stages; stages 1 to 3

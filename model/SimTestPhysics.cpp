@@ -94,14 +94,14 @@ void EvaluateForces(CAI& ai, bool stepStart)
     ApplyWheelForces(ai);
 }
 
-// Every component's state at once: one comparison of the summed marks instead of a test per value.
+// Every component's state at once: one test of the gathered marks instead of a test per value.
 BOOL IsModelFinite(const CAI& ai, const CRunDocument& doc)
 {
     const CWheel* wheel = ai.m_Wheel;
-    const float marks =
-        (ai.Body.FiniteMarks() + ai.m_Engine.FiniteMarks() + doc.m_Transmission.FiniteMarks()) +
-        ((wheel[LF].FiniteMarks() + wheel[RF].FiniteMarks()) + (wheel[LR].FiniteMarks() + wheel[RR].FiniteMarks()));
-    return marks == 0.0f;
+    const FiniteMarkBits marks = ai.Body.FiniteMarks() | ai.m_Engine.FiniteMarks() | doc.m_Transmission.FiniteMarks() |
+                                 wheel[LF].FiniteMarks() | wheel[RF].FiniteMarks() | wheel[LR].FiniteMarks() |
+                                 wheel[RR].FiniteMarks();
+    return AreFinite(marks);
 }
 
 }  // namespace
@@ -144,9 +144,9 @@ void CalcForces(CAI& ai)
     for (int c = 0; c < NUM_CORNERS; ++c)
         ai.m_Wheel[c].UpdateContact(c, susp, ai.Body, ai.m_BodyVel);
     ai.m_Aero.Update(ai.m_BodyVel.x, ai.s.Ang.z, ai.m_Wing);
-    const float rollCosine = CWheel::LimitRollCosine(ai.m_RollCosine);
+    const double rollSecant = Reciprocal(CWheel::LimitRollCosine(ai.m_RollCosine));
     for (int c = 0; c < NUM_CORNERS; ++c)
-        ai.m_Wheel[c].UpdateGroundAtRollCosine(c, susp, doc.m_Track, rollCosine);
+        ai.m_Wheel[c].UpdateGroundAtRollSecant(c, susp, doc.m_Track, rollSecant);
     for (int j = 0; j < NUM_AXLES; ++j)
         ai.m_Axle[j].Update(j, susp, ai.m_Wheel);
     // The engine's speed stays as it is until the transmission runs: one torque lookup serves both.

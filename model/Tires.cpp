@@ -4,6 +4,7 @@
 
 #include "ComponentText.h"
 #include "FiniteMark.h"
+#include "Reciprocal.h"
 #include "Units.h"
 
 #include "shell/Assert.h"
@@ -43,9 +44,6 @@ const float kRollSpeedTerm = 0.0000041666667f;    // 1/240000, per mph^2
 const float kMphPerInchPerSecond = 0.056818184f;  // 1/17.6
 const float kRollRampPerMph = 0.5f;
 
-// Tread speed, ft/s, from radius (in) x spin: 1/12.
-const double kPerInchesPerFoot = 1.0 / kInchesPerFoot;
-
 // Sidewall height from section width (mm) times aspect ratio (%): 1 / 100 / 25.4.
 const float kSidewallInchesPerMmPercent = 0.0003937008f;
 
@@ -68,10 +66,12 @@ const ParameterRange kRanges[kRangedCount] = {
     {0.5f, 10.0f}, {50.0f, 10000.0f}, {12.0f, 40.0f}, {5.0f, 30.0f},  {0.0f, 6.0f},  {-6.0f, 6.0f}, {1.0f, 35.0f},
 };
 
-// A float over a float rounds to the same float as the float times the double reciprocal of the divisor
-// (the quotient never lies within 2^-49 of a rounding boundary, the product's error is below 2^-52): so a
-// divisor used more than once is inverted once, and constant divisors become products.
-inline float Divide(float numerator, double reciprocal) { return static_cast<float>(numerator * reciprocal); }
+// The rolling resistance's width over pressure; 0 without a pressure (only the base coefficient is left).
+float WidthPerPressure(float width, float pressure)
+{
+    const float perPressure = width / pressure;
+    return std::isfinite(perPressure) ? perPressure : 0.0f;
+}
 
 }  // namespace
 
@@ -108,6 +108,11 @@ CTire::CTire()
       m_Sy(0.0f),
       m_PeakNormSlip(0.0f),
       m_PerPeakNormSlip(0.0),
+      m_Speed(0.0f),
+      m_PerSpeed(0.0),
+      m_RollWidth(std::numeric_limits<float>::quiet_NaN()),
+      m_RollPressure(std::numeric_limits<float>::quiet_NaN()),
+      m_RollPerPressure(0.0f),
       m_HeadingKept(std::numeric_limits<float>::quiet_NaN()),
       m_HeadingSine(0.0f),
       m_HeadingCosine(1.0f)
@@ -162,18 +167,21 @@ void CTire::UpdateSlip()
     if (!std::isfinite(heading))
         heading = 0.0f;  // a corrupt steer or toe angle counts as straight ahead
     // Surface speed of the tread, ft/s: radius (in) x spin / 12.
-    const float surface = Divide(m_Diameter * 0.5f * m_AngVel, kPerInchesPerFoot);
+    const float surface = DivideBy(m_Diameter * 0.5f * m_AngVel, kFeetPerInchDouble);
 
+    m_Speed = speed;
     if (speed < kMinSpeed) {
         // Standing: the "ratio" is the surface speed itself.
         m_Sx = surface;
         m_Sy = 0.0f;
+        m_PerSpeed = 0.0;
     } else {
         float sine, cosine;
         GetHeadingSinCos(heading, &sine, &cosine);
-        const double perSpeed = 1.0 / speed;
+        const double perSpeed = Reciprocal(speed);
+        m_PerSpeed = perSpeed;
         const float forward = vy * sine + vx * cosine;
-        m_Sx = Divide(surface - forward, perSpeed);
+        m_Sx = DivideBy(surface - forward, perSpeed);
         // Sine of the slip angle, sin(heading - direction of travel) = (sin h vx - cos h vy) / speed; the
         // products of floats are exact in double.
         const double across = static_cast<double>(sine) * vx - static_cast<double>(cosine) * vy;
@@ -223,15 +231,15 @@ void CTire::CalcForces()
         m_PercentLon = 0.0f;
     }
 
-    m_Slide = m_PeakNormSlip > 0.0f ? Divide(g, m_PerPeakNormSlip) : kNoGripSlide;
+    m_Slide = m_PeakNormSlip > 0.0f ? DivideBy(g, m_PerPeakNormSlip) : kNoGripSlide;
     const float f = m_Curve.Value(g, m_Stiffness, m_Shape, m_PeakFactor, m_Curvature);
     m_OForce.x = lonScale * f * m_PercentLon;
     m_OForce.y = latScale * f * m_PercentLat;
     m_OForce.z = 0.0f;
 
-    const float marks = (FiniteMark(m_OForce.x) + FiniteMark(m_OForce.y)) +
-                        (FiniteMark(m_Slide) + FiniteMark(m_NormSlipA) + FiniteMark(m_NormSlipR));
-    if (!(marks == 0.0f))
+    const FiniteMarkBits marks = FiniteMark(m_OForce.x) | FiniteMark(m_OForce.y) | FiniteMark(m_Slide) |
+                                 FiniteMark(m_NormSlipA) | FiniteMark(m_NormSlipR);
+    if (!AreFinite(marks))
         ClearForce();
 }
 
@@ -247,9 +255,8 @@ float CTire::GetRollingResistance() const
 {
     // Road speed, mph: radius (in) x spin (rad/s) gives in/s.
     const float mph = m_Diameter * 0.5f * m_AngVel * kMphPerInchPerSecond;
-    float perPressure = m_Width / m_Pressure;
-    if (!std::isfinite(perPressure))
-        perPressure = 0.0f;  // no pressure: only the base coefficient is left
+    const bool kept = m_Width == m_RollWidth && m_Pressure == m_RollPressure;
+    const float perPressure = kept ? m_RollPerPressure : WidthPerPressure(m_Width, m_Pressure);
     const float coefficient = kRollBase + perPressure * (kRollPressureTerm + mph * mph * kRollSpeedTerm);
     const float load = m_IForce.z > 0.0f ? m_IForce.z : 0.0f;
     const float ramp = mph * kRollRampPerMph < 1.0f ? mph * kRollRampPerMph : 1.0f;
@@ -270,8 +277,11 @@ void CTire::BuildForceCurve()
         }
     }
     m_PeakNormSlip = bestSlip;
-    m_PerPeakNormSlip = bestSlip > 0.0f ? 1.0 / bestSlip : 0.0;
+    m_PerPeakNormSlip = bestSlip > 0.0f ? Reciprocal(bestSlip) : 0.0;
     m_Curve.Build(m_Stiffness, m_Shape, m_PeakFactor, m_Curvature);
+    m_RollWidth = m_Width;
+    m_RollPressure = m_Pressure;
+    m_RollPerPressure = WidthPerPressure(m_Width, m_Pressure);
     m_Sx = 0.0f;
     m_Sy = 0.0f;
 }

@@ -49,6 +49,11 @@ public:
     // with no positive sample).
     float GetPeakNormSlip() const { return m_PeakNormSlip; }
 
+    // The contact patch's speed over the ground (ft/s) as the last UpdateSlip took it, and its Reciprocal
+    // (Reciprocal.h; 0 below the speed at which the wheel counts as standing).
+    float GetContactSpeed() const { return m_Speed; }
+    double GetPerContactSpeed() const { return m_PerSpeed; }
+
     // Parameters.
     float m_LatPeak;       // lateral peak friction coefficient
     float m_LonPeak;       // longitudinal peak friction coefficient
@@ -105,6 +110,11 @@ private:
 
     float m_PeakNormSlip;  // normalised slip of the sampled curve's largest value
     double m_PerPeakNormSlip;  // its reciprocal, 0 while it is 0
+    float m_Speed;             // contact-patch speed of the last UpdateSlip, ft/s
+    double m_PerSpeed;         // its reciprocal, 0 while standing
+    // Width over pressure for the rolling resistance, worked out at BuildForceCurve for the width and
+    // pressure kept beside it (NaN, which equals nothing, until then).
+    float m_RollWidth, m_RollPressure, m_RollPerPressure;
     // The force curve tabulated for the parameters it was built for: not run state, so neither the
     // assignment nor the step records carry it (a curve built for other parameters is not used).
     CTireCurve m_Curve;

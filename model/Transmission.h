@@ -41,7 +41,8 @@ struct CDriveLayout {
     float drivenShare = 0.0f;  // 1 / number of driven wheels (a power of two)
     float meanRadius = 0.0f;   // mean rolling radius of the driven wheels, ft
     float diffEfficiency = 1.0f;
-    float shiftRadius = 0.0f;  // ft
+    float shiftRadius = 0.0f;     // ft
+    double perShiftRadius = 0.0;  // its Reciprocal (Reciprocal.h)
 };
 
 class CTransmission {
@@ -85,10 +86,9 @@ public:
     // and the free axle's spin.
     void Update(CEngine& engine, CWheel wheels[NUM_CORNERS], CDrivetrainStep& step);
 
-    // TRUE when the run-time state holds only finite numbers; FiniteMarks is 0 then and NaN otherwise
-    // (FiniteMark.h).
-    BOOL IsStateFinite() const { return FiniteMarks() == 0.0f; }
-    float FiniteMarks() const;
+    // TRUE when the run-time state holds only finite numbers; FiniteMarks gathers their marks (FiniteMark.h).
+    BOOL IsStateFinite() const { return AreFinite(FiniteMarks()); }
+    FiniteMarkBits FiniteMarks() const;
 
     // The differential the gearbox feeds.
     CDifferential& GetDrivenDiff();

@@ -28,12 +28,11 @@ const float kMinSpinSlowingSlip = 1.0e-6f;
 // overshooting it. 0 when the tire carries no force that follows its slip.
 float SpinSlowing(const CTire& tire, float spinStep)
 {
-    const float vx = tire.m_Vel.x, vy = tire.m_Vel.y;
-    const float speed = std::sqrt(vx * vx + vy * vy);
+    const float speed = tire.GetContactSpeed();
     if (!(speed > kMinSpinSlowingSpeed) || !(std::fabs(tire.m_Sx) > kMinSpinSlowingSlip))
         return 0.0f;
     const float k = tire.m_OForce.x / tire.m_Sx;
-    const float share = k * spinStep / speed;
+    const float share = DivideBy(k * spinStep, tire.GetPerContactSpeed());
     return share > 0.0f && std::isfinite(share) ? share : 0.0f;
 }
 
@@ -108,21 +107,21 @@ void CWheel::UpdateContact(int c, CSuspension& suspension, const CRigidBody& bod
 
 float CWheel::LimitRollCosine(float cosine) { return MaxF(cosine, kMinRollCosine); }
 
-void CWheel::UpdateGroundAtRollCosine(int c, CSuspension& suspension, const CTrack& track, float rollCosine)
+void CWheel::UpdateGroundAtRollSecant(int c, CSuspension& suspension, const CTrack& track, double rollSecant)
 {
     const float maxTravel = suspension.m_Geometry[c].m_MaxTravel;
     m_GroundZ = track.GetGroundHeight(suspension.WpWorld[c]);
     // Penetration of the droop contact point into the ground, in.
     const float penetration = MaxF(m_GroundZ - suspension.WpWorld[c].z, 0.0f) * kInchesPerFoot;
     suspension.m_Spring[c].m_BumpStopComp = MaxF(penetration - maxTravel, 0.0f);
-    const float compression = penetration > 0.0f ? AtMost(penetration, maxTravel) / rollCosine : 0.0f;
+    const float compression = penetration > 0.0f ? DivideBy(AtMost(penetration, maxTravel), rollSecant) : 0.0f;
     suspension.m_VertComp[c] = compression;
     // The compression follows the sinking point between touching the ground and the end of the travel.
     const bool moving = penetration > 0.0f && penetration < maxTravel;
-    m_CompressionRate = moving ? m_SinkRate * kInchesPerFoot / rollCosine : 0.0f;
+    m_CompressionRate = moving ? DivideBy(m_SinkRate * kInchesPerFoot, rollSecant) : 0.0f;
     CVector3& point = suspension.WpBodyComp[c];
     point = suspension.WpBodyDroop[c];
-    point.z += compression / kInchesPerFoot;
+    point.z += DivideBy(compression, kFeetPerInchDouble);
 }
 
 void CWheel::UpdateForces(int c, CSuspension& suspension)
@@ -166,8 +165,8 @@ void CWheel::SpinFreeAxle(int axle, CWheel wheels[NUM_CORNERS], float dt)
     }
 }
 
-float CWheel::FiniteMarks() const
+FiniteMarkBits CWheel::FiniteMarks() const
 {
-    return (FiniteMark(m_Forces) + FiniteMark(m_RollRes) + FiniteMark(m_SpinTq) + FiniteMark(m_SpinVel)) +
-           (FiniteMark(m_AxleFzBody) + ShaftFiniteMarks(m_In) + ShaftFiniteMarks(m_FeedBack));
+    return FiniteMark(m_Forces) | FiniteMark(m_RollRes) | FiniteMark(m_SpinTq) | FiniteMark(m_SpinVel) |
+           FiniteMark(m_AxleFzBody) | ShaftFiniteMarks(m_In) | ShaftFiniteMarks(m_FeedBack);
 }

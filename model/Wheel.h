@@ -6,6 +6,7 @@
 #include "Corners.h"
 #include "Drivetrain.h"
 #include "Matrix.h"
+#include "Reciprocal.h"
 #include "RunMath.h"
 #include "Types.h"
 
@@ -42,10 +43,11 @@ public:
     // compression at the body's roll (rad) and its rate, and the contact point at that compression.
     void UpdateGround(int c, CSuspension& suspension, const CTrack& track, float roll)
     {
-        UpdateGroundAtRollCosine(c, suspension, track, RollCosine(roll));
+        UpdateGroundAtRollSecant(c, suspension, track, Reciprocal(RollCosine(roll)));
     }
-    // The same with the body roll's cosine as RollCosine gives it, taken once for the four wheels.
-    void UpdateGroundAtRollCosine(int c, CSuspension& suspension, const CTrack& track, float rollCosine);
+    // The same with the Reciprocal (Reciprocal.h) of the body roll's cosine as RollCosine gives it, taken
+    // once for the four wheels.
+    void UpdateGroundAtRollSecant(int c, CSuspension& suspension, const CTrack& track, double rollSecant);
     static float RollCosine(float roll) { return LimitRollCosine(RunMath::Cos(roll)); }
     // The roll's cosine as the compression divides by it: no smaller than a wheel on its side allows.
     static float LimitRollCosine(float cosine);
@@ -63,10 +65,10 @@ public:
     // Reads each wheel's spin torque and the brake torque it handed back (UpdateForces).
     static void SpinFreeAxle(int axle, CWheel wheels[NUM_CORNERS], float dt);
 
-    // TRUE when the wheel's forces, spin and shafts are finite numbers; FiniteMarks is 0 then and NaN
-    // otherwise (FiniteMark.h), for a check of the whole model at once.
-    BOOL IsStateFinite() const { return FiniteMarks() == 0.0f; }
-    float FiniteMarks() const;
+    // TRUE when the wheel's forces, spin and shafts are finite numbers; FiniteMarks gathers their marks
+    // (FiniteMark.h), for a check of the whole model at once.
+    BOOL IsStateFinite() const { return AreFinite(FiniteMarks()); }
+    FiniteMarkBits FiniteMarks() const;
 
     CVector3 m_Forces;          // the suspension's force on the body at this corner, lb (body axes)
     float m_RollRes = 0.0f;     // rolling resistance, lb
