@@ -12,18 +12,18 @@ TEST(SheetPrint, FramesPrintAsSectionsTextStaticsAsTextAndPicturesAndDialogButto
         unsigned long style;
         SheetPrintItem expected;
     } cases[] = {
-        {"Button", "  TRACK", 0x50000007, SHEET_PRINT_SECTION},   // a group box
-        {"Button", " NOTES ", 0x40000007, SHEET_PRINT_SECTION},   // hidden frames print too
+        {"Button", "  TRACK", 0x50000007, SHEET_PRINT_SECTION},  // a group box
+        {"Button", " NOTES ", 0x40000007, SHEET_PRINT_SECTION},  // hidden frames print too
         {"Button", "Editor", 0x50010000, SHEET_PRINT_NOTHING},
-        {"button", "CG CALC", 0x50010000, SHEET_PRINT_NOTHING},   // compared without case
+        {"button", "CG CALC", 0x50010000, SHEET_PRINT_NOTHING},  // compared without case
         {"Button", "hp curve", 0x50010000, SHEET_PRINT_NOTHING},
         {"Button", "Setup", 0x50010000, SHEET_PRINT_NOTHING},
-        {"Button", "Setup ", 0x50010000, SHEET_PRINT_SECTION},    // only the exact captions are buttons
+        {"Button", "Setup ", 0x50010000, SHEET_PRINT_SECTION},  // only the exact captions are buttons
         {"Static", "Weight:", 0x50020000, SHEET_PRINT_TEXT},
-        {"Static", "", 0x50000100, SHEET_PRINT_TEXT},             // a value: notify style only
-        {"Static", "", 0x40000010, SHEET_PRINT_RULE},             // an etched line
-        {"Static", "", 0x5000000E, SHEET_PRINT_NOTHING},          // a bitmap
-        {"Static", "", 0x50000002, SHEET_PRINT_NOTHING},          // right-aligned is not plain text
+        {"Static", "", 0x50000100, SHEET_PRINT_TEXT},     // a value: notify style only
+        {"Static", "", 0x40000010, SHEET_PRINT_RULE},     // an etched line
+        {"Static", "", 0x5000000E, SHEET_PRINT_NOTHING},  // a bitmap
+        {"Static", "", 0x50000002, SHEET_PRINT_NOTHING},  // right-aligned is not plain text
         {"Static", "x", 0x5000000C, SHEET_PRINT_NOTHING},
         {"Edit", "text", 0x50010000, SHEET_PRINT_NOTHING},
         {nullptr, nullptr, 0, SHEET_PRINT_NOTHING},
@@ -36,13 +36,13 @@ TEST(SheetPrint, FramesPrintAsSectionsTextStaticsAsTextAndPicturesAndDialogButto
 
 TEST(SheetPrint, AScreenInchPrintsAsOneAndAHalfAndTheSheetPageIsSqueezedDown)
 {
-    const SheetPrintMetrics m = {600, 600, 96, 96, 0.25f, 0.25f, 8.5f};
+    const SheetPrintMetrics m = {600, 600, 96, 96, 0.25f, 0.25f, 8.5f, 11.0f};
     EXPECT_EQ(CSize(600, 600), SheetPrintViewportExtent(m));
     EXPECT_EQ(CSize(64, 64), SheetPrintWindowExtent(m, false));
     EXPECT_EQ(CSize(64, 85), SheetPrintWindowExtent(m, true)) << "96 / 1.125, truncated";
     EXPECT_EQ(CPoint(300, 150), SheetPageOrigin(m, SHEET_PAGE_SHEET));
 
-    const SheetPrintMetrics wide = {300, 600, 120, 144, 0.0f, 0.0f, 11.0f};
+    const SheetPrintMetrics wide = {300, 600, 120, 144, 0.0f, 0.0f, 11.0f, 8.5f};
     EXPECT_EQ(CSize(80, 128), SheetPrintWindowExtent(wide, true));
     EXPECT_EQ(CPoint(150, 150), SheetPageOrigin(wide, SHEET_PAGE_SHEET));
 }
@@ -54,8 +54,8 @@ TEST(SheetPrint, EachOfTheFivePagesStartsHalfAnInchInAndTheSheetAndTrackAQuarter
         unsigned page;
         CPoint origin;
     } cases[] = {
-        {SHEET_PAGE_SHEET, CPoint(300, 75)},    {SHEET_PAGE_TABLES, CPoint(300, 150)},
-        {SHEET_PAGE_TRACK, CPoint(300, 75)},    {SHEET_PAGE_SEGMENTS, CPoint(300, 150)},
+        {SHEET_PAGE_SHEET, CPoint(300, 75)},  {SHEET_PAGE_TABLES, CPoint(300, 150)},
+        {SHEET_PAGE_TRACK, CPoint(300, 75)},  {SHEET_PAGE_SEGMENTS, CPoint(300, 150)},
         {SHEET_PAGE_CHART, CPoint(300, 150)},
     };
     for (const auto& c : cases)
@@ -74,13 +74,13 @@ TEST(SheetPrint, TheTrackTakesThePaperWidthLessAnInchAndTwoThirdsOfItsHeight)
 
 TEST(SheetPrint, TheHeaderRuleStartsHalfAnInchIntoThePaperAndSpansItsWidthLessAnInch)
 {
-    const SheetPrintMetrics m = {600, 600, 96, 96, 0.25f, 0.125f, 8.5f};
+    const SheetPrintMetrics m = {600, 600, 96, 96, 0.25f, 0.125f, 8.5f, 11.0f};
     const SheetHeaderRule rule = SheetPrintHeaderRule(m);
-    EXPECT_EQ(16, rule.x);   // a quarter inch left of the printable area at 64 units an inch
+    EXPECT_EQ(16, rule.x);  // a quarter inch left of the printable area at 64 units an inch
     EXPECT_EQ(24, rule.y);
     EXPECT_EQ(480, rule.length);
 
-    const SheetPrintMetrics noMargin = {600, 600, 96, 96, 0.0f, 0.0f, 8.5f};
+    const SheetPrintMetrics noMargin = {600, 600, 96, 96, 0.0f, 0.0f, 8.5f, 11.0f};
     EXPECT_EQ(32, SheetPrintHeaderRule(noMargin).x);
 }
 

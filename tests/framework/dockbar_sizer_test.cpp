@@ -45,8 +45,10 @@ TEST_F(DockBarSizers, DraggingTheBetweenSizerMovesLengthAndSharesFromOneBarToThe
     VXDockBarSizer* pSizer = FindSizer(top, TRUE);
     ASSERT_NE(nullptr, pSizer);
     const CPoint press(pSizer->m_rect.left + 2, 10);
-    Drag(top, pSizer, press, {{WM_MOUSEMOVE, press.x + 20, 10}, {WM_MOUSEMOVE, press.x + 30, 10},
-                              {WM_LBUTTONUP, press.x + 30, 10}});
+    Drag(top, pSizer, press,
+         {{WM_MOUSEMOVE, press.x + 20, 10, 0},
+          {WM_MOUSEMOVE, press.x + 30, 10, 0},
+          {WM_LBUTTONUP, press.x + 30, 10, 0}});
     EXPECT_TRUE(top->m_bDeferRepaint);
     EXPECT_EQ(nullptr, ::GetCapture());
     frame->RecalcLayout();
@@ -82,7 +84,7 @@ TEST_F(DockBarSizers, TheBetweenSizerStopsTwentyFourPixelsPerBarFromEitherEnd)
     // Dragged far to the right, the sizer stops at the limit; the bar after it keeps 24 pixels.
     const CPoint press(pSizer->m_rect.left + 1, 5);
     const int nStart = pSizer->m_rect.left;
-    Drag(top, pSizer, press, {{WM_MOUSEMOVE, 1000, 5}, {WM_LBUTTONUP, 1000, 5}});
+    Drag(top, pSizer, press, {{WM_MOUSEMOVE, 1000, 5, 0}, {WM_LBUTTONUP, 1000, 5, 0}});
     EXPECT_EQ(370, pSizer->m_rect.left);
     frame->RecalcLayout();
     EXPECT_NEAR(400 - (370 + 6), Width(c), 1);
@@ -100,8 +102,8 @@ TEST_F(DockBarSizers, RowSizerDragsThickenATopRowAndThinABottomRow)
     };
     for (const Case& c : cases) {
         VXDockBar* pDock = std::string(c.side) == "top" ? top : bottom;
-        VXControlBar* bar = MakeBar(std::string(c.side) == "top" ? IDC_TEST_DOCK_BAR_A : IDC_TEST_DOCK_BAR_B,
-                                    CSize(100, 40));
+        VXControlBar* bar =
+            MakeBar(std::string(c.side) == "top" ? IDC_TEST_DOCK_BAR_A : IDC_TEST_DOCK_BAR_B, CSize(100, 40));
         pDock->DockControlBar(bar);
         frame->RecalcLayout();
         ASSERT_EQ(40, RectInParent(bar).Height()) << c.side;
@@ -109,7 +111,7 @@ TEST_F(DockBarSizers, RowSizerDragsThickenATopRowAndThinABottomRow)
         ASSERT_NE(nullptr, pSizer) << c.side;
         // Down by 10 pixels: away from the frame edge for the top row, towards it for the bottom row.
         const CPoint press(100, pSizer->m_rect.top + 2);
-        Drag(pDock, pSizer, press, {{WM_MOUSEMOVE, 100, press.y + 10}, {WM_LBUTTONUP, 100, press.y + 10}});
+        Drag(pDock, pSizer, press, {{WM_MOUSEMOVE, 100, press.y + 10, 0}, {WM_LBUTTONUP, 100, press.y + 10, 0}});
         frame->RecalcLayout();
         EXPECT_EQ(c.expected, RectInParent(bar).Height()) << c.side;
         EXPECT_EQ(c.expected, bar->m_szMRUHorzDock.cy) << c.side;
@@ -124,8 +126,9 @@ TEST_F(DockBarSizers, EscapeOrTheRightButtonCancelsAndRestoresTheSizer)
         const CRect rectBefore = pSizer->m_rect;
         const float shareA = a->m_fPctWidth;
         const CPoint press(rectBefore.left + 2, 10);
-        Drag(top, pSizer, press,
-             {{WM_MOUSEMOVE, press.x + 30, 10}, {message, press.x + 30, 10, message == WM_KEYDOWN ? VK_ESCAPE : 0u}});
+        Drag(
+            top, pSizer, press,
+            {{WM_MOUSEMOVE, press.x + 30, 10, 0}, {message, press.x + 30, 10, message == WM_KEYDOWN ? VK_ESCAPE : 0u}});
         EXPECT_RECT_EQ(rectBefore, pSizer->m_rect);
         EXPECT_FLOAT_EQ(shareA, a->m_fPctWidth);
         EXPECT_EQ(0u, frame->m_nIdleFlags & CFrameWnd::idleLayout);  // no layout follows

@@ -392,7 +392,7 @@ TEST_F(FileSystemTest, CopyingNeverOverwritesAndLeavesNothingWhenTheSourceIsMiss
 // Copies one chunk and then reports a failure, as a read error or a full disk would part way.
 class FailingCopy : public VXFileSystem {
  protected:
-  BOOL CopyFileData(CFile& source, CFile& destination, UINT nBufferSize) override
+  BOOL CopyFileData(CFile& source, CFile& destination, UINT /*nBufferSize*/) override
   {
     char chunk[4];
     destination.Write(chunk, source.Read(chunk, sizeof(chunk)));

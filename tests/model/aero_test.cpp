@@ -39,17 +39,17 @@ CVehicle MakeVehicle()
 }
 
 // 29.92 inHg and 60 F: 0.00236958 slug/ft^3. Wind as given.
-CWeather MakeWeather(float windMph = 0.0f, float windDirection = 0.0f)
-{
-    CWeather w;
-    w.m_Pressure.SetValue(29.92f);
-    w.m_Humidity.SetValue(0.0f);
-    w.m_Elevation.SetValue(0.0f);
-    w.m_WindSpeed.SetValue(windMph);
-    w.m_WindDirection.SetValue(windDirection);
-    w.m_Temperature.SetValue(60.0f);
-    return w;
-}
+struct MakeWeather : CWeather {
+    explicit MakeWeather(float windMph = 0.0f, float windDirection = 0.0f)
+    {
+        m_Pressure.SetValue(29.92f);
+        m_Humidity.SetValue(0.0f);
+        m_Elevation.SetValue(0.0f);
+        m_WindSpeed.SetValue(windMph);
+        m_WindDirection.SetValue(windDirection);
+        m_Temperature.SetValue(60.0f);
+    }
+};
 
 const CVector3 kWpBody[NUM_CORNERS] = {CVector3(4.5f, 2.5f, -0.5f), CVector3(4.5f, -2.5f, -0.5f),
                                        CVector3(-3.8f, 2.6f, -0.4f), CVector3(-3.8f, -2.6f, -0.4f)};

@@ -190,8 +190,9 @@ TEST(WheelForces, TheDamperMovesWithTheContactPointAndIsSoftenedByTheBodysMassAt
         const float f = curve.m_Force, v = damper.m_CompRate;
         const float expected = v == 0.0f || s.m_Spring[LF].m_SpringComp == 0.0f ? 0.0f : f * v / (v + slowing * f);
         EXPECT_NEAR(damper.m_Force, expected, 1e-3f * std::fabs(expected) + 1e-4f) << c.what;
-        if (c.rate > 0.0f)
+        if (c.rate > 0.0f) {
             EXPECT_LT(damper.m_Force, f) << c.what;
+        }
     }
 }
 

@@ -145,8 +145,9 @@ TEST(DocumentCommands, DialogsChangeTheDocumentOnOkAndNothingOnCancel)
             CommandThroughDialog(c.command, c.caption, button);
             const bool changed = button == IDOK && c.changes;
             EXPECT_EQ(changed, doc->IsModified() != FALSE) << c.caption << " " << c.command << " button " << button;
-            if (button == IDCANCEL)
+            if (button == IDCANCEL) {
                 EXPECT_STREQ(engine, doc->m_EngineType.GetText()) << c.caption;
+            }
             CloseDocument(doc);
         }
     }
@@ -201,8 +202,9 @@ TEST(DocumentCommands, PresetCommandsFillTheDocumentAndTheSheet)
     for (const auto& c : cases) {
         PostCommand(c.command);
         EXPECT_TRUE(c.choice->IsValid()) << c.command;
-        if (c.text)
+        if (c.text) {
             EXPECT_STREQ(c.text, c.choice->GetText()) << c.command;
+        }
     }
     CString shown;
     doc->m_pSpecsView->Editor(0).GetText(shown);

@@ -172,8 +172,8 @@ TEST(Program, PanesKeepTheirLayoutScrollBarsAndShownViews)
     harness::PumpUntilIdle();
 
     // The wheel that reaches a splitter is taken there and scrolls nothing.
-    for (CSplitterWnd* splitter : {static_cast<CSplitterWnd*>(&child->GetSplitter()),
-                                   static_cast<CSplitterWnd*>(&child->GetRightSplitter())})
+    for (CSplitterWnd* splitter :
+         {static_cast<CSplitterWnd*>(&child->GetSplitter()), static_cast<CSplitterWnd*>(&child->GetRightSplitter())})
         EXPECT_EQ(TRUE, splitter->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0));
 }
 
@@ -291,8 +291,9 @@ TEST(Program, SaveAsAndReopenGiveTheSameBytes)
     CCorvaneDoc* reopened = OpenThroughDialog(first);
     ASSERT_NE(nullptr, reopened);
     EXPECT_FALSE(reopened->IsModified());
-    if (reopened->m_SaveRunData)
+    if (reopened->m_SaveRunData) {
         EXPECT_GT(reopened->GetSampleCount(), 0) << "the run's results come back from the side file";
+    }
     ASSERT_TRUE(SaveAsThroughDialog(second));
     EXPECT_EQ(saved, ReadBytes(second));
     ::DeleteFileA(first.c_str());
@@ -378,8 +379,8 @@ TEST(Program, ActivatingAnotherSheetTellsTheMainFrameAndAClosedDocumentIsNoLonge
 TEST(Program, TheFrameworkBarResourcesAreInTheProgram)
 {
     char text[128] = {};
-    for (UINT id : {VX_ID_BAR_ALLOWDOCKING, VX_ID_BAR_HIDE, VX_IDS_HIDE_DOCKED, VX_IDS_PREVENT_DOCKING,
-                    VX_IDS_HIDE_FLOATING})
+    for (UINT id :
+         {VX_ID_BAR_ALLOWDOCKING, VX_ID_BAR_HIDE, VX_IDS_HIDE_DOCKED, VX_IDS_PREVENT_DOCKING, VX_IDS_HIDE_FLOATING})
         EXPECT_GT(::LoadStringA(AfxGetResourceHandle(), id, text, sizeof text), 0) << "string " << id;
     for (UINT id : {VX_IDC_HSPLITBAR, VX_IDC_VSPLITBAR})
         EXPECT_NE(nullptr, ::LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCEA(id))) << "cursor " << id;

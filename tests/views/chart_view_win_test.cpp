@@ -563,9 +563,10 @@ TEST_F(ChartViewTest, ScreenshotOfTwoRunsOverlaid)
     EXPECT_EQ(view->GetParentFrame(), docs->GetFrame()->MDIGetActive());
     harness::SaveScreenshot(docs->GetFrame()->m_hWnd, "chart_view_overlay");
     harness::SaveScreenshot(view->m_hWnd, "chart_view_overlay_view");
-    if (harness::ScreenshotsEnabled())
+    if (harness::ScreenshotsEnabled()) {
         EXPECT_TRUE(view->SaveImage(
             (harness::WindowsPath(std::getenv("CORVANE_SCREENSHOT_DIR")) + "\\chart_view_overlay_export.bmp").c_str()));
+    }
 }
 
 TEST_F(ChartViewTest, AnOverlayWhoseTrackChangedLengthShowsNoneAndIsDropped)
