@@ -45,32 +45,41 @@ wine_pid=$!
 
 for _ in $(seq 3000); do [ -e "$ready" ] && break; sleep 0.1; done
 [ -e "$ready" ] || { echo "the demo never drew its chart" >&2; exit 1; }
-sleep 1
-DISPLAY="$display" import -window root "$out"
+
+# Pixels of each colour the demo draws with (exact on a 24-bit display).
+count() { # histogram R G B
+  echo "$1" | awk -v c="($2,$3,$4)" '{ gsub(/ /, "", $2); if ($2 == c) { sub(":", "", $1); n += $1 } } END { print n + 0 }'
+}
+# Checks one screenshot; with "report" it says what is missing.
+check() { # report?
+  local histogram name minimum n ok=0
+  histogram="$(convert "$out" -format %c histogram:info:-)"
+  while read -r name minimum r g b; do
+    n=$(count "$histogram" "$r" "$g" "$b")
+    if [ "$n" -lt "$minimum" ]; then
+      ok=1
+      [ -n "${1:-}" ] && echo "screenshot: ${name//_/ } has $n pixels of rgb($r,$g,$b), expected at least $minimum" >&2
+    fi
+  done <<'EOF_COLOURS'
+data_area 100000 255 255 255
+Y_series_1 200 0 0 192
+Y_series_2 200 0 128 0
+Y2_series 200 192 0 0
+marker_lines 300 16 16 16
+text_area_box 100 255 255 200
+EOF_COLOURS
+  return $ok
+}
+# The chart is drawn when the demo says so; the display may show it a moment later: take the picture
+# again until it holds the chart (or for about a minute).
+for _ in $(seq 300); do
+  DISPLAY="$display" import -window root "$out"
+  check && break
+  sleep 0.2
+done
 echo "$out"
 touch "$stop"
 wait "$wine_pid" 2>/dev/null || true
 wine_pid=""
 [ -s "$build/chart_demo_export.jpg" ] || { echo "the demo wrote no JPEG export" >&2; exit 1; }
-
-# Pixels of each colour the demo draws with (exact on a 24-bit display).
-histogram="$(convert "$out" -format %c histogram:info:-)"
-count() { # count R G B
-  echo "$histogram" | awk -v c="($1,$2,$3)" '{ gsub(/ /, "", $2); if ($2 == c) { sub(":", "", $1); n += $1 } } END { print n + 0 }'
-}
-status=0
-expect() { # name minimum R G B
-  local n
-  n=$(count "$3" "$4" "$5")
-  if [ "$n" -lt "$2" ]; then
-    echo "screenshot: $1 has $n pixels of rgb($3,$4,$5), expected at least $2" >&2
-    status=1
-  fi
-}
-expect "data area" 100000 255 255 255
-expect "Y series 1" 200 0 0 192
-expect "Y series 2" 200 0 128 0
-expect "Y2 series" 200 192 0 0
-expect "marker lines" 300 16 16 16
-expect "text area box" 100 255 255 200
-exit $status
+check report

@@ -249,10 +249,9 @@ TEST_F(DockContextDrag, ALoopEndsAtOnceWhenTheCaptureGoesOrTheThreadIsToldToQuit
         script.Then(200, [&] { Release(a); });  // too late: the loop is over
         script.Start();
         const int nQuitsBefore = harness::QuitMessagesSeen();
-        const DWORD dwStart = ::GetTickCount();
         Context(a)->StartDrag(PressPoint(a));
-        EXPECT_LT(::GetTickCount() - dwStart, 190u) << "the loop ended before the late release";
-        EXPECT_FALSE(script.Done());
+        // The late release is the script's last step: it has not run if the loop ended before it.
+        EXPECT_FALSE(script.Done()) << "the loop ran on to the late release";
         EXPECT_EQ(top, a->m_pDockBar);
         EXPECT_EQ(nullptr, Context(a)->m_pDC);
         EXPECT_NE(a->m_hWnd, ::GetCapture());

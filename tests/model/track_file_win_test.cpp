@@ -36,6 +36,11 @@ BOOL CALLBACK FindDialog(HWND window, LPARAM found)
     return TRUE;
 }
 
+bool IsReady(HWND dialog)
+{
+    return dialog && IsWindowVisible(dialog) && SendDlgItemMessageA(dialog, kFileTypeCombo, CB_GETCOUNT, 0, 0) > 0;
+}
+
 // What the driver saw in the dialog.
 struct Seen {
     std::string folder;
@@ -47,15 +52,18 @@ struct Seen {
 std::thread AnswerDialog(Seen* seen, std::string fileName, bool cancel)
 {
     return std::thread([=] {
+        // The dialog is ready once its initialisation has filled the file types and shown it: the
+        // window exists a little before that.
         HWND dialog = nullptr;
-        for (int i = 0; i < 500 && !dialog; ++i) {
+        for (int i = 0; i < 1500; ++i) {
+            dialog = nullptr;
             EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&dialog));
-            if (!dialog)
-                Sleep(20);
+            if (IsReady(dialog))
+                break;
+            Sleep(20);
         }
-        if (!dialog)
+        if (!IsReady(dialog))
             return;
-        Sleep(100);  // let the dialog finish its initialisation
         char text[MAX_PATH] = {};
         SendMessageA(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(text));
         seen->folder = text;

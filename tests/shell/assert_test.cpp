@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <string>
 #include <thread>
 
@@ -64,8 +66,11 @@ struct ReportsItsDestruction {
     ~ReportsItsDestruction() { std::fputs("static destructor ran\n", stderr); }
 };
 
-// A sink that keeps the first box open for a while; a second box ends the process with another code.
-int g_boxesShown = 0;
+// A sink that tells the main thread its box is showing, waits until that thread is about to fail too
+// and then keeps the box open a while longer; a second box ends the process with another code.
+std::atomic<int> g_boxesShown{0};
+std::promise<void> g_firstBoxShows;
+std::promise<void> g_mainThreadFails;
 int SlowSinkThatAllowsOneBox(const MessageBoxRequest& request)
 {
     if (++g_boxesShown > 1) {
@@ -73,6 +78,10 @@ int SlowSinkThatAllowsOneBox(const MessageBoxRequest& request)
         std::_Exit(3);
     }
     std::fprintf(stderr, "box: %s\n", request.text);
+    g_firstBoxShows.set_value();
+    g_mainThreadFails.get_future().wait();
+    // The order of the two failures is set by the promises; holding the box only gives the main
+    // thread time to reach its own failure while the box is open.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     return IDOK;
 }
@@ -120,7 +129,8 @@ TEST(AssertFailedDeathTest, SecondFailingThreadShowsNoSecondBox)
         {
             SetMessageBoxSink(SlowSinkThatAllowsOneBox);
             std::thread worker([] { AssertFailed("Worker.cpp", 10); });
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            g_firstBoxShows.get_future().wait();
+            g_mainThreadFails.set_value();
             AssertFailed("Main.cpp", 20);
         },
         testing::ExitedWithCode(kHostAssertStatus), "box: File: Worker.cpp");
