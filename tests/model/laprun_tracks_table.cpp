@@ -8,6 +8,7 @@
 // build without the sanitizers.
 #include "AI.h"
 #include "BuiltinTracks.h"
+#include "Presets.h"
 #include "RunDocument.h"
 #include "SimTest.h"
 #include "Units.h"
@@ -62,51 +63,6 @@ const TableCar kCars[] = {
     {"CRX", Rows(33563, 33458, 33625, 33951), 35.0f, 120.0f},
 };
 
-// The 41 built-in tracks in menu order.
-const char* const kTracks[] = {
-    "Phoenix.TK",
-    "IndianapolisMotorSpeedway.TK",
-    "IndianapolisGrandPrix.TK",
-    "Loudon.TK",
-    "WatkinsGlen.TK",
-    "MidOhio.TK",
-    "Portland.TK",
-    "Nazareth.TK",
-    "Pocono.TK",
-    "Michigan.TK",
-    "Milwaukee.TK",
-    "RoadAmerica.TK",
-    "Buenos.TK",
-    "Adelaide.TK",
-    "AlbertPark.TK",
-    "Austria.TK",
-    "Spa.TK",
-    "Brazil.TK",
-    "Montreal.TK",
-    "Tremblant.TK",
-    "Mosport.TK",
-    "Toronto.TK",
-    "AalBorg.TK",
-    "BrandsHatch.TK",
-    "CastleCombes.TK",
-    "Donington.TK",
-    "Silverstone.TK",
-    "MagnyCours.TK",
-    "Hockenheim.TK",
-    "Nurburgring.TK",
-    "Zandvoort.TK",
-    "Hungary.TK",
-    "Fiorano.TK",
-    "Imola.TK",
-    "Monza.TK",
-    "Suzuka.TK",
-    "Sepang.TK",
-    "Monaco.TK",
-    "Estoril.TK",
-    "Barcelona.TK",
-    "Jerez.TK",
-};
-
 struct TableRun {
     const TableCar* car;
     const char* track;
@@ -115,9 +71,10 @@ struct TableRun {
 std::vector<TableRun> AllRuns()
 {
     std::vector<TableRun> runs;
-    for (const char* track : kTracks)
+    // The built-in tracks in menu order.
+    for (int id = PRESET_TRACK_FIRST; id < PRESET_TRACK_CUSTOM; ++id)
         for (const TableCar& car : kCars)
-            runs.push_back({&car, track});
+            runs.push_back({&car, GetTrackPresetFile(*FindComponentPreset(id))});
     return runs;
 }
 
