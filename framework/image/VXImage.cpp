@@ -498,29 +498,35 @@ CFile* VXImage::FindListedFile(CFile* pFile) const
     return m_FileList.Find(pFile) != NULL ? pFile : NULL;
 }
 
+// Only a file object of the image's own is opened again; a caller's file stays the caller's, and a new
+// one is the image's to keep. NULL when the file cannot be opened.
+CFile* VXImage::OpenOwnFile(LPCTSTR lpszPath, UINT nOpenFlags)
+{
+    CFile* pFile = FindListedFile(m_pFile);
+    if (pFile != NULL) {
+        if (pFile->IsOpen())
+            pFile->Abort();
+        return pFile->Open(lpszPath, nOpenFlags) ? pFile : NULL;
+    }
+    try {
+        pFile = new CFile(lpszPath, nOpenFlags);
+    } catch (CException* e) {
+        e->Delete();
+        return NULL;
+    }
+    m_FileList.AddTail(pFile);
+    return pFile;
+}
+
 BOOL VXImage::WriteImageFile(LPCTSTR lpszPath)
 {
     ASSERT(lpszPath != NULL);
     if (lpszPath == NULL)
         return FALSE;
-    // Only a file object of the image's own is opened again; a caller's file stays the caller's.
-    CFile* pFile = FindListedFile(m_pFile);
-    if (pFile != NULL) {
-        if (pFile->IsOpen())
-            pFile->Abort();
-        if (!pFile->Open(lpszPath, CFile::modeCreate | CFile::modeWrite)) {
-            TRACE("Failed to open file %s for writing.\n", lpszPath);
-            return FALSE;
-        }
-    } else {
-        try {
-            pFile = new CFile(lpszPath, CFile::modeCreate | CFile::modeWrite);
-        } catch (CException* e) {
-            e->Delete();
-            TRACE("Failed to open file %s for writing.\n", lpszPath);
-            return FALSE;
-        }
-        m_FileList.AddTail(pFile);
+    CFile* pFile = OpenOwnFile(lpszPath, CFile::modeCreate | CFile::modeWrite);
+    if (pFile == NULL) {
+        TRACE("Failed to open file %s for writing.\n", lpszPath);
+        return FALSE;
     }
     BOOL bResult = WriteImage(pFile);
     try {
@@ -558,23 +564,10 @@ BOOL VXImage::ReadImageFile(LPCTSTR lpszPath)
     ASSERT(lpszPath != NULL);
     if (lpszPath == NULL)
         return FALSE;
-    CFile* pFile = FindListedFile(m_pFile);
-    if (pFile != NULL) {
-        if (pFile->IsOpen())
-            pFile->Abort();
-        if (!pFile->Open(lpszPath, CFile::modeRead | CFile::shareDenyWrite)) {
-            TRACE("Warning: VXImage::ReadImageFile could not open %s\n", lpszPath);
-            return FALSE;
-        }
-    } else {
-        try {
-            pFile = new CFile(lpszPath, CFile::modeRead | CFile::shareDenyWrite);
-        } catch (CException* e) {
-            e->Delete();
-            TRACE("Warning: VXImage::ReadImageFile could not open %s\n", lpszPath);
-            return FALSE;
-        }
-        m_FileList.AddTail(pFile);
+    CFile* pFile = OpenOwnFile(lpszPath, CFile::modeRead | CFile::shareDenyWrite);
+    if (pFile == NULL) {
+        TRACE("Warning: VXImage::ReadImageFile could not open %s\n", lpszPath);
+        return FALSE;
     }
     BOOL bResult = ReadImage(pFile);
     pFile->Abort();

@@ -92,6 +92,7 @@ protected:
     void FreeBits();
     void FreeHeader();
     CFile* FindListedFile(CFile* pFile) const;
+    CFile* OpenOwnFile(LPCTSTR lpszPath, UINT nOpenFlags);
 
     int m_nBitsPerPixel;
     int m_nDisplayDepth;
