@@ -3,6 +3,7 @@
 #include "classlib/win/DocView.h"
 
 #include "classlib/win/CommonDialogs.h"
+#include "classlib/win/PrintPage.h"
 #include "classlib/win/WinApp.h"
 
 CPrintInfo::CPrintInfo()
@@ -83,7 +84,7 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
         return pPD->m_pd.hDC != NULL;
     }
     pPD->m_pd.Flags |= PD_RETURNDC;
-    if (pPD->DoModal() != IDOK)
+    if (AfxDoPrintDialog(pPD) != IDOK)
         return FALSE;
     return pPD->m_pd.hDC != NULL;
 }

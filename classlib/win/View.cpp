@@ -1,5 +1,7 @@
 // CView: attached to its document at creation, painted through OnDraw, activated by its frame, routes
-// commands to the document, and takes part in printing (Print.cpp).
+// commands to the document, and takes part in printing (Print.cpp). The print commands are not in this
+// map: a view that prints itself maps them to OnFilePrint and OnFilePrintPreview in its own, and for any
+// other view they go on to its document.
 #include "classlib/win/DocView.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
@@ -11,9 +13,6 @@ BEGIN_MESSAGE_MAP(CView, CWnd)
     ON_WM_MOUSEACTIVATE()
     ON_WM_SETFOCUS()
     ON_MESSAGE(WM_INITIALUPDATE, OnInitialUpdateMessage)
-    ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
-    ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint)
-    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
 END_MESSAGE_MAP()
 
 CView::CView() : m_pDocument(nullptr) {}

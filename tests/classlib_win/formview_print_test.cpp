@@ -1,7 +1,7 @@
 // A form view from a dialog template that scrolls through its parent's scroll bar, and printing a view:
-// the print hooks in order, the page range, a job that cannot start.
+// the print hooks in order, the page range, a job that cannot start, and the print commands of a view
+// that does not print itself going on to its document.
 #include "FrameTestWindows.h"
-#include "classlib/win/Preview.h"
 
 #include <gtest/gtest.h>
 
@@ -141,7 +141,13 @@ public:
         log.push_back("end printing");
         CView::OnEndPrinting(pDC, pInfo);
     }
+    DECLARE_MESSAGE_MAP()
 };
+// A view prints itself when its own map says so.
+BEGIN_MESSAGE_MAP(CPrintingView, CView)
+    ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
+END_MESSAGE_MAP()
 
 struct PrintFixture : ::testing::Test {
     CWnd host;
@@ -207,32 +213,39 @@ TEST_F(PrintFixture, AJobThatCannotStartStillEndsAndIsReported)
     EXPECT_EQ((std::vector<std::string>{"prepare printing", "begin printing", "end printing"}), view->log);
 }
 
-CString WindowText(HWND hWnd)
-{
-    char text[256] = {};
-    ::GetWindowTextA(hWnd, text, sizeof text);
-    return text;
-}
+// A document that prints on behalf of its views.
+class CPrintingDoc : public CDocument {
+public:
+    std::vector<UINT> commands;
+    afx_msg void OnFilePrint() { commands.push_back(ID_FILE_PRINT); }
+    afx_msg void OnFilePrintPreview() { commands.push_back(ID_FILE_PRINT_PREVIEW); }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CPrintingDoc, CDocument)
+    ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
+END_MESSAGE_MAP()
 
-TEST_F(PrintFixture, PreviewRecordsEveryPageAndTurnsThemInItsWindow)
+// A view that draws but does not map the print commands.
+class CPlainView : public CView {
+public:
+    void OnDraw(CDC* pDC) override { pDC->Rectangle(0, 0, 10, 10); }
+};
+
+TEST(ViewPrintCommands, AViewThatDoesNotPrintItselfLeavesPrintAndPreviewToItsDocument)
 {
-    view->hPrinterDC = NULL;  // the application's printer, or the screen when there is none
+    CPrintingDoc doc;
+    doc.m_bAutoDelete = FALSE;  // it lives on the stack
+    CWnd host;
+    ASSERT_TRUE(CreatePlainFrame(host, 300, 200));
+    auto* view = new CPlainView;
+    ASSERT_TRUE(view->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &host, AFX_IDW_PANE_FIRST));
+    doc.AddView(view);
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT);
     view->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
-    EXPECT_EQ((std::vector<std::string>{"prepare printing", "begin printing", "prepare dc 1", "print 1", "prepare dc 2",
-                                        "print 2", "end printing"}),
-              view->log);
-    HWND hPreview = ::FindWindowA(NULL, "Print Preview - Page 1 of 2");
-    ASSERT_NE(nullptr, hPreview);
-    EXPECT_EQ(host.m_hWnd, ::GetWindow(hPreview, GW_OWNER));
-    ::SendMessage(hPreview, WM_KEYDOWN, VK_NEXT, 0);
-    EXPECT_STREQ("Print Preview - Page 2 of 2", WindowText(hPreview));
-    ::SendMessage(hPreview, WM_KEYDOWN, VK_NEXT, 0);  // no page beyond the last
-    EXPECT_STREQ("Print Preview - Page 2 of 2", WindowText(hPreview));
-    ::SendMessage(hPreview, WM_KEYDOWN, VK_PRIOR, 0);
-    EXPECT_STREQ("Print Preview - Page 1 of 2", WindowText(hPreview));
-    ::UpdateWindow(hPreview);  // plays the page
-    ::SendMessage(hPreview, WM_KEYDOWN, VK_ESCAPE, 0);
-    EXPECT_FALSE(::IsWindow(hPreview));
+    EXPECT_EQ((std::vector<UINT>{ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW}), doc.commands);
+    EXPECT_TRUE(harness::ModalActionsDone()) << "no print dialog of the view's own";
+    host.DestroyWindow();
 }
 
 }  // namespace

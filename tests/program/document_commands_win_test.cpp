@@ -10,6 +10,7 @@
 #include "SpecsFormView_win.h"
 #include "app/EngineFileFixture.h"
 #include "shell/MessageBoxRecorder.h"
+#include "classlib/win/Preview.h"
 #include "harness/Harness.h"
 
 #include <gtest/gtest.h>
@@ -284,7 +285,7 @@ enum class Effect {
     Units,         // switches the unit system, not modified
     Clear,         // empties the document, not modified
     Print,         // the print dialog; Cancel prints nothing and changes nothing
-    Preview,       // the preview window of the sheet's pages
+    Preview,       // the preview of the sheet's pages in the main frame
     Elsewhere,     // a command of a window with its own program test (views, editors, sheets, reports, contest)
 };
 
@@ -385,29 +386,6 @@ const CSimSpec& PresetTarget(CCorvaneDoc* doc, UINT nID)
     return doc->m_WeatherConditions;
 }
 
-// A window of this thread whose caption starts with the text, or null.
-HWND FindThreadWindow(const char* captionStart)
-{
-    struct Search {
-        const char* text;
-        HWND found;
-    } search = {captionStart, nullptr};
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND hWnd, LPARAM lParam) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(lParam);
-            char caption[128] = "";
-            ::GetWindowTextA(hWnd, caption, sizeof caption);
-            if (::strncmp(caption, s->text, ::strlen(s->text)) == 0 && ::IsWindowVisible(hWnd)) {
-                s->found = hWnd;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 // Sends the command to a document of its own and checks what the row says it does.
 void CheckCommand(UINT nID, const CommandRow& row)
 {
@@ -478,10 +456,10 @@ void CheckCommand(UINT nID, const CommandRow& row)
         break;
     case Effect::Preview: {
         PostCommand(nID);
-        HWND hPreview = FindThreadWindow("Print Preview - Page 1 of ");
-        EXPECT_NE(nullptr, hPreview) << "no preview window";
-        if (hPreview)
-            ::DestroyWindow(hPreview);
+        CPreviewView* preview = CPreviewView::GetPreview(MainFrame());
+        EXPECT_NE(nullptr, preview) << "no preview in the main frame";
+        if (preview)
+            preview->Close();
         EXPECT_FALSE(doc->IsModified());
         break;
     }
