@@ -15,6 +15,8 @@ struct CResultViews {
     // Draws part 0 (the first three tables) or part 1 (the segment table) of the document's registered
     // results table into a printing context; null: those pages stay empty.
     void (*m_pPrintResultsPart)(CCorvaneDoc& doc, CDC* pDC, int part);
+    // How far that part reaches from the page's origin, in the table view's units; null: unknown.
+    CSize (*m_pResultsPartSize)(CCorvaneDoc& doc, int part);
     // Draws the document's G-G diagram into the rectangle of a printing context; null: not drawn.
     void (*m_pPrintGGDiagram)(CCorvaneDoc& doc, CDC* pDC, const CRect& rect);
     // Prints the document's second chart view; null: that page stays empty.

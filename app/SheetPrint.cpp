@@ -3,6 +3,8 @@
 
 #include "shell/Assert.h"
 
+#include <algorithm>
+#include <cmath>
 #include <strings.h>
 
 namespace {
@@ -10,6 +12,9 @@ namespace {
 const double kScreenToPrintScale = 0.6666667;  // one screen inch prints as 1.5 inches
 const double kSheetPageSqueeze = 0.75 * 1.5;   // the sheet's page: 1.125 down instead of 1.5
 const float kHeaderInsetInches = 0.5f;
+const double kPaperMarginInches = 0.5;  // what a page keeps free at every edge of the paper
+const int kPrintFontPoints = 10;
+const int kPointsPerInch = 72;
 const char kProductName[] = "Quillane";
 const char kProductVersion[] = "4.10";
 
@@ -61,6 +66,38 @@ CRect SheetTrackPrintRect(const SheetPrintMetrics& m)
     const int width = static_cast<int>((m.paperWidthInches - 1.0f - m.offsetXInches) * unitsX);
     const int height = static_cast<int>((m.paperHeightInches - 1.0f) * unitsY * 2.0 / 3.0) - 10;
     return CRect(0, 0, width, height);
+}
+
+int SheetPrintFontHeight(const SheetPrintMetrics& m)
+{
+    const int unitsPerInch = SheetPrintWindowExtent(m, false).cy;
+    return -(kPrintFontPoints * unitsPerInch + kPointsPerInch / 2) / kPointsPerInch;
+}
+
+double SheetPrintShrink(const SheetPrintMetrics& m, unsigned page, CSize windowExt, CSize extent)
+{
+    if (extent.cx <= 0 || extent.cy <= 0 || windowExt.cx <= 0 || windowExt.cy <= 0)
+        return 1.0;
+    // The page's origin in inches from the printable area's corner (a printer inch holds a window extent).
+    const CPoint origin = SheetPageOrigin(m, page);
+    const double originX = static_cast<double>(origin.x) / m.printerDpiX;
+    const double originY = static_cast<double>(origin.y) / m.printerDpiY;
+    // Where the drawing must end, in inches from the printable area's corner.
+    const double right = std::min(m.paperWidthInches - 2.0 * m.offsetXInches,
+                                  m.paperWidthInches - m.offsetXInches - kPaperMarginInches);
+    const double bottom = std::min(m.paperHeightInches - 2.0 * m.offsetYInches,
+                                   m.paperHeightInches - m.offsetYInches - kPaperMarginInches);
+    const double needX = static_cast<double>(extent.cx) / windowExt.cx;
+    const double needY = static_cast<double>(extent.cy) / windowExt.cy;
+    const double shrink = std::min((right - originX) / needX, (bottom - originY) / needY);
+    return std::max(0.01, std::min(1.0, shrink));
+}
+
+CSize SheetPrintFitExtent(CSize windowExt, double shrink)
+{
+    if (shrink >= 1.0)
+        return windowExt;
+    return CSize(static_cast<int>(std::ceil(windowExt.cx / shrink)), static_cast<int>(std::ceil(windowExt.cy / shrink)));
 }
 
 SheetHeaderRule SheetPrintHeaderRule(const SheetPrintMetrics& m)

@@ -36,6 +36,16 @@ CPoint SheetPageOrigin(const SheetPrintMetrics& m, unsigned page);
 // margin, two thirds of the paper's height less an inch, less 10 units.
 CRect SheetTrackPrintRect(const SheetPrintMetrics& m);
 
+// The print font's height, 10 points in the page's logical units (negative: the character height).
+int SheetPrintFontHeight(const SheetPrintMetrics& m);
+
+// A page's drawing reaches `extent` logical units from its origin at the window extent given. The factor
+// (at most 1) by which it must shrink, the same both ways, to stay on the paper: inside the printable
+// area and half an inch from every edge of the paper.
+double SheetPrintShrink(const SheetPrintMetrics& m, unsigned page, CSize windowExt, CSize extent);
+// The window extent that draws the page shrunk by that factor.
+CSize SheetPrintFitExtent(CSize windowExt, double shrink);
+
 // The header's rule in logical units: half an inch into the paper, across its width less an inch.
 struct SheetHeaderRule {
     int x, y, length;

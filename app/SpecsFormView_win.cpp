@@ -8,6 +8,7 @@
 #include "SheetPrint.h"
 #include "SpecSheetIds.h"
 #include "Units.h"
+#include "classlib/win/PrintPage.h"
 #include "tabs/VXTabWnd.h"
 
 namespace {
@@ -21,11 +22,12 @@ const BYTE kDividerDark = 11;
 const BYTE kDividerLight = 10;
 
 const int kColouredScheme = 1;
-// Only the sheet's own page prints for now: the results tables, the track with its G-G diagram and the
-// chart come with their views.
-const int kPrintFontPoints = 10;
 // The track's drawing on its printed page sits this many logical units below the page's origin.
 const int kTrackPrintOffsetY = 10;
+// The G-G diagram on the track's page: its side, and its distance below the track, in logical units.
+const int kGGPrintSide = 200;
+const int kGGPrintGap = 20;
+const int kTrackTextLineStep = 20;
 // The float nearest to 1/5280.
 const COLORREF kEtchGrey = RGB(128, 128, 128);
 const COLORREF kEtchWhite = RGB(255, 255, 255);
@@ -381,44 +383,48 @@ void CCorvaneSpecsFormView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
     metrics.printerDpiY = pDC->GetDeviceCaps(LOGPIXELSY);
     metrics.screenDpiX = screen.GetDeviceCaps(LOGPIXELSX);
     metrics.screenDpiY = screen.GetDeviceCaps(LOGPIXELSY);
-    metrics.offsetXInches = static_cast<float>(pDC->GetDeviceCaps(PHYSICALOFFSETX)) / metrics.printerDpiX;
-    metrics.offsetYInches = static_cast<float>(pDC->GetDeviceCaps(PHYSICALOFFSETY)) / metrics.printerDpiY;
-    const int paperWidth = pDC->GetDeviceCaps(PHYSICALWIDTH);
+    metrics.offsetXInches = static_cast<float>(AfxGetPageCaps(pDC, PHYSICALOFFSETX)) / metrics.printerDpiX;
+    metrics.offsetYInches = static_cast<float>(AfxGetPageCaps(pDC, PHYSICALOFFSETY)) / metrics.printerDpiY;
+    const int paperWidth = AfxGetPageCaps(pDC, PHYSICALWIDTH);
     metrics.paperWidthInches =
-        static_cast<float>(paperWidth > 0 ? paperWidth : pDC->GetDeviceCaps(HORZRES)) / metrics.printerDpiX;
-    const int paperHeight = pDC->GetDeviceCaps(PHYSICALHEIGHT);
+        static_cast<float>(paperWidth > 0 ? paperWidth : AfxGetPageCaps(pDC, HORZRES)) / metrics.printerDpiX;
+    const int paperHeight = AfxGetPageCaps(pDC, PHYSICALHEIGHT);
     metrics.paperHeightInches =
-        static_cast<float>(paperHeight > 0 ? paperHeight : pDC->GetDeviceCaps(VERTRES)) / metrics.printerDpiY;
-
-    // The font is made for the printer: 10 points at its dots per inch.
-    const int height = -::MulDiv(kPrintFontPoints, metrics.printerDpiY, 72);
-    const bool bFont =
-        m_PrintFont.CreateFont(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial") != FALSE;
-    CGdiObject* pOldFont = bFont ? pDC->SelectObject(&m_PrintFont) : pDC->SelectStockObject(SYSTEM_FONT);
+        static_cast<float>(paperHeight > 0 ? paperHeight : AfxGetPageCaps(pDC, VERTRES)) / metrics.printerDpiY;
 
     pDC->SetMapMode(MM_ANISOTROPIC);
     pDC->SetViewportExt(SheetPrintViewportExtent(metrics));
     pDC->SetWindowExt(SheetPrintWindowExtent(metrics, false));
+    // The font is made for the page: 10 points in its logical units.
+    const bool bFont = m_PrintFont.CreateFont(SheetPrintFontHeight(metrics), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                              ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                              DEFAULT_PITCH | FF_SWISS, "Arial") != FALSE;
+    CGdiObject* pOldFont = bFont ? pDC->SelectObject(&m_PrintFont) : pDC->SelectStockObject(SYSTEM_FONT);
+
     PrintHeader(pDC, pInfo, metrics);
     pDC->SetViewportOrg(SheetPageOrigin(metrics, page));
     const CResultViews& views = GetResultViews();
     CCorvaneDoc* pDoc = GetDocument();
     switch (page) {
     case SHEET_PAGE_SHEET:
-        pDC->SetWindowExt(SheetPrintWindowExtent(metrics, true));
+        FitPage(pDC, metrics, page, SheetPrintWindowExtent(metrics, true), GetTotalSize());
         PrintSheetPage(pDC);
         break;
     case SHEET_PAGE_TABLES:
-    case SHEET_PAGE_SEGMENTS:
+    case SHEET_PAGE_SEGMENTS: {
         // Until the program has a results table view these pages stay empty.
+        const int part = page == SHEET_PAGE_TABLES ? 0 : 1;
+        if (views.m_pResultsPartSize)
+            FitPage(pDC, metrics, page, SheetPrintWindowExtent(metrics, false), views.m_pResultsPartSize(*pDoc, part));
         if (views.m_pPrintResultsPart)
-            views.m_pPrintResultsPart(*pDoc, pDC, page == SHEET_PAGE_TABLES ? 0 : 1);
+            views.m_pPrintResultsPart(*pDoc, pDC, part);
         break;
+    }
     case SHEET_PAGE_TRACK:
         PrintTrackPage(pDC, metrics);
         break;
     case SHEET_PAGE_CHART:
+        // The chart takes a square that fits the page by itself.
         if (views.m_pPrintChart)
             views.m_pPrintChart(*pDoc, pDC);
         break;
@@ -428,11 +434,20 @@ void CCorvaneSpecsFormView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
     m_PrintFont.DeleteObject();
 }
 
+void CCorvaneSpecsFormView::FitPage(CDC* pDC, const SheetPrintMetrics& metrics, unsigned page, CSize windowExt,
+                                    CSize extent)
+{
+    pDC->SetWindowExt(SheetPrintFitExtent(windowExt, SheetPrintShrink(metrics, page, windowExt, extent)));
+}
+
 void CCorvaneSpecsFormView::PrintTrackPage(CDC* pDC, const SheetPrintMetrics& metrics)
 {
     CCorvaneDoc* pDoc = GetDocument();
     CTrack& track = pDoc->m_Track;
     const CRect rect = SheetTrackPrintRect(metrics);
+    // The track, the G-G diagram below it and the track's lines beside that stay on the paper.
+    FitPage(pDC, metrics, SHEET_PAGE_TRACK, SheetPrintWindowExtent(metrics, false),
+            CSize(rect.right, rect.bottom + kTrackPrintOffsetY + kGGPrintGap + kGGPrintSide));
     track.SetViewRect(rect);
     track.SetScale(track.GetFitScale());
     track.CenterView();
@@ -448,17 +463,23 @@ void CCorvaneSpecsFormView::PrintTrackPage(CDC* pDC, const SheetPrintMetrics& me
     track.m_ScreenOffsetY = kTrackPrintOffsetY;
     const CResultViews& views = GetResultViews();
     if (views.m_pPrintGGDiagram)
-        views.m_pPrintGGDiagram(*pDoc, pDC, CRect(0, rect.bottom + 20, 200, rect.bottom + 220));
+        views.m_pPrintGGDiagram(*pDoc, pDC,
+                                CRect(0, rect.bottom + kGGPrintGap, kGGPrintSide, rect.bottom + kGGPrintGap + kGGPrintSide));
     if (track.m_NumDivisions > 0) {
         const int x = rect.left + rect.Width() / 2;
         const float feet = track.CalcLength();
         CString line;
-        pDC->TextOut(x, rect.bottom + 20, track.m_TrackName);
-        pDC->TextOut(x, rect.bottom + 40, track.m_Description);
+        // A long name or description ends in an ellipsis at the drawing's right edge.
+        auto textLine = [&](int y, const CString& text) {
+            CRect lineRect(x, y, rect.right, y + kTrackTextLineStep);
+            pDC->DrawText(text, &lineRect, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS | DT_NOCLIP);
+        };
+        textLine(rect.bottom + 20, track.m_TrackName);
+        textLine(rect.bottom + 40, track.m_Description);
         line.Format("Length: %5.2f ft (%3.2f m)", feet, feet * kMilesPerFoot);
-        pDC->TextOut(x, rect.bottom + 60, line);
+        textLine(rect.bottom + 60, line);
         line.Format("Grid Size: %5.2f ft", track.m_GridSize);
-        pDC->TextOut(x, rect.bottom + 80, line);
+        textLine(rect.bottom + 80, line);
     }
     track.m_ScreenOffsetX = 0;
     track.m_ScreenOffsetY = 0;

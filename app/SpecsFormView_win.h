@@ -54,6 +54,8 @@ private:
     void PrintHeader(CDC* pDC, CPrintInfo* pInfo, const struct SheetPrintMetrics& metrics);
     void PrintSheetPage(CDC* pDC);
     void PrintTrackPage(CDC* pDC, const struct SheetPrintMetrics& metrics);
+    // Shrinks the page's mapping, the same both ways, so that extent logical units from its origin fit.
+    void FitPage(CDC* pDC, const struct SheetPrintMetrics& metrics, unsigned page, CSize windowExt, CSize extent);
     void PrintItem(CDC* pDC, CWnd* pItem);
 
     CRect m_SectionRects[kSheetSectionCount];

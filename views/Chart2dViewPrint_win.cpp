@@ -4,6 +4,7 @@
 #include "shell/Assert.h"
 #include "ChartValues.h"
 #include "ChartViewLayout.h"
+#include "classlib/win/PrintPage.h"
 #include "image/VXImage.h"
 
 namespace {
@@ -45,14 +46,14 @@ const COLORREF kPrintColors[6] = {kWhite, kWhite, kBlack, kWhite, kBlack, kWhite
 const int32_t kImageColorIds[3] = {cht::kPropBackColor, cht::kPropPlotBackColor, cht::kPropLegendBackColor};
 const COLORREF kImageColors[3] = {kWhite, kWhite, kWhite};
 
-// The page of a printing context: a printer's physical page and unprintable margin, or, for a context
-// without a physical page (a memory context standing in for paper), its whole drawing surface.
+// The page of a printing context: a printer's (or a preview's paper's) physical page and unprintable margin,
+// or, for a context without a physical page (a memory context standing in for paper), its whole surface.
 void GetPage(CDC* pDC, CSize* page, CSize* offset)
 {
-    *page = CSize(pDC->GetDeviceCaps(PHYSICALWIDTH), pDC->GetDeviceCaps(PHYSICALHEIGHT));
-    *offset = CSize(pDC->GetDeviceCaps(PHYSICALOFFSETX), pDC->GetDeviceCaps(PHYSICALOFFSETY));
+    *page = CSize(AfxGetPageCaps(pDC, PHYSICALWIDTH), AfxGetPageCaps(pDC, PHYSICALHEIGHT));
+    *offset = CSize(AfxGetPageCaps(pDC, PHYSICALOFFSETX), AfxGetPageCaps(pDC, PHYSICALOFFSETY));
     if (page->cx <= 0 || page->cy <= 0) {
-        *page = CSize(pDC->GetDeviceCaps(HORZRES), pDC->GetDeviceCaps(VERTRES));
+        *page = CSize(AfxGetPageCaps(pDC, HORZRES), AfxGetPageCaps(pDC, VERTRES));
         *offset = CSize(0, 0);
     }
 }

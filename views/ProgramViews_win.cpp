@@ -16,6 +16,12 @@ void PrintResultsPart(CCorvaneDoc& doc, CDC* pDC, int part)
     doc.m_pResultsView->PrintPart(pDC, part);
 }
 
+CSize ResultsPartSize(CCorvaneDoc& doc, int part)
+{
+    FAIL_IF(!doc.m_pResultsView);
+    return doc.m_pResultsView->GetPrintPartSize(part);
+}
+
 void PrintGGDiagram(CCorvaneDoc& doc, CDC* pDC, const CRect& rect)
 {
     FAIL_IF(!doc.m_pTrackView);
@@ -41,6 +47,7 @@ CResultViews ProgramResultViews()
     views.m_pTrackView = RUNTIME_CLASS(CTrackView);
     views.m_pTableView = RUNTIME_CLASS(CResultsTableView);
     views.m_pPrintResultsPart = PrintResultsPart;
+    views.m_pResultsPartSize = ResultsPartSize;
     views.m_pPrintGGDiagram = PrintGGDiagram;
     views.m_pPrintChart = PrintChart;
     return views;

@@ -7,6 +7,7 @@
 #include "ResultsTableText.h"
 #include "tabs/VXTabWnd.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -175,6 +176,21 @@ void CResultsTableView::PrintPart(CDC* pDC, int part)
     FAIL_IF(!pDC || !pDC->m_hDC || !pDC->IsPrinting() || part < 0 || part > 1);
     m_PrintPart = part;
     OnDraw(pDC);
+}
+
+CSize CResultsTableView::GetPrintPartSize(int part) const
+{
+    FAIL_IF(part < 0 || part > 1);
+    if (!m_PerformanceTable.IsInitialized())
+        return CSize(0, 0);
+    if (part == 1)
+        return CSize(kResultsTableLeft + m_SegmentTable.GetWidth(), kResultsTableFirstTop + m_SegmentTable.GetHeight());
+    CSize size(0, 0);
+    for (const CResultsTable* table : {&m_PerformanceTable, &m_ConditionsTable, &m_PowerCurveTable}) {
+        size.cx = std::max(size.cx, static_cast<LONG>(table->GetLeft() + table->GetWidth()));
+        size.cy = std::max(size.cy, static_cast<LONG>(table->GetTop() + table->GetHeight()));
+    }
+    return size;
 }
 
 // The view's own print job: the first three tables on page 1, the segment table on page 2.

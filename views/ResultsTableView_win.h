@@ -27,6 +27,9 @@ public:
     // Draws part 0 (the first three tables) or part 1 (the segment table, at the top of the page) into
     // a printing context.
     void PrintPart(CDC* pDC, int part);
+    // How far part 0 or part 1 reaches from the page's origin, in the view's units; (0, 0) before the
+    // initial update has placed the tables.
+    CSize GetPrintPartSize(int part) const;
 
     CCorvaneDoc* GetCorvaneDoc() const;
     const CResultsTable& GetTable(int index) const;

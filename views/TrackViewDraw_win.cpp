@@ -148,8 +148,10 @@ void CTrackView::DrawGGDiagram(CDC* pDC)
 
     const int saved = dc.SaveDC();
     int lift = 0;
-    if (screen) {
+    // A trace beyond the outer ring stays inside the diagram, on a printed page as on the screen.
+    if (screen || printing)
         dc.IntersectClipRect(&rect);
+    if (screen) {
         dc.FillRect(&rect, &gdi.background);
         dc.SelectStockObject(HOLLOW_BRUSH);
         dc.SetMapMode(MM_TEXT);

@@ -90,3 +90,49 @@ TEST(SheetPrint, TheHeaderNamesTheProductAndCountsThePages)
     EXPECT_STREQ(" Page 1 of 5", static_cast<LPCSTR>(SheetPrintPageText(1, 5)));
     EXPECT_STREQ(" Page 5 of 5", static_cast<LPCSTR>(SheetPrintPageText(5, 5)));
 }
+
+TEST(SheetPrint, ThePrintFontIsTenPointsInThePagesUnits)
+{
+    // 64 units a printed inch at a 96-dpi screen: 10 / 72 inch is 8.9 units.
+    const SheetPrintMetrics m = {600, 600, 96, 96, 0.25f, 0.25f, 8.5f, 11.0f};
+    EXPECT_EQ(-9, SheetPrintFontHeight(m));
+    const SheetPrintMetrics large = {300, 300, 144, 144, 0.0f, 0.0f, 8.5f, 11.0f};
+    EXPECT_EQ(-13, SheetPrintFontHeight(large)) << "96 units an inch, whatever the printer's resolution";
+}
+
+TEST(SheetPrint, APageThatWouldRunOffThePaperShrinksTheSameBothWaysUntilItFits)
+{
+    // Letter with a quarter-inch unprintable margin, 64 units a printed inch. From the tables' origin
+    // (half an inch in and down) 7.25 x 9.75 inches are free up to half an inch before the paper's edges.
+    const SheetPrintMetrics letter = {600, 600, 96, 96, 0.25f, 0.25f, 8.5f, 11.0f};
+    const CSize ext(64, 64);
+    const struct {
+        CSize extent;
+        double shrink;
+    } cases[] = {
+        {{400, 600}, 1.0},             // fits: left as it is
+        {{464, 624}, 1.0},             // exactly the free area
+        {{928, 624}, 0.5},             // twice as wide as the paper allows
+        {{464, 1248}, 0.5},            // twice as tall
+        {{928, 2496}, 0.25},           // the tighter direction decides
+        {{0, 0}, 1.0},                 // nothing drawn
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(c.shrink, SheetPrintShrink(letter, SHEET_PAGE_TABLES, ext, c.extent), 1e-6)
+            << c.extent.cx << " x " << c.extent.cy;
+    }
+    // The sheet's page starts a quarter inch down: a quarter inch more of height is free.
+    EXPECT_NEAR(1.0, SheetPrintShrink(letter, SHEET_PAGE_SHEET, ext, CSize(464, 640)), 1e-6);
+    EXPECT_LT(SheetPrintShrink(letter, SHEET_PAGE_TABLES, ext, CSize(464, 640)), 1.0);
+    // A wide unprintable margin: the printable area, not the half inch, limits the page.
+    const SheetPrintMetrics wideMargin = {600, 600, 96, 96, 1.0f, 1.0f, 8.5f, 11.0f};
+    EXPECT_NEAR(0.5, SheetPrintShrink(wideMargin, SHEET_PAGE_TABLES, ext, CSize(12 * 64, 6 * 64)), 1e-6)
+        << "8.5 - 2 x 1 - 0.5 = 6 inches free across, not 7.25";
+}
+
+TEST(SheetPrint, AShrunkPageDrawsThroughALargerWindowExtentOfTheSameProportions)
+{
+    EXPECT_EQ(CSize(64, 85), SheetPrintFitExtent(CSize(64, 85), 1.0));
+    EXPECT_EQ(CSize(128, 170), SheetPrintFitExtent(CSize(64, 85), 0.5));
+    EXPECT_EQ(CSize(86, 114), SheetPrintFitExtent(CSize(64, 85), 0.75)) << "rounded up: never larger than allowed";
+}

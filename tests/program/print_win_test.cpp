@@ -1,0 +1,365 @@
+// Printing in the program, after a run, from every pane a user can click into: Print and Print Preview
+// reach the document's print job of five pages; the preview takes the main frame's client under its own
+// toolbar and gives it back on Close; every previewed page keeps its paper's aspect and draws nothing past
+// its printable area; and the chart on screen shows again once the preview has closed.
+#include "ProgramDriver.h"
+
+#include "app/MetafileText.h"
+#include "Chart2dView_win.h"
+#include "MainFrameIds.h"
+#include "ResultsTableView_win.h"
+#include "SpecsFormView_win.h"
+#include "TrackView_win.h"
+#include "classlib/win/CommonDialogs.h"
+#include "classlib/win/Preview.h"
+#include "classlib/win/PrintPage.h"
+#include "harness/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+using namespace program;
+
+namespace {
+
+const char* const kFixture = "crx84_loudon.cvn";
+const unsigned kPages = 5;
+
+CCorvaneDoc* g_Doc = nullptr;
+
+// Answers the print dialog of the program's print jobs while it lives.
+class PrintDialogAnswer {
+public:
+    explicit PrintDialogAnswer(std::function<INT_PTR(CPrintDialog*)> answer)
+    {
+        Current() = std::move(answer);
+        m_pfnPrevious = AfxSetPrintDialogSink([](CPrintDialog* pPD) { return Current()(pPD); });
+    }
+    ~PrintDialogAnswer()
+    {
+        AfxSetPrintDialogSink(m_pfnPrevious);
+        Current() = nullptr;
+    }
+    PrintDialogAnswer(const PrintDialogAnswer&) = delete;
+    PrintDialogAnswer& operator=(const PrintDialogAnswer&) = delete;
+
+private:
+    static std::function<INT_PTR(CPrintDialog*)>& Current()
+    {
+        static std::function<INT_PTR(CPrintDialog*)> answer;
+        return answer;
+    }
+    AFX_PRINTDIALOGSINK m_pfnPrevious;
+};
+
+// The panes of a document's child frame that a user can click into.
+enum class Pane { Sheet, LeftChart, LeftTable, RightChart, Track, RightTable };
+const struct {
+    Pane pane;
+    const char* name;
+} kPanes[] = {{Pane::Sheet, "sheet"},         {Pane::LeftChart, "left chart"}, {Pane::LeftTable, "left table"},
+              {Pane::RightChart, "right chart"}, {Pane::Track, "track view"},  {Pane::RightTable, "right table"}};
+
+// Shows the pane's tab and clicks into its view, as a user does; the view that is then active.
+CView* ClickInto(CCorvaneDoc* doc, Pane pane)
+{
+    CChildFrame* child = FrameOf(doc);
+    if (!child)
+        return nullptr;
+    CView* view = nullptr;
+    switch (pane) {
+    case Pane::Sheet:
+    case Pane::LeftChart:
+    case Pane::LeftTable:
+        child->GetLeftTabs()->ActivateTab(pane == Pane::Sheet ? 0 : pane == Pane::LeftChart ? 1 : 2);
+        harness::PumpUntilIdle();
+        view = dynamic_cast<CView*>(child->GetLeftActiveTab());
+        break;
+    case Pane::RightChart:
+    case Pane::Track:
+        child->GetRightTabs()->ActivateTab(0);
+        harness::PumpUntilIdle();
+        view = pane == Pane::RightChart ? static_cast<CView*>(doc->m_pChartView2) : doc->m_pTrackView;
+        break;
+    case Pane::RightTable:
+        child->GetRightTabs()->ActivateTab(1);
+        harness::PumpUntilIdle();
+        view = dynamic_cast<CView*>(child->GetRightActiveTab());
+        break;
+    }
+    if (!view)
+        return nullptr;
+    view->SendMessage(WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(MainFrame()->m_hWnd),
+                      MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN));
+    harness::PumpUntilIdle();
+    return child->GetActiveView();
+}
+
+// Whether the command's update handler enables it for the active pane.
+class CProbeCmdUI : public CCmdUI {
+public:
+    explicit CProbeCmdUI(UINT nID) { m_nID = nID; }
+    void Enable(BOOL bOn) override
+    {
+        m_bEnabled = bOn;
+        m_bEnableChanged = TRUE;
+    }
+    void SetCheck(int) override {}
+    void SetRadio(BOOL) override {}
+    void SetText(LPCTSTR) override {}
+    BOOL m_bEnabled = FALSE;
+};
+
+bool IsEnabled(UINT nID)
+{
+    CProbeCmdUI probe(nID);
+    probe.DoUpdate(MainFrame(), TRUE);
+    return probe.m_bEnabled != FALSE;
+}
+
+// The number of pixels of a window that differ from its most common colour.
+int InkPixels(HWND hWnd)
+{
+    auto image = harness::CaptureWindow(hWnd);
+    std::map<COLORREF, int> counts;
+    for (int y = 0; y < image->height(); ++y)
+        for (int x = 0; x < image->width(); ++x)
+            ++counts[image->Pixel(x, y)];
+    int most = 0;
+    for (const auto& c : counts)
+        most = std::max(most, c.second);
+    return image->width() * image->height() - most;
+}
+
+HWND ChartWindowOf(CChart2dView* view)
+{
+    return harness::FindChild(view->m_hWnd, "Chart2DWnd");
+}
+
+// A page played back at `scale` screen pixels per printer pixel of its printable area, inside a white
+// border as wide as a quarter of the page: what the page draws, and what it would draw past its area.
+struct PlayedPage {
+    std::unique_ptr<harness::MemoryCanvas> canvas;
+    CRect area;  // the printable area on the canvas
+};
+
+PlayedPage PlayPage(HENHMETAFILE page, CSize printable, double scale)
+{
+    PlayedPage played;
+    const int cx = static_cast<int>(printable.cx * scale), cy = static_cast<int>(printable.cy * scale);
+    const int border = std::max(cx, cy) / 4;
+    played.canvas = std::make_unique<harness::MemoryCanvas>(cx + 2 * border, cy + 2 * border);
+    played.area = CRect(border, border, border + cx, border + cy);
+    ::PlayEnhMetaFile(played.canvas->dc().m_hDC, page, &played.area);
+    return played;
+}
+
+int InkInside(const PlayedPage& page, const CRect& rect)
+{
+    int ink = 0;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+            ink += page.canvas->Pixel(x, y) != RGB(255, 255, 255);
+    return ink;
+}
+
+}  // namespace
+
+class Printing : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        g_Doc = dynamic_cast<CCorvaneDoc*>(AfxGetApp()->OpenDocumentFile(FixturePath(kFixture).c_str()));
+        if (!g_Doc)
+            return;
+        harness::PumpUntilIdle();
+        PostCommand(ID_SIM_RUN);
+        harness::PumpUntil([] { return g_Doc->GetSampleCount() > 0; }, 600000);
+    }
+    static void TearDownTestSuite()
+    {
+        if (CPreviewView* preview = CPreviewView::GetPreview(MainFrame()))
+            preview->Close();
+        if (g_Doc && CCorvaneDoc::IsOpenDocument(g_Doc))
+            CloseDocument(g_Doc);
+        g_Doc = nullptr;
+        harness::PumpUntilIdle();
+    }
+    void SetUp() override
+    {
+        ASSERT_NE(nullptr, g_Doc);
+        ASSERT_GT(g_Doc->GetSampleCount(), 0) << "the run of the suite's document";
+    }
+    CPreviewView* OpenPreview(Pane pane)
+    {
+        CView* view = ClickInto(g_Doc, pane);
+        EXPECT_NE(nullptr, view);
+        EXPECT_TRUE(IsEnabled(ID_FILE_PRINT_PREVIEW));
+        PostCommand(ID_FILE_PRINT_PREVIEW);
+        return CPreviewView::GetPreview(MainFrame());
+    }
+    void ClickToolbar(CPreviewView* preview, UINT nID)
+    {
+        harness::ClickButton(preview->GetToolBar()->m_hWnd, nID);
+        harness::PumpUntilIdle();
+    }
+};
+
+TEST_F(Printing, PrintFromEveryPanePrintsTheDocumentsFivePages)
+{
+    for (const auto& p : kPanes) {
+        SCOPED_TRACE(p.name);
+        CView* view = ClickInto(g_Doc, p.pane);
+        ASSERT_NE(nullptr, view);
+        ASSERT_TRUE(IsEnabled(ID_FILE_PRINT));
+        int dialogs = 0;
+        UINT maxPage = 0;
+        PrintDialogAnswer answer([&](CPrintDialog* pPD) -> INT_PTR {
+            ++dialogs;
+            maxPage = pPD->m_pd.nMaxPage;
+            // A metafile stands in for the printer: the job records its pages into it.
+            pPD->m_pd.hDC = ::CreateEnhMetaFileA(NULL, NULL, NULL, NULL);
+            return IDOK;
+        });
+        PostCommand(ID_FILE_PRINT);
+        EXPECT_EQ(1, dialogs) << "the document's print job asks once";
+        EXPECT_EQ(kPages, maxPage) << "the sheet's five pages, not the pane's own one";
+        EXPECT_EQ(view, FrameOf(g_Doc)->GetActiveView()) << "the pane stays active";
+    }
+}
+
+TEST_F(Printing, CtrlPWithAChartActivePrintsTheDocument)
+{
+    CView* view = ClickInto(g_Doc, Pane::LeftChart);
+    ASSERT_EQ(g_Doc->m_pChartView1, view);
+    view->SetFocus();
+    UINT maxPage = 0;
+    PrintDialogAnswer answer([&](CPrintDialog* pPD) -> INT_PTR {
+        maxPage = pPD->m_pd.nMaxPage;
+        return IDCANCEL;
+    });
+    // The key goes through the program's accelerators with Ctrl held down.
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    ::SetKeyboardState(keys);
+    ::PostMessage(::GetFocus(), WM_KEYDOWN, 'P', 1);
+    harness::PumpUntilIdle();
+    keys[VK_CONTROL] = 0;
+    ::SetKeyboardState(keys);
+    EXPECT_EQ(kPages, maxPage);
+}
+
+TEST_F(Printing, PreviewFromEveryPaneShowsTheFivePagesInPlaceOfTheClientUntilClosed)
+{
+    for (const auto& p : kPanes) {
+        SCOPED_TRACE(p.name);
+        CPreviewView* preview = OpenPreview(p.pane);
+        ASSERT_NE(nullptr, preview) << "the preview takes the main frame's client";
+        CView* view = FrameOf(g_Doc)->GetActiveView();
+        EXPECT_EQ(kPages, preview->GetPageCount());
+        EXPECT_EQ(nullptr, ::GetMenu(MainFrame()->m_hWnd));
+        EXPECT_FALSE(FrameOf(g_Doc)->IsWindowVisible()) << "the document's window is covered";
+        CRect client, previewRect;
+        MainFrame()->GetClientRect(&client);
+        preview->GetWindowRect(&previewRect);
+        EXPECT_GT(previewRect.Width(), client.Width() * 9 / 10) << "across the whole client";
+        for (UINT nID : {AFX_ID_PREVIEW_PRINT, AFX_ID_PREVIEW_NEXT, AFX_ID_PREVIEW_PREV, AFX_ID_PREVIEW_NUMPAGE,
+                         AFX_ID_PREVIEW_ZOOMIN, AFX_ID_PREVIEW_ZOOMOUT, AFX_ID_PREVIEW_CLOSE})
+            EXPECT_NE(nullptr, preview->GetToolBar()->GetButton(nID)) << nID;
+        if (p.pane == Pane::Sheet) {
+            harness::SaveScreenshot(MainFrame()->m_hWnd, "print_preview_page1");
+            ClickToolbar(preview, AFX_ID_PREVIEW_NUMPAGE);
+            ClickToolbar(preview, AFX_ID_PREVIEW_NEXT);
+            ClickToolbar(preview, AFX_ID_PREVIEW_NEXT);
+            EXPECT_EQ(3u, preview->GetCurrentPage());
+            harness::SaveScreenshot(MainFrame()->m_hWnd, "print_preview_pages3_4");
+            ClickToolbar(preview, AFX_ID_PREVIEW_NEXT);
+            harness::SaveScreenshot(MainFrame()->m_hWnd, "print_preview_pages4_5");
+        }
+        ClickToolbar(preview, AFX_ID_PREVIEW_CLOSE);
+        EXPECT_EQ(nullptr, CPreviewView::GetPreview(MainFrame()));
+        EXPECT_NE(nullptr, ::GetMenu(MainFrame()->m_hWnd)) << "the menu is back";
+        EXPECT_TRUE(FrameOf(g_Doc)->IsWindowVisible());
+        EXPECT_EQ(view, FrameOf(g_Doc)->GetActiveView());
+        EXPECT_TRUE(IsEnabled(ID_FILE_PRINT_PREVIEW));
+    }
+}
+
+TEST_F(Printing, EachPreviewedPageKeepsThePapersAspectAndDrawsNothingPastItsPrintableArea)
+{
+    CPreviewView* preview = OpenPreview(Pane::Sheet);
+    ASSERT_NE(nullptr, preview);
+    ASSERT_EQ(kPages, preview->GetPageCount());
+    const CSize paper = preview->GetPaperSize();
+    const CRect printable = preview->GetPrintableRect();
+    const CRect onScreen = preview->GetPaperRect(0);
+    EXPECT_NEAR(static_cast<double>(paper.cx) / paper.cy, static_cast<double>(onScreen.Width()) / onScreen.Height(),
+                0.01)
+        << "the page on screen has the paper's aspect";
+    const double scale = 600.0 / printable.Width();
+    for (UINT page = 1; page <= kPages; ++page) {
+        SCOPED_TRACE(testing::Message() << "page " << page);
+        // The page is recorded on the printable area's terms, so it plays back unstretched.
+        ENHMETAHEADER header = {};
+        ASSERT_TRUE(::GetEnhMetaFileHeader(preview->GetPage(page), sizeof header, &header));
+        const double frameAspect = static_cast<double>(header.rclFrame.right - header.rclFrame.left) /
+                                   (header.rclFrame.bottom - header.rclFrame.top);
+        EXPECT_NEAR(static_cast<double>(printable.Width()) / printable.Height(), frameAspect, 0.01);
+
+        const PlayedPage played = PlayPage(preview->GetPage(page), printable.Size(), scale);
+        EXPECT_GT(InkInside(played, played.area), 500) << "the page is not blank";
+        const CRect& a = played.area;
+        const int w = played.canvas->width(), h = played.canvas->height();
+        EXPECT_EQ(0, InkInside(played, CRect(0, a.bottom + 1, w, h))) << "nothing below the printable area";
+        EXPECT_EQ(0, InkInside(played, CRect(a.right + 1, 0, w, h))) << "nothing right of it";
+        EXPECT_EQ(0, InkInside(played, CRect(0, 0, w, a.top - 1))) << "nothing above it";
+        EXPECT_EQ(0, InkInside(played, CRect(0, 0, a.left - 1, h))) << "nothing left of it";
+        if (page == 5) {
+            // The chart: its curves and legend in ink across a square of the page.
+            const CRect upper(a.left, a.top, a.right, a.top + a.Height() / 2);
+            EXPECT_GT(InkInside(played, upper), 3000);
+        }
+        if (harness::ScreenshotsEnabled())
+            played.canvas->SaveBmp(TempPath(("corvane_print_page" + std::to_string(page) + ".bmp").c_str()));
+    }
+    ClickToolbar(preview, AFX_ID_PREVIEW_CLOSE);
+}
+
+TEST_F(Printing, TheChartOnScreenShowsAgainAfterThePreviewCloses)
+{
+    CView* view = ClickInto(g_Doc, Pane::RightChart);
+    ASSERT_EQ(g_Doc->m_pChartView2, view);
+    HWND chart = ChartWindowOf(g_Doc->m_pChartView2);
+    ASSERT_NE(nullptr, chart);
+    harness::PumpUntilIdle();
+    const int before = InkPixels(chart);
+    ASSERT_GT(before, 1000) << "the chart shows its curves";
+
+    CPreviewView* preview = OpenPreview(Pane::RightChart);
+    ASSERT_NE(nullptr, preview);
+    ClickToolbar(preview, AFX_ID_PREVIEW_CLOSE);
+    ASSERT_EQ(nullptr, CPreviewView::GetPreview(MainFrame()));
+    EXPECT_TRUE(::IsWindowVisible(chart));
+    EXPECT_GT(InkPixels(chart), before / 2) << "the chart paints again without a tab change";
+    harness::SaveScreenshot(MainFrame()->m_hWnd, "print_after_preview");
+}
+
+TEST_F(Printing, PrintInThePreviewClosesItAndPrintsTheDocument)
+{
+    CPreviewView* preview = OpenPreview(Pane::Track);
+    ASSERT_NE(nullptr, preview);
+    UINT maxPage = 0;
+    PrintDialogAnswer answer([&](CPrintDialog* pPD) -> INT_PTR {
+        maxPage = pPD->m_pd.nMaxPage;
+        return IDCANCEL;
+    });
+    ClickToolbar(preview, AFX_ID_PREVIEW_PRINT);
+    harness::PumpUntilIdle();
+    EXPECT_EQ(nullptr, CPreviewView::GetPreview(MainFrame()));
+    EXPECT_EQ(kPages, maxPage) << "the document's print job";
+}
