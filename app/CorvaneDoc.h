@@ -93,7 +93,11 @@ public:
     // ---- run options ----
     void SetDefaultRunOptions();
     void WriteRunOptions(FILE* file) const;  // throws 80
-    void ReadRunOptions(FILE* file);         // stops silently at the first missing value
+    bool ReadRunOptions(FILE* file);         // stops silently at the first missing value; true when whole
+    // The run's thread count, the line after the block in Corvane.ini only (a machine's setting, not the
+    // car's: documents do not hold it). A missing line leaves it, one out of range gives the default.
+    void WriteRunThreads(FILE* file) const;  // throws 80
+    void ReadRunThreads(FILE* file);
     BOOL SaveRunOptions();                   // the start-up directory's Corvane.ini
     void LoadRunOptions();
     static void SetStartupDirectory(const CString& directory) { m_StartupDir = directory; }

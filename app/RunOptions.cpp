@@ -1,11 +1,13 @@
 // The document's run options: defaults, their 13-line text block (the last block of the document file
-// and the head of Corvane.ini) and Corvane.ini in the start-up directory, whose sections after the block
-// belong to others and are kept when the options are saved.
+// and the head of Corvane.ini), the run's thread count on the line after it in Corvane.ini, and
+// Corvane.ini in the start-up directory, whose sections after the block belong to others and are kept
+// when the options are saved.
 #include "CorvaneDoc.h"
 
 #include "FileReplace.h"
 #include "shell/MessageCatalogue.h"
 #include "RunOptionLimits.h"
+#include "SimSpeculation.h"
 #include "Units.h"
 
 #include <cmath>
@@ -84,6 +86,7 @@ void CCorvaneDoc::SetDefaultRunOptions()
     m_YawTolerance = kDefaultYawTolerance;
     m_SimRate = kDefaultSimRate;
     m_FastGraphUpdate = 1;
+    m_RunThreads = DefaultRunThreads();
 }
 
 void CCorvaneDoc::WriteRunOptions(FILE* file) const
@@ -103,7 +106,7 @@ void CCorvaneDoc::WriteRunOptions(FILE* file) const
     Print(fprintf(file, "%f\n", m_YawTolerance));
 }
 
-void CCorvaneDoc::ReadRunOptions(FILE* file)
+bool CCorvaneDoc::ReadRunOptions(FILE* file)
 {
     // Each line goes into its members only when it reads whole, and each value is checked as it is
     // taken, so that a block that ends early still leaves only usable options. The first line that does
@@ -112,11 +115,11 @@ void CCorvaneDoc::ReadRunOptions(FILE* file)
     int flag;
     float value;
     if (fscanf(file, "%d %f\n", &flag, &value) != 2)
-        return;
+        return false;
     m_SaveByInterval = FlagOr(flag, 1);
     m_SaveInterval = InRangeOr(value, kSaveIntervalMin, kSaveIntervalMax, kDefaultInterval);
     if (fscanf(file, "%d %f\n", &flag, &value) != 2)
-        return;
+        return false;
     m_SaveByDistance = FlagOr(flag, 0);
     m_SaveDistance = InRangeOr(value, kSaveDistanceMin, kSaveDistanceMax, kDefaultDistance);
     struct FloatLine {
@@ -134,25 +137,35 @@ void CCorvaneDoc::ReadRunOptions(FILE* file)
     };
     for (const FloatLine& line : floats) {
         if (fscanf(file, "%f\n", &value) != 1)
-            return;
+            return false;
         *line.member = InRangeOr(value, line.low, line.high, line.fallback);
     }
     int* flags[] = {&m_SimOptimization, &m_UseRK4, &m_SaveRunData};
     const int flagDefaults[] = {0, 0, 1};
     for (int i = 0; i < 3; ++i) {
         if (fscanf(file, "%d\n", &flag) != 1)
-            return;
+            return false;
         *flags[i] = FlagOr(flag, flagDefaults[i]);
     }
     if (fscanf(file, "%f\n", &value) != 1)
-        return;
+        return false;
     m_SimRate = kDefaultSimRate;  // the run always steps at this rate
     if (fscanf(file, "%d\n", &flag) != 1)
-        return;
+        return false;
     m_FastGraphUpdate = FlagOr(flag, 1);
     if (fscanf(file, "%f\n", &value) != 1)
-        return;
+        return false;
     m_YawTolerance = InRangeOr(value, kYawToleranceMin, kYawToleranceMax, kDefaultYawTolerance);
+    return true;
+}
+
+void CCorvaneDoc::WriteRunThreads(FILE* file) const { Print(fprintf(file, "%d\n", m_RunThreads)); }
+
+void CCorvaneDoc::ReadRunThreads(FILE* file)
+{
+    int threads;
+    if (fscanf(file, "%d\n", &threads) == 1)
+        m_RunThreads = threads >= 1 && threads <= kMaxRunThreads ? threads : DefaultRunThreads();
 }
 
 CString CCorvaneDoc::GetIniPath()
@@ -175,6 +188,7 @@ BOOL CCorvaneDoc::SaveRunOptions()
     const CString sections = SectionsAfterBlock(path);
     const ErrorCode code = WriteFileReplacing(path, "wt", [this, &sections](FILE* file) {
         WriteRunOptions(file);
+        WriteRunThreads(file);
         if (!sections.IsEmpty())
             Print(fputs(sections, file));
     });
@@ -193,7 +207,8 @@ void CCorvaneDoc::LoadRunOptions()
     FILE* file = fopen(GetIniPath(), "rt");
     if (!file)
         return;
-    ReadRunOptions(file);
+    if (ReadRunOptions(file))
+        ReadRunThreads(file);
     if (fclose(file) == EOF)
         ShowError(kErrorFileClose);
 }

@@ -1,6 +1,8 @@
 // The run dialogs' worker thread handling.
 #include "RunWorker_win.h"
 
+#include "RunContext.h"
+#include "SimSpeculation.h"
 #include "SimTest.h"
 
 CWinThread* StartRunWorker(AFX_THREADPROC proc, LPVOID param)
@@ -34,6 +36,9 @@ void StopRunWorker(CWinThread*& thread, std::atomic<int>& stop)
     stop = 1;
     g_StopRun = 1;
     JoinRunWorker(thread);
+    // The run's loop may have ended on the dialog's flag before the run saw its own: its replay workers
+    // go now, with the thread that ran it gone.
+    EndSpeculation(DefaultRun());
 }
 
 void RunWorkerSleep(DWORD milliseconds, const std::atomic<int>& stop)

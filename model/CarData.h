@@ -33,4 +33,5 @@ struct CCarData {
     float m_MaxOffLine = 10.0f;   // ft
     float m_YawTolerance = 0.8f;  // 0..1
     float m_SimRate = 1000.0f;    // Hz
+    int m_RunThreads = 1;         // threads a run uses, 1..kMaxRunThreads (SimSpeculation.h)
 };

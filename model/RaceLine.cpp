@@ -8,6 +8,7 @@
 #include "shell/DebugLog.h"
 #include "Units.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -51,6 +52,22 @@ CRaceLine::CRaceLine()
 }
 
 CRaceLine::~CRaceLine() = default;
+
+void CRaceLine::CopyFrom(const CRaceLine& other, CTrack* track)
+{
+    std::copy_n(other.m_FloatStore.get(), static_cast<size_t>(kFloatArrays) * kRaceLineMaxPoints, m_FloatStore.get());
+    std::copy_n(other.m_IntStore.get(), static_cast<size_t>(kIntArrays) * kRaceLineMaxPoints, m_IntStore.get());
+    Divs = other.Divs;
+    m_NumApexes = other.m_NumApexes;
+    m_MaxLatAccel = other.m_MaxLatAccel;
+    m_Power = other.m_Power;
+    m_RollRatio = other.m_RollRatio;
+    m_DragFactor = other.m_DragFactor;
+    m_Mass = other.m_Mass;
+    m_Dirty = other.m_Dirty;
+    m_EstimatedTotalTime = other.m_EstimatedTotalTime;
+    m_pTrack = track;
+}
 
 void CRaceLine::Invalidate()
 {

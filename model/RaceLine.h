@@ -63,6 +63,9 @@ public:
 
     // No points, recalculation due.
     void Invalidate();
+    // The points, figures and apexes of `other`, bound to `track` (a copy of other's track): a line
+    // calculated once serves another run of the same car.
+    void CopyFrom(const CRaceLine& other, CTrack* track);
     // Nothing unless dirty. Binds the track; with more than 2 control points sets the car's constants,
     // places the lanes in the middle, measures the distances and optimises; then finds the apexes.
     void Calculate(CTrack* track, const CRaceLineCar& car);

@@ -150,6 +150,33 @@ void CResults::StoreSample(const CResultSample& sample)
     m_SampleIndex = i + 1;
 }
 
+void CResults::GetSample(int i, CResultSample& out) const
+{
+    FAIL_IF(!m_Allocated || i < 0 || i >= m_Capacity);
+    out.position = m_Positions[i];
+    out.angles = m_Angles[i];
+    out.division = m_Divisions[i];
+    for (int id = 1; id <= RESULTS_NUM_CHANNELS; ++id)
+        out.Channel(id) = m_ChannelData[size_t(ChannelSlot(id)) * m_Capacity + i];
+}
+
+void CResults::PutSample(int i, const CResultSample& sample)
+{
+    const int next = m_SampleIndex;
+    m_SampleIndex = i;
+    StoreSample(sample);
+    m_SampleIndex = next;
+}
+
+void CResults::RecordLike(int capacity, bool allocated, bool lapFinished)
+{
+    if (!allocated)
+        Free();
+    else if (!m_Allocated || m_Capacity != capacity)
+        Allocate(capacity);
+    m_LapFinished = allocated && lapFinished;
+}
+
 void CResults::RestartSamples(float overshootTime)
 {
     m_SampleIndex = 0;

@@ -91,6 +91,13 @@ public:
     // At a start-line crossing: samples restart at 0, with the time the car ran past the line.
     void RestartSamples(float overshootTime);
     int GetSampleIndex() const { return m_SampleIndex; }
+    // The sample at index i as StoreSample took it, and one written there (nothing when the store holds no
+    // sample i or takes none any more): a replay run elsewhere hands its samples over.
+    void GetSample(int i, CResultSample& out) const;
+    void PutSample(int i, const CResultSample& sample);
+    // A store that records as `other` does: the same capacity (allocated afresh, empty, when it differs)
+    // and the timed lap finished or not as there.
+    void RecordLike(int capacity, bool allocated, bool lapFinished);
     CResultsSamplingState GetSamplingState() const;
     void SetSamplingState(const CResultsSamplingState& state);
 

@@ -7,6 +7,7 @@
 #include "AI.h"
 #include "SimAttempt.h"
 #include "SimBrakeSearch.h"
+#include "SimSpeculation.h"
 #include "SimTest.h"
 
 #include <atomic>
@@ -44,10 +45,14 @@ struct CRunContext {
     unsigned RunStartTick = 0;
     long RunRecordCount = 0;   // records run since SimInit, forward and replayed (two physics steps each)
     long RunForwardCount = 0;  // records driven forward since SimInit
+    long RunTakenCount = 0;    // records of RunRecordCount taken from the workers' replays
     RunLimits Limits = {0, 0, 0};
     std::atomic<int> StopRun{0};  // set by another thread to end the run at the next SimStep
 
     CAttemptMemory Attempts;
     CBrakeSearchState BrakeSearch;  // the predicted braking start of the current failure's search
     CStepRecord StepStart;          // the model at the start of a Runge-Kutta step
+    // The worker threads that replay the attempts the search will probably need next: from SimInit to
+    // the run's end, when the run has more than one thread.
+    std::unique_ptr<CSpeculation> Speculation;
 };

@@ -39,6 +39,20 @@ void CRunDocument::ReadSpecs(const CCarSpecs& specs, float redlineRPM)
     m_ShiftError = specs.m_ShiftError.GetValue();
 }
 
+void CRunDocument::CopyRunFrom(const CRunDocument& other)
+{
+    static_cast<CCarData&>(*this) = other;
+    m_DriveType = other.m_DriveType;
+    m_CouplingType = other.m_CouplingType;
+    m_EngineDisplacement = other.m_EngineDisplacement;
+    m_RedlineRPM = other.m_RedlineRPM;
+    m_ShiftTime = other.m_ShiftTime;
+    m_SteerTime = other.m_SteerTime;
+    m_ShiftAccuracy = other.m_ShiftAccuracy;
+    m_ShiftError = other.m_ShiftError;
+    m_RaceLine.CopyFrom(other.m_RaceLine, &m_Track);
+}
+
 int ApplyRunPresets(CRunDocument& doc, const CRunPresetIds& ids, const char* trackPath)
 {
     CCarSpecs specs;

@@ -19,6 +19,8 @@ struct CRunDocument : CCarData {
 
     // The engine and driver values from the typed parameters (in US units) and the redline.
     void ReadSpecs(const CCarSpecs& specs, float redlineRPM);
+    // The car, the engine and driver values and the race line of `other`: another run of the same car.
+    void CopyRunFrom(const CRunDocument& other);
 
     CRaceLine m_RaceLine;
     CResults m_Results;

@@ -4,6 +4,7 @@
 #include "AI.h"
 #include "RunContext.h"
 #include "RunDocument.h"
+#include "SimSpeculation.h"
 #include "SimTest.h"
 
 #include <cmath>
@@ -26,18 +27,6 @@ const int kOutcomeSlots = 512;
 // record could cross the line.
 const float kSettleBeforeLine = 20.0f;
 const float kSettleSteps = 4.0f;
-
-bool SameModel(const CStepRecord& a, const CStepRecord& b)
-{
-    return std::memcmp(&a.snapshot, &b.snapshot, sizeof(CModelSnapshot)) == 0;
-}
-
-// Puts the model as `record` holds it, the whole situation included.
-void TakeOver(CAI& ai, const CStepRecord& record)
-{
-    ai.RestoreStepFrom(record);
-    ai.s = record.snapshot.s;
-}
 
 bool AllocateOutcomes(CAttemptMemory& m)
 {
@@ -79,12 +68,6 @@ void RememberOutcome(CRunContext& run, const CBrakingAttempt& a, int status)
     o.from = from;
     ai.SaveStepTo(o.end);
     m.outcomeSet[slot] = true;
-}
-
-bool StandsAs(CRunContext& run, const CStepRecord& record)
-{
-    run.AI.SaveStepTo(run.Attempts.here);
-    return SameModel(run.Attempts.here, record);
 }
 
 // Whether records a..b (ring order, both in range) lie within start..last of the deferred records.
@@ -136,7 +119,7 @@ void SettleDeferredRecords(CRunContext& run)
     CAI& ai = run.AI;
     CStepRecord& now = m.settleFrom;
     ai.SaveStepTo(now);
-    TakeOver(ai, m.deferredFrom);
+    TakeOverModel(ai, m.deferredFrom);
     for (int i = d.start;; i = Next(i)) {
         // The records were braked fully when the attempt took its outcome over.
         CStepRecord& record = ai.m_StepLog[i];
@@ -151,16 +134,18 @@ void SettleDeferredRecords(CRunContext& run)
         if (i == d.last)
             break;
     }
-    TakeOver(ai, now);
+    TakeOverModel(ai, now);
+}
+
+bool NearStartLine(const CAI& ai, float distance, float forwardSpeed)
+{
+    const float reach = kSettleBeforeLine + kSettleSteps * std::fabs(forwardSpeed) * ai.m_TimeStep;
+    return ai.m_pTrack && !(ai.m_pTrack->m_Length - distance >= reach);
 }
 
 void SettleBeforeCrossing(CRunContext& run)
 {
-    if (!run.Attempts.deferred.set)
-        return;
-    const CAI& ai = run.AI;
-    const float reach = kSettleBeforeLine + kSettleSteps * std::fabs(ai.m_BodyVel.x) * ai.m_TimeStep;
-    if (ai.m_pTrack && !(ai.m_pTrack->m_Length - ai.s.distance >= reach))
+    if (run.Attempts.deferred.set && NearStartLine(run.AI, run.AI.s.distance, run.AI.m_BodyVel.x))
         SettleDeferredRecords(run);
 }
 
@@ -176,12 +161,15 @@ int ReplayBrakingAttempt(CRunContext& run, const CBrakingAttempt& a)
     if (IsRecordDeferred(run, a.start))
         SettleDeferredRecords(run);
     ai.RestoreStep(a.start);
+    // Records a worker already replayed from this start, standing as the snapshot here holds it.
+    CJournalReplay journal(run, a.start);
     int status = STATUS_NO_PROBLEM;
     for (int i = a.start;; i = Next(i)) {
         if (a.keep && i == a.start) {
             if (const CAttemptOutcome* o = PassingOutcomeAtStart(run, a.start, a.last)) {
+                journal.Leave();
                 DeferRecords(run, a.start, *o);
-                TakeOver(ai, o->end);
+                TakeOverModel(ai, o->end);
                 if (o->last == a.last)
                     break;
                 i = o->last;
@@ -194,8 +182,9 @@ int ReplayBrakingAttempt(CRunContext& run, const CBrakingAttempt& a)
             const CAttemptOutcome* o = OutcomeFrom(m, i, a.last);
             if (o && a.keep && (o->status == STATUS_NO_PROBLEM || o->last != a.last))
                 o = nullptr;
-            if (o && (i == a.start ? SameModel(ai.m_StepLog[i], o->from) : StandsAs(run, o->from))) {
-                TakeOver(ai, o->end);
+            if (o && (i == a.start ? SameModel(ai.m_StepLog[i], o->from) : journal.StandsAs(o->from))) {
+                journal.Leave();
+                TakeOverModel(ai, o->end);
                 if (o->status != STATUS_NO_PROBLEM || o->last == a.last) {
                     status = o->status;
                     break;
@@ -206,14 +195,17 @@ int ReplayBrakingAttempt(CRunContext& run, const CBrakingAttempt& a)
         }
         // Records left for later are written before an attempt that keeps its controls drives any of them
         // afresh: its snapshots and samples come after theirs.
-        if (a.keep && m.deferred.set && Within(m.deferred.start, m.deferred.last, i, i))
+        if (a.keep && m.deferred.set && Within(m.deferred.start, m.deferred.last, i, i)) {
+            journal.Materialize();
             SettleDeferredRecords(run);
+        }
         if (a.keep && i != a.start)
-            ai.SaveStep(i);
-        status = RunRecord(run, i);
+            journal.SaveStep(i);
+        status = journal.Holds(i) ? journal.Take(i) : RunRecord(run, i);
         if (status != STATUS_NO_PROBLEM || i == a.last)
             break;
     }
+    journal.Leave();
     const bool failed = status != STATUS_NO_PROBLEM && status != STATUS_FINISHED && run.RunFailure == RUN_OK;
     m.failed = {failed, a.start, a.step, a.keep};
     if (run.RunFailure == RUN_OK)
@@ -246,5 +238,5 @@ void RewriteSamples(CRunContext& run, int first, int end)
     ai.RestoreStep(first);
     for (int i = first; i != end; i = Next(i))
         RunRecord(run, i);
-    TakeOver(ai, now);
+    TakeOverModel(ai, now);
 }

@@ -6,6 +6,7 @@
 
 #include "AI.h"
 
+#include <cstring>
 #include <memory>
 
 struct CRunContext;
@@ -63,6 +64,19 @@ struct CAttemptMemory {
     CStepRecord here, settleFrom, rewriteFrom;
 };
 
+// Whether two records hold the same model.
+inline bool SameModel(const CStepRecord& a, const CStepRecord& b)
+{
+    return std::memcmp(&a.snapshot, &b.snapshot, sizeof(CModelSnapshot)) == 0;
+}
+
+// Puts the model as `record` holds it, the whole situation included.
+inline void TakeOverModel(CAI& ai, const CStepRecord& record)
+{
+    ai.RestoreStepFrom(record);
+    ai.s = record.snapshot.s;
+}
+
 // Replays the attempt and returns the status of the last record run, as ReplayRange does. Reads the
 // controls the attempt's first `step` records held before it from the simulator's m_SavedControls.
 int ReplayBrakingAttempt(CRunContext& run, const CBrakingAttempt& attempt);
@@ -86,6 +100,8 @@ bool IsRecordDeferred(const CRunContext& run, int i);
 // Before a record is run: records left for later are written before the run can cross the start line
 // (the crossing restarts the samples and the second one closes the timed lap).
 void SettleBeforeCrossing(CRunContext& run);
+// Whether a record that starts `distance` ft from the start line at `forwardSpeed` ft/s could cross it.
+bool NearStartLine(const CAI& ai, float distance, float forwardSpeed);
 // Turns the taking over of passing outcomes at step 1 off or on (on by default): runs compare the two.
 void SetStepOneTakeOver(CRunContext& run, bool on);
 

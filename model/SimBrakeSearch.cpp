@@ -35,33 +35,96 @@ void BeginBrakeSearch(CRunContext& run, int candidate)
     run.SearchStep = kFirstStep;
 }
 
-bool RedirectBrakeSearch(CRunContext& run, int start, int step, int status)
+namespace {
+
+// RedirectBrakeSearch on a position of the search.
+bool Redirect(const CRunContext& run, CSearchPosition& p, int start, int step, bool passed)
 {
-    CBrakeSearchState& search = run.BrakeSearch;
+    CBrakeSearchState& search = p.prediction;
     const int phase = search.phase;
     search.phase = PHASE_OWN;
-    const bool passed = status == STATUS_NO_PROBLEM;
     if (phase == PHASE_FIRST && step == kFirstStep && !passed) {
         // As after the search's own first attempt, ten records back, failed: on back from there.
         const int c = StepBack(run, search.candidate, kCoarseStep);
-        run.SearchCandidate = c >= 0 ? c : start;
-        run.SearchStep = kCoarseStep;
+        p.candidate = c >= 0 ? c : start;
+        p.step = kCoarseStep;
         return true;
     }
     if (phase == PHASE_FIRST && step == kFirstStep && passed && PredictBrakingStart(run, search.candidate) >= 0) {
         search.phase = PHASE_PREDICTED;
-        run.SearchCandidate = search.candidate;
-        run.SearchStep = 1;
+        p.candidate = search.candidate;
+        p.step = 1;
         return true;
     }
     if (phase == PHASE_PREDICTED && !passed) {
         // The predicted start failed: the bisection after the first attempt's pass.
-        run.SearchCandidate = search.candidate;
-        run.SearchStep = kCoarseStep / 2;
+        p.candidate = search.candidate;
+        p.step = kCoarseStep / 2;
         return true;
     }
     return false;
 }
+
+}  // namespace
+
+bool RedirectBrakeSearch(CRunContext& run, int start, int step, int status)
+{
+    CSearchPosition p = GetSearchPosition(run);
+    const bool redirected = Redirect(run, p, start, step, status == STATUS_NO_PROBLEM);
+    SetSearchPosition(run, p);
+    return redirected;
+}
+
+CSearchPosition GetSearchPosition(const CRunContext& run)
+{
+    return CSearchPosition{run.SearchCandidate, run.SearchPrevious, run.SearchStep, run.SearchBudget,
+                           run.BrakeSearch};
+}
+
+void SetSearchPosition(CRunContext& run, const CSearchPosition& p)
+{
+    run.SearchCandidate = p.candidate;
+    run.SearchPrevious = p.previous;
+    run.SearchStep = p.step;
+    run.SearchBudget = p.budget;
+    run.BrakeSearch = p.prediction;
+}
+
+int ChooseAttempt(const CRunContext& run, CSearchPosition& p, int& failure)
+{
+    const int r = p.candidate;
+    p.previous = r;
+    int c = StepBack(run, r, p.step);
+    if (c < 0) {
+        p.step = r / 2;
+        c = r;
+    }
+    if (p.step <= 0) {
+        failure = RUN_STEP_ZERO;
+        return -1;
+    }
+    p.budget -= 1;
+    if (p.step == kCoarseStep && p.budget < 0) {
+        failure = RUN_BUDGET_EXHAUSTED;
+        return -1;
+    }
+    p.candidate = c;
+    return c;
+}
+
+bool AfterAttempt(const CRunContext& run, CSearchPosition& p, int start, int step, bool passed)
+{
+    if (passed && step == 1)
+        return false;
+    if (Redirect(run, p, start, step, passed) || !passed)
+        return true;
+    // A passing attempt at a larger step leaves braking to start at the previous candidate again.
+    p.candidate = p.previous;
+    p.step = step / 2;
+    return true;
+}
+
+float PassLikelihood(const CSearchPosition& p) { return p.prediction.phase == PHASE_OWN ? 0.5f : 0.85f; }
 
 void BeginBrakeSearch(int candidate) { BeginBrakeSearch(DefaultRun(), candidate); }
 int PredictBrakingStart(int candidate) { return PredictBrakingStart(DefaultRun(), candidate); }

@@ -19,6 +19,28 @@ struct CBrakeSearchState {
     bool prediction = true;   // off: the search follows its own rules only
 };
 
+// Where a failure's search stands between two attempts: what SearchBrakePoint reads and moves (the run's
+// SearchCandidate, SearchPrevious, SearchStep and SearchBudget and the prediction's state).
+struct CSearchPosition {
+    int candidate;
+    int previous;
+    int step;
+    int budget;
+    CBrakeSearchState prediction;
+};
+CSearchPosition GetSearchPosition(const CRunContext& run);
+void SetSearchPosition(CRunContext& run, const CSearchPosition& p);
+
+// The next attempt's start from position p, which moves on to it (its step is then p.step); -1 with
+// `failure` set (RunFailure) when the search can go no further.
+int ChooseAttempt(const CRunContext& run, CSearchPosition& p, int& failure);
+// Moves p on after the attempt from `start` at step `step` passed or failed; false when the search ends
+// there (an attempt at step 1 passed).
+bool AfterAttempt(const CRunContext& run, CSearchPosition& p, int start, int step, bool passed);
+// How likely an attempt from position p (as ChooseAttempt left it) is to pass, for choosing which attempts
+// to replay ahead: the prediction's two attempts mostly do.
+float PassLikelihood(const CSearchPosition& p);
+
 // A failure's search begins at candidate `candidate` (after the estimate): sets the first attempt's step.
 void BeginBrakeSearch(CRunContext& run, int candidate);
 

@@ -12,6 +12,7 @@
 #include "SimAttempt.h"
 #include "SimBrakeSearch.h"
 #include "SimRamp.h"
+#include "SimSpeculation.h"
 #include "Units.h"
 
 #include <algorithm>
@@ -122,6 +123,7 @@ RunLimits ComputeRunLimits(float trackLength, float timeStep)
 
 BOOL SimInit(CRunContext& run, CRunDocument* doc)
 {
+    EndSpeculation(run);
     run.RunFailure = RUN_OK;
     run.RunStatus = STATUS_NO_PROBLEM;
     if (doc->m_Track.m_NumDivisions == 0)
@@ -208,8 +210,10 @@ BOOL SimInit(CRunContext& run, CRunDocument* doc)
     run.StopRun = 0;
     run.RunRecordCount = 0;
     run.RunForwardCount = 0;
+    run.RunTakenCount = 0;
     run.Limits = ComputeRunLimits(doc->m_Track.m_Length, ai.m_TimeStep);
     run.RunStartTick = TickCount();
+    StartSpeculation(run, *doc);
     return TRUE;
 }
 
@@ -415,24 +419,14 @@ void SearchBrakePoint(CRunContext& run)
 {
     CAI& ai = run.AI;
     const int q = run.SearchRecord;
-    int r = run.SearchCandidate;
-    run.SearchPrevious = r;
-    int c = StepBack(run, r, run.SearchStep);
+    CSearchPosition position = GetSearchPosition(run);
+    int failure = RUN_OK;
+    const int c = ChooseAttempt(run, position, failure);
+    SetSearchPosition(run, position);
     if (c < 0) {
-        run.SearchStep = r / 2;
-        c = r;
-    }
-    if (run.SearchStep <= 0) {
-        Fail(run, RUN_STEP_ZERO);
+        Fail(run, failure);
         return;
     }
-    run.SearchBudget -= 1;
-    if (run.SearchStep == kCoarseStep && run.SearchBudget < 0) {
-        Fail(run, RUN_BUDGET_EXHAUSTED);
-        return;
-    }
-    r = c;
-    run.SearchCandidate = r;
     const int s = run.SearchStep;
     for (int k = 0, i = c; k < s; ++k, i = Next(i)) {
         ai.m_SavedControls[k].value[0] = ai.m_StepLog[i].throttle;
@@ -441,6 +435,7 @@ void SearchBrakePoint(CRunContext& run)
     if (run.SearchEarliest < 0 || (q - c + kRecords) % kRecords > (q - run.SearchEarliest + kRecords) % kRecords)
         run.SearchEarliest = c;
     SetControls(run, c, q, 0.0f, 1.0f);
+    SpeculateAttempts(run, position, c);
     // An attempt at step 1 keeps its controls in the records whatever its outcome (it either ends the search
     // or the next attempt brakes earlier still), so each record it runs after the first gets a new snapshot:
     // every snapshot is then the state the records' current controls lead to. Without this, a later search
@@ -464,10 +459,8 @@ void SearchBrakePoint(CRunContext& run)
             ai.m_StepLog[i].throttle = ai.m_SavedControls[k].value[0];
             ai.m_StepLog[i].brake = ai.m_SavedControls[k].value[1];
         }
-    if (RedirectBrakeSearch(run, c, s, run.RunStatus) || !passed)
-        return;
-    run.SearchCandidate = run.SearchPrevious;
-    run.SearchStep = s / 2;
+    AfterAttempt(run, position, c, s, passed);
+    SetSearchPosition(run, position);
 }
 
 }  // namespace
@@ -475,13 +468,17 @@ void SearchBrakePoint(CRunContext& run)
 int SimStep(CRunContext& run)
 {
     CAI& ai = run.AI;
-    if (ai.s.Done || Failed(run))
+    if (ai.s.Done || Failed(run)) {
+        EndSpeculation(run);
         return 0;
+    }
     if (run.StopRun) {
+        EndSpeculation(run);
         SettleDeferredRecords(run);
         return Fail(run, RUN_STOPPED);
     }
     if (PastRunLimits(run)) {
+        EndSpeculation(run);
         SettleDeferredRecords(run);
         return Fail(run, RUN_TOO_LONG);
     }
@@ -511,6 +508,7 @@ int SimStep(CRunContext& run)
         AssertFailed(__FILE__, __LINE__);
     }
     if (ai.s.Done || Failed(run)) {
+        EndSpeculation(run);
         SettleDeferredRecords(run);
         return 0;
     }

@@ -1,14 +1,19 @@
-// laprun_bench [track file] [vehicle row] [engine row] [transmission row] [suspension row]: runs two laps
-// and prints one line of figures. Rows are preset command ids; by default the Formula 1 rows.
-// laprun_bench --table [f1|street|all] [track name]: the table of both cars on the benchmark's circuits,
-// one line a run.
+// laprun_bench [--threads N] [track file] [vehicle row] [engine row] [transmission row] [suspension row]:
+// runs two laps and prints one line of figures. Rows are preset command ids; by default the Formula 1 rows.
+// laprun_bench [--threads N] --table [f1|street|all] [track name]: the table of both cars on the benchmark's
+// circuits, one line a run, each run on one thread and on N (by default the machine's cores less one).
 #include "../BenchCars.h"
+#include "../BenchDigest.h"
 #include "AI.h"
 #include "RunDocument.h"
+#include "SimSpeculation.h"
 #include "SimTest.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
+#include <time.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,19 +30,30 @@ struct RunFigures {
     double setupMs = 0.0, wall = 0.0, sim = 0.0;
     double cpu = 0.0;  // s of processor time: less moved by other programs on the core than the wall time
     double loopCpu = 0.0;  // s of processor time from the first transition of the search to the last
+    double searchCpu = 0.0;  // s of the search's own thread's processor time: what bounds the run's wall time
     long steps = 0, simulatedSteps = 0;
     long transitions = 0, failures[16] = {}, repeats = 0, attempts = 0, span = 0;
     // Records from each failure's final braking start through its failing record: what the run replays if
     // every failure replays its braking zone once and nothing more.
     long zoneSpan = 0;
+    std::uint64_t digest = 0;  // of the results, the lap and the counters: runs on other thread counts compare it
 };
 
-RunFigures Run(CRunDocument* doc)
+double ThreadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+RunFigures Run(CRunDocument* doc, int threads)
 {
     RunFigures f;
+    doc->m_RunThreads = threads;
     using Clock = std::chrono::steady_clock;
     const auto t0 = Clock::now();
     const std::clock_t c0 = std::clock();
+    const double s0 = ThreadCpuSeconds();
     f.started = SimInit(doc) != FALSE;
     if (f.started)
         SizeRunResults(doc);
@@ -66,6 +82,7 @@ RunFigures Run(CRunDocument* doc)
     }
     const auto t2 = Clock::now();
     const std::clock_t c2 = std::clock();
+    f.searchCpu = ThreadCpuSeconds() - s0;
     f.cpu = static_cast<double>(c2 - c0) / CLOCKS_PER_SEC;
     f.loopCpu = static_cast<double>(c2 - c1) / CLOCKS_PER_SEC;
     f.setupMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
@@ -74,10 +91,11 @@ RunFigures Run(CRunDocument* doc)
     f.simulatedSteps = 2 * (forward + 1);
     f.sim = static_cast<double>(f.simulatedSteps) * g_TimeStep;
     f.steps = 2 * g_RunRecordCount;
+    f.digest = RunDigest(*doc);
     return f;
 }
 
-int RunOne(int argc, char** argv)
+int RunOne(int argc, char** argv, int threads)
 {
     const char* track = argc > 1 ? argv[1] : "res/tracks/DEFTRACKS/Monza.TK";
     CRunPresetIds ids;
@@ -89,10 +107,10 @@ int RunOne(int argc, char** argv)
         std::fprintf(stderr, "cannot read %s\n", track);
         return 1;
     }
-    const RunFigures f = Run(doc.get());
-    std::printf("track=%s car=%d lap_s=%.3f sim_s=%.2f steps=%ld line_ms=%.1f wall_s=%.3f steps_per_s=%.0f "
+    const RunFigures f = Run(doc.get(), threads);
+    std::printf("threads=%d track=%s car=%d lap_s=%.3f sim_s=%.2f steps=%ld line_ms=%.1f wall_s=%.3f steps_per_s=%.0f "
                 "ratio=%.1f run_cpu_s=%.3f outside_cpu_ms=%.1f status=%s failure=\"%s\" ",
-                track, ids.vehicle, g_AI.s.bestlap_time, f.sim, f.steps, f.setupMs, f.wall, f.steps / f.wall,
+                threads, track, ids.vehicle, g_AI.s.bestlap_time, f.sim, f.steps, f.setupMs, f.wall, f.steps / f.wall,
                 f.sim / f.wall, f.cpu, 1000.0 * (static_cast<double>(std::clock()) / CLOCKS_PER_SEC - f.loopCpu),
                 GetRunStatusText(g_RunStatus), GetRunFailureText(g_RunFailure));
     std::printf("fail_roll=%ld fail_oversteer=%ld fail_yaw=%ld fail_understeer=%ld fail_repeats=%ld attempts=%ld "
@@ -102,7 +120,7 @@ int RunOne(int argc, char** argv)
     return g_AI.s.Done ? 0 : 2;
 }
 
-int RunTable(int argc, char** argv)
+int RunTable(int argc, char** argv, int threads)
 {
     const std::string carFilter = argc > 2 ? argv[2] : "all";
     const char* trackFilter = argc > 3 ? argv[3] : nullptr;
@@ -125,16 +143,21 @@ int RunTable(int argc, char** argv)
                 std::fprintf(stderr, "cannot read %s\n", path.c_str());
                 return 1;
             }
-            const RunFigures f = Run(doc.get());
+            const RunFigures f = Run(doc.get(), 1);
             unfinished += !g_AI.s.Done;
-            std::printf("car=%s track=%s lap_s=%.3f ratio=%.1f cpu_ratio=%.1f replay=%.2f zone_replay=%.2f steps=%ld "
-                        "simulated_steps=%ld wall_s=%.3f setup_ms=%.1f failures=%ld fail_repeats=%ld attempts=%ld "
+            const float lap = g_AI.s.bestlap_time;
+            const RunFigures m = Run(doc.get(), threads);
+            std::printf("car=%s track=%s lap_s=%.3f ratio=%.1f ratio_mt=%.1f threads=%d speedup=%.2f same=%s "
+                        "search_cpu_s=%.3f search_cpu_mt_s=%.3f cpu_ratio=%.1f replay=%.2f zone_replay=%.2f steps=%ld simulated_steps=%ld wall_s=%.3f "
+                        "wall_mt_s=%.3f setup_ms=%.1f setup_mt_ms=%.1f failures=%ld fail_repeats=%ld attempts=%ld "
                         "status=%s\n",
-                        car.name, track, g_AI.s.bestlap_time, f.sim / f.wall, f.cpu > 0.0 ? f.sim / f.cpu : 0.0,
+                        car.name, track, lap, f.sim / f.wall, m.sim / m.wall, threads, f.wall / m.wall,
+                        f.digest == m.digest && f.steps == m.steps && f.attempts == m.attempts ? "yes" : "NO",
+                        f.searchCpu, m.searchCpu,
+                        f.cpu > 0.0 ? f.sim / f.cpu : 0.0,
                         static_cast<double>(f.steps) / static_cast<double>(f.simulatedSteps),
                         static_cast<double>(f.simulatedSteps + 2 * f.zoneSpan) / static_cast<double>(f.simulatedSteps),
-                        f.steps,
-                        f.simulatedSteps, f.wall, f.setupMs,
+                        f.steps, f.simulatedSteps, f.wall, m.wall, f.setupMs, m.setupMs,
                         f.failures[STATUS_EXCESSIVE_ROLL] + f.failures[STATUS_OVERSTEER] +
                             f.failures[STATUS_EXCESSIVE_YAW] + f.failures[STATUS_UNDERSTEER],
                         f.repeats, f.attempts, GetRunStatusText(g_RunStatus));
@@ -148,7 +171,14 @@ int RunTable(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    int threads = DefaultRunThreads();
+    if (argc > 2 && std::strcmp(argv[1], "--threads") == 0) {
+        threads = std::max(1, std::min(kMaxRunThreads, std::atoi(argv[2])));
+        argv[2] = argv[0];
+        argc -= 2;
+        argv += 2;
+    }
     if (argc > 1 && std::strcmp(argv[1], "--table") == 0)
-        return RunTable(argc, argv);
-    return RunOne(argc, argv);
+        return RunTable(argc, argv, threads);
+    return RunOne(argc, argv, threads);
 }

@@ -2,6 +2,7 @@
 // code from a minimal change of a valid document, run options read from damaged or out-of-range text,
 // presets marking the document modified and a failed track preset changing nothing.
 #include "DocumentFixtures.h"
+#include "SimSpeculation.h"
 
 #include <filesystem>
 #include <functional>
@@ -345,4 +346,49 @@ TEST(RunOptionsFile, WithoutAStartUpDirectoryNothingIsWrittenAndTheFailureIsShow
 #else
     EXPECT_FALSE(std::filesystem::exists("/Corvane.ini")) << "written at the root of the file system";
 #endif
+}
+
+// The run's thread count is the machine's: Corvane.ini holds it on the line after the block, before the
+// sections others keep there; the document's own block does not. A value out of range, or a file without
+// the line, leaves the machine's default.
+TEST(RunOptionsFile, TheRunThreadsFollowTheBlockInCorvaneIniOnly)
+{
+    MessageBoxRecorder recorder;
+    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "run-threads";
+    std::filesystem::create_directories(root);
+    const std::string ini = (root / "Corvane.ini").string();
+    const CString previous = CCorvaneDoc::GetStartupDirectory();
+    CCorvaneDoc::SetStartupDirectory(root.string().c_str());
+    WriteAll(ini, "1 0.01\n0 1.0\n0.5\n1.5\n0.3\n10\n0.05\n0\n0\n1\n1000\n1\n0.8\n[Contest]\nName=x\n");
+    CCorvaneDoc doc;
+    EXPECT_EQ(DefaultRunThreads(), doc.m_RunThreads);
+    doc.m_RunThreads = 3;
+    EXPECT_TRUE(doc.SaveRunOptions());
+    const std::string saved = ReadAll(ini);
+    EXPECT_NE(std::string::npos, saved.find("\n0.800000\n3\n[Contest]\nName=x\n")) << saved;
+    CCorvaneDoc reopened;
+    EXPECT_EQ(3, reopened.m_RunThreads);
+    struct Case {
+        const char* line;
+        int threads;
+    } cases[] = {{"8\n", 8}, {"1\n", 1}, {"0\n", DefaultRunThreads()}, {"9\n", DefaultRunThreads()},
+                 {"", DefaultRunThreads()}, {"[Contest]\n", DefaultRunThreads()}};
+    for (const Case& c : cases) {
+        WriteAll(ini, std::string("1 0.01\n0 1.0\n0.5\n1.5\n0.3\n10\n0.05\n0\n0\n1\n1000\n1\n0.8\n") + c.line);
+        CCorvaneDoc fresh;
+        EXPECT_EQ(c.threads, fresh.m_RunThreads) << c.line;
+    }
+    // A block that ends early leaves the line unread.
+    WriteAll(ini, "1 0.01\n0 1.0\n2\n");
+    CCorvaneDoc shortBlock;
+    EXPECT_EQ(DefaultRunThreads(), shortBlock.m_RunThreads);
+    CCorvaneDoc::SetStartupDirectory(previous);
+    // The document's block ends with the yaw tolerance.
+    const std::string path = DocTempPath("threads-options.txt");
+    FILE* out = std::fopen(path.c_str(), "wt");
+    ASSERT_NE(nullptr, out);
+    doc.WriteRunOptions(out);
+    std::fclose(out);
+    const std::string block = ReadAll(path);
+    EXPECT_EQ(block.size() - std::string("0.800000\n").size(), block.rfind("0.800000\n"));
 }

@@ -25,11 +25,6 @@ std::unique_ptr<CRunDocument> FormulaOneAtMonza()
     return doc;
 }
 
-bool SameModel(const CStepRecord& a, const CStepRecord& b)
-{
-    return std::memcmp(&a.snapshot, &b.snapshot, sizeof(CModelSnapshot)) == 0;
-}
-
 }  // namespace
 
 TEST(LapSearchSnapshots, AfterASearchEachSnapshotInItsBrakingZoneIsWhereTheBrakedCarIs)

@@ -307,3 +307,33 @@ TEST(Results, CopySummaryTakesTheCountOnlyWhereItsSamplesFit)
     EXPECT_EQ(0, empty.count);
     EXPECT_EQ(12.5f, empty.TimeInGear[3]);
 }
+
+// A replay run on another store hands its samples over: read back as stored, written at their own index
+// without moving the store's next sample, and refused where the store takes none.
+TEST(Results, SamplesHandedOverFromAnotherStoreLandWhereTheyWereTaken)
+{
+    CResults worker, run;
+    ASSERT_TRUE(worker.Allocate(8));
+    run.RecordLike(8, true, false);
+    ASSERT_EQ(8, run.GetCapacity());
+    for (int i = 0; i < 3; ++i)
+        worker.StoreSample(TaggedSample(float(i)));
+    CResultSample sample;
+    worker.GetSample(2, sample);
+    run.PutSample(5, sample);
+    EXPECT_EQ(0, run.GetSampleIndex());
+    EXPECT_EQ(1000.0f * CHANNEL_SPEED + 2.0f, run.GetChannel(CHANNEL_SPEED)[5]);
+    EXPECT_EQ(2, run.GetDivisions()[5]);
+    EXPECT_EQ(0.0f, run.GetChannel(CHANNEL_SPEED)[4]);
+    // Past the capacity, and once the timed lap is finished, nothing is written.
+    run.PutSample(8, sample);
+    CResults finished;
+    finished.RecordLike(8, true, true);
+    EXPECT_TRUE(finished.IsLapFinished());
+    finished.PutSample(1, sample);
+    EXPECT_EQ(0.0f, finished.GetChannel(CHANNEL_SPEED)[1]);
+    // A store recording like an unallocated one holds nothing.
+    finished.RecordLike(8, false, true);
+    EXPECT_FALSE(finished.IsAllocated());
+    EXPECT_FALSE(finished.IsLapFinished());
+}

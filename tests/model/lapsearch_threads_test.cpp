@@ -1,0 +1,156 @@
+// A run on several threads: its workers replay the attempts the search will probably need next, and the
+// search takes their records over. The run must end byte for byte as on one thread, with the same work
+// counted, and a run that is stopped must take its workers down with it.
+#include "AI.h"
+#include "BuiltinTracks.h"
+#include "LapRunOutcome.h"
+#include "RunContext.h"
+#include "RunDocument.h"
+#include "SimSpeculation.h"
+#include "SimTest.h"
+#include "TrackFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
+
+namespace {
+
+using namespace lap_run_outcome;
+
+std::unique_ptr<CRunDocument> RoadCourse()
+{
+    std::unique_ptr<CRunDocument> doc(new CRunDocument);
+    EXPECT_EQ(0, ApplyRunPresets(*doc, CRunPresetIds(), BuiltinTrackPath("Monza.TK").c_str()));
+    return doc;
+}
+
+// Two 1000 ft straights and two hairpins: every lap brakes hard twice, with runs of failures.
+std::unique_ptr<CRunDocument> Stadium()
+{
+    std::unique_ptr<CRunDocument> doc(new CRunDocument);
+    EXPECT_EQ(0, ApplyRunPresets(*doc, CRunPresetIds(), nullptr));
+    CTrack& track = doc->m_Track;
+    track_fixtures::MakeStadium(track, false);
+    track.m_Width = 40.0f;
+    track.m_StartX = 500.0f;
+    track.m_StartY = 0.0f;
+    track.Refresh();
+    track.FindStartDivision();
+    return doc;
+}
+
+// The search's own count of its work, beside what the run leaves.
+struct CCountedRun {
+    CRunOutcome outcome;
+    long attempts = 0, failures = 0, forward = 0, taken = 0;
+    int workers = 0;
+};
+
+CCountedRun RunOnThreads(CRunDocument* doc, int threads)
+{
+    CCountedRun out;
+    doc->m_RunThreads = threads;
+    EXPECT_TRUE(SimInit(doc));
+    SizeRunResults(doc);
+    out.workers = SpeculationThreads(DefaultRun());
+    for (;;) {
+        const int state = g_SearchState;
+        const int more = SimStep();
+        out.attempts += state == SEARCH_BRAKE_POINT;
+        out.failures += state == SEARCH_RUN && g_SearchState == SEARCH_ESTIMATE;
+        if (!more)
+            break;
+    }
+    out.forward = g_RunForwardCount;
+    out.taken = DefaultRun().RunTakenCount;
+    out.outcome = TakeRunOutcome(doc);
+    doc->m_RunThreads = 1;
+    return out;
+}
+
+}  // namespace
+
+TEST(LapSearchThreads, RunsOnSeveralThreadsEndByteForByteAsOnOne)
+{
+    const struct {
+        const char* name;
+        std::unique_ptr<CRunDocument> (*make)();
+    } cases[] = {{"Monza", RoadCourse}, {"stadium", Stadium}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CRunDocument> doc = c.make();
+        const CCountedRun one = RunOnThreads(doc.get(), 1);
+        ASSERT_EQ(STATUS_FINISHED, one.outcome.status);
+        EXPECT_EQ(0, one.workers);
+        EXPECT_EQ(0, one.taken);
+        for (int threads : {2, 4}) {
+            SCOPED_TRACE(threads);
+            const CCountedRun many = RunOnThreads(doc.get(), threads);
+            EXPECT_EQ(threads - 1, many.workers);
+            ExpectSameRun(one.outcome, many.outcome);
+            EXPECT_EQ(one.outcome.records, many.outcome.records);
+            EXPECT_EQ(one.forward, many.forward);
+            EXPECT_EQ(one.attempts, many.attempts);
+            EXPECT_EQ(one.failures, many.failures);
+            // The workers must have replayed records the search took, or this shows nothing.
+            EXPECT_GT(many.taken, 0);
+            // A run that has ended keeps no worker.
+            EXPECT_EQ(0, SpeculationThreads(DefaultRun()));
+        }
+    }
+    EXPECT_EQ(0, CSpeculation::ThreadsAlive());
+}
+
+// A run on its own thread, as the run dialogs drive it, is stopped in the middle of its search: it ends
+// stopped, promptly, and takes its workers down.
+TEST(LapSearchThreads, AStoppedRunEndsAndLeavesNoWorkerBehind)
+{
+    std::unique_ptr<CRunDocument> doc = RoadCourse();
+    doc->m_RunThreads = 4;
+    CRunContext run;
+    ASSERT_TRUE(SimInit(run, doc.get()));
+    SizeRunResults(doc.get());
+    ASSERT_EQ(3, SpeculationThreads(run));
+    std::promise<void> searching, ended;
+    std::thread runner([&] {
+        bool told = false;
+        while (SimStep(run))
+            if (!told && run.RunTakenCount > 0) {
+                told = true;
+                searching.set_value();
+            }
+        if (!told)
+            searching.set_value();
+        ended.set_value();
+    });
+    searching.get_future().wait();
+    run.StopRun = 1;
+    // A generous bound: a stopped run ends within its current attempt.
+    const bool endedInTime = ended.get_future().wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    runner.join();
+    EXPECT_TRUE(endedInTime);
+    EXPECT_EQ(RUN_STOPPED, run.RunFailure);
+    EXPECT_GT(run.RunTakenCount, 0);
+    EXPECT_EQ(0, SpeculationThreads(run));
+    EXPECT_EQ(0, CSpeculation::ThreadsAlive());
+}
+
+// A run started again while its workers are replaying takes the old workers down first.
+TEST(LapSearchThreads, ARunStartedAgainReplacesItsWorkers)
+{
+    std::unique_ptr<CRunDocument> doc = Stadium();
+    doc->m_RunThreads = 3;
+    CRunContext run;
+    ASSERT_TRUE(SimInit(run, doc.get()));
+    SizeRunResults(doc.get());
+    for (int i = 0; i < 2000 && SimStep(run); ++i) {
+    }
+    ASSERT_EQ(2, CSpeculation::ThreadsAlive());
+    doc->m_RunThreads = 1;
+    ASSERT_TRUE(SimInit(run, doc.get()));
+    EXPECT_EQ(0, CSpeculation::ThreadsAlive());
+}
