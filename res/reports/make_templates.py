@@ -100,13 +100,16 @@ _TABLEOFCONTENTS
                       + [("Axle ratio", "_REARATIO"), ("Drive", "_DRIVEWLOC")]))
     html.append("</table>\n")
     html.append('<h2 id="suspension" class="page">Suspension</h2>\n<table>\n')
-    html.append(pairs([("Suspension", "_SUSTYPE"), ("Front anti-roll bar (lb/in)", "_FRONTROLL"),
-                       ("Rear anti-roll bar (lb/in)", "_REARROLL"), ("Brake bias (front)", "_BRAKEBIAS")]))
+    # Both wheel-rate macros give the same value: the corner table shows one, the summary the other.
+    html.append(pairs([("Suspension", "_SUSTYPE")]
+                      + [(f"{label} wheel rate (lb/in)", f"_{c}WRATE") for c, label in corners]
+                      + [("Front anti-roll bar (lb/in)", "_FRONTROLL"), ("Rear anti-roll bar (lb/in)", "_REARROLL"),
+                         ("Brake bias (front)", "_BRAKEBIAS")]))
     html.append("</table>\n<table>\n")
     html.append(row(["Corner", "Geometry", "Spring", "Damper", "Tire", "Wheel rate (lb/in)",
-                     "Wheel rate", "Peak grip", "Peak slip angle", "Static load", "Step response"], "th"))
+                     "Peak grip", "Peak slip angle", "Static load", "Step response"], "th"))
     for c, label in corners:
-        html.append(row([label, f"_{c}SUSTYPE", f"_{c}SPRATE", f"_{c}DAMP", f"_{c}BRTIRE", f"_{c}WRATE",
+        html.append(row([label, f"_{c}SUSTYPE", f"_{c}SPRATE", f"_{c}DAMP", f"_{c}BRTIRE",
                          f"_{c}WHLRATE", f"_{c}PGRP", f"_{c}PGRPD", f"_{c}TOTLOAD",
                          f'<span class="susp"><img src="_{c}SPRINGDAMPERGRAPH" alt="{label}"></span>']))
     html.append("</table>\n")

@@ -76,6 +76,36 @@ CCorvaneDoc* Document(int index)
     return nullptr;
 }
 
+namespace {
+
+// Records what a command's update handlers say, as a menu item or a toolbar button would show it.
+class CProbeCmdUI : public CCmdUI {
+public:
+    explicit CProbeCmdUI(UINT nID)
+    {
+        m_nID = nID;
+        m_nIndexMax = 1;
+    }
+    void Enable(BOOL bOn) override
+    {
+        m_bEnabled = bOn;
+        m_bEnableChanged = TRUE;
+    }
+    void SetCheck(int) override {}
+    void SetRadio(BOOL) override {}
+    void SetText(LPCTSTR) override {}
+    BOOL m_bEnabled = TRUE;
+};
+
+}  // namespace
+
+bool IsCommandEnabled(UINT nID)
+{
+    CProbeCmdUI probe(nID);
+    probe.DoUpdate(MainFrame(), TRUE);
+    return probe.m_bEnabled != FALSE;
+}
+
 void PostCommand(UINT nID)
 {
     MainFrame()->PostMessage(WM_COMMAND, nID, 0);

@@ -26,6 +26,9 @@ CCorvaneDoc* Document(int index);
 // Types the path into a file dialog's name box and presses OK.
 void AnswerFileDialog(HWND hDlg, const std::string& path);
 
+// Whether the command's menu item or toolbar button is enabled for the active document, as its update
+// handlers say.
+bool IsCommandEnabled(UINT nID);
 // Posts the command to the main frame as a menu item or toolbar button does, and dispatches until the
 // program is idle again (a modal dialog that it opens runs inside).
 void PostCommand(UINT nID);

@@ -5,16 +5,19 @@
 
 #include "DocumentDialogs_win.h"
 #include "MainFrameIds.h"
+#include "PowerCurveDialogIds.h"
 #include "Presets.h"
 #include "SpecSheetIds.h"
 #include "SpecsFormView_win.h"
 #include "app/EngineFileFixture.h"
 #include "shell/MessageBoxRecorder.h"
 #include "classlib/win/Preview.h"
+#include "harness/DialogLayout.h"
 #include "harness/Harness.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -22,33 +25,6 @@
 using namespace program;
 
 namespace {
-
-// Records what a command's update handlers say, as a menu item or a toolbar button would show it.
-class CProbeCmdUI : public CCmdUI {
-public:
-    explicit CProbeCmdUI(UINT nID)
-    {
-        m_nID = nID;
-        m_nIndexMax = 1;
-    }
-    void Enable(BOOL bOn) override
-    {
-        m_bEnabled = bOn;
-        m_bEnableChanged = TRUE;
-    }
-    void SetCheck(int) override {}
-    void SetRadio(BOOL) override {}
-    void SetText(LPCTSTR) override {}
-    BOOL m_bEnabled = TRUE;
-};
-
-// Whether the menu item or toolbar button of the command is enabled for the active document.
-bool IsEnabled(UINT nID)
-{
-    CProbeCmdUI probe(nID);
-    probe.DoUpdate(MainFrame(), TRUE);
-    return probe.m_bEnabled != FALSE;
-}
 
 CCorvaneDoc* OpenFixture(const char* name)
 {
@@ -123,7 +99,7 @@ TEST(DocumentCommands, TheCommandsOfEveryWindowAreEnabledOnAnOpenDocument)
         ID_TOOLS_DATA_WINDOW,
     };
     for (UINT nID : enabled)
-        EXPECT_TRUE(IsEnabled(nID)) << "command " << nID;
+        EXPECT_TRUE(IsCommandEnabled(nID)) << "command " << nID;
 }
 
 TEST(DocumentCommands, DialogsChangeTheDocumentOnOkAndNothingOnCancel)
@@ -165,6 +141,47 @@ TEST(DocumentCommands, ThePowerCurveMakesTheEngineCustom)
         EXPECT_EQ(26, doc->m_EngineType.GetIndex()) << nID;
         EXPECT_STREQ("Custom", doc->m_EngineType.GetText()) << nID;
     }
+}
+
+TEST(DocumentCommands, ThePowerCurvesPointCountShowsTwoDigitsWhole)
+{
+    NewDocumentsScope scope;
+    ASSERT_NE(nullptr, OpenFixture("formula1_monaco.cvn"));
+    ASSERT_TRUE(IsCommandEnabled(ID_POWER_CURVE));
+    std::string shown;
+    RECT digits = {}, spin = {};
+    bool fits = false;
+    harness::WhenModal(
+        [&](HWND dlg) {
+            // The count moves with the arrow keys in its field, once the curve is entered as power.
+            harness::ClickButton(dlg, IDC_PC_FROM_POWER);
+            HWND count = ::GetDlgItem(dlg, IDC_PC_COUNT);
+            for (int step = 0; step < 30; ++step) {
+                char text[16] = {};
+                ::GetWindowTextA(count, text, sizeof text);
+                shown = text;
+                if (shown == "10")
+                    break;
+                const WPARAM key = std::atoi(text) < 10 ? VK_UP : VK_DOWN;
+                ::PostMessageA(count, WM_KEYDOWN, key, 1);
+                ::PostMessageA(count, WM_KEYUP, key, 1);
+                harness::PumpUntilIdle();
+            }
+            // Where the digits are drawn, and where the spin sits over the field's right end.
+            ::SendMessageA(count, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&digits));
+            digits.right = digits.left + harness::TextWidth(count, shown);
+            ::MapWindowPoints(count, HWND_DESKTOP, reinterpret_cast<POINT*>(&digits), 2);
+            ::GetWindowRect(::GetDlgItem(dlg, IDC_PC_COUNT_SPIN), &spin);
+            fits = harness::TextFits(count);
+            harness::SaveScreenshot(dlg, "power_curve_ten_points");
+            harness::ClickButton(dlg, IDCANCEL);
+        },
+        "Power Curve Data");
+    PostCommand(ID_POWER_CURVE);
+    ASSERT_TRUE(harness::ModalActionsDone());
+    ASSERT_EQ("10", shown);
+    EXPECT_LE(digits.right, spin.left) << "the spin covers part of \"10\"";
+    EXPECT_TRUE(fits) << "the count field is too narrow for \"10\"";
 }
 
 TEST(DocumentCommands, DialogsThatNeedMissingValuesDoNotOpen)
@@ -465,7 +482,7 @@ void CheckCommand(UINT nID, const CommandRow& row)
     }
     case Effect::Elsewhere:
         // Its window's own program test carries it out; grey, it must do nothing.
-        if (!IsEnabled(nID)) {
+        if (!IsCommandEnabled(nID)) {
             PostCommand(nID);
             EXPECT_FALSE(doc->IsModified());
             EXPECT_TRUE(harness::ModalActionsDone());
@@ -496,7 +513,7 @@ TEST(DocumentCommands, EveryCommandOfTheDocumentsMapsDoesWhatItsRowSays)
             const CommandRow* row = FindRow(nID);
             EXPECT_NE(nullptr, row) << "command " << nID << " has no row";
             // Never a silent no-op: an enabled command has a handler on its route.
-            if (IsEnabled(nID))
+            if (IsCommandEnabled(nID))
                 EXPECT_TRUE(IsHandled(nID)) << "command " << nID << " is enabled but nothing carries it out";
             else
                 EXPECT_TRUE(row && row->effect == Effect::Elsewhere) << "command " << nID << " is grey";

@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <set>
 
 using namespace program;
 
@@ -78,6 +79,22 @@ std::pair<int, int> BitmapSize(const std::string& bytes)
     return {width, height < 0 ? -height : height};
 }
 
+// The texts between each "<tag>" and the "</tag>" after it.
+std::vector<std::string> Elements(const std::string& text, const std::string& tag)
+{
+    std::vector<std::string> found;
+    const std::string open = "<" + tag + ">", close = "</" + tag + ">";
+    for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at)) {
+        const size_t start = at + open.size();
+        const size_t end = text.find(close, start);
+        if (end == std::string::npos)
+            break;
+        found.push_back(text.substr(start, end - start));
+        at = end + close.size();
+    }
+    return found;
+}
+
 }  // namespace
 
 TEST_F(ReportCommands, PreviewAfterARunWritesTheReportWithItsImagesAndOpensItThroughTheShell)
@@ -128,6 +145,47 @@ TEST_F(ReportCommands, PreviewAfterARunWritesTheReportWithItsImagesAndOpensItThr
     EXPECT_EQ(chart2, doc->m_pChartView2);
     EXPECT_EQ(track, doc->m_pTrackView);
     EXPECT_TRUE(doc->m_ReportSpecs.IsLoaded());
+}
+
+TEST_F(ReportCommands, EveryTableOfTheReportHeadsEachColumnOnceAndFillsEveryColumn)
+{
+    CCorvaneDoc* doc = Open("formula1_monaco.cvn");
+    ASSERT_NE(nullptr, doc);
+    std::remove(InFolder("DefaultFileOutput.html").c_str());
+    ASSERT_TRUE(IsCommandEnabled(ID_REPORT_PREVIEW));
+    MessageBoxRecorder recorder;
+    PostCommand(ID_REPORT_PREVIEW);
+    const std::string html = ReadBytes(InFolder("DefaultFileOutput.html"));
+    ASSERT_FALSE(html.empty());
+    int headed = 0;
+    for (const std::string& table : Elements(html, "table")) {
+        size_t columns = 0;
+        for (const std::string& row : Elements(table, "tr")) {
+            const std::vector<std::string> heads = Elements(row, "th");
+            if (!heads.empty()) {
+                ++headed;
+                columns = heads.size();
+                // "Wheel rate (lb/in)" and "Wheel rate" head the same column twice.
+                std::set<std::string> distinct;
+                for (const std::string& head : heads)
+                    distinct.insert(head.substr(0, head.find(" (")));
+                EXPECT_EQ(heads.size(), distinct.size()) << "a column heading repeats in: " << row;
+            } else if (columns) {
+                EXPECT_EQ(columns, Elements(row, "td").size()) << row;
+            }
+        }
+    }
+    EXPECT_GE(headed, 4) << "the report's tables with column headings";
+    // Each corner's wheel rate is in the report, under one heading of the corner table.
+    const size_t suspension = html.find("<th>Corner</th>");
+    ASSERT_NE(std::string::npos, suspension);
+    const std::string heads = html.substr(suspension, html.find("</tr>", suspension) - suspension);
+    EXPECT_NE(std::string::npos, heads.find("<th>Wheel rate (lb/in)</th>"));
+    for (int corner = 0; corner < 4; ++corner) {
+        char rate[32];
+        std::snprintf(rate, sizeof rate, "<td>%.2f</td>", doc->m_Suspension.GetWheelRate(corner));
+        EXPECT_NE(std::string::npos, html.find(rate, suspension)) << "corner " << corner;
+    }
 }
 
 TEST_F(ReportCommands, PrintHandsTheReportToTheShellAndAShellThatFailsIsShown)
