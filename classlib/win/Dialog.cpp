@@ -1,6 +1,7 @@
 // CDialog: modal and modeless dialogs from templates, the dialog procedure, OK and Cancel.
 #include "classlib/win/Dialog.h"
 
+#include "classlib/win/DialogPlacement.h"
 #include "classlib/win/Gdi.h"
 #include "classlib/win/WinApp.h"
 
@@ -11,13 +12,28 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
+void AfxCenterUnmovedDialog(CWnd* pWnd, const RECT& rectBefore)
+{
+    if (!pWnd->m_hWnd || (pWnd->GetStyle() & WS_CHILD))
+        return;
+    RECT rectAfter;
+    ::GetWindowRect(pWnd->m_hWnd, &rectAfter);
+    // Only the place counts: a property sheet grows to its pages during its initialisation.
+    if (rectAfter.left == rectBefore.left && rectAfter.top == rectBefore.top)
+        pWnd->CenterWindow();
+}
+
 INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM)
 {
     if (message == WM_INITDIALOG) {
         CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-        if (pWnd && pWnd->IsKindOf(RUNTIME_CLASS(CDialog)))
-            return static_cast<CDialog*>(pWnd)->OnInitDialog();
-        return TRUE;
+        if (!pWnd || !pWnd->IsKindOf(RUNTIME_CLASS(CDialog)))
+            return TRUE;
+        RECT rectBefore;
+        ::GetWindowRect(hWnd, &rectBefore);
+        const BOOL bResult = static_cast<CDialog*>(pWnd)->OnInitDialog();
+        AfxCenterUnmovedDialog(pWnd, rectBefore);
+        return bResult;
     }
     return FALSE;
 }

@@ -393,11 +393,16 @@ void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
 {
     CControlBar* pBar = GetControlBar(pCmdUI->m_nID);
     if (pBar) {
+        pCmdUI->Enable(TRUE);
         pCmdUI->SetCheck((pBar->GetStyle() & WS_VISIBLE) != 0);
         return;
     }
-    // No such bar: the command would do nothing, so it is shown disabled unless a later target says otherwise.
-    pCmdUI->Enable(FALSE);
+    // No such bar here. A child frame leaves the command to the frame that holds it (and its bars): a
+    // verdict of its own would grey the menu item, or keep the frame from carrying the command out. A frame
+    // of its own without the bar would do nothing, so it shows the command disabled unless a later target
+    // says otherwise.
+    if (!GetParentFrame())
+        pCmdUI->Enable(FALSE);
     pCmdUI->ContinueRouting();
 }
 

@@ -1,6 +1,7 @@
 // Property sheets and pages.
 #include "classlib/win/PropertySheet.h"
 
+#include "classlib/win/DialogPlacement.h"
 #include "classlib/win/ThreadState.h"
 #include "classlib/win/WinApp.h"
 
@@ -472,7 +473,11 @@ BOOL CPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam)
 
 LRESULT CPropertySheet::HandleInitDialog(WPARAM, LPARAM)
 {
-    return OnInitDialog();
+    RECT rectBefore;
+    ::GetWindowRect(m_hWnd, &rectBefore);
+    const BOOL bResult = OnInitDialog();
+    AfxCenterUnmovedDialog(this, rectBefore);
+    return bResult;
 }
 
 BOOL CPropertySheet::OnInitDialog()

@@ -3,6 +3,7 @@
 #include "shell/Assert.h"
 #include "shell/MessageBoxSeam.h"
 #include "shell/MessageCatalogue.h"
+#include "harness/Harness.h"
 
 #include <windows.h>
 
@@ -221,5 +222,63 @@ TEST(DefaultMessageBoxSink, ErrorBoxBelongsToTheFocusWindowAndReturnsTheButton)
     okPresser.join();
     EXPECT_TRUE(found);
     EXPECT_EQ(answer, IDOK);
+    DestroyWindow(owner);
+}
+
+namespace {
+
+// The height of the text as the box's text control draws it (wrapping words at its width), and as its own
+// line breaks alone would make it.
+struct TextHeights {
+    int shown = -1;
+    int ownLines = -1;
+};
+
+TextHeights MeasureBoxText(HWND hBox)
+{
+    HWND hText = GetDlgItem(hBox, 0xFFFF);
+    TextHeights heights;
+    if (!hText)
+        return heights;
+    char text[2048] = "";
+    GetWindowTextA(hText, text, sizeof text);
+    RECT client;
+    GetClientRect(hText, &client);
+    HDC hDC = GetDC(hText);
+    HGDIOBJ hOld = SelectObject(hDC, reinterpret_cast<HFONT>(SendMessageA(hText, WM_GETFONT, 0, 0)));
+    RECT wrapped = {0, 0, client.right, 0};
+    heights.shown = DrawTextA(hDC, text, -1, &wrapped, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+    RECT unwrapped = {0, 0, 0, 0};
+    heights.ownLines = DrawTextA(hDC, text, -1, &unwrapped, DT_CALCRECT | DT_EXPANDTABS | DT_NOPREFIX);
+    SelectObject(hDC, hOld);
+    ReleaseDC(hText, hDC);
+    return heights;
+}
+
+}  // namespace
+
+// The catalogue's texts carry their own line breaks; the box shows each of their lines whole, also when its
+// font draws them wider than the system laid the box out for.
+TEST(DefaultMessageBoxSink, ShowsEachLineOfTheTextWhole)
+{
+    HWND owner = CreateWindowExA(0, "STATIC", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 600, 400, nullptr,
+                                 nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(owner, nullptr);
+    HWND field = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 10, 10, 100, 20, owner, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+    SetFocus(field);
+    // Long lines ("... engine and vehicle"), a blank line, and a short text that needs no room.
+    const ErrorCode codes[] = {78, 83, 64, 79};
+    for (ErrorCode code : codes) {
+        TextHeights heights;
+        harness::WhenModal([&](HWND hBox) {
+            heights = MeasureBoxText(hBox);
+            harness::ClickButton(hBox, IDOK);
+        });
+        ShowError(code);
+        EXPECT_TRUE(harness::ModalActionsDone()) << code;
+        EXPECT_GT(heights.ownLines, 0) << code;
+        EXPECT_EQ(heights.ownLines, heights.shown) << "message " << code << " has lines wrapped again";
+    }
     DestroyWindow(owner);
 }

@@ -10,7 +10,7 @@ namespace {
 
 class CRangeDlg : public CDialog {
 public:
-    CRangeDlg() : CDialog(IDD_RANGE) {}
+    explicit CRangeDlg(CWnd* pParent = nullptr) : CDialog(IDD_RANGE, pParent) {}
     int m_value = 42;
     CString m_name = "first";
     int m_check = 1;
@@ -80,6 +80,42 @@ TEST(Dialog, CancelLeavesTheMembersAlone)
     }, "Range");
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(dlg.m_value, 42);
+}
+
+// A dialog that moves itself to a place of its own while it initialises, when given one.
+class CPlacedDlg : public CRangeDlg {
+public:
+    CPlacedDlg(CWnd* pParent, CPoint place) : CRangeDlg(pParent), m_place(place) {}
+    BOOL OnInitDialog() override
+    {
+        BOOL bResult = CRangeDlg::OnInitDialog();
+        if (m_place != CPoint(0, 0))
+            SetWindowPos(NULL, m_place.x, m_place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return bResult;
+    }
+    CPoint m_place;
+};
+
+TEST(Dialog, OpensCentredOverItsOwnerUnlessItPlacedItself)
+{
+    const CPoint places[] = {CPoint(0, 0), CPoint(37, 41)};
+    for (CPoint place : places) {
+        OwnerWindowScope owner;
+        CPlacedDlg dlg(&owner.wnd, place);
+        CRect shown;
+        harness::WhenModal([&](HWND hDlg) {
+            ::GetWindowRect(hDlg, &shown);
+            harness::ClickButton(hDlg, IDCANCEL);
+        }, "Range");
+        EXPECT_EQ(IDCANCEL, dlg.DoModal());
+        if (place == CPoint(0, 0)) {
+            const CPoint center = WindowCenter(owner.wnd.m_hWnd);
+            EXPECT_NEAR(center.x, shown.CenterPoint().x, 1) << "left " << shown.left;
+            EXPECT_NEAR(center.y, shown.CenterPoint().y, 1) << "top " << shown.top;
+        } else {
+            EXPECT_EQ(place, shown.TopLeft());
+        }
+    }
 }
 
 struct BadInput {

@@ -115,6 +115,30 @@ TEST_F(MdiFrameFixture, BarMenuItemsAreCheckedWhileTheirBarsShow)
     EXPECT_TRUE(ui.enabled);
 }
 
+// An open child frame has no bars of its own: it answers the bar commands first on their route, and
+// the frame that holds the bars must still show them enabled and carry them out.
+TEST_F(MdiFrameFixture, BarCommandsWorkWhileAChildFrameIsActive)
+{
+    CMDIChildWnd* child = new CMDIChildWnd;
+    ASSERT_TRUE(child->Create(nullptr, "Child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault,
+                              frame));
+    harness::PumpUntilIdle();
+    ASSERT_EQ(child, frame->MDIGetActive());
+    for (UINT nID : {static_cast<UINT>(ID_VIEW_TOOLBAR), static_cast<UINT>(ID_VIEW_STATUS_BAR)}) {
+        RecordingCmdUI ui;
+        ui.m_nID = nID;
+        ui.DoUpdate(frame, TRUE);
+        EXPECT_TRUE(ui.enabled) << nID;
+        EXPECT_EQ(1, ui.check) << nID;
+    }
+    frame->SendMessage(WM_COMMAND, ID_VIEW_STATUS_BAR);
+    EXPECT_FALSE(statusBar.GetStyle() & WS_VISIBLE) << "a menu click reaches the frame's own bar";
+    frame->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
+    EXPECT_FALSE(mainBar.GetStyle() & WS_VISIBLE);
+    EXPECT_TRUE(chartBar.GetStyle() & WS_VISIBLE);
+    child->MDIDestroy();
+}
+
 TEST_F(MdiFrameFixture, BarMenuItemWithoutItsBarIsDisabled)
 {
     statusBar.DestroyWindow();

@@ -88,6 +88,23 @@ TEST(PropertySheet, ModalSheetExchangesDataOfEveryVisitedPage)
     EXPECT_TRUE(harness::ModalActionsDone());
 }
 
+TEST(PropertySheet, OpensCentredOverItsOwner)
+{
+    OwnerWindowScope owner;
+    CPropertySheet sheet(IDS_SHEET, &owner.wnd);
+    CValuePage page(IDD_PAGE1, IDS_PAGE1, 10);
+    sheet.AddPage(&page);
+    CPoint shown;
+    harness::WhenModal([&](HWND hSheet) {
+        shown = WindowCenter(hSheet);
+        harness::ClickButton(hSheet, IDCANCEL);
+    }, "Suspension Setup");
+    EXPECT_EQ(IDCANCEL, sheet.DoModal());
+    const CPoint center = WindowCenter(owner.wnd.m_hWnd);
+    EXPECT_NEAR(center.x, shown.x, 1);
+    EXPECT_NEAR(center.y, shown.y, 1);
+}
+
 TEST(PropertySheet, APageWithABadValueCannotBeLeftAndCancelResetsThePages)
 {
     CTestSheet sheet;
