@@ -22,33 +22,6 @@ using namespace program;
 
 namespace {
 
-// Records what a command's update handlers say, as a menu item or a toolbar button would show it.
-class CProbeCmdUI : public CCmdUI {
-public:
-    explicit CProbeCmdUI(UINT nID)
-    {
-        m_nID = nID;
-        m_nIndexMax = 1;
-    }
-    void Enable(BOOL bOn) override
-    {
-        m_bEnabled = bOn;
-        m_bEnableChanged = TRUE;
-    }
-    void SetCheck(int) override {}
-    void SetRadio(BOOL) override {}
-    void SetText(LPCTSTR) override {}
-    BOOL m_bEnabled = TRUE;
-};
-
-// Whether the menu item or toolbar button of the command is enabled for the active document.
-bool IsEnabled(UINT nID)
-{
-    CProbeCmdUI probe(nID);
-    probe.DoUpdate(MainFrame(), TRUE);
-    return probe.m_bEnabled != FALSE;
-}
-
 CCorvaneDoc* OpenFixture(const char* name)
 {
     CCorvaneDoc* doc = dynamic_cast<CCorvaneDoc*>(AfxGetApp()->OpenDocumentFile(FixturePath(name).c_str()));
@@ -63,16 +36,6 @@ void CommandThroughDialog(UINT nID, const char* caption, int button)
     PostCommand(nID);
     EXPECT_TRUE(harness::ModalActionsDone()) << "no \"" << caption << "\" dialog for command " << nID;
 }
-
-// The built-in track files beside the program.
-struct ProgramFolderScope {
-    ProgramFolderScope() : m_Old(CCorvaneDoc::GetStartupDirectory())
-    {
-        CCorvaneDoc::SetStartupDirectory(harness::BinaryPath("app").c_str());
-    }
-    ~ProgramFolderScope() { CCorvaneDoc::SetStartupDirectory(m_Old); }
-    CString m_Old;
-};
 
 }  // namespace
 
@@ -122,7 +85,7 @@ TEST(DocumentCommands, TheCommandsOfEveryWindowAreEnabledOnAnOpenDocument)
         ID_TOOLS_DATA_WINDOW,
     };
     for (UINT nID : enabled)
-        EXPECT_TRUE(IsEnabled(nID)) << "command " << nID;
+        EXPECT_TRUE(IsCommandEnabled(nID)) << "command " << nID;
 }
 
 TEST(DocumentCommands, DialogsChangeTheDocumentOnOkAndNothingOnCancel)
@@ -183,7 +146,7 @@ TEST(DocumentCommands, DialogsThatNeedMissingValuesDoNotOpen)
 TEST(DocumentCommands, PresetCommandsFillTheDocumentAndTheSheet)
 {
     NewDocumentsScope scope;
-    ProgramFolderScope folder;
+    BuiltInTracksScope folder;
     MessageBoxRecorder recorder;
     PostCommand(ID_FILE_NEW);
     CCorvaneDoc* doc = ActiveDocument();
@@ -487,7 +450,7 @@ void CheckCommand(UINT nID, const CommandRow& row)
     }
     case Effect::Elsewhere:
         // Its window's own program test carries it out; grey, it must do nothing.
-        if (!IsEnabled(nID)) {
+        if (!IsCommandEnabled(nID)) {
             PostCommand(nID);
             EXPECT_FALSE(doc->IsModified());
             EXPECT_TRUE(harness::ModalActionsDone());
@@ -504,7 +467,7 @@ void CheckCommand(UINT nID, const CommandRow& row)
 TEST(DocumentCommands, EveryCommandOfTheDocumentsMapsDoesWhatItsRowSays)
 {
     NewDocumentsScope scope;
-    ProgramFolderScope folder;
+    BuiltInTracksScope folder;
     MessageBoxRecorder recorder;
     std::vector<CommandRange> ranges = CommandRanges(DocumentMap::Get());
     const std::vector<CommandRange> dialogs = CommandRanges(DialogCommandsMap::Get());
@@ -518,7 +481,7 @@ TEST(DocumentCommands, EveryCommandOfTheDocumentsMapsDoesWhatItsRowSays)
             const CommandRow* row = FindRow(nID);
             EXPECT_NE(nullptr, row) << "command " << nID << " has no row";
             // Never a silent no-op: an enabled command has a handler on its route.
-            if (IsEnabled(nID))
+            if (IsCommandEnabled(nID))
                 EXPECT_TRUE(IsHandled(nID)) << "command " << nID << " is enabled but nothing carries it out";
             else
                 EXPECT_TRUE(row && row->effect == Effect::Elsewhere) << "command " << nID << " is grey";
