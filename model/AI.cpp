@@ -102,6 +102,8 @@ void CAI::ResetRun()
     s.lap_time = s.bestlap_time = s.bestlap_speed = s.SegmentTime = 0.0f;
     s.LapClockCarry = s.SegmentClockCarry = 0.0f;
     s.CurSegment = 0;
+    s.LapSegment = -1;
+    s.LapSegmentFirstPart = -1.0f;
     s.Done = 0;
     // Engine braking adds fuel back: a run starts from none, whatever the last run left.
     s.Fuel = 0.0f;
@@ -231,6 +233,8 @@ void CAI::FindSegment()
             old.exitRPM = rpm;
             old.time = s.SegmentTime;
             old.averageSpeed = (old.entrySpeed + old.exitSpeed) * 0.5f;
+            if (s.CurSegment == s.LapSegment && s.Laps == 1 && s.LapSegmentFirstPart < 0.0f)
+                s.LapSegmentFirstPart = s.SegmentTime;
         }
         // A division before the first segment gets the count, which no record stands for.
         if (i < RESULTS_NUM_SEGMENTS) {
@@ -242,7 +246,40 @@ void CAI::FindSegment()
     }
 }
 
-void CAI::CrossStartLine()
+void CAI::OpenLapSegment(float overshoot, bool segmentChanged)
+{
+    s.LapSegment = s.CurSegment;
+    s.LapSegmentFirstPart = -1.0f;
+    // A segment that begins at the line was opened as the car passed into it.
+    if (segmentChanged || s.CurSegment >= m_pTrack->m_NumSegments || s.CurSegment >= RESULTS_NUM_SEGMENTS)
+        return;
+    CSegmentData& segment = m_pDoc->m_Results.SegmentData[s.CurSegment];
+    segment.entrySpeed = m_BodyVel.x * kMphPerFtPerSec;
+    segment.entryRPM = static_cast<int>(m_Engine.rads * kRpmPerRadPerSec);
+    s.SegmentTime = overshoot;
+    s.SegmentClockCarry = 0.0f;
+}
+
+void CAI::CloseLapSegment(float overshoot, bool segmentChanged)
+{
+    // A segment that ends at the line was closed as the car passed into the next.
+    if (segmentChanged || s.CurSegment >= m_pTrack->m_NumSegments || s.CurSegment >= RESULTS_NUM_SEGMENTS)
+        return;
+    CSegmentData& segment = m_pDoc->m_Results.SegmentData[s.CurSegment];
+    const float lastPart = s.SegmentTime - overshoot;
+    if (s.CurSegment == s.LapSegment && s.LapSegmentFirstPart >= 0.0f) {
+        // The car left this segment early in the lap and came back into it before the line: its entry is
+        // the one of its coming back, its exit the one of its leaving, its time both parts.
+        segment.time = s.LapSegmentFirstPart + lastPart;
+    } else {
+        segment.exitSpeed = m_BodyVel.x * kMphPerFtPerSec;
+        segment.exitRPM = static_cast<int>(m_Engine.rads * kRpmPerRadPerSec);
+        segment.time = lastPart;
+    }
+    segment.averageSpeed = (segment.entrySpeed + segment.exitSpeed) * 0.5f;
+}
+
+void CAI::CrossStartLine(bool segmentChanged)
 {
     const CTrack& track = *m_pTrack;
     const CTrackDivision& d = track.m_Divisions[track.m_StartDivision];
@@ -256,6 +293,7 @@ void CAI::CrossStartLine()
             results.TimeInGear[g] = s.GearClockCarry[g] = 0.0f;
         s.MaxSpeed = 0.0f;
         s.MaxRPM = 0.0f;
+        OpenLapSegment(t, segmentChanged);
     } else {
         s.Speed_avg = s.bestlap_speed = track.m_Length / (s.lap_time - t);
         s.bestlap_time = s.lap_time - t;
@@ -264,6 +302,7 @@ void CAI::CrossStartLine()
     results.RestartSamples(t);
     if (s.Laps == 2) {
         s.Done = 1;
+        CloseLapSegment(t, segmentChanged);
         CSegmentData& first = results.SegmentData[0];
         first.averageSpeed = (first.entrySpeed + first.exitSpeed) * 0.5f;
     }
@@ -276,13 +315,14 @@ void CAI::UpdateLap(bool advanceClock)
     const CTrack& track = *m_pTrack;
     UpdateDivisionPosition();
     s.last_seg = s.seg_ID;
+    const int segmentBefore = s.CurSegment;
     if (s.to_end <= 0.0f) {
         s.seg_ID = s.seg_ID + 1 >= track.m_NumDivisions ? 0 : s.seg_ID + 1;
         UpdateDivisionPosition();
         FindSegment();
     }
     if (s.seg_ID == track.m_StartDivision && s.last_seg == PrevIndex(track.m_StartDivision, track.m_NumDivisions))
-        CrossStartLine();
+        CrossStartLine(s.CurSegment != segmentBefore);
     if (advanceClock) {
         AdvanceClock(s.SegmentTime, s.SegmentClockCarry, m_TimeStep);
         AdvanceClock(s.lap_time, s.LapClockCarry, m_TimeStep);

@@ -54,6 +54,10 @@ struct CSituation {
     int Start_Seg = 0;
     int CurSegment = 0;
     float SegmentTime = 0.0f;  // s
+    // The segment the timed lap starts in, and the time of its part before the car first leaves it
+    // (-1 while it has not): a segment that holds the start line is closed at the lap's end.
+    int LapSegment = -1;
+    float LapSegmentFirstPart = -1.0f;  // s
     // What rounding took off lap_time and SegmentTime at their last steps, s (AdvanceClock).
     float LapClockCarry = 0.0f;
     float SegmentClockCarry = 0.0f;
@@ -243,7 +247,11 @@ private:
 
     void RestoreParts(const CModelSnapshot& snap);
     void FindSegment();
-    void CrossStartLine();
+    // segmentChanged: the car passed into another track segment on this step.
+    void CrossStartLine(bool segmentChanged);
+    // The timed lap begins in, and ends by closing, the segment that holds the start line.
+    void OpenLapSegment(float overshoot, bool segmentChanged);
+    void CloseLapSegment(float overshoot, bool segmentChanged);
 };
 
 // The program's lap run (DefaultRun() in RunContext.h): its simulator, body, race-line place and step.

@@ -20,6 +20,25 @@ CDocTemplate* Template()
     return pos ? AfxGetApp()->m_pDocManager->GetNextDocTemplate(pos) : nullptr;
 }
 
+// Records what a command's update handlers say, as a menu item or a toolbar button would show it.
+class CProbeCmdUI : public CCmdUI {
+public:
+    explicit CProbeCmdUI(UINT nID)
+    {
+        m_nID = nID;
+        m_nIndexMax = 1;
+    }
+    void Enable(BOOL bOn) override
+    {
+        m_bEnabled = bOn;
+        m_bEnableChanged = TRUE;
+    }
+    void SetCheck(int) override {}
+    void SetRadio(BOOL) override {}
+    void SetText(LPCTSTR) override {}
+    BOOL m_bEnabled = TRUE;
+};
+
 }  // namespace
 
 void AnswerFileDialog(HWND hDlg, const std::string& path)
@@ -112,6 +131,19 @@ void PostCommand(UINT nID)
     harness::PumpUntilIdle();
 }
 
+bool IsCommandEnabled(UINT nID)
+{
+    CProbeCmdUI probe(nID);
+    probe.DoUpdate(MainFrame(), TRUE);
+    return probe.m_bEnabled != FALSE;
+}
+
+void PostEnabledCommand(UINT nID)
+{
+    EXPECT_TRUE(IsCommandEnabled(nID)) << "command " << nID << " is disabled";
+    PostCommand(nID);
+}
+
 CCorvaneDoc* OpenThroughDialog(const std::string& path)
 {
     const int before = DocumentCount();
@@ -163,6 +195,13 @@ NewDocumentsScope::~NewDocumentsScope()
             CloseDocument(pDoc);
     }
 }
+
+BuiltInTracksScope::BuiltInTracksScope() : m_Old(CCorvaneDoc::GetStartupDirectory())
+{
+    CCorvaneDoc::SetStartupDirectory(harness::BinaryPath("app").c_str());
+}
+
+BuiltInTracksScope::~BuiltInTracksScope() { CCorvaneDoc::SetStartupDirectory(m_Old); }
 
 std::string FixturePath(const char* name)
 {

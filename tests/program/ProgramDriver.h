@@ -32,8 +32,11 @@ bool IsCommandEnabled(UINT nID);
 // Posts the command to the main frame as a menu item or toolbar button does, and dispatches until the
 // program is idle again (a modal dialog that it opens runs inside).
 void PostCommand(UINT nID);
-// Types the path into an open file dialog and presses OK.
-void AnswerFileDialog(HWND hDlg, const std::string& path);
+// Whether the command's menu item or toolbar button is enabled for the active window, as its update
+// handlers say.
+bool IsCommandEnabled(UINT nID);
+// Posts the command as PostCommand does once its update handlers say it is enabled (a test failure when not).
+void PostEnabledCommand(UINT nID);
 // File Open through its dialog, which gets the path typed in and OK. The opened document, or null.
 CCorvaneDoc* OpenThroughDialog(const std::string& path);
 // Save As on the active document through its dialog. TRUE when the document now has that path.
@@ -54,6 +57,18 @@ public:
 
 private:
     std::vector<CCorvaneDoc*> m_Before;
+};
+
+// Points the program's start-up folder at the build's, which holds the built-in track files, while it lives.
+class BuiltInTracksScope {
+public:
+    BuiltInTracksScope();
+    ~BuiltInTracksScope();
+    BuiltInTracksScope(const BuiltInTracksScope&) = delete;
+    BuiltInTracksScope& operator=(const BuiltInTracksScope&) = delete;
+
+private:
+    CString m_Old;
 };
 
 // A fixture file of tests/fixtures, as a Windows path.

@@ -41,16 +41,6 @@ void CommandThroughDialog(UINT nID, const char* caption, int button)
     EXPECT_TRUE(harness::ModalActionsDone()) << "no \"" << caption << "\" dialog for command " << nID;
 }
 
-// The built-in track files beside the program.
-struct ProgramFolderScope {
-    ProgramFolderScope() : m_Old(CCorvaneDoc::GetStartupDirectory())
-    {
-        CCorvaneDoc::SetStartupDirectory(harness::BinaryPath("app").c_str());
-    }
-    ~ProgramFolderScope() { CCorvaneDoc::SetStartupDirectory(m_Old); }
-    CString m_Old;
-};
-
 }  // namespace
 
 TEST(DocumentCommands, TheCommandsOfEveryWindowAreEnabledOnAnOpenDocument)
@@ -201,7 +191,7 @@ TEST(DocumentCommands, DialogsThatNeedMissingValuesDoNotOpen)
 TEST(DocumentCommands, PresetCommandsFillTheDocumentAndTheSheet)
 {
     NewDocumentsScope scope;
-    ProgramFolderScope folder;
+    BuiltInTracksScope folder;
     MessageBoxRecorder recorder;
     PostCommand(ID_FILE_NEW);
     CCorvaneDoc* doc = ActiveDocument();
@@ -499,7 +489,7 @@ void CheckCommand(UINT nID, const CommandRow& row)
 TEST(DocumentCommands, EveryCommandOfTheDocumentsMapsDoesWhatItsRowSays)
 {
     NewDocumentsScope scope;
-    ProgramFolderScope folder;
+    BuiltInTracksScope folder;
     MessageBoxRecorder recorder;
     std::vector<CommandRange> ranges = CommandRanges(DocumentMap::Get());
     const std::vector<CommandRange> dialogs = CommandRanges(DialogCommandsMap::Get());
