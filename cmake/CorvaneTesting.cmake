@@ -11,8 +11,13 @@ function(corvane_add_test)
   endif()
   add_executable(${T_NAME} ${T_SOURCES} ${T_RESOURCES})
   # A test's own code is assertion macros and set-up: -O1 compiles it in half the time of -O2 and runs
-  # as fast; the code under test keeps its libraries' -O2.
-  target_compile_options(${T_NAME} PRIVATE -O1)
+  # as fast; the code under test keeps its libraries' optimisation. Under the sanitizers -O1 still takes
+  # the instrumented assertion-heavy sources a minute and more each: there they are compiled at -O0.
+  if(CORVANE_SANITIZE)
+    target_compile_options(${T_NAME} PRIVATE -O0)
+  else()
+    target_compile_options(${T_NAME} PRIVATE -O1)
+  endif()
   # windres gives no dependency list: rebuild a resource script when any script or id header it may
   # include changes (the test's own folder, the framework's and the application's resources).
   if(T_RESOURCES)
