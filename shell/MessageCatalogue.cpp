@@ -1,9 +1,11 @@
 // The catalogue's texts and the builder that joins them. Texts are fixed; the only values filled in
-// when a box is shown are the detail texts (152 to 156, 171, 173), the ranges of notices 101 and 102
-// and the submission limit of 171.
+// when a box is shown are the detail texts (78, 152 to 156, 171, 173), the ranges of notices 101 and 102
+// and the submission limit of 171; the texts of component values out of range are joined from the
+// names of the component, its place and the value.
 #include "shell/MessageCatalogue.h"
 
 #include "shell/Assert.h"
+#include "shell/ComponentCodes.h"
 #include "shell/MessageBoxSeam.h"
 
 #include <cstdarg>
@@ -57,6 +59,7 @@ enum class Insert : unsigned char {
     None,
     Detail,           // the detail text, required
     WindowsReport,    // "Windows reports the problem to be:" with the detail, when one is given
+    Reason,           // the detail after an empty line, when one is given
     SubmissionLimit,  // the head is a format for the limit (twice) and the contest named by the detail
     TorqueRange,      // the tail is a format for the torque range
     PowerRange,       // the tail is a format for the power range
@@ -159,7 +162,8 @@ const CatalogueEntry kErrorEntries[] = {
     {78, 78, "Simulation Run Time Error",
      "Corvane was unable to complete the simulation.\n"
      "A more balanced combination of engine and vehicle\n"
-     "components is required.\n"},
+     "components is required.\n",
+     Insert::Reason},
     {79, 79, "File Error", "Unable to Open the Selected File"},
     {80, 80, "File Error", "Unable to Write to the Selected File"},
     {81, 81, "File Error", "Unable to Read from the Selected File"},
@@ -517,6 +521,60 @@ const CatalogueEntry kWarningEntries[] = {
 #undef CONTEST_WEB_LINE
 #undef MAKER_WEB_ADDRESS
 
+// ---- component values out of range (ComponentCodes.h) ----
+
+struct ComponentNames {
+    const char* caption;
+    const char* name;
+    const char* const* places;               // kComponentPlaces entries, null where there is no such place
+    const char* fields[kComponentFields];    // in the order of the component's parameters; null past the last
+};
+
+const char* const kCornerNames[kComponentPlaces] = {"Left Front ", "Right Front ", "Left Rear ", "Right Rear "};
+const char* const kAxleNames[kComponentPlaces] = {"Front ", "Rear ", nullptr, nullptr};
+const char* const kNoPlace[kComponentPlaces] = {"", nullptr, nullptr, nullptr};
+
+const ComponentNames kComponentNames[COMPONENT_KIND_COUNT] = {
+    {"Invalid Suspension Data", "Spring", kCornerNames,
+     {"Number of Coils", "Coil Inside Diameter", "Wire Width", "Torsion Bar Length", "Torsion Bar Inner Diameter",
+      "Torsion Bar Outer Diameter", "Torsion Arm Length", "Number of Leaves", "Leaf Half Length", "Leaf Width",
+      "Leaf Thickness", "Spring Rate", "Spring Type"}},
+    {"Invalid Suspension Data", "Damper", kCornerNames,
+     {"Bump Force", "Bump Velocity", "Bump Slope", "Rebound Force", "Rebound Velocity", "Rebound Slope"}},
+    {"Invalid Suspension Data", "Suspension Geometry", kCornerNames,
+     {"Spring Installation Ratio", "Spring Distance d1", "Spring Distance d2", "Spring Motion Ratio",
+      "Damper Installation Ratio", "Damper Distance d1", "Damper Distance d2", "Damper Motion Ratio",
+      "Maximum Suspension Travel", "Custom Spring Motion Ratio", "Custom Damper Motion Ratio"}},
+    {"Invalid Tire/Wheels Data", "Tire", kCornerNames,
+     {"Peak Lateral Grip", "Peak Longitudinal Grip", "Lateral Slope", "Longitudinal Slope", "Tire Shape",
+      "Tire Stiffness", "Tire Curvature", "Camber Slope", "Tire Springrate", "Tire Static Diameter", "Tire Width",
+      "Static Toe", "Static Camber", "Tire Inflation Pressure", "Surface Coefficient", "Tire Growth per RPM"}},
+    {"Invalid Suspension Data", "Brake", kCornerNames,
+     {"Brake Disk Diameter", "Brake Disk Thickness", "Brake Pad Area", "Brake Friction Coefficient"}},
+    {"Invalid Suspension Data", "Anti-Roll Bar", kAxleNames,
+     {"Anti-Roll Bar Rate", "Arm Length", "Inner Diameter", "Outer Diameter", "Bar Length"}},
+    {"Invalid Suspension Data", "Brake System", kNoPlace, {"Brake Bias", "Brake Pedal Gain"}},
+    {"Invalid Steering Data", "Steering", kNoPlace, {"Maximum Steering Lock", "Steering Ratio", "Steering Rate"}},
+};
+
+// "The <field> value of the <place><component> is out of its range."; false for a place or field the
+// component does not have.
+bool BuildComponentRangeMessage(ErrorCode code, MessageBoxContent* content)
+{
+    ComponentRangeParts parts;
+    if (!SplitComponentRangeCode(code, &parts))
+        return false;
+    const ComponentNames& names = kComponentNames[parts.kind];
+    const char* place = names.places[parts.place];
+    const char* field = names.fields[parts.field];
+    if (!place || !field)
+        return false;
+    content->caption = names.caption;
+    content->text = std::string("The ") + field + " value of the " + place + names.name + " is out of its range.\n\n" +
+                    "Enter a value within the limits of its editing dialog.";
+    return true;
+}
+
 template <size_t N> const CatalogueEntry* FindEntry(const CatalogueEntry (&entries)[N], ErrorCode code)
 {
     for (const CatalogueEntry& entry : entries)
@@ -559,6 +617,11 @@ bool BuildText(const CatalogueEntry& entry, const char* detail, std::string* tex
         if (HasText(detail))
             *text += std::string(kWindowsReportHead) + detail + "\n\n";
         break;
+    case Insert::Reason:
+        *text = entry.head;
+        if (HasText(detail))
+            *text += std::string("\n") + detail;
+        break;
     case Insert::SubmissionLimit:
         if (!detail)
             return false;
@@ -594,12 +657,21 @@ int ShowContent(const MessageBoxContent& content)
 
 bool BuildErrorMessage(ErrorCode code, bool okCancel, const char* detail, MessageBoxContent* out)
 {
+    MessageBoxContent built;
     const CatalogueEntry* entry = FindEntry(kErrorEntries, code);
     std::string text;
-    if (!entry || !out || !BuildText(*entry, detail, &text))
+    if (!out)
         return false;
-    out->caption = entry->caption;
-    out->text = text;
+    if (entry) {
+        if (!BuildText(*entry, detail, &text))
+            return false;
+        built.caption = entry->caption;
+        built.text = text;
+    } else if (!BuildComponentRangeMessage(code, &built)) {
+        return false;
+    }
+    out->caption = built.caption;
+    out->text = built.text;
     out->flags = Buttons(okCancel) | (okCancel ? MB_ICONINFORMATION : MB_ICONSTOP);
     return true;
 }

@@ -8,7 +8,8 @@
 #include <string>
 
 // Shows error `code`: OK and the stop icon, or OK and Cancel with the information icon when okCancel
-// is true. `detail` is used by codes 152 to 156, 171 and 173; 152, 171 and 173 require it.
+// is true. `detail` is used by codes 78 (why the run stopped), 152 to 156, 171 and 173; 152, 171 and 173
+// require it. Codes kFirstComponentRangeCode and up (ComponentCodes.h) name a component value out of range.
 // Returns the button pressed (IDOK when the box has no Cancel). An unknown code, or a required detail
 // that is missing, ends the program through AssertFailed.
 int ShowError(ErrorCode code, bool okCancel = false, const char* detail = nullptr);

@@ -3,6 +3,7 @@
 #include "shell/MessageCatalogue.h"
 
 #include "shell/Assert.h"
+#include "shell/ComponentCodes.h"
 #include "shell/MessageBoxSeam.h"
 #include "shell/MessageBoxRecorder.h"
 
@@ -89,7 +90,15 @@ TEST(MessageCatalogue, KnowsExactlyTheCodesOfEachFamily)
                                           Range(102, 117),
                                           Range(130, 156),
                                           {169, 170, 171, 173, 174}});
-    EXPECT_EQ(errors.size(), 144u);
+    // Component values out of range: per corner spring (13 values), damper (6), geometry (11), tire (16)
+    // and brake (4); per axle the anti-roll bar (5); the brake system (2) and the steering (3).
+    const int perKind[][2] = {{13, 4}, {6, 4}, {11, 4}, {16, 4}, {4, 4}, {5, 2}, {2, 1}, {3, 1}};
+    size_t rangeCodes = 0;
+    for (int kind = 0; kind < COMPONENT_KIND_COUNT; ++kind)
+        for (int place = 0; place < perKind[kind][1]; ++place)
+            for (int field = 0; field < perKind[kind][0]; ++field, ++rangeCodes)
+                expectedErrors.insert(ComponentRangeCode(static_cast<ComponentKind>(kind), place, field));
+    EXPECT_EQ(errors.size(), 144u + rangeCodes);
     EXPECT_EQ(errors, expectedErrors);
 
     std::set<int> notices = Codes([](ErrorCode code) {
@@ -292,6 +301,66 @@ TEST(MessageCatalogue, CaptionsButtonsAndIconsOfEachFamily)
         EXPECT_EQ(content.flags, c.flags) << c.name;
         EXPECT_FALSE(content.text.empty()) << c.name;
     }
+}
+
+TEST(MessageCatalogue, AValueOutOfRangeNamesItsFieldComponentAndPlace)
+{
+    struct Case {
+        ComponentKind kind;
+        int place, field;
+        const char* caption;
+        const char* text;
+    } cases[] = {
+        {COMPONENT_BRAKE, 2, 3, "Invalid Suspension Data",
+         "The Brake Friction Coefficient value of the Left Rear Brake is out of its range."},
+        {COMPONENT_BRAKE_SYSTEM, 0, 1, "Invalid Suspension Data",
+         "The Brake Pedal Gain value of the Brake System is out of its range."},
+        {COMPONENT_TIRE, 1, 14, "Invalid Tire/Wheels Data",
+         "The Surface Coefficient value of the Right Front Tire is out of its range."},
+        {COMPONENT_TIRE, 3, 15, "Invalid Tire/Wheels Data",
+         "The Tire Growth per RPM value of the Right Rear Tire is out of its range."},
+        {COMPONENT_STEERING, 0, 0, "Invalid Steering Data",
+         "The Maximum Steering Lock value of the Steering is out of its range."},
+        {COMPONENT_ROLLBAR, 1, 4, "Invalid Suspension Data",
+         "The Bar Length value of the Rear Anti-Roll Bar is out of its range."},
+        {COMPONENT_SPRING, 0, 11, "Invalid Suspension Data",
+         "The Spring Rate value of the Left Front Spring is out of its range."},
+        {COMPONENT_GEOMETRY, 1, 8, "Invalid Suspension Data",
+         "The Maximum Suspension Travel value of the Right Front Suspension Geometry is out of its range."},
+        {COMPONENT_DAMPER, 3, 0, "Invalid Suspension Data",
+         "The Bump Force value of the Right Rear Damper is out of its range."},
+    };
+    for (const Case& c : cases) {
+        MessageBoxContent content;
+        ASSERT_TRUE(BuildErrorMessage(ComponentRangeCode(c.kind, c.place, c.field), false, nullptr, &content))
+            << c.text;
+        EXPECT_EQ(content.caption, c.caption);
+        EXPECT_EQ(content.text, std::string(c.text) + "\n\nEnter a value within the limits of its editing dialog.");
+        EXPECT_EQ(content.flags, static_cast<unsigned>(MB_OK | MB_ICONSTOP));
+        ComponentRangeParts parts;
+        ASSERT_TRUE(SplitComponentRangeCode(ComponentRangeCode(c.kind, c.place, c.field), &parts));
+        EXPECT_EQ(parts.kind, c.kind);
+        EXPECT_EQ(parts.place, c.place);
+        EXPECT_EQ(parts.field, c.field);
+    }
+    // Places and values a component does not have.
+    MessageBoxContent content;
+    EXPECT_FALSE(BuildErrorMessage(ComponentRangeCode(COMPONENT_ROLLBAR, 2, 0), false, nullptr, &content));
+    EXPECT_FALSE(BuildErrorMessage(ComponentRangeCode(COMPONENT_STEERING, 1, 0), false, nullptr, &content));
+    EXPECT_FALSE(BuildErrorMessage(ComponentRangeCode(COMPONENT_BRAKE, 0, 4), false, nullptr, &content));
+    ComponentRangeParts parts;
+    EXPECT_FALSE(SplitComponentRangeCode(kFirstComponentRangeCode - 1, &parts));
+    EXPECT_FALSE(SplitComponentRangeCode(kLastComponentRangeCode + 1, &parts));
+}
+
+TEST(MessageCatalogue, TheRunTimeErrorAddsWhyTheRunStopped)
+{
+    const std::string head = "Corvane was unable to complete the simulation.\n"
+                             "A more balanced combination of engine and vehicle\n"
+                             "components is required.\n";
+    EXPECT_EQ(ErrorText(78), head);
+    EXPECT_EQ(ErrorText(78, ""), head);
+    EXPECT_EQ(ErrorText(78, "The run went on too long."), head + "\nThe run went on too long.");
 }
 
 TEST(MessageCatalogue, RefusesUnknownCodesAndMissingRequiredDetails)
