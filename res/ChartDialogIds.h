@@ -1,14 +1,16 @@
-// Resources of the chart view: the context menu (114) and the pages of the 2D Chart Properties sheet
-// (Graph Data 210, Axis Properties 211, Data Zones 212).
+// Resources of the chart view: the context menu (114), the pages of the 2D Chart Properties sheet
+// (Graph Data 210, Axis Properties 211, Data Zones 212) and the chart dialog (113), which has the
+// controls of the first two pages under the same ids.
 #pragma once
 
 #include "ChartCommandIds.h"
 
+#define IDD_CHART_DIALOG 113
 #define IDD_GRAPH_DATA_PAGE 210
 #define IDD_AXIS_PROPS_PAGE 211
 #define IDD_DATA_ZONES_PAGE 212
 
-// The sheet's extra button.
+// The sheet's and the dialog's extra button.
 #define IDC_CHART_RESET_ALL 1519
 
 // Graph Data page.

@@ -35,7 +35,5 @@ protected:
 
 private:
     CChartAxis& Axis(int row);
-    void FillTypeList(int row);
-    void UpdateRow(int row);
     bool IsMultiDocument() const;
 };

@@ -10,6 +10,12 @@
 
 namespace {
 
+const int kTypeNone = 0;
+const int kTypeTime = 1;
+const int kTypeDistance = 2;
+const int kRangeAuto = 0;
+const int kRangeHi = 3;
+
 bool AcceptsLimit(float v) { return v >= kZoneLimitLowest && v <= kZoneLimitHighest; }
 
 // One 8-bit channel of zone i between c0 and c1 over n steps.
@@ -77,15 +83,14 @@ int StepZoneCount(CDataZoneSet* set, int position, int step)
     return count;
 }
 
-int GetAxisDataTypes(int axis, bool multiDocument, bool dialog, int* types)
+int GetAxisDataTypes(int axis, bool multiDocument, int* types)
 {
     int n = 0;
     const int pairedFirst = 69;
     switch (axis) {
     case 0:
-        for (int t = 1; t <= CHART_MAX_DATA_TYPE; ++t)
-            if (t == 1 || t == 2 || (dialog && t < pairedFirst))
-                types[n++] = t;
+        types[n++] = kTypeTime;
+        types[n++] = kTypeDistance;
         break;
     case 1:
     case 2:
@@ -97,6 +102,13 @@ int GetAxisDataTypes(int axis, bool multiDocument, bool dialog, int* types)
         AssertFailed(__FILE__, __LINE__);
     }
     return n;
+}
+
+void GetModeDefaultAxes(CChartAxis* x, CChartAxis* y, CChartAxis* y2)
+{
+    x->Set(kTypeDistance, kRangeHi);
+    y->Set(kTypeTime, kRangeAuto);
+    y2->Set(kTypeNone, kRangeAuto);
 }
 
 bool IsOverlayTrackLength(float ownLength, float otherLength) { return ownLength == otherLength; }

@@ -3,6 +3,7 @@
 // be overlaid.
 #pragma once
 
+#include "ChartAxis.h"
 #include "ChartSettings.h"
 
 const COLORREF kFirstZoneColor = RGB(215, 220, 220);
@@ -22,10 +23,14 @@ void BlendZoneColors(CDataZoneSet* set);
 // last zone continues the one before with the same width and colour. Returns the new count.
 int StepZoneCount(CDataZoneSet* set, int position, int step);
 
-// The data types an axis's list offers (axis 0 X, 1 Y1, 2 Y2), in list order; returns how many. The
-// sheet lists Time and Distance for X, 1..70 for Y1 and 0..70 for Y2, without the paired types 69 and 70
-// in multi-document mode; the chart dialog (`dialog`) lists every type but 0, 69 and 70 for X.
-int GetAxisDataTypes(int axis, bool multiDocument, bool dialog, int* types);
+// The data types an axis's list offers (axis 0 X, 1 Y1, 2 Y2), in list order; returns how many: Time and
+// Distance for X (the chart view draws over nothing else), 1..70 for Y1 and 0..70 for Y2, without the
+// paired types 69 and 70 in multi-document mode.
+int GetAxisDataTypes(int axis, bool multiDocument, int* types);
+
+// The axes of a chart whose document mode was just switched: Distance (Hi-Range), Time (Auto-Range) and
+// no Y2.
+void GetModeDefaultAxes(CChartAxis* x, CChartAxis* y, CChartAxis* y2);
 
 // Whether another document may be overlaid on a chart of a document whose track is `ownLength` feet
 // long: its track must be exactly as long, or a distance axis would not line up.

@@ -4,15 +4,7 @@
 #include "AxisPropsPage_win.h"
 #include "Chart2dPropSheet_win.h"
 #include "ChartDialogIds.h"
-#include "ChartDocuments_win.h"
-#include "ChartPropsRules.h"
-#include "CorvaneDoc.h"
-
-namespace {
-
-const int kSetCombos[CHART_MAX_DATA_SETS - 1] = {IDC_GRAPH_SET2, IDC_GRAPH_SET3, IDC_GRAPH_SET4};
-
-}  // namespace
+#include "ChartPropsControls_win.h"
 
 BEGIN_MESSAGE_MAP(CGraphDataPage, CPropertyPage)
     ON_BN_CLICKED(IDC_GRAPH_SINGLE, CGraphDataPage::OnSingle)
@@ -32,45 +24,16 @@ BOOL CGraphDataPage::OnInitDialog()
     CPropertyPage::OnInitDialog();
     SetDlgItemText(IDC_GRAPH_SET1_TITLE, m_DataSets[0].m_Title);
     for (int set = 1; set < CHART_MAX_DATA_SETS; ++set)
-        FillDocumentList(set);
+        FillOverlayDocumentList(this, set, m_DataSets[0].m_pDocument, true);
     UpdateControls();
     GetDlgItem(m_MultiDocument ? IDC_GRAPH_MULTI : IDC_GRAPH_SINGLE)->SetFocus();
     return FALSE;
 }
 
-// "(None)", then every open document but set 1's own whose track is exactly as long as its track.
-void CGraphDataPage::FillDocumentList(int set)
-{
-    CComboBox* pCombo = static_cast<CComboBox*>(GetDlgItem(kSetCombos[set - 1]));
-    pCombo->ResetContent();
-    pCombo->SetItemDataPtr(pCombo->AddString("(None)"), nullptr);
-    const CCorvaneDoc* pOwn = m_DataSets[0].m_pDocument;
-    const float ownLength = pOwn ? pOwn->m_Track.m_Length : 0.0f;
-    for (CCorvaneDoc* pDoc : GetOpenChartDocuments()) {
-        if (pDoc == pOwn || !IsOverlayTrackLength(ownLength, pDoc->m_Track.m_Length))
-            continue;
-        pCombo->SetItemDataPtr(pCombo->AddString(pDoc->GetTitle()), pDoc);
-    }
-}
-
 void CGraphDataPage::UpdateControls()
 {
-    CheckRadioButton(IDC_GRAPH_SINGLE, IDC_GRAPH_MULTI, m_MultiDocument ? IDC_GRAPH_MULTI : IDC_GRAPH_SINGLE);
-    for (int set = 1; set < CHART_MAX_DATA_SETS; ++set) {
-        CComboBox* pCombo = static_cast<CComboBox*>(GetDlgItem(kSetCombos[set - 1]));
-        int found = -1;
-        for (int i = 0; i < pCombo->GetCount() && found < 0; ++i)
-            if (pCombo->GetItemDataPtr(i) == m_DataSets[set].m_pDocument)
-                found = i;
-        if (found < 0) {
-            // The document no longer qualifies (closed, or its track changed length): not overlaid.
-            m_DataSets[set].Clear();
-            found = 0;
-            SetModified(TRUE);
-        }
-        pCombo->SetCurSel(found);
-        pCombo->EnableWindow(m_MultiDocument != 0);
-    }
+    if (ShowGraphDataSets(this, m_MultiDocument, m_DataSets))
+        SetModified(TRUE);
 }
 
 void CGraphDataPage::SwitchMode(int multiDocument)
@@ -97,13 +60,7 @@ void CGraphDataPage::OnMulti()
 void CGraphDataPage::OnSetChanged(UINT nID)
 {
     const int set = static_cast<int>(nID - IDC_GRAPH_SET2) + 1;
-    CComboBox* pCombo = static_cast<CComboBox*>(GetDlgItem(nID));
-    const int sel = pCombo->GetCurSel();
-    CCorvaneDoc* pDoc = sel >= 0 ? static_cast<CCorvaneDoc*>(pCombo->GetItemDataPtr(sel)) : nullptr;
-    CChartDataSet& data = m_DataSets[set];
-    pCombo->GetLBText(sel >= 0 ? sel : 0, data.m_Title);
-    data.m_pDocument = pDoc;
-    data.m_DocumentId = pDoc ? pDoc->m_DocumentId : 0;
+    m_DataSets[set] = ReadOverlaySelection(this, set);
     SetModified(TRUE);
 }
 

@@ -29,6 +29,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void FillDocumentList(int set);
     void SwitchMode(int multiDocument);
 };

@@ -17,6 +17,7 @@
 #include "TrackEditorIds.h"
 #include "TrackView_win.h"
 #include "shell/MessageBoxRecorder.h"
+#include "harness/DialogLayout.h"
 #include "harness/Harness.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +192,47 @@ TEST_F(ResultViews, TheChartToolbarZoomsTheRightChartAndOpensItsProperties)
     harness::WhenModal([](HWND sheet) { harness::ClickButton(sheet, IDCANCEL); }, "2D Chart Properties");
     PostCommand(ID_CHART_PROPERTIES);
     EXPECT_TRUE(harness::ModalActionsDone()) << "the properties sheet of the right chart";
+}
+
+TEST_F(ResultViews, ThePropertiesSheetPagesKeepEveryControlInsideItsGroupAndInSight)
+{
+    CCorvaneDoc* doc = RunDocument();
+    ASSERT_NE(nullptr, doc) << "needs the first test's run";
+    // The toolbar's command edits the right chart. With several documents every Graph Data control is
+    // enabled; with a Y2 type and ranges every axis row shows all its fields.
+    CChart2dView* right = doc->m_pChartView2;
+    const int multi = right->GetMultiDocument();
+    CChartAxis oldX, oldY, oldY2;
+    right->GetAxes(&oldX, &oldY, &oldY2);
+    right->SetMultiDocument(1);
+    CChartAxis x, y, y2;
+    x.Set(2, 3);
+    y.Set(9, 2);
+    y2.Set(4, 1);
+    right->SetAxes(x, y, y2);
+    ASSERT_TRUE(IsCommandEnabled(ID_CHART_PROPERTIES));
+    std::vector<std::string> faults[3];
+    harness::WhenModal(
+        [&faults](HWND sheet) {
+            for (int page = 0; page < 3; ++page) {
+                ::SendMessage(sheet, PSM_SETCURSEL, page, 0);
+                harness::PumpUntilIdle();
+                faults[page] =
+                    harness::FindLayoutFaults(reinterpret_cast<HWND>(::SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0)));
+                if (page == 0)
+                    harness::SaveScreenshot(sheet, "chart_properties_graph_data");
+            }
+            harness::ClickButton(sheet, IDCANCEL);
+        },
+        "2D Chart Properties");
+    PostCommand(ID_CHART_PROPERTIES);
+    ASSERT_TRUE(harness::ModalActionsDone());
+    right->SetMultiDocument(multi);
+    right->SetAxes(oldX, oldY, oldY2);
+    const char* const names[] = {"Graph Data", "Axis Properties", "Data Zones"};
+    for (int page = 0; page < 3; ++page)
+        for (const std::string& fault : faults[page])
+            ADD_FAILURE() << names[page] << ": " << fault;
 }
 
 TEST_F(ResultViews, TheTrackAndGGToolbarsActOnTheTrackView)

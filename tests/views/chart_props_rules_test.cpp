@@ -91,14 +91,14 @@ TEST(ChartPropsRules, EachAxisOffersItsDataTypes)
     int types[80];
     struct Case {
         int axis;
-        bool multi, dialog;
+        bool multi;
         int count, first, last;
     } const cases[] = {
-        {0, false, false, 2, 1, 2},  {0, true, true, 68, 1, 68},  {1, false, false, 70, 1, 70},
-        {1, true, false, 68, 1, 68}, {2, false, false, 71, 0, 70}, {2, true, false, 69, 0, 68},
+        {0, false, 2, 1, 2},  {0, true, 2, 1, 2},   {1, false, 70, 1, 70},
+        {1, true, 68, 1, 68}, {2, false, 71, 0, 70}, {2, true, 69, 0, 68},
     };
     for (const Case& c : cases) {
-        const int n = GetAxisDataTypes(c.axis, c.multi, c.dialog, types);
+        const int n = GetAxisDataTypes(c.axis, c.multi, types);
         EXPECT_EQ(c.count, n) << c.axis << c.multi;
         EXPECT_EQ(c.first, types[0]) << c.axis << c.multi;
         EXPECT_EQ(c.last, types[n - 1]) << c.axis << c.multi;
