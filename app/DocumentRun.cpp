@@ -1,6 +1,7 @@
 // The headless lap run of a vehicle document.
 #include "DocumentRun.h"
 
+#include "RunContext.h"
 #include "RunDocument.h"
 #include "SimAttempt.h"
 #include "SimTest.h"
@@ -29,6 +30,8 @@ BOOL RunDocumentHeadless(CCorvaneDoc& doc, ErrorCode* code, int* status, long ma
             if (!SimStep())
                 break;
         // A run cut short keeps its results: the records the search left for later are written into them.
+        // Its replay workers go with it.
+        EndSpeculation(DefaultRun());
         SettleDeferredRecords();
     }
     doc.m_Results.Free();

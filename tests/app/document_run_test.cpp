@@ -7,6 +7,7 @@
 #include "ResultSample.h"
 #include "RunDocument.h"
 #include "SimAttempt.h"
+#include "SimSpeculation.h"
 #include "SimTest.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,10 @@ TEST(DocumentRun, TheRunDocumentGetsTheDocumentsTrackAndValues)
     EXPECT_EQ(doc->m_RearSlipLimit, run->m_RearSlipLimit);
     EXPECT_EQ(doc->m_SaveDistance, run->m_SaveDistance);
     EXPECT_EQ(doc->m_Vehicle.m_Weight.GetValue(), run->m_Vehicle.m_Weight.GetValue());
+    // The machine's thread count, from the program's run options, reaches the run.
+    doc->m_RunThreads = 3;
+    FillRunDocument(*doc, *run);
+    EXPECT_EQ(3, run->m_RunThreads);
 }
 
 TEST(DocumentRun, TheFormula1DocumentRunsFromItsOwnValuesAndTakesTheResultsBack)
@@ -189,6 +194,8 @@ TEST(DocumentRun, ARunCutShortWritesTheRecordsTheSearchLeftForLater)
     ASSERT_TRUE(RunDocumentHeadless(*doc, &code, &status, cut));
     for (int i = 0; i < AI_NUM_STEP_RECORDS; ++i)
         ASSERT_FALSE(IsRecordDeferred(i)) << i;
+    // The run's replay workers end with it.
+    EXPECT_EQ(0, CSpeculation::ThreadsAlive());
 
     std::unique_ptr<CCorvaneDoc> driven = OpenFormula1();
     SetStepOneTakeOver(false);
