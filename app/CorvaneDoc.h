@@ -22,6 +22,8 @@ class CTrackView;
 class CCorvaneSpecsFormView;
 class CResultsTableView;
 struct CRunDocument;
+class OptionChecks;
+class CReplacingFile;
 
 // What the document asks of its track view (m_pTrackView). The track view supplies these functions when
 // it registers, so that the document reaches it without the views' headers.
@@ -72,10 +74,14 @@ public:
 
     // ---- the document file ----
     BOOL WriteFile(const char* path, BOOL append);
+    // The file holds `head` (text lines) and then the document; written as WriteFile writes it.
+    BOOL WriteFileAfter(const char* path, const CString& head);
     BOOL ReadFile(const char* path);
     void AfterLoad();
     // The results side file: the document's stem + ".cvd".
     static CString GetSideFilePath(const char* documentPath);
+    // Where a save keeps the old side file while the new pair replaces the old one.
+    static CString GetKeptSideFilePath(const char* sidePath);
 
     // ---- validation: FALSE with the first failing check's code ----
     BOOL ValidateDocument(ErrorCode* code) const;
@@ -93,9 +99,15 @@ public:
     // ---- run options ----
     void SetDefaultRunOptions();
     void WriteRunOptions(FILE* file) const;  // throws 80
-    void ReadRunOptions(FILE* file);         // stops silently at the first missing value
+    // Stops silently at the first missing value; a value that is not a number or out of range takes
+    // its default, with a line in the debug log, and is counted in GetReplacedRunOptions.
+    void ReadRunOptions(FILE* file, const char* source = "the document");
     BOOL SaveRunOptions();                   // the start-up directory's Corvane.ini
     void LoadRunOptions();
+    // How many values the last ReadRunOptions replaced by their defaults.
+    int GetReplacedRunOptions() const { return m_ReplacedRunOptions; }
+    // The notice that run options were replaced, when the last read replaced any.
+    void ShowReplacedRunOptions() const;
     static void SetStartupDirectory(const CString& directory) { m_StartupDir = directory; }
     static const CString& GetStartupDirectory() { return m_StartupDir; }
     static CString GetIniPath();  // Corvane.ini in the start-up directory
@@ -184,6 +196,7 @@ public:
     int m_SaveRunData;
     float m_ReservedValue;
     int m_FastGraphUpdate;
+    int m_ReplacedRunOptions = 0;
 
     float m_GGScale;
     CResults m_Results;
@@ -256,9 +269,15 @@ private:
 
 private:
     void ReadBody(FILE* file, bool oldVersion);
+    // The run options' lines, each value through `checks` (RunOptions.cpp).
+    void ReadRunOptionLines(FILE* file, OptionChecks& checks);
     void WriteBody(FILE* file);
-    void SaveWithSideFile(const CString& path);
-    void AppendToFile(const CString& path);
+    // The document after `head` and its results side file, replaced together or not at all.
+    void SaveWithSideFile(const CString& path, const CString& head);
+    void CommitPair(CReplacingFile& document, CReplacingFile* side);
+    // The results of the side file beside `path` (or of one kept aside by a save); a refused file
+    // is shown and leaves no results.
+    void ReadSideFile(const char* path);
 
     std::unique_ptr<CRunDocument> m_pRunDocument;
 

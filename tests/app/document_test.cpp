@@ -257,7 +257,7 @@ TEST(DocumentFile, ABadSideFileKeepsTheDocumentAndDropsOnlyTheResults)
 
     CCorvaneDoc fresh;
     EXPECT_TRUE(fresh.OnOpenDocument(path.c_str()));
-    EXPECT_EQ(81, LastErrorShown(recorder));
+    EXPECT_EQ(kErrorResultsUnreadable, LastErrorShown(recorder));
     EXPECT_EQ(0, fresh.GetSampleCount());
     EXPECT_STREQ("'84 Honda CRX", fresh.m_VehicleType.GetText());
     ErrorCode code = 0;

@@ -88,15 +88,15 @@ TEST(MessageCatalogue, KnowsExactlyTheCodesOfEachFamily)
                                           Range(64, 100),
                                           Range(102, 117),
                                           Range(130, 156),
-                                          {169, 170, 171, 173, 174}});
-    EXPECT_EQ(errors.size(), 144u);
+                                          {169, 170, 171, 173, 174, 176}});
+    EXPECT_EQ(errors.size(), 145u);
     EXPECT_EQ(errors, expectedErrors);
 
     std::set<int> notices = Codes([](ErrorCode code) {
         MessageBoxContent content;
         return BuildInfoMessage(code, false, &content);
     });
-    EXPECT_EQ(notices, Range(101, 108));
+    EXPECT_EQ(notices, Range(101, 109));
 
     std::set<int> warnings = Codes([](ErrorCode code) {
         MessageBoxContent content;
@@ -301,7 +301,7 @@ TEST(MessageCatalogue, RefusesUnknownCodesAndMissingRequiredDetails)
     const ErrorCode unknownErrors[] = {0, 12, 13, 28, 63, 101, 118, 129, 157, 168, 172, 175, 200, 0xFFFF};
     for (ErrorCode code : unknownErrors)
         EXPECT_FALSE(BuildErrorMessage(code, false, "detail", &content)) << code;
-    for (ErrorCode code : {0, 100, 109, 200})
+    for (ErrorCode code : {0, 100, 110, 200})
         EXPECT_FALSE(BuildInfoMessage(static_cast<ErrorCode>(code), false, &content)) << code;
     for (ErrorCode code : {0, 101, 199, 222})
         EXPECT_FALSE(BuildWarningMessage(static_cast<ErrorCode>(code), &content)) << code;
