@@ -147,5 +147,7 @@ BOOL CCorvaneDoc::OnNewDocument()
     if (!CDocument::OnNewDocument())
         return FALSE;
     g_LastNewDocument = this;
+    // The run options came from Corvane.ini when the document was made.
+    ShowReplacedRunOptions();
     return TRUE;
 }

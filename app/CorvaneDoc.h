@@ -22,6 +22,8 @@ class CTrackView;
 class CCorvaneSpecsFormView;
 class CResultsTableView;
 struct CRunDocument;
+class OptionChecks;
+class CReplacingFile;
 
 // What the document asks of its track view (m_pTrackView). The track view supplies these functions when
 // it registers, so that the document reaches it without the views' headers.
@@ -72,10 +74,14 @@ public:
 
     // ---- the document file ----
     BOOL WriteFile(const char* path, BOOL append);
+    // The file holds `head` (text lines) and then the document; written as WriteFile writes it.
+    BOOL WriteFileAfter(const char* path, const CString& head);
     BOOL ReadFile(const char* path);
     void AfterLoad();
     // The results side file: the document's stem + ".cvd".
     static CString GetSideFilePath(const char* documentPath);
+    // Where a save keeps the old side file while the new pair replaces the old one.
+    static CString GetKeptSideFilePath(const char* sidePath);
 
     // ---- validation: FALSE with the first failing check's code ----
     BOOL ValidateDocument(ErrorCode* code) const;
@@ -93,13 +99,19 @@ public:
     // ---- run options ----
     void SetDefaultRunOptions();
     void WriteRunOptions(FILE* file) const;  // throws 80
-    bool ReadRunOptions(FILE* file);         // stops silently at the first missing value; true when whole
+    // Stops silently at the first missing value and returns false; a value that is not a number or out of
+    // range takes its default, with a line in the debug log, and is counted in GetReplacedRunOptions.
+    bool ReadRunOptions(FILE* file, const char* source = "the document");
     // The run's thread count, the line after the block in Corvane.ini only (a machine's setting, not the
     // car's: documents do not hold it). A missing line leaves it, one out of range gives the default.
     void WriteRunThreads(FILE* file) const;  // throws 80
     void ReadRunThreads(FILE* file);
     BOOL SaveRunOptions();                   // the start-up directory's Corvane.ini
     void LoadRunOptions();
+    // How many values the last ReadRunOptions replaced by their defaults.
+    int GetReplacedRunOptions() const { return m_ReplacedRunOptions; }
+    // The notice that run options were replaced, when the last read replaced any.
+    void ShowReplacedRunOptions() const;
     static void SetStartupDirectory(const CString& directory) { m_StartupDir = directory; }
     static const CString& GetStartupDirectory() { return m_StartupDir; }
     static CString GetIniPath();  // Corvane.ini in the start-up directory
@@ -188,6 +200,7 @@ public:
     int m_SaveRunData;
     float m_ReservedValue;
     int m_FastGraphUpdate;
+    int m_ReplacedRunOptions = 0;
 
     float m_GGScale;
     CResults m_Results;
@@ -260,9 +273,15 @@ private:
 
 private:
     void ReadBody(FILE* file, bool oldVersion);
+    // The run options' lines, each value through `checks` (RunOptions.cpp).
+    bool ReadRunOptionLines(FILE* file, OptionChecks& checks);
     void WriteBody(FILE* file);
-    void SaveWithSideFile(const CString& path);
-    void AppendToFile(const CString& path);
+    // The document after `head` and its results side file, replaced together or not at all.
+    void SaveWithSideFile(const CString& path, const CString& head);
+    void CommitPair(CReplacingFile& document, CReplacingFile* side);
+    // The results of the side file beside `path` (or of one kept aside by a save); a refused file
+    // is shown and leaves no results.
+    void ReadSideFile(const char* path);
 
     std::unique_ptr<CRunDocument> m_pRunDocument;
 

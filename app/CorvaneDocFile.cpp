@@ -3,6 +3,7 @@
 #include "CorvaneDoc.h"
 
 #include "shell/Assert.h"
+#include "shell/DebugLog.h"
 #include "FileReplace.h"
 #include "shell/MessageCatalogue.h"
 #include "ResultsFile.h"
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -22,6 +24,29 @@ void Print(int result)
 {
     if (result < 0)
         throw kErrorFileWrite;
+}
+
+// The whole text of a file that is to be kept; empty when there is no such file. Throws 79 or 81.
+CString ReadExistingText(const char* path)
+{
+    CString text;
+    FILE* file = fopen(path, "rt");
+    if (!file) {
+        if (errno == ENOENT)
+            return text;
+        throw kErrorFileOpen;
+    }
+    char buffer[4096];
+    size_t got;
+    while ((got = fread(buffer, 1, sizeof buffer - 1, file)) > 0) {
+        buffer[got] = '\0';
+        text += buffer;
+    }
+    const bool failed = ferror(file) != 0;
+    fclose(file);
+    if (failed)
+        throw kErrorFileRead;
+    return text;
 }
 
 bool IsReadableVersion(const CString& version)
@@ -45,6 +70,8 @@ CString CCorvaneDoc::GetSideFilePath(const char* documentPath)
     const int stemLength = dot ? static_cast<int>(dot - documentPath) : static_cast<int>(strlen(documentPath));
     return CString(documentPath).Left(stemLength) + ".cvd";
 }
+
+CString CCorvaneDoc::GetKeptSideFilePath(const char* sidePath) { return CString(sidePath) + ".old"; }
 
 void CCorvaneDoc::WriteBody(FILE* file)
 {
@@ -81,53 +108,71 @@ void CCorvaneDoc::WriteBody(FILE* file)
     WriteRunOptions(file);
 }
 
-void CCorvaneDoc::SaveWithSideFile(const CString& path)
+void CCorvaneDoc::SaveWithSideFile(const CString& path, const CString& head)
 {
-    // The document goes to a temporary file first; the side file, which carries the new document's
-    // fingerprint, takes its place before the document does. A failure at any point leaves the old pair;
-    // one between the two replacements leaves a side file that the old document does not accept.
+    // Both files are written whole to temporary files first; only then do they replace the old pair.
     CReplacingFile document(path);
-    WriteBody(document.Open("wt"));
+    FILE* file = document.Open("wt");
+    if (!head.IsEmpty())
+        Print(fputs(head, file));
+    WriteBody(file);
     document.Close();
-    const CString sidePath = GetSideFilePath(path);
+    std::unique_ptr<CReplacingFile> side;
     if (m_SaveRunData && GetSampleCount() != 0) {
         uint64_t fingerprint = 0;
         if (!FingerprintFile(document.GetTemporaryPath(), &fingerprint))
             throw kErrorFileWrite;
-        CReplacingFile side(sidePath);
-        WriteResultsSideFile(m_Results, side, fingerprint);
-        side.Commit();
-    } else if (std::remove(sidePath) != 0 && errno != ENOENT) {
-        // A side file of earlier results no longer belongs to this document, and must not outlive it.
-        throw kErrorFileWrite;
+        side.reset(new CReplacingFile(GetSideFilePath(path)));
+        WriteResultsSideFile(m_Results, *side, fingerprint);
     }
-    document.Commit();
+    CommitPair(document, side.get());
 }
 
-void CCorvaneDoc::AppendToFile(const CString& path)
+void CCorvaneDoc::CommitPair(CReplacingFile& document, CReplacingFile* side)
 {
-    FILE* file = fopen(path, "at+");
-    if (!file)
-        throw kErrorFileOpen;
+    // The old side file steps aside under a name that an open also looks at, the new side file (or none)
+    // takes its place, then the document; a failure on the way puts the old side file back, so that the
+    // old document keeps its results. A side file left aside by a save that stopped half-way is
+    // recognised by the fingerprint of the document it belongs to.
+    const CString sidePath = GetSideFilePath(document.GetTarget());
+    const CString keptPath = GetKeptSideFilePath(sidePath);
+    CFileStatus status;
+    const bool hadSide = CFile::GetStatus(sidePath, status) != FALSE;
+    if (hadSide && !ReplaceWithFile(sidePath, keptPath))
+        throw kErrorFileWrite;
+    bool sideCommitted = false;
     try {
-        WriteBody(file);
+        if (side) {
+            side->Commit();
+            sideCommitted = true;
+        }
+        document.Commit();
     } catch (ErrorCode) {
-        fclose(file);
+        if (hadSide)
+            ReplaceWithFile(keptPath, sidePath);
+        else if (sideCommitted)
+            std::remove(sidePath);
         throw;
     }
-    if (fclose(file) == EOF)
-        throw kErrorFileClose;
-    if (m_SaveRunData && GetSampleCount() != 0) {
-        uint64_t fingerprint = 0;
-        if (!FingerprintFile(path, &fingerprint))
-            throw kErrorFileRead;
-        CReplacingFile side(GetSideFilePath(path));
-        WriteResultsSideFile(m_Results, side, fingerprint);
-        side.Commit();
-    }
+    std::remove(keptPath);
 }
 
 BOOL CCorvaneDoc::WriteFile(const char* path, BOOL append)
+{
+    FAIL_IF(!path);
+    // Appending keeps what the file holds and adds a whole document after it, written as a new file.
+    CString head;
+    try {
+        if (append)
+            head = ReadExistingText(path);
+    } catch (ErrorCode code) {
+        ShowError(code);
+        return FALSE;
+    }
+    return WriteFileAfter(path, head);
+}
+
+BOOL CCorvaneDoc::WriteFileAfter(const char* path, const CString& head)
 {
     FAIL_IF(!path);
     const int unitSystem = m_UnitSystem;
@@ -135,10 +180,7 @@ BOOL CCorvaneDoc::WriteFile(const char* path, BOOL append)
     try {
         SetUnits(0);
         m_UnitSystem = unitSystem;
-        if (append)
-            AppendToFile(path);
-        else
-            SaveWithSideFile(path);
+        SaveWithSideFile(path, head);
     } catch (ErrorCode code) {
         SetUnits(unitSystem);
         ShowError(code);
@@ -232,23 +274,36 @@ BOOL CCorvaneDoc::ReadFile(const char* path)
         return FALSE;
     }
     m_Results.Free();
-    if (m_SaveRunData) {
-        // A side file that cannot be read costs the results only; the document itself is whole.
-        bool found = false;
-        uint64_t fingerprint = 0;
-        const bool fingerprinted = FingerprintFile(path, &fingerprint);
-        const ErrorCode code = ReadResultsSideFile(m_Results, GetSideFilePath(path), &found, m_Track.m_NumDivisions,
-                                                   fingerprinted ? &fingerprint : nullptr);
-        if (code != 0) {
-            m_Results.Free();
-            ShowError(code);
-        }
-    }
+    if (m_SaveRunData)
+        ReadSideFile(path);
     // The stored run is shown from its start.
     ResetViewsToResults();
     if (GetSampleCount() > 0)
         ShowSampleInDataWindow(0);
     return TRUE;
+}
+
+void CCorvaneDoc::ReadSideFile(const char* path)
+{
+    // A side file that cannot be read costs the results only; the document itself is whole. One left
+    // aside by a save that stopped half-way is taken when it is this document's.
+    uint64_t fingerprint = 0;
+    const bool fingerprinted = FingerprintFile(path, &fingerprint);
+    const CString sidePath = GetSideFilePath(path);
+    const CString candidates[] = {sidePath, GetKeptSideFilePath(sidePath)};
+    for (const CString& candidate : candidates) {
+        bool found = false;
+        const ErrorCode code = ReadResultsSideFile(m_Results, candidate, &found, m_Track.m_NumDivisions,
+                                                   fingerprinted ? &fingerprint : nullptr);
+        if (code != 0) {
+            m_Results.Free();
+            DebugLogPrintf("Results side file %s refused (%u)", candidate, static_cast<unsigned>(code));
+            ShowError(kErrorResultsUnreadable);
+            return;
+        }
+        if (found)
+            return;
+    }
 }
 
 void CCorvaneDoc::AfterLoad()
@@ -273,6 +328,7 @@ BOOL CCorvaneDoc::OnOpenDocument(LPCSTR path)
     }
     AfterLoad();
     SetModifiedFlag(FALSE);
+    ShowReplacedRunOptions();
     return TRUE;
 }
 

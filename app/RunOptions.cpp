@@ -8,6 +8,7 @@
 #include "shell/MessageCatalogue.h"
 #include "RunOptionLimits.h"
 #include "SimSpeculation.h"
+#include "shell/DebugLog.h"
 #include "Units.h"
 
 #include <cmath>
@@ -36,13 +37,6 @@ void Print(int result)
         throw kErrorFileWrite;
 }
 
-float InRangeOr(float value, float low, float high, float fallback)
-{
-    return std::isfinite(value) && value >= low && value <= high ? value : fallback;
-}
-
-int FlagOr(int value, int fallback) { return value == 0 || value == 1 ? value : fallback; }
-
 // What follows the run options' block in the file: the sections that other parts of the program keep
 // there ("[Contest]", say), from the first line that opens a section to the end. Empty without any.
 CString SectionsAfterBlock(const CString& path)
@@ -68,6 +62,36 @@ CString SectionsAfterBlock(const CString& path)
 }
 
 }  // namespace
+
+// Takes each value read when a run can use it; any other takes its default, with a line in the debug
+// log naming the option and where it was read, and is counted so that the document can say so.
+class OptionChecks {
+public:
+    explicit OptionChecks(const char* source) : m_Source(source) {}
+
+    float Float(const char* name, float value, float low, float high, float fallback)
+    {
+        if (std::isfinite(value) && value >= low && value <= high)
+            return value;
+        DebugLogPrintf("Run option %s read from %s as %g is not usable: %g used", name, m_Source,
+                       static_cast<double>(value), static_cast<double>(fallback));
+        ++m_Replaced;
+        return fallback;
+    }
+    int Flag(const char* name, int value, int fallback)
+    {
+        if (value == 0 || value == 1)
+            return value;
+        DebugLogPrintf("Run option %s read from %s as %d is not usable: %d used", name, m_Source, value, fallback);
+        ++m_Replaced;
+        return fallback;
+    }
+    int Replaced() const { return m_Replaced; }
+
+private:
+    const char* m_Source;
+    int m_Replaced = 0;
+};
 
 void CCorvaneDoc::SetDefaultRunOptions()
 {
@@ -106,57 +130,80 @@ void CCorvaneDoc::WriteRunOptions(FILE* file) const
     Print(fprintf(file, "%f\n", m_YawTolerance));
 }
 
-bool CCorvaneDoc::ReadRunOptions(FILE* file)
+bool CCorvaneDoc::ReadRunOptions(FILE* file, const char* source)
 {
     // Each line goes into its members only when it reads whole, and each value is checked as it is
     // taken, so that a block that ends early still leaves only usable options. The first line that does
     // not read ends the block and leaves the rest as they were. Values outside what a run can use (the
     // dialog's limits) take their defaults, so that a zero interval or distance never sizes the results.
+    OptionChecks checks(source);
+    const bool whole = ReadRunOptionLines(file, checks);
+    m_ReplacedRunOptions = checks.Replaced();
+    return whole;
+}
+
+bool CCorvaneDoc::ReadRunOptionLines(FILE* file, OptionChecks& checks)
+{
     int flag;
     float value;
     if (fscanf(file, "%d %f\n", &flag, &value) != 2)
         return false;
-    m_SaveByInterval = FlagOr(flag, 1);
-    m_SaveInterval = InRangeOr(value, kSaveIntervalMin, kSaveIntervalMax, kDefaultInterval);
+    m_SaveByInterval = checks.Flag("Fixed Interval", flag, 1);
+    m_SaveInterval = checks.Float("Save Interval", value, kSaveIntervalMin, kSaveIntervalMax, kDefaultInterval);
     if (fscanf(file, "%d %f\n", &flag, &value) != 2)
         return false;
-    m_SaveByDistance = FlagOr(flag, 0);
-    m_SaveDistance = InRangeOr(value, kSaveDistanceMin, kSaveDistanceMax, kDefaultDistance);
+    m_SaveByDistance = checks.Flag("Fixed Distance", flag, 0);
+    m_SaveDistance = checks.Float("Save Distance", value, kSaveDistanceMin, kSaveDistanceMax, kDefaultDistance);
     struct FloatLine {
+        const char* name;
         float* member;
         float low, high, fallback;
     };
     // The roll limit as far as a run can use it (the dialog raises what it shows to 10 degrees); the rear
     // slip and yaw limits are only stored (the run works out its own) and 0 is what the dialog stores.
     const FloatLine floats[] = {
-        {&m_MaxBodyRoll, kMaxBodyRollLowest, kMaxBodyRollHighest, kDefaultMaxBodyRoll},
-        {&m_RearSlipLimit, 0.0f, kRearSlipLimitMax, kDefaultRearSlipLimit},
-        {&m_YawLimit, 0.0f, kYawLimitMax, kDefaultYawLimit},
-        {&m_MaxOffLine, kMaxOffLineMin, kMaxOffLineMax, kDefaultMaxOffLine},
-        {&m_ReservedValue, -kReservedValueMax, kReservedValueMax, kDefaultReservedValue},
+        {"Maximum Body Roll", &m_MaxBodyRoll, kMaxBodyRollLowest, kMaxBodyRollHighest, kDefaultMaxBodyRoll},
+        {"Rear Slip Limit", &m_RearSlipLimit, 0.0f, kRearSlipLimitMax, kDefaultRearSlipLimit},
+        {"Yaw Limit", &m_YawLimit, 0.0f, kYawLimitMax, kDefaultYawLimit},
+        {"Max Distance From Line", &m_MaxOffLine, kMaxOffLineMin, kMaxOffLineMax, kDefaultMaxOffLine},
+        {"Reserved Value", &m_ReservedValue, -kReservedValueMax, kReservedValueMax, kDefaultReservedValue},
     };
     for (const FloatLine& line : floats) {
         if (fscanf(file, "%f\n", &value) != 1)
             return false;
-        *line.member = InRangeOr(value, line.low, line.high, line.fallback);
+        *line.member = checks.Float(line.name, value, line.low, line.high, line.fallback);
     }
-    int* flags[] = {&m_SimOptimization, &m_UseRK4, &m_SaveRunData};
-    const int flagDefaults[] = {0, 0, 1};
-    for (int i = 0; i < 3; ++i) {
+    struct FlagLine {
+        const char* name;
+        int* member;
+        int fallback;
+    };
+    const FlagLine flags[] = {
+        {"Simulation Optimization", &m_SimOptimization, 0},
+        {"Runge-Kutta Integration", &m_UseRK4, 0},
+        {"Save Simulation Run Data", &m_SaveRunData, 1},
+    };
+    for (const FlagLine& line : flags) {
         if (fscanf(file, "%d\n", &flag) != 1)
             return false;
-        *flags[i] = FlagOr(flag, flagDefaults[i]);
+        *line.member = checks.Flag(line.name, flag, line.fallback);
     }
     if (fscanf(file, "%f\n", &value) != 1)
         return false;
     m_SimRate = kDefaultSimRate;  // the run always steps at this rate
     if (fscanf(file, "%d\n", &flag) != 1)
         return false;
-    m_FastGraphUpdate = FlagOr(flag, 1);
+    m_FastGraphUpdate = checks.Flag("Fast Graph Update", flag, 1);
     if (fscanf(file, "%f\n", &value) != 1)
         return false;
-    m_YawTolerance = InRangeOr(value, kYawToleranceMin, kYawToleranceMax, kDefaultYawTolerance);
+    m_YawTolerance = checks.Float("Yaw Tolerance", value, kYawToleranceMin, kYawToleranceMax, kDefaultYawTolerance);
     return true;
+}
+
+void CCorvaneDoc::ShowReplacedRunOptions() const
+{
+    if (m_ReplacedRunOptions > 0)
+        ShowInfo(kInfoRunOptionsReplaced);
 }
 
 void CCorvaneDoc::WriteRunThreads(FILE* file) const { Print(fprintf(file, "%d\n", m_RunThreads)); }
@@ -202,12 +249,13 @@ BOOL CCorvaneDoc::SaveRunOptions()
 void CCorvaneDoc::LoadRunOptions()
 {
     SetDefaultRunOptions();
+    m_ReplacedRunOptions = 0;
     if (m_StartupDir.IsEmpty())
         return;
     FILE* file = fopen(GetIniPath(), "rt");
     if (!file)
         return;
-    if (ReadRunOptions(file))
+    if (ReadRunOptions(file, "Corvane.ini"))
         ReadRunThreads(file);
     if (fclose(file) == EOF)
         ShowError(kErrorFileClose);

@@ -1,18 +1,13 @@
-// Saving a file safely: the text is written to a temporary file beside the target, which then takes the
-// target's place in one step, so that a failed save never leaves a half-written file behind.
+// Saving a file safely, in the words of the program's file errors: the class library's file
+// replacement (a temporary file beside the target, flushed to disk, renamed over it in one step) with
+// its failures raised as ErrorCode, so that a failed save never leaves a half-written file behind.
 #pragma once
 
+#include "FileReplacement.h"
 #include "CString.h"
 #include "shell/ErrorCode.h"
 
 #include <cstdio>
-
-// The temporary file used while saving `target`.
-CString TemporaryPathFor(const CString& target);
-
-// Puts `temporary` in the place of `target`, replacing an existing target; false when that fails (the
-// target is then unchanged). Defined per platform (FileReplace.cpp, FileReplace_win.cpp).
-bool ReplaceWithFile(const char* temporary, const char* target);
 
 // The temporary file of one save. Open, write, Close, then Commit puts it in the target's place; a file
 // that was never committed is removed when the object goes, so no temporary file outlives a failed save.
@@ -25,19 +20,17 @@ public:
 
     // Creates the temporary file in `mode` ("wt", "wb"); throws 79 when it cannot be created.
     FILE* Open(const char* mode);
-    // Closes the temporary file; throws 82 when closing fails (buffered text that could not be written).
+    // Flushes the temporary file to disk and closes it; throws 82 when that fails (a full disk).
     void Close();
     // Replaces the target by the closed temporary file; throws 80 when that fails (the target is as it was).
     void Commit();
 
-    const CString& GetTarget() const { return m_Target; }
-    const CString& GetTemporaryPath() const { return m_Temporary; }
+    const CString& GetTarget() const { return m_Replacement.GetTarget(); }
+    const CString& GetTemporaryPath() const { return m_Replacement.GetTemporaryPath(); }
 
 private:
-    CString m_Target;
-    CString m_Temporary;
+    CFileReplacement m_Replacement;
     FILE* m_File;
-    bool m_Created;
 };
 
 // Writes a whole file through `write` (called as write(FILE*), throwing ErrorCode on failure) and puts it

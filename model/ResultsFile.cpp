@@ -64,6 +64,14 @@ bool AllFinite(const float* values, int n)
     return true;
 }
 
+bool AllFinite(const CVector3* vectors, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(vectors[i].x) || !std::isfinite(vectors[i].y) || !std::isfinite(vectors[i].z))
+            return false;
+    return true;
+}
+
 // The binding record when the file has one: true with the fingerprint; false at the end of the file or
 // for bytes that are no binding record (a file of an earlier version).
 bool ReadBinding(FILE* file, uint64_t* fingerprint)
@@ -144,18 +152,29 @@ bool FingerprintFile(const char* path, uint64_t* fingerprint)
 
 bool AreResultsPlausible(const CResults& results, int numDivisions)
 {
+    // Times and speeds are never negative: a lap, a segment, the time in a gear, an average or top speed.
+    const auto usable = [](float value) { return std::isfinite(value) && value >= 0.0f; };
     const CLapSummary& lap = results.LapSummary;
-    if (!(lap.lapTime > 0.0f) || !std::isfinite(lap.lapTime) || !std::isfinite(lap.averageSpeed) ||
-        !std::isfinite(lap.topSpeed) || !std::isfinite(lap.topEngineSpeed) ||
-        !AllFinite(results.TimeInGear, RESULTS_NUM_GEARS) || results.RunTime < 0)
+    if (!(lap.lapTime > 0.0f) || !usable(lap.lapTime) || !usable(lap.averageSpeed) || !usable(lap.topSpeed) ||
+        !usable(lap.topEngineSpeed) || results.RunTime < 0)
         return false;
+    for (float time : results.TimeInGear)
+        if (!usable(time))
+            return false;
     for (const CSegmentData& segment : results.SegmentData)
-        if (!std::isfinite(segment.time) || !std::isfinite(segment.averageSpeed) ||
-            !std::isfinite(segment.entrySpeed) || !std::isfinite(segment.exitSpeed))
+        if (!usable(segment.time) || !usable(segment.averageSpeed) || !usable(segment.entrySpeed) ||
+            !usable(segment.exitSpeed))
+            return false;
+    // Every recorded value is a number: positions, angles and each channel.
+    const int samples = results.count + 1;
+    if (!AllFinite(results.GetPositions(), samples) || !AllFinite(results.GetAngles(), samples))
+        return false;
+    for (int id = 1; id <= RESULTS_NUM_CHANNELS; ++id)
+        if (!AllFinite(results.GetChannel(id), samples))
             return false;
     if (numDivisions > 0) {
         const int* divisions = results.GetDivisions();
-        for (int i = 0; i <= results.count; ++i)
+        for (int i = 0; i < samples; ++i)
             if (divisions[i] < 0 || divisions[i] >= numDivisions)
                 return false;
     }
@@ -188,7 +207,12 @@ ErrorCode ReadResultsSideFile(CResults& results, const CString& path, bool* foun
         return 0;
     ErrorCode failure = ErrorCode(results.ReadFile(file));
     uint64_t bound = 0;
-    if (failure == 0 && ReadBinding(file, &bound) && documentFingerprint && bound != *documentFingerprint) {
+    const bool hasBinding = failure == 0 && ReadBinding(file, &bound);
+    if (failure == 0 && documentFingerprint && !hasBinding) {
+        // Without the record nothing ties the file to this document: its results could be any document's.
+        results.Free();
+        failure = kErrorFileRead;
+    } else if (hasBinding && documentFingerprint && bound != *documentFingerprint) {
         // Results of another version of the document: not this document's, and no damage either.
         results.Free();
         *found = false;

@@ -20,8 +20,9 @@ bool FingerprintFile(const char* path, uint64_t* fingerprint);
 // caller commits it. Throws 79, 80 or 82.
 void WriteResultsSideFile(const CResults& results, CReplacingFile& side, uint64_t documentFingerprint);
 
-// Lap time positive, summaries, time in gear and segment records finite, every division index within
-// the track's `numDivisions` (not checked when that is 0 or less).
+// Lap time positive; summaries, times in gear and the segments' times and speeds finite and not
+// negative; every position, angle and channel value finite; every division index within the track's
+// `numDivisions` (not checked when that is 0 or less).
 bool AreResultsPlausible(const CResults& results, int numDivisions);
 
 // 0, or 79 (the temporary file cannot be created), 80 (a write failed, or the old file could not be
@@ -30,7 +31,8 @@ ErrorCode WriteResultsSideFile(const CResults& results, const CString& path);
 
 // 0 (also when there is no file at `path`, with *found false), or 81 (the file is refused: damaged or
 // implausible for a track of `numDivisions`, see AreResultsPlausible; the results are then empty) or 82
-// (closing failed). With `documentFingerprint`, a file that carries another document's fingerprint
-// leaves the results empty and returns 0 with *found false: it is not this document's.
+// (closing failed). With `documentFingerprint`, a file without the fingerprint record is refused (81),
+// and one that carries another document's fingerprint leaves the results empty and returns 0 with
+// *found false: it is not this document's.
 ErrorCode ReadResultsSideFile(CResults& results, const CString& path, bool* found, int numDivisions = 0,
                               const uint64_t* documentFingerprint = nullptr);

@@ -363,23 +363,7 @@ ErrorCode CTrack::ReadFile(const CString& path)
 ErrorCode CTrack::WriteFile(const CString& path)
 {
     FAIL_IF(path.IsEmpty());
-    const CString temporary = TemporaryPathFor(path);
-    FILE* f = std::fopen(temporary, "wt");
-    if (!f)
-        return kErrorFileOpen;
-    ErrorCode failure = 0;
-    try {
-        Write(f);
-    } catch (ErrorCode code) {
-        failure = code;
-    }
-    if (std::fclose(f) != 0 && failure == 0)
-        failure = kErrorFileClose;
-    if (failure == 0 && !ReplaceWithFile(temporary, path))
-        failure = kErrorFileWrite;
-    if (failure != 0)
-        std::remove(temporary);
-    return failure;
+    return WriteFileReplacing(path, "wt", [this](FILE* f) { Write(f); });
 }
 
 ErrorCode CTrack::OpenChosenFile(BOOL confirmed, const CString& path)

@@ -17,10 +17,12 @@ const int kNoCount = -1;
 
 const char* ValueOrStars(const CString& value) { return value.IsEmpty() ? "***" : static_cast<const char*>(value); }
 
-void PrintLine(FILE* file, const char* label, const CString& value)
+void AddLine(CString& lines, const char* label, const CString& value)
 {
-    if (fprintf(file, "%s %s\n", label, ValueOrStars(value)) < 0)
-        throw kErrorFileWrite;
+    lines += label;
+    lines += ' ';
+    lines += ValueOrStars(value);
+    lines += '\n';
 }
 
 // Letters and digits of the name; anything else would not travel well as part of a file name.
@@ -122,36 +124,23 @@ BOOL CContestEntry::Check()
     return TRUE;
 }
 
-void CContestEntry::WriteLines(FILE* file) const
+CString CContestEntry::FormatLines() const
 {
-    PrintLine(file, "ENTRANT   :", m_EntrantName);
-    PrintLine(file, "ENTERED ON:", FormatContestDate(GetContestToday()));
-    PrintLine(file, "CONTEST ID:", m_ContestNumber);
-    PrintLine(file, "FILENAME  :", m_FileName);
-    PrintLine(file, "SUBMIT NUM:", m_SubmitCount);
-    PrintLine(file, "COMMENTS  :", m_Comments);
+    CString lines;
+    AddLine(lines, "ENTRANT   :", m_EntrantName);
+    AddLine(lines, "ENTERED ON:", FormatContestDate(GetContestToday()));
+    AddLine(lines, "CONTEST ID:", m_ContestNumber);
+    AddLine(lines, "FILENAME  :", m_FileName);
+    AddLine(lines, "SUBMIT NUM:", m_SubmitCount);
+    AddLine(lines, "COMMENTS  :", m_Comments);
+    return lines;
 }
 
 BOOL CContestEntry::WriteEntryFile(const char* path)
 {
     FAIL_IF(!path);
-    FILE* file = fopen(path, "wt");
-    if (!file) {
-        ShowError(kErrorFileOpen);
-        return FALSE;
-    }
-    try {
-        WriteLines(file);
-    } catch (ErrorCode code) {
-        fclose(file);
-        ShowError(code);
-        return FALSE;
-    }
-    if (fclose(file) == EOF) {
-        ShowError(kErrorFileClose);
-        return FALSE;
-    }
-    return m_pDoc->WriteFile(path, TRUE);
+    // The lines and the document go out as one file, which replaces an older one only when complete.
+    return m_pDoc->WriteFileAfter(path, FormatLines());
 }
 
 CString CContestEntry::GetEntryFileName() const

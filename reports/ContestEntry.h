@@ -43,6 +43,8 @@ public:
     BOOL Check();
     // Writes the entry file; a failure has been shown and gives FALSE.
     BOOL WriteEntryFile(const char* path);
+    // The identifying lines that open the entry file.
+    CString FormatLines() const;
     // The entry file's name: contest number, entrant and submission, with the extension "CSF".
     CString GetEntryFileName() const;
 
@@ -55,7 +57,6 @@ public:
 
 private:
     CContestDate GetClosingDate() const;
-    void WriteLines(FILE* file) const;
 
     CContestCounts* m_pCounts;
 };

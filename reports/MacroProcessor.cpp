@@ -5,6 +5,7 @@
 #include "shell/Assert.h"
 #include "shell/ErrorCode.h"
 #include "shell/MessageCatalogue.h"
+#include "FileReplacement.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -20,10 +21,10 @@ const ErrorCode kErrorOutputClose = 135;
 
 const int kTokenReserve = 80;
 
-// The two files of one copy; whichever is still open when the copy ends early is closed here.
+// The two files of one copy; whichever is still open when the copy ends early is closed here. The
+// output is written to a temporary file that replaces the output file only once the copy is complete.
 struct TemplateFiles {
-    FILE* input = nullptr;
-    FILE* output = nullptr;
+    explicit TemplateFiles(const CString& outputPath) : replacement(outputPath) {}
     ~TemplateFiles()
     {
         if (input)
@@ -31,6 +32,9 @@ struct TemplateFiles {
         if (output)
             std::fclose(output);
     }
+    FILE* input = nullptr;
+    FILE* output = nullptr;
+    CFileReplacement replacement;
 };
 
 // Opening the output for writing would empty the template before it is read.
@@ -66,14 +70,14 @@ void CloseOrThrow(FILE*& file, ErrorCode code)
 BOOL CMacroProcessor::ProcessFile(const CString& inputPath, const CString& outputPath)
 {
     FAIL_IF(inputPath.IsEmpty() || outputPath.IsEmpty());
-    TemplateFiles files;
+    TemplateFiles files(outputPath);
     try {
         files.input = std::fopen(inputPath, "rt");
         if (!files.input)
             throw kErrorInputOpen;
         if (IsSameFile(inputPath, outputPath))
             throw kErrorOutputOpen;
-        files.output = std::fopen(outputPath, "wt");
+        files.output = files.replacement.OpenStream("wt");
         if (!files.output)
             throw kErrorOutputOpen;
 
@@ -100,7 +104,12 @@ BOOL CMacroProcessor::ProcessFile(const CString& inputPath, const CString& outpu
             endToken();
 
         CloseOrThrow(files.input, kErrorInputClose);
-        CloseOrThrow(files.output, kErrorOutputClose);
+        FILE* output = files.output;
+        files.output = nullptr;
+        if (!files.replacement.CloseStream(output))
+            throw kErrorOutputClose;
+        if (!files.replacement.Commit())
+            throw kErrorOutputWrite;
     } catch (ErrorCode code) {
         ShowError(code);
         return FALSE;

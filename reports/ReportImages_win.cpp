@@ -6,6 +6,7 @@
 #include "SuspChart_win.h"
 #include "TrackView_win.h"
 #include "chart2d.h"
+#include "FileReplacement.h"
 
 #include <vector>
 
@@ -85,7 +86,10 @@ BOOL SaveSuspensionImages(CCorvaneDoc& doc, CWnd* pParent, const CString* paths)
     BOOL written = TRUE;
     for (int corner = LF; corner <= RR; ++corner) {
         chart.Plot(&doc.m_Suspension, corner);
-        if (ChtSaveImageAsJpeg(chart.m_Chart.m_hChart, paths[corner], kJpegQuality, 0, 0, 0) != 1)
+        // The chart library writes the image at the temporary path; it replaces the old one when whole.
+        if (!WriteReplacingThrough(paths[corner], [&chart](const CString& path) {
+                return ChtSaveImageAsJpeg(chart.m_Chart.m_hChart, path, kJpegQuality, 0, 0, 0) == 1;
+            }))
             written = FALSE;
     }
     return written;

@@ -10,3 +10,8 @@ const ErrorCode kErrorFileWrite = 80;
 const ErrorCode kErrorFileRead = 81;
 const ErrorCode kErrorFileClose = 82;
 const ErrorCode kErrorFileValue = 83;  // a stored value out of range
+
+// The results side file beside a document could not be read; the document opens without them.
+const ErrorCode kErrorResultsUnreadable = 176;
+// Run options that could not be used were replaced by their defaults (a notice).
+const ErrorCode kInfoRunOptionsReplaced = 109;

@@ -330,6 +330,12 @@ const CatalogueEntry kErrorEntries[] = {
     {174, 174, "Contest Information File missing",
      "The Contest Information text file cannot be found. Please visit " MAKER_WEB_ADDRESS "\n"
      "for the lastest information on exciting contests for users of Tessaly Software."},
+    {176, 176, "File Error",
+     "Unable to Read the Simulation Results saved with the Selected File.\n"
+     "The results file is damaged, or it belongs to another version\n"
+     "of this document.\n\n"
+     "The document has been opened without Simulation Results.\n"
+     "Run the simulation again to see its results."},
 };
 
 const CatalogueEntry kInfoEntries[] = {
@@ -388,6 +394,11 @@ const CatalogueEntry kInfoEntries[] = {
      "The start/finish line will be automatically set\n"
      "to be half way between the first and second\n"
      "control points in the track."},
+    {109, 109, "Important!",
+     "One or more Simulation Results Setup values could not be\n"
+     "used (not a number, or out of range) and have been reset\n"
+     "to their default values.\n\n"
+     "Check them in Simulation, Results Setup."},
 };
 
 const CatalogueEntry kWarningEntries[] = {

@@ -4,6 +4,7 @@
 #include "shell/Assert.h"
 #include "SuspChart_win.h"
 #include "Suspension.h"
+#include "FileReplacement.h"
 
 namespace {
 
@@ -28,7 +29,10 @@ bool SaveSuspensionImages(CWnd* parent, const CSuspension& suspension, const cha
     bool written = true;
     for (int corner = 0; corner < NUM_CORNERS; ++corner) {
         chart.Plot(&copy, corner);
-        written = ChtSaveImageAsJpeg(chart.m_Chart.m_hChart, paths[corner], kJpegQuality, 0, 0, 0) == 1 && written;
+        // The chart library writes the image at the temporary path; it replaces the old one when whole.
+        written = WriteReplacingThrough(paths[corner], [&chart](const CString& path) {
+                      return ChtSaveImageAsJpeg(chart.m_Chart.m_hChart, path, kJpegQuality, 0, 0, 0) == 1;
+                  }) && written;
     }
     return written;
 }

@@ -26,6 +26,7 @@ long long SysSeek(int fd, long long off, int whence) { return _lseeki64(fd, off,
 int SysClose(int fd) { return _close(fd); }
 int SysDup(int fd) { return _dup(fd); }
 int SysTruncate(int fd, long long size) { return _chsize_s(fd, size) == 0 ? 0 : -1; }
+int SysSync(int fd) { return _commit(fd); }
 #else
 long SysRead(int fd, void* p, unsigned n) { return (long)::read(fd, p, n); }
 long SysWrite(int fd, const void* p, unsigned n) { return (long)::write(fd, p, n); }
@@ -33,6 +34,7 @@ long long SysSeek(int fd, long long off, int whence) { return (long long)::lseek
 int SysClose(int fd) { return ::close(fd); }
 int SysDup(int fd) { return ::dup(fd); }
 int SysTruncate(int fd, long long size) { return ::ftruncate(fd, (off_t)size); }
+int SysSync(int fd) { return ::fsync(fd); }
 #endif
 
 // The largest piece handed to one read or write call.
@@ -194,8 +196,11 @@ void CFile::UnlockRange(DWORD dwPos, DWORD dwCount) {
 }
 
 void CFile::Flush() {
-  // Writes go straight to the descriptor; nothing is held back here.
+  // Writes go straight to the descriptor; what the system still holds is put on disk. A descriptor that
+  // cannot be synchronised (a pipe, a console) has nothing held back.
   ASSERT(IsOpen());
+  if (IsOpen() && SysSync((int)m_hFile) != 0 && errno != EINVAL && errno != EBADF)
+    CFileException::ThrowErrno2(errno != 0 ? errno : EIO, m_strFileName);
 }
 
 void CFile::Close() {

@@ -1,6 +1,10 @@
 // The portable side of CDocument: title, path, modified flag, view pointers and file I/O through Serialize.
 #include "Document.h"
 
+#include "FileReplacement.h"
+
+#include <cerrno>
+
 IMPLEMENT_DYNAMIC(CDocument, AFX_DOCUMENT_BASE)
 
 CDocument::CDocument() : m_pDocTemplate(NULL), m_bModified(FALSE), m_bAutoDelete(TRUE), m_bEmbedded(FALSE) {}
@@ -76,7 +80,7 @@ BOOL CDocument::OnOpenDocument(LPCSTR lpszPathName)
 // document is written, so a failed save leaves the previous file as it was.
 BOOL CDocument::OnSaveDocument(LPCSTR lpszPathName)
 {
-  CString strTemp = CString(lpszPathName) + ".saving~";
+  CString strTemp = TemporaryPathFor(lpszPathName);
   CFileException fe;
   CFile* pFile = GetFile(strTemp, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive, &fe);
   if (!pFile) {
@@ -88,13 +92,13 @@ BOOL CDocument::OnSaveDocument(LPCSTR lpszPathName)
     ar.m_pDocument = this;
     Serialize(ar);
     ar.Close();
+    pFile->Flush();
     CFile* pDone = pFile;
     pFile = NULL;
     ReleaseFile(pDone, FALSE);
-    CFileStatus status;
-    if (CFile::GetStatus(lpszPathName, status))
-      CFile::Remove(lpszPathName);
-    CFile::Rename(strTemp, lpszPathName);
+    // The old file is replaced in one step: there is no moment without it.
+    if (!ReplaceWithFile(strTemp, lpszPathName))
+      AfxThrowFileException(CFileException::accessDenied, errno, lpszPathName);
   } catch (CException* e) {
     if (pFile)
       ReleaseFile(pFile, TRUE);

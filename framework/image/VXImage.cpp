@@ -2,6 +2,8 @@
 // and cache. The BMP byte stream itself is in VXDib.cpp.
 #include "image/VXImage.h"
 
+#include "FileReplacement.h"
+
 #include "image/BmpFormat.h"
 
 #include <algorithm>
@@ -500,40 +502,41 @@ CFile* VXImage::FindListedFile(CFile* pFile) const
 
 // Only a file object of the image's own is opened again; a caller's file stays the caller's, and a new
 // one is the image's to keep. NULL when the file cannot be opened.
-CFile* VXImage::OpenOwnFile(LPCTSTR lpszPath, UINT nOpenFlags)
+CFile* VXImage::OpenOwnFile(LPCTSTR lpszPath, UINT nOpenFlags, CFileReplacement* pReplacement)
 {
     CFile* pFile = FindListedFile(m_pFile);
-    if (pFile != NULL) {
-        if (pFile->IsOpen())
-            pFile->Abort();
-        return pFile->Open(lpszPath, nOpenFlags) ? pFile : NULL;
-    }
-    try {
-        pFile = new CFile(lpszPath, nOpenFlags);
-    } catch (CException* e) {
-        e->Delete();
+    const BOOL bNew = pFile == NULL;
+    if (bNew)
+        pFile = new CFile;
+    else if (pFile->IsOpen())
+        pFile->Abort();
+    const BOOL bOpened =
+        pReplacement != NULL ? pReplacement->OpenFile(*pFile, nOpenFlags) : pFile->Open(lpszPath, nOpenFlags);
+    if (!bOpened) {
+        if (bNew)
+            delete pFile;
         return NULL;
     }
-    m_FileList.AddTail(pFile);
+    if (bNew)
+        m_FileList.AddTail(pFile);
     return pFile;
 }
 
+// The image goes to a temporary file that takes the file's place only once it is written whole, so
+// that a failed write leaves an existing image as it was.
 BOOL VXImage::WriteImageFile(LPCTSTR lpszPath)
 {
     ASSERT(lpszPath != NULL);
     if (lpszPath == NULL)
         return FALSE;
-    CFile* pFile = OpenOwnFile(lpszPath, CFile::modeCreate | CFile::modeWrite);
+    CFileReplacement replacement(lpszPath);
+    CFile* pFile = OpenOwnFile(lpszPath, CFile::modeCreate | CFile::modeWrite, &replacement);
     if (pFile == NULL) {
         TRACE("Failed to open file %s for writing.\n", lpszPath);
         return FALSE;
     }
     BOOL bResult = WriteImage(pFile);
-    try {
-        pFile->Close();
-    } catch (CException* e) {
-        e->Delete();
-        pFile->Abort();
+    if (!replacement.CloseFile(*pFile) || (bResult && !replacement.Commit())) {
         TRACE("ERROR: VXImage::WriteImageFile could not finish writing %s\n", lpszPath);
         bResult = FALSE;
     }

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class CFileReplacement;
+
 class VXImage : public CObject {
     DECLARE_DYNAMIC(VXImage)
 
@@ -92,7 +94,8 @@ protected:
     void FreeBits();
     void FreeHeader();
     CFile* FindListedFile(CFile* pFile) const;
-    CFile* OpenOwnFile(LPCTSTR lpszPath, UINT nOpenFlags);
+    // With a replacement, the file opened is the replacement's temporary file (lpszPath is not used).
+    CFile* OpenOwnFile(LPCTSTR lpszPath, UINT nOpenFlags, CFileReplacement* pReplacement = NULL);
 
     int m_nBitsPerPixel;
     int m_nDisplayDepth;

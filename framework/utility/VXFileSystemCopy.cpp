@@ -1,6 +1,8 @@
 // The file-system helper's copying, comparing and sizing of files and directories.
 #include "utility/VXFileSystem.h"
 
+#include "FileReplacement.h"
+
 #include <algorithm>
 #include <new>
 #include <vector>
@@ -65,18 +67,19 @@ BOOL VXFileSystem::CopyFile(LPCSTR lpszSource, LPCSTR lpszDestination, DWORD dwB
   CFile source;
   if (!source.Open(lpszSource, CFile::modeRead | CFile::shareDenyWrite))
     return FALSE;
+  // The copy is made under a temporary name and takes the destination's name only when it is whole, so
+  // that no partial copy ever passes for the file.
+  CFileReplacement replacement(lpszDestination);
   CFile destination;
-  if (!destination.Open(lpszDestination, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive)) {
+  if (!replacement.OpenFile(destination, CFile::shareExclusive)) {
     CloseFile(&source);
     return FALSE;
   }
   BOOL bOk = CopyFileData(source, destination, dwBufferSize);
-  if (!CloseFile(&destination))
+  if (!replacement.CloseFile(destination))
     bOk = FALSE;
   CloseFile(&source);
-  if (!bOk)
-    ::DeleteFileA(lpszDestination);  // no partial copy is left to pass for the whole file
-  return bOk;
+  return bOk && replacement.Commit();
 }
 
 BOOL VXFileSystem::CopyFiles(LPCSTR lpszPattern, LPCSTR lpszDestination, BOOL bContinueOnError, DWORD dwFilter)

@@ -6,6 +6,7 @@
 #include "shell/MessageBoxRecorder.h"
 #include "shell/MessageCatalogue.h"
 #include "Presets.h"
+#include "ResultSample.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,18 @@
 inline std::string DocTempPath(const std::string& name)
 {
     return std::string(testing::TempDir()) + "corvane_doc_" + name;
+}
+
+// A file of tests/fixtures, as the test program opens it.
+inline std::string FixturePath(const char* file)
+{
+    const char* source = std::getenv("CORVANE_SOURCE_DIR");
+#if defined(_WIN32)
+    const std::string root = source ? std::string("Z:") + source : std::string();
+#else
+    const std::string root = source ? source : "";
+#endif
+    return root + "/tests/fixtures/" + file;
 }
 
 inline std::string TracksDir()
@@ -114,3 +127,20 @@ inline int LastErrorShown(const MessageBoxRecorder& recorder)
     }
     return 0;
 }
+
+// A timed lap of `samples` samples (count samples - 1) with plausible values, divisions from
+// `firstDivision` on.
+inline void FillLap(CResults& results, int samples, const CLapSummary& summary, int firstDivision = 0)
+{
+    ASSERT_TRUE(results.Allocate(samples + 2));
+    for (int i = 0; i < samples; ++i) {
+        CResultSample sample{};
+        sample.division = firstDivision + i;
+        for (int id = 1; id <= RESULTS_NUM_CHANNELS; ++id)
+            sample.Channel(id) = 3.0f * id + i;
+        results.StoreSample(sample);
+    }
+    results.FinishLap(summary);
+}
+
+const CLapSummary kGoodLap = {90.0f, 100.0f, 150.0f, 9000.0f};

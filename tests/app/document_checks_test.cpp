@@ -4,6 +4,8 @@
 #include "DocumentFixtures.h"
 #include "SimSpeculation.h"
 
+#include "shell/DebugLog.h"
+
 #include <filesystem>
 #include <functional>
 
@@ -141,9 +143,10 @@ TEST(DocumentRunOptions, ShortOrOutOfRangeTextKeepsWhatARunCanUse)
     struct Case {
         const char* what;
         const char* text;
+        int replaced;  // values that took their defaults
         std::function<void(const CCorvaneDoc&)> check;
     } cases[] = {
-        {"only two lines", "0 0.2\n1 4.0\n",
+        {"only two lines", "0 0.2\n1 4.0\n", 0,
          [](const CCorvaneDoc& d) {
              EXPECT_EQ(0, d.m_SaveByInterval);
              EXPECT_FLOAT_EQ(0.2f, d.m_SaveInterval);
@@ -151,45 +154,45 @@ TEST(DocumentRunOptions, ShortOrOutOfRangeTextKeepsWhatARunCanUse)
              EXPECT_FLOAT_EQ(10.0f, d.m_MaxOffLine);
              EXPECT_FLOAT_EQ(0.8f, d.m_YawTolerance);
          }},
-        {"rate 500", "1 0.01\n0 1.0\n0.5\n1.5\n0.3\n10\n0.05\n0\n0\n1\n500\n1\n0.8\n",
+        {"rate 500", "1 0.01\n0 1.0\n0.5\n1.5\n0.3\n10\n0.05\n0\n0\n1\n500\n1\n0.8\n", 0,
          [](const CCorvaneDoc& d) { EXPECT_EQ(1000.0f, d.m_SimRate); }},
-        {"zero interval and distance", "1 0\n1 0\n",
+        {"zero interval and distance", "1 0\n1 0\n", 2,
          [](const CCorvaneDoc& d) {
              EXPECT_FLOAT_EQ(0.01f, d.m_SaveInterval);
              EXPECT_FLOAT_EQ(1.0f, d.m_SaveDistance);
          }},
-        {"negative interval, huge distance", "1 -3\n1 1e9\n",
+        {"negative interval, huge distance", "1 -3\n1 1e9\n", 2,
          [](const CCorvaneDoc& d) {
              EXPECT_FLOAT_EQ(0.01f, d.m_SaveInterval);
              EXPECT_FLOAT_EQ(1.0f, d.m_SaveDistance);
          }},
-        {"off-line 0, tolerance 7", "1 0.01\n0 1.0\n0.5\n1.5\n0.3\n0\n0.05\n0\n0\n1\n1000\n1\n7\n",
+        {"off-line 0, tolerance 7", "1 0.01\n0 1.0\n0.5\n1.5\n0.3\n0\n0.05\n0\n0\n1\n1000\n1\n7\n", 2,
          [](const CCorvaneDoc& d) {
              EXPECT_FLOAT_EQ(10.0f, d.m_MaxOffLine);
              EXPECT_FLOAT_EQ(0.8f, d.m_YawTolerance);
              EXPECT_FLOAT_EQ(0.5f, d.m_MaxBodyRoll);
          }},
         // A block that ends early still checks the lines it held.
-        {"roll limit 0, then the block ends", "1 0.01\n0 1.0\n0\n",
+        {"roll limit 0, then the block ends", "1 0.01\n0 1.0\n0\n", 1,
          [](const CCorvaneDoc& d) { EXPECT_NEAR(0.5235988f, d.m_MaxBodyRoll, 1e-6f); }},
-        {"off-line limit below 0, then the block ends", "1 0.01\n0 1.0\n0.5\n1.5\n0.3\n-4\n",
+        {"off-line limit below 0, then the block ends", "1 0.01\n0 1.0\n0.5\n1.5\n0.3\n-4\n", 1,
          [](const CCorvaneDoc& d) { EXPECT_FLOAT_EQ(10.0f, d.m_MaxOffLine); }},
-        {"rear-slip and yaw limits not numbers", "1 0.01\n0 1.0\n0.5\nnan\ninf\n",
+        {"rear-slip and yaw limits not numbers", "1 0.01\n0 1.0\n0.5\nnan\ninf\n", 2,
          [](const CCorvaneDoc& d) {
              EXPECT_FLOAT_EQ(1.5f, d.m_RearSlipLimit);
              EXPECT_NEAR(0.34906587f, d.m_YawLimit, 1e-6f);
          }},
-        {"rear-slip and yaw limits negative", "1 0.01\n0 1.0\n0.5\n-1\n-0.2\n",
+        {"rear-slip and yaw limits negative", "1 0.01\n0 1.0\n0.5\n-1\n-0.2\n", 2,
          [](const CCorvaneDoc& d) {
              EXPECT_FLOAT_EQ(1.5f, d.m_RearSlipLimit);
              EXPECT_NEAR(0.34906587f, d.m_YawLimit, 1e-6f);
          }},
-        {"rear-slip and yaw limits of 0, as the dialog stores them", "1 0.01\n0 1.0\n0.5\n0\n0\n",
+        {"rear-slip and yaw limits of 0, as the dialog stores them", "1 0.01\n0 1.0\n0.5\n0\n0\n", 0,
          [](const CCorvaneDoc& d) {
              EXPECT_EQ(0.0f, d.m_RearSlipLimit);
              EXPECT_EQ(0.0f, d.m_YawLimit);
          }},
-        {"garbage at the third line", "1 0.02\n0 2.0\nabc\n",
+        {"garbage at the third line", "1 0.02\n0 2.0\nabc\n", 0,
          [](const CCorvaneDoc& d) {
              EXPECT_FLOAT_EQ(0.02f, d.m_SaveInterval);
              EXPECT_NEAR(0.5235988f, d.m_MaxBodyRoll, 1e-6f);
@@ -202,8 +205,85 @@ TEST(DocumentRunOptions, ShortOrOutOfRangeTextKeepsWhatARunCanUse)
         doc.ReadRunOptions(in.file);
         SCOPED_TRACE(c.what);
         c.check(doc);
+        EXPECT_EQ(c.replaced, doc.GetReplacedRunOptions());
     }
     EXPECT_TRUE(recorder.Boxes().empty());
+}
+
+namespace {
+
+bool IsNotice(const RecordedMessageBox& box, ErrorCode code)
+{
+    MessageBoxContent content;
+    return BuildInfoMessage(code, false, &content) && content.caption == box.caption && content.text == box.text;
+}
+
+// The document's text with its run options block (the last 13 lines) replaced by `block`.
+std::string WithRunOptions(const std::string& document, const std::string& block)
+{
+    size_t cut = document.size() - 1;  // the end of the last line
+    for (int line = 0; line < 13; ++line)
+        cut = document.rfind('\n', cut - 1);
+    return document.substr(0, cut + 1) + block;
+}
+
+}  // namespace
+
+// tests/fixtures/run_options/Corvane.ini holds an interval that is not a number, an infinite distance,
+// a negative off-line distance and a "save run data" of 2: each takes its default, each is logged, and
+// the user is told once, when a document opens, whether it takes them from Corvane.ini or its own file.
+TEST(DocumentRunOptions, UnusableOptionsAreLoggedAndShownOnceWhenADocumentOpens)
+{
+    MessageBoxRecorder recorder;
+    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "corvane_bad_options";
+    std::filesystem::create_directories(root);
+    const std::string badBlock = ReadAll(FixturePath("run_options/Corvane.ini"));
+    ASSERT_FALSE(badBlock.empty());
+    WriteAll((root / "Corvane.ini").string(), badBlock);
+    const CString previous = CCorvaneDoc::GetStartupDirectory();
+    CCorvaneDoc::SetStartupDirectory(root.string().c_str());
+    const std::string log = DocTempPath("run_options.log");
+    ASSERT_TRUE(OpenDebugLog(log.c_str()));
+    {
+        CCorvaneDoc fresh;
+        EXPECT_TRUE(recorder.Boxes().empty());
+        ASSERT_TRUE(fresh.OnNewDocument());
+        EXPECT_EQ(4, fresh.GetReplacedRunOptions());
+        EXPECT_FLOAT_EQ(0.01f, fresh.m_SaveInterval);
+        EXPECT_FLOAT_EQ(1.0f, fresh.m_SaveDistance);
+        EXPECT_FLOAT_EQ(10.0f, fresh.m_MaxOffLine);
+        EXPECT_EQ(1, fresh.m_SaveRunData);
+    }
+    OpenDebugLog(CString());
+    ASSERT_EQ(1u, recorder.Boxes().size());
+    EXPECT_TRUE(IsNotice(recorder.Boxes()[0], kInfoRunOptionsReplaced));
+    const std::string logged = ReadAll(log);
+    for (const char* line : {"Save Interval read from Corvane.ini as nan", "Save Distance read from Corvane.ini as inf",
+                             "Max Distance From Line read from Corvane.ini as -10",
+                             "Save Simulation Run Data read from Corvane.ini as 2"})
+        EXPECT_NE(std::string::npos, logged.find(line)) << line << " in\n" << logged;
+
+    // Without Corvane.ini: a document file with the same block shows the notice once when it opens, one
+    // with usable options shows nothing.
+    std::filesystem::remove(root / "Corvane.ini");
+    recorder.Clear();
+    CCorvaneDoc doc;
+    BuildDocument(doc, kCrxLoudon);
+    const std::string good = DocTempPath("good_options.cvn"), bad = DocTempPath("bad_options.cvn");
+    ASSERT_TRUE(doc.WriteFile(good.c_str(), FALSE));
+    WriteAll(bad, WithRunOptions(ReadAll(good), badBlock));
+    CCorvaneDoc opened;
+    ASSERT_TRUE(opened.OnOpenDocument(bad.c_str()));
+    EXPECT_FLOAT_EQ(0.01f, opened.m_SaveInterval);
+    EXPECT_EQ(1, opened.m_SaveRunData);
+    ASSERT_EQ(1u, recorder.Boxes().size());
+    EXPECT_TRUE(IsNotice(recorder.Boxes()[0], kInfoRunOptionsReplaced));
+    recorder.Clear();
+    CCorvaneDoc usable;
+    ASSERT_TRUE(usable.OnOpenDocument(good.c_str()));
+    ASSERT_TRUE(usable.OnNewDocument());
+    EXPECT_TRUE(recorder.Boxes().empty());
+    CCorvaneDoc::SetStartupDirectory(previous);
 }
 
 TEST(DocumentPresets, EveryAppliedPresetMarksTheDocumentModified)

@@ -20,17 +20,6 @@ const FixtureCase kFixtures[] = {
     {"supra97_watkinsglen.cvn", &kSupraWatkinsGlen, "'97 Toyota Supra"},
 };
 
-std::string FixturePath(const char* file)
-{
-    const char* source = std::getenv("CORVANE_SOURCE_DIR");
-#if defined(_WIN32)
-    const std::string root = source ? std::string("Z:") + source : std::string();
-#else
-    const std::string root = source ? source : "";
-#endif
-    return root + "/tests/fixtures/" + file;
-}
-
 }  // namespace
 
 TEST(DocumentFixtures, EachFixtureIsItsPresetsOnItsTrackAndReadsBackWhole)

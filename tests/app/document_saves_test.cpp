@@ -5,6 +5,7 @@
 
 #include "ReportSpecs.h"
 #include "ResultsFile.h"
+#include "FileReplace.h"
 
 #include <cmath>
 #include <functional>
@@ -16,21 +17,6 @@ namespace {
 
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 const float kInf = std::numeric_limits<float>::infinity();
-
-void FillLap(CResults& results, int samples, const CLapSummary& summary, int firstDivision = 0)
-{
-    ASSERT_TRUE(results.Allocate(samples + 2));
-    for (int i = 0; i < samples; ++i) {
-        CResultSample sample{};
-        sample.division = firstDivision + i;
-        for (int id = 1; id <= RESULTS_NUM_CHANNELS; ++id)
-            sample.Channel(id) = 3.0f * id + i;
-        results.StoreSample(sample);
-    }
-    results.FinishLap(summary);
-}
-
-const CLapSummary kGoodLap = {90.0f, 100.0f, 150.0f, 9000.0f};
 
 std::string SaveDocument(CCorvaneDoc& doc, const std::string& name)
 {
@@ -106,7 +92,7 @@ TEST(DocumentSideFile, ASideFileOfAnotherVersionOfTheDocumentIsNotShownAsItsResu
     EXPECT_TRUE(recorder.Boxes().empty());
 }
 
-TEST(DocumentSideFile, ASideFileWithImpossibleValuesIsRefusedAndTheDocumentStillOpens)
+TEST(DocumentSideFile, ASideFileWithImpossibleValuesOrNoFingerprintIsRefusedAndTheDocumentStillOpens)
 {
     MessageBoxRecorder recorder;
     CCorvaneDoc doc;
@@ -115,25 +101,47 @@ TEST(DocumentSideFile, ASideFileWithImpossibleValuesIsRefusedAndTheDocumentStill
     ASSERT_GT(divisions, 30);
     const std::string path = SaveDocument(doc, "implausible.cvn");
     const CString side = CCorvaneDoc::GetSideFilePath(path.c_str());
+    uint64_t fingerprint = 0;
+    ASSERT_TRUE(FingerprintFile(path.c_str(), &fingerprint));
 
     struct Case {
         const char* what;
-        CLapSummary lap;
-        int firstDivision;
+        std::function<void(CResults&)> spoil;
+        bool bound;
         int code;
     } cases[] = {
-        {"a lap time that is not a number", {kNaN, 100, 150, 9000}, 0, 81},
-        {"a lap time of 0", {0, 100, 150, 9000}, 0, 81},
-        {"a negative lap time", {-90, 100, 150, 9000}, 0, 81},
-        {"an infinite average speed", {90, kInf, 150, 9000}, 0, 81},
-        {"a top engine speed that is not a number", {90, 100, 150, kNaN}, 0, 81},
-        {"divisions past the end of the track", {90, 100, 150, 9000}, divisions - 5, 81},
-        {"a good lap", kGoodLap, 0, 0},
+        {"a good lap", [](CResults&) {}, true, 0},
+        {"a good lap without the fingerprint record", [](CResults&) {}, false, kErrorResultsUnreadable},
+        {"a lap time that is not a number", [](CResults& r) { r.LapSummary.lapTime = kNaN; }, true, 176},
+        {"a lap time of 0", [](CResults& r) { r.LapSummary.lapTime = 0; }, true, 176},
+        {"a negative lap time", [](CResults& r) { r.LapSummary.lapTime = -90; }, true, 176},
+        {"an infinite average speed", [](CResults& r) { r.LapSummary.averageSpeed = kInf; }, true, 176},
+        {"a negative top speed", [](CResults& r) { r.LapSummary.topSpeed = -150; }, true, 176},
+        {"a top engine speed that is not a number", [](CResults& r) { r.LapSummary.topEngineSpeed = kNaN; }, true, 176},
+        {"a negative time in a gear", [](CResults& r) { r.TimeInGear[2] = -1.5f; }, true, 176},
+        {"a time in a gear that is not a number", [](CResults& r) { r.TimeInGear[0] = kNaN; }, true, 176},
+        {"a negative segment time", [](CResults& r) { r.SegmentData[4].time = -3.0f; }, true, 176},
+        {"a negative segment entry speed", [](CResults& r) { r.SegmentData[1].entrySpeed = -40.0f; }, true, 176},
+        {"a negative segment average speed", [](CResults& r) { r.SegmentData[0].averageSpeed = -1.0f; }, true, 176},
+        {"an infinite segment exit speed", [](CResults& r) { r.SegmentData[3].exitSpeed = kInf; }, true, 176},
+        {"a channel value that is not a number", [](CResults& r) { r.GetChannel(20)[5] = kNaN; }, true, 176},
+        {"an infinite value in the last channel", [](CResults& r) { r.GetChannel(68)[9] = -kInf; }, true, 176},
+        {"an infinite position", [](CResults& r) { r.GetPositions()[3].y = kInf; }, true, 176},
+        {"an angle that is not a number", [](CResults& r) { r.GetAngles()[0].z = kNaN; }, true, 176},
+        {"divisions past the end of the track",
+         [divisions](CResults& r) { r.GetDivisions()[9] = divisions + 4; }, true, 176},
     };
     for (const Case& c : cases) {
         CResults results;
-        FillLap(results, 10, c.lap, c.firstDivision);
-        ASSERT_EQ(0, WriteResultsSideFile(results, side)) << c.what;
+        FillLap(results, 10, kGoodLap);
+        c.spoil(results);
+        if (c.bound) {
+            CReplacingFile bound(side);
+            WriteResultsSideFile(results, bound, fingerprint);
+            bound.Commit();
+        } else {
+            ASSERT_EQ(0, WriteResultsSideFile(results, side)) << c.what;
+        }
         CCorvaneDoc fresh;
         EXPECT_TRUE(fresh.OnOpenDocument(path.c_str())) << c.what;
         EXPECT_EQ(c.code, LastErrorShown(recorder)) << c.what;
@@ -141,14 +149,46 @@ TEST(DocumentSideFile, ASideFileWithImpossibleValuesIsRefusedAndTheDocumentStill
         EXPECT_STREQ("'84 Honda CRX", fresh.m_VehicleType.GetText()) << c.what;
         recorder.Clear();
     }
-    // A summary read back from a segment record that is not finite is refused the same way.
-    CResults results;
-    FillLap(results, 10, kGoodLap);
-    results.SegmentData[3].exitSpeed = kInf;
-    EXPECT_FALSE(AreResultsPlausible(results, divisions));
-    results.SegmentData[3].exitSpeed = 40.0f;
-    results.TimeInGear[2] = kNaN;
-    EXPECT_FALSE(AreResultsPlausible(results, divisions));
+    // The message says that the results, not the document, could not be read.
+    MessageBoxContent box;
+    ASSERT_TRUE(BuildErrorMessage(kErrorResultsUnreadable, false, nullptr, &box));
+    EXPECT_NE(std::string::npos, box.text.find("Simulation Results")) << box.text;
+    EXPECT_NE(std::string::npos, box.text.find("opened without")) << box.text;
+}
+
+TEST(DocumentSideFile, ASideFileLeftAsideByAnInterruptedSaveIsFoundWhenItIsTheDocuments)
+{
+    MessageBoxRecorder recorder;
+    CCorvaneDoc doc;
+    BuildDocument(doc, kCrxLoudon);
+    FillLap(doc.m_Results, 20, kGoodLap);
+    const std::string path = SaveDocument(doc, "aside.cvn");
+    const std::string side = CCorvaneDoc::GetSideFilePath(path.c_str()).GetString();
+    const std::string kept = CCorvaneDoc::GetKeptSideFilePath(side.c_str()).GetString();
+    const std::string ownSide = ReadAll(side, true);
+
+    // The save stopped after the side file stepped aside.
+    std::remove(side.c_str());
+    WriteAll(kept, ownSide, true);
+    CCorvaneDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(path.c_str()));
+    EXPECT_EQ(19, reopened.GetSampleCount());
+
+    // A side file aside of another version of the document is not taken, and is no damage either.
+    doc.m_Notes.SetFromText("Saved again", FALSE);
+    SaveDocument(doc, "aside.cvn");
+    EXPECT_FALSE(Exists(kept));
+    std::remove(side.c_str());
+    WriteAll(kept, ownSide, true);
+    CCorvaneDoc other;
+    ASSERT_TRUE(other.OnOpenDocument(path.c_str()));
+    EXPECT_EQ(0, other.GetSampleCount());
+    EXPECT_TRUE(recorder.Boxes().empty());
+
+    // The next save leaves nothing aside.
+    SaveDocument(doc, "aside.cvn");
+    EXPECT_FALSE(Exists(kept));
+    EXPECT_TRUE(Exists(side));
 }
 
 TEST(DocumentFile, TinyZoneLimitsReadBackAsTheyWereWritten)
@@ -232,6 +272,59 @@ TEST(DocumentSaves, ASaveThatCannotCreateItsTemporaryFileKeepsTheOldFiles)
         doc, recorder, "corvane_saves_root",
         [](const std::string& path) { return std::make_shared<BlockedTemporaryFile>(path); },
         [](int shown) { return shown == 79; });
+}
+
+// The document's own file cannot be replaced (another program holds it, or it is immutable) after both
+// new files were written: the old pair stays as it was, with or without results in the new document.
+TEST(DocumentSaves, ADocumentThatCannotBeReplacedKeepsTheOldDocumentAndItsResults)
+{
+    MessageBoxRecorder recorder;
+    const struct {
+        const char* what;
+        int newSamples;  // 0: the new document has no results
+    } cases[] = {{"new results", 30}, {"no results any more", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CCorvaneDoc doc;
+        BuildDocument(doc, kCrxLoudon);
+        FillLap(doc.m_Results, 20, kGoodLap);
+        const std::string path = SaveDocument(doc, "held.cvn");
+        const std::string side = CCorvaneDoc::GetSideFilePath(path.c_str()).GetString();
+        const std::string kept = CCorvaneDoc::GetKeptSideFilePath(side.c_str()).GetString();
+        const std::string oldDocument = ReadAll(path, true), oldSide = ReadAll(side, true);
+        ASSERT_FALSE(oldSide.empty());
+        doc.m_Notes.SetFromText("Not saved", FALSE);
+        if (c.newSamples > 0)
+            FillLap(doc.m_Results, c.newSamples, kGoodLap);
+        else
+            doc.m_Results.Free();
+        {
+            UnreplaceableFile held(path);
+            if (!held.IsInForce())
+                GTEST_SKIP() << "this system does not let the test hold the document unreplaceable";
+            EXPECT_FALSE(doc.WriteFile(path.c_str(), FALSE));
+        }
+        EXPECT_EQ(80, LastErrorShown(recorder));
+        recorder.Clear();
+        EXPECT_EQ(oldDocument, ReadAll(path, true));
+        EXPECT_EQ(oldSide, ReadAll(side, true));
+        for (const std::string& left : {TemporaryOf(path), TemporaryOf(side), kept})
+            EXPECT_FALSE(Exists(left)) << left;
+        CCorvaneDoc reopened;
+        ASSERT_TRUE(reopened.OnOpenDocument(path.c_str()));
+        EXPECT_EQ(19, reopened.GetSampleCount());
+        EXPECT_STREQ("Built from presets", reopened.m_Notes.GetText());
+        EXPECT_TRUE(recorder.Boxes().empty());
+
+        // Once the file can be replaced the same save goes through, and the pair agrees again.
+        ASSERT_TRUE(doc.WriteFile(path.c_str(), FALSE));
+        EXPECT_EQ(c.newSamples > 0, Exists(side));
+        EXPECT_FALSE(Exists(kept));
+        CCorvaneDoc saved;
+        ASSERT_TRUE(saved.OnOpenDocument(path.c_str()));
+        EXPECT_EQ(c.newSamples > 0 ? c.newSamples - 1 : 0, saved.GetSampleCount());
+        EXPECT_STREQ("Not saved", saved.m_Notes.GetText());
+    }
 }
 
 #if !defined(_WIN32)

@@ -257,7 +257,7 @@ TEST(DocumentFile, ABadSideFileKeepsTheDocumentAndDropsOnlyTheResults)
 
     CCorvaneDoc fresh;
     EXPECT_TRUE(fresh.OnOpenDocument(path.c_str()));
-    EXPECT_EQ(81, LastErrorShown(recorder));
+    EXPECT_EQ(kErrorResultsUnreadable, LastErrorShown(recorder));
     EXPECT_EQ(0, fresh.GetSampleCount());
     EXPECT_STREQ("'84 Honda CRX", fresh.m_VehicleType.GetText());
     ErrorCode code = 0;
@@ -269,7 +269,7 @@ TEST(DocumentFile, AFailedSaveLeavesThePreviousFileAndNoTemporaryFile)
     MessageBoxRecorder recorder;
     CCorvaneDoc doc;
     BuildDocument(doc, kFormulaOneMonaco);
-    // The target is a folder: the complete temporary file cannot take its place.
+    // The target is a folder: no file may take its place, and none is begun.
     const std::string folder = DocTempPath("folder.cvn");
 #if defined(_WIN32)
     _mkdir(folder.c_str());
@@ -277,7 +277,7 @@ TEST(DocumentFile, AFailedSaveLeavesThePreviousFileAndNoTemporaryFile)
     mkdir(folder.c_str(), 0777);
 #endif
     EXPECT_FALSE(doc.WriteFile(folder.c_str(), FALSE));
-    EXPECT_EQ(80, LastErrorShown(recorder));
+    EXPECT_EQ(79, LastErrorShown(recorder));
     EXPECT_FALSE(Exists(TemporaryPathFor(folder.c_str()).GetString()));
     EXPECT_EQ(0, doc.GetUnitSystem());
 

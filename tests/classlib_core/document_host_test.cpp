@@ -82,7 +82,7 @@ TEST(DocumentTest, SavedFileOpensWithTheSameContents) {
   EXPECT_FALSE(doc.IsModified());
   EXPECT_STREQ("car.cvn", doc.GetTitle());
   EXPECT_EQ(8u, ReadAll(path).size());
-  EXPECT_FALSE(std::filesystem::exists(path + ".saving~"));
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 
   CNumberDoc other;
   ASSERT_TRUE(other.OnOpenDocument(path.c_str()));
@@ -102,7 +102,7 @@ TEST(DocumentTest, AFailedSaveKeepsTheOldFileAndTheModifiedFlag) {
   EXPECT_FALSE(doc.OnSaveDocument(path.c_str()));
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ((std::vector<BYTE>{1, 2, 3}), ReadAll(path));
-  EXPECT_FALSE(std::filesystem::exists(path + ".saving~"));
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
 
 TEST(DocumentTest, SavingIntoAMissingFolderFails) {

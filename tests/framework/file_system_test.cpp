@@ -1,6 +1,7 @@
 // The file-system helper on a scratch folder in the temporary folder of the test prefix (removed again
 // after each test): path splitting, listings with filters, directory trees, copying and comparing.
 #include "utility/VXFileSystem.h"
+#include "app/FailingWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -406,7 +407,39 @@ TEST_F(FileSystemTest, ACopyThatFailsPartWayIsRemoved)
   FailingCopy fs;
   EXPECT_FALSE(fs.CopyFile(Path("src.bin").c_str(), Path("dst.bin").c_str(), 10240));
   EXPECT_FALSE(Exists("dst.bin"));
+  EXPECT_FALSE(Exists("dst.bin.tmp"));
   EXPECT_EQ(Read("src.bin").size(), 30000u);
+}
+
+// Notes, while the data is copied, whether the destination's name is already taken.
+class WatchedCopy : public VXFileSystem {
+ public:
+  explicit WatchedCopy(std::string destination) : m_destination(std::move(destination)) {}
+  BOOL CopyFileData(CFile& source, CFile& destination, UINT nBufferSize) override
+  {
+    m_bNameTakenWhileCopying = ::GetFileAttributesA(m_destination.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return VXFileSystem::CopyFileData(source, destination, nBufferSize);
+  }
+  std::string m_destination;
+  bool m_bNameTakenWhileCopying = true;
+};
+
+// A copy under way has no file under the destination's name that a reader could take for the copy, and
+// one whose temporary file cannot be made leaves nothing behind.
+TEST_F(FileSystemTest, ACopyTakesTheDestinationsNameOnlyWhenWhole)
+{
+  Write("src.bin", std::string(30000, 'q'));
+  WatchedCopy fs(Path("dst.bin"));
+  ASSERT_TRUE(fs.CopyFile(Path("src.bin").c_str(), Path("dst.bin").c_str(), 4096));
+  EXPECT_FALSE(fs.m_bNameTakenWhileCopying);
+  EXPECT_EQ(Read("dst.bin"), std::string(30000, 'q'));
+  EXPECT_FALSE(Exists("dst.bin.tmp"));
+  {
+    BlockedTemporaryFile blocked(Path("other.bin"));
+    EXPECT_FALSE(m_fs.CopyFile(Path("src.bin").c_str(), Path("other.bin").c_str(), 4096));
+  }
+  EXPECT_FALSE(Exists("other.bin"));
+  EXPECT_FALSE(Exists("other.bin.tmp"));
 }
 
 // A memory file whose length promises more than it holds, or whose writes fail.

@@ -8,6 +8,7 @@
 #include "image/SysColorBitmap.h"
 #include "image/VXImage.h"
 #include "image/VXSplashWnd.h"
+#include "app/FailingWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -473,6 +474,58 @@ TEST(BmpFiles, WriteFailuresAreReportedNotThrown)
         EXPECT_FALSE(image.WriteImage(&file));
     }
     EXPECT_EQ(image.GetWidth(), 5);  // the image itself is untouched
+}
+
+namespace {
+
+// Writes the whole image and then reports a failure, as a write that fails part-way would.
+class FailingAfterWrite : public VXDib {
+protected:
+    BOOL PostWriteImage() override { return FALSE; }
+};
+
+}  // namespace
+
+// An image is written to a temporary file that takes the file's place only when whole: whatever fails,
+// an existing image stays as it was and no temporary file is left.
+TEST(BmpFiles, AnImageThatCannotBeWrittenWholeLeavesTheOldFile)
+{
+    const std::string path = TempFile("kept.bmp");
+    const Bytes old(64, 0x5A);
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<void>()> fail;
+        bool failingImage;
+    } cases[] = {
+        {"temporary file cannot be created", [&path] { return std::make_shared<BlockedTemporaryFile>(path); }, false},
+        {"file held open by another program",
+         [&path] {
+             auto held = std::make_shared<UnreplaceableFile>(path);
+             EXPECT_TRUE(held->IsInForce());
+             return held;
+         },
+         false},
+        {"write fails after the pixels", [] { return std::shared_ptr<void>(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(path, old);
+        VXDib good;
+        FailingAfterWrite failing;
+        VXDib& image = c.failingImage ? failing : good;
+        ASSERT_TRUE(ReadBytes(image, PatternFile()));
+        {
+            const std::shared_ptr<void> failure = c.fail();
+            EXPECT_FALSE(image.WriteImageFile(path.c_str()));
+        }
+        EXPECT_EQ(old, FileBytes(path));
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA((path + ".tmp").c_str()));
+        // The same image goes through once nothing stands in the way.
+        if (!c.failingImage) {
+            ASSERT_TRUE(image.WriteImageFile(path.c_str()));
+            EXPECT_EQ(BmpBytes(image), FileBytes(path));
+        }
+    }
 }
 
 TEST(BmpFiles, FileObjectsAreReusedButACallersFileIsLeftAlone)

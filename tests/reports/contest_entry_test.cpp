@@ -4,10 +4,14 @@
 
 #include "ContestToday.h"
 #include "app/DocumentFixtures.h"
+#include "app/FailingWrites.h"
+#include "ResultsFile.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -217,6 +221,75 @@ TEST_F(ContestEntryTest, AnEntryFileThatCannotBeOpenedShows79)
     EXPECT_FALSE(entry.WriteEntryFile(path.c_str()));
     EXPECT_EQ(79, LastErrorShown(boxes));
     EXPECT_FALSE(Exists(path));
+}
+
+// The entry and its results side file are written whole and replace an older entry of the same name
+// only together: a write that fails leaves the older entry and its results as they were, and the next
+// write holds one document, not the failed attempt's text appended to the last one.
+TEST_F(ContestEntryTest, AFailedEntryWriteKeepsTheOldEntryAndItsResults)
+{
+    MessageBoxRecorder boxes;
+    FillLap(m_Doc.m_Results, 200, kGoodLap);  // a side file larger than the entry
+    CContestEntry entry(&m_Doc, &m_Counts);
+    ASSERT_TRUE(entry.SetContestNumber("ABC041215"));
+    const std::string path = DocTempPath("held_entry.CSF");
+    const std::string side = CCorvaneDoc::GetSideFilePath(path.c_str()).GetString();
+    ASSERT_TRUE(entry.WriteEntryFile(path.c_str()));
+    const std::string oldEntry = ReadAll(path, true), oldSide = ReadAll(side, true);
+    ASSERT_GT(oldSide.size(), oldEntry.size() + 2000);
+    entry.SetComments("Second try");
+
+    using Failure = std::function<std::shared_ptr<void>(const std::string&)>;
+    struct Case {
+        const char* what;
+        Failure fail;
+    };
+    std::vector<Case> cases = {
+        {"temporary file cannot be created", [](const std::string& p) { return std::make_shared<BlockedTemporaryFile>(p); }},
+        {"entry cannot be replaced",
+         [](const std::string& p) {
+             auto held = std::make_shared<UnreplaceableFile>(p);
+             return held->IsInForce() ? held : nullptr;
+         }},
+#if !defined(_WIN32)
+        {"disk full in the document", [&oldEntry](const std::string&) {
+             return std::make_shared<FileSizeLimit>(static_cast<long>(oldEntry.size() / 2)); }},
+        {"disk full in the results", [&oldEntry](const std::string&) {
+             return std::make_shared<FileSizeLimit>(static_cast<long>(oldEntry.size() + 2000)); }},
+#endif
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            const std::shared_ptr<void> failing = c.fail(path);
+            if (!failing)
+                continue;  // this system cannot hold the file unreplaceable
+            EXPECT_FALSE(entry.WriteEntryFile(path.c_str()));
+        }
+        const int shown = LastErrorShown(boxes);
+        EXPECT_TRUE(shown >= 79 && shown <= 82) << shown;
+        boxes.Clear();
+        EXPECT_EQ(oldEntry, ReadAll(path, true));
+        EXPECT_EQ(oldSide, ReadAll(side, true));
+        for (const std::string& left : {path + ".tmp", side + ".tmp", side + ".old"})
+            EXPECT_FALSE(Exists(left)) << left;
+    }
+
+    ASSERT_TRUE(entry.WriteEntryFile(path.c_str()));
+    const std::string text = ReadAll(path);
+    EXPECT_EQ(0u, text.find(std::string(entry.FormatLines())));
+    EXPECT_EQ(text.find("\n4.10\n"), text.rfind("\n4.10\n"));
+    EXPECT_EQ(std::string(entry.FormatLines()) + ReadAll(m_DocPath), text);
+    // The entry's results belong to the entry file as it is now.
+    uint64_t fingerprint = 0;
+    ASSERT_TRUE(FingerprintFile(path.c_str(), &fingerprint));
+    CResults results;
+    bool found = false;
+    EXPECT_EQ(0, ReadResultsSideFile(results, side.c_str(), &found, 0, &fingerprint));
+    EXPECT_TRUE(found);
+    EXPECT_EQ(199, results.count);
+    std::remove(path.c_str());
+    std::remove(side.c_str());
 }
 
 TEST_F(ContestEntryTest, EntryFileNameNamesContestEntrantAndSubmission)

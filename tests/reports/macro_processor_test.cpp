@@ -4,10 +4,13 @@
 
 #include "shell/MessageCatalogue.h"
 #include "shell/MessageBoxRecorder.h"
+#include "app/FailingWrites.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -177,21 +180,48 @@ TEST_F(TemplateFolder, AnOutputThatIsTheTemplateItselfIsRefusedAndTheTemplateKep
     EXPECT_TRUE(processor.offered.empty());
 }
 
-#if !defined(_WIN32)
-// /dev/full accepts the open and fails every write that reaches it.
-TEST_F(TemplateFolder, AFailedWriteIsError134AndAFailedFlushOnClose135)
+// The report is written whole to a temporary file before it replaces the last one: whatever fails on the
+// way, the last report stays as it was and no temporary file is left.
+TEST_F(TemplateFolder, AFailedReportKeepsTheLastOneWhole)
 {
+    const std::string last = "<p>the last report</p>\n";
+    using Failure = std::function<std::shared_ptr<void>(const std::string& output)>;
     struct Case {
-        size_t size;
+        const char* what;
+        size_t templateSize;
+        Failure fail;
         ErrorCode code;
     };
-    // A template larger than the output's buffer fails while copying; a small one only when closing.
-    for (Case c : {Case{1 << 20, 134}, Case{10, 135}}) {
-        Write("in.html", std::string(c.size, 'x'));
+    std::vector<Case> cases = {
+        {"temporary file cannot be created", 10,
+         [](const std::string& output) { return std::make_shared<BlockedTemporaryFile>(output); }, 133},
+        {"report cannot be replaced", 10,
+         [](const std::string& output) {
+             auto held = std::make_shared<UnreplaceableFile>(output);
+             return held->IsInForce() ? held : nullptr;
+         },
+         134},
+#if !defined(_WIN32)
+        // A template larger than the output's buffer fails while copying; a small one only when flushing.
+        {"disk full while copying", 1 << 20, [](const std::string&) { return std::make_shared<FileSizeLimit>(65536); },
+         134},
+        {"disk full when flushing", 10, [](const std::string&) { return std::make_shared<FileSizeLimit>(5); }, 135},
+#endif
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("in.html", std::string(c.templateSize, 'x'));
+        Write("out.html", last);
         MessageBoxRecorder boxes;
         NoMacros processor;
-        EXPECT_FALSE(processor.ProcessFile(PathOf("in.html").c_str(), "/dev/full"));
+        {
+            const std::shared_ptr<void> failing = c.fail(PathOf("out.html"));
+            if (!failing)
+                continue;  // this system cannot hold the file unreplaceable
+            EXPECT_FALSE(processor.ProcessFile(PathOf("in.html").c_str(), PathOf("out.html").c_str()));
+        }
         ExpectOneError(boxes, c.code);
+        EXPECT_EQ(last, Read("out.html"));
+        EXPECT_FALSE(std::filesystem::is_regular_file(PathOf("out.html.tmp")));
     }
 }
-#endif

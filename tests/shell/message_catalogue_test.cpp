@@ -89,7 +89,7 @@ TEST(MessageCatalogue, KnowsExactlyTheCodesOfEachFamily)
                                           Range(64, 100),
                                           Range(102, 117),
                                           Range(130, 156),
-                                          {169, 170, 171, 173, 174}});
+                                          {169, 170, 171, 173, 174, 176}});
     // Component values out of range: per corner spring (13 values), damper (6), geometry (11), tire (16)
     // and brake (4); per axle the anti-roll bar (5); the brake system (2) and the steering (3).
     const int perKind[][2] = {{13, 4}, {6, 4}, {11, 4}, {16, 4}, {4, 4}, {5, 2}, {2, 1}, {3, 1}};
@@ -98,14 +98,14 @@ TEST(MessageCatalogue, KnowsExactlyTheCodesOfEachFamily)
         for (int place = 0; place < perKind[kind][1]; ++place)
             for (int field = 0; field < perKind[kind][0]; ++field, ++rangeCodes)
                 expectedErrors.insert(ComponentRangeCode(static_cast<ComponentKind>(kind), place, field));
-    EXPECT_EQ(errors.size(), 144u + rangeCodes);
+    EXPECT_EQ(errors.size(), 145u + rangeCodes);
     EXPECT_EQ(errors, expectedErrors);
 
     std::set<int> notices = Codes([](ErrorCode code) {
         MessageBoxContent content;
         return BuildInfoMessage(code, false, &content);
     });
-    EXPECT_EQ(notices, Range(101, 108));
+    EXPECT_EQ(notices, Range(101, 109));
 
     std::set<int> warnings = Codes([](ErrorCode code) {
         MessageBoxContent content;
@@ -370,7 +370,7 @@ TEST(MessageCatalogue, RefusesUnknownCodesAndMissingRequiredDetails)
     const ErrorCode unknownErrors[] = {0, 12, 13, 28, 63, 101, 118, 129, 157, 168, 172, 175, 200, 0xFFFF};
     for (ErrorCode code : unknownErrors)
         EXPECT_FALSE(BuildErrorMessage(code, false, "detail", &content)) << code;
-    for (ErrorCode code : {0, 100, 109, 200})
+    for (ErrorCode code : {0, 100, 110, 200})
         EXPECT_FALSE(BuildInfoMessage(static_cast<ErrorCode>(code), false, &content)) << code;
     for (ErrorCode code : {0, 101, 199, 222})
         EXPECT_FALSE(BuildWarningMessage(static_cast<ErrorCode>(code), &content)) << code;
