@@ -39,29 +39,6 @@ CCorvaneDoc* RunDocument()
     return g_Doc->GetSampleCount() > 0 ? g_Doc : nullptr;
 }
 
-// Dispatches messages until the condition holds or the time is up, without waiting for idle: a replay
-// keeps the queue busy.
-bool DispatchUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000)
-{
-    const DWORD start = ::GetTickCount();
-    MSG msg;
-    for (;;) {
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
-            if (!AfxGetApp()->PreTranslateMessage(&msg)) {
-                ::TranslateMessage(&msg);
-                ::DispatchMessage(&msg);
-            }
-            if (condition())
-                return true;
-        }
-        if (condition())
-            return true;
-        if (::GetTickCount() - start > timeoutMs)
-            return false;
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-}
-
 // A click on the track view's "Play"/"Stop" button, as the button tells its parent.
 void ClickPlay(CTrackView* view)
 {
