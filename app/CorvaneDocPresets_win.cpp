@@ -21,7 +21,11 @@ bool InFamily(UINT nID, int first, int last) { return static_cast<int>(nID) >= f
 void CCorvaneDoc::OnPresetCommand(UINT nID)
 {
     StopReplay();
-    if (ApplyPresetCommand(nID)) {
+    const BOOL applied = ApplyPresetCommand(nID);
+    // A new track (or the old one kept after a failed read) is shown whole, not at the last track's zoom.
+    if (InFamily(nID, PRESET_TRACK_FIRST, PRESET_TRACK_LAST))
+        ZoomTrackFull();
+    if (applied) {
         if (!COpenSpecEdit::IsOpen()) {
             AfterLoad();
             NotifyViews();

@@ -78,6 +78,12 @@ void BuildProgressReadouts(const ProgressValues& values, std::vector<DialogText>
 
 CString SlipTotalText(float slip) { return slip == 1000.0f ? CString("OG") : Formatted("%2.3f", slip); }
 
+void LiveRunPeaks::Take(float maxSpeed, float maxRpm)
+{
+    speed = std::fmax(speed, maxSpeed);
+    rpm = std::fmax(rpm, maxRpm);
+}
+
 void BuildLiveReadouts(const CResults& results, int sample, const LiveRunFacts& facts, std::vector<DialogText>& out)
 {
     auto value = [&](int channel) { return results.GetChannel(channel)[sample]; };

@@ -47,6 +47,14 @@ struct LiveRunFacts {
     float maxSpeed;       // ft/s, the run's peak
     float maxRpm;         // the run's peak engine speed
 };
+// The run's peaks as the live dialog shows them: the highest values seen since the run started. The
+// simulator's own peaks fall back when the lap search replays an earlier step and when the run-up lap ends.
+struct LiveRunPeaks {
+    float speed = 0.0f;  // ft/s
+    float rpm = 0.0f;
+    // Takes the simulator's peaks; a value that is not a number leaves a peak as it was.
+    void Take(float maxSpeed, float maxRpm);
+};
 // Every read-out of the live dialog from sample `sample` of the results (which must hold it).
 void BuildLiveReadouts(const CResults& results, int sample, const LiveRunFacts& facts,
                        std::vector<DialogText>& out);

@@ -169,6 +169,7 @@ BOOL CSimRunDlg::OnInitDialog()
     m_pThreadParams->stop = 0;
     m_bRunning = 1;
     m_SampleIndex = 0;
+    m_Peaks = LiveRunPeaks();
     m_pThread = StartRunWorker(SimThreadProc, m_pThreadParams);
     FAIL_IF(!m_pThread);
     m_TimerId = SetTimer(kRepaintTimer, kRepaintMs);
@@ -259,8 +260,9 @@ void CSimRunDlg::OnPaint()
 
 void CSimRunDlg::WriteReadouts(int sample)
 {
+    m_Peaks.Take(g_AI.s.MaxSpeed, g_AI.s.MaxRPM);
     const LiveRunFacts facts{static_cast<unsigned>(::GetTickCount() - g_RunStartTick), g_RunStatus,
-                             m_pDoc->m_Track.m_Length, g_AI.s.MaxSpeed, g_AI.s.MaxRPM};
+                             m_pDoc->m_Track.m_Length, m_Peaks.speed, m_Peaks.rpm};
     std::vector<DialogText> texts;
     BuildLiveReadouts(*m_pResults, sample, facts, texts);
     m_ShownTexts.resize(texts.size());

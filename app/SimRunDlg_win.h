@@ -69,6 +69,7 @@ private:
     SimRunThreadParams* m_pThreadParams;
     CResults* m_pResults;
     int m_SampleIndex;
+    LiveRunPeaks m_Peaks;
     CSliderCtrl m_StepsSlider;  // subclassed: the dialog's own objects, not temporary ones
     CButton m_PauseButton;
     CSliderCtrl* m_pStepsSlider;

@@ -6,6 +6,7 @@
 #include "TrackViewGeometry.h"
 #include "Units.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -53,6 +54,19 @@ const WheelRow kWheelRows[kDataWheelRows] = {{"Susp. Comp (in):", CORNER_COMPRES
                                              {"Tire Load (lbs):", CORNER_VERTICAL_LOAD, false},
                                              {"Tire Force (lbs):", CORNER_DRIVE_FORCE, false}};
 
+const char* const kAttitudeLabels[kDataAttitudeRows] = {"Yaw:", "Pitch:", "Roll:", "Yaw Rate:"};
+const char* const kGaugeLabels[kDataGauges] = {"Throttle:", "Brake:", "Steer:"};
+// The widest texts a value column holds: a left value with the longest unit, a gauge's value, a right value
+// (aero loads), a wheel value.
+const char* const kWidestLeftValue = "-0000.0 ft lbs";
+const char* const kWidestGaugeValue = "-000.0 deg";
+const char* const kWidestRightValue = "-0000.0 lbs";
+const char* const kWidestWheelValue = "-0000.0";
+// Rows of text and rules, top to bottom: time and distance, rule, six pairs and four attitude rows, rule,
+// three gauges and the gear, rule, the wheel heading and ten wheel rows, rule.
+const int kDataTextRows = 2 + kDataPairRows + kDataAttitudeRows + kDataGauges + 1 + 1 + kDataWheelRows;
+const int kDataRules = 4;
+
 CDataItem Item(const char* label, const char* format, float value)
 {
     CDataItem item;
@@ -96,16 +110,16 @@ CDataDisplayText MakeDataDisplayText(const CResults& results, int sample)
 
     // The sample's angles: x roll, y pitch, z heading (rad).
     const CVector3& angles = results.GetAngles()[i];
-    text.attitude[0] = Item("Yaw:", "%.1f deg", value(CHANNEL_SIDESLIP));
-    text.attitude[1] = Item("Pitch:", "%.1f deg", angles.y * kRadToDeg);
-    text.attitude[2] = Item("Roll:", "%.1f deg", angles.x * kRadToDeg);
-    text.attitude[3] = Item("Yaw Rate:", "%.1f deg/s", value(CHANNEL_YAW_RATE));
+    text.attitude[0] = Item(kAttitudeLabels[0], "%.1f deg", value(CHANNEL_SIDESLIP));
+    text.attitude[1] = Item(kAttitudeLabels[1], "%.1f deg", angles.y * kRadToDeg);
+    text.attitude[2] = Item(kAttitudeLabels[2], "%.1f deg", angles.x * kRadToDeg);
+    text.attitude[3] = Item(kAttitudeLabels[3], "%.1f deg/s", value(CHANNEL_YAW_RATE));
 
     const float throttle = value(CHANNEL_THROTTLE), brake = value(CHANNEL_BRAKE), steer = value(CHANNEL_STEER);
-    text.gauges[0] = {Item("Throttle:", "%.1f", throttle), 0.0f, kPedalMax, 0.0f, throttle};
-    text.gauges[1] = {Item("Brake:", "%.1f", brake), 0.0f, kPedalMax, 0.0f, brake};
+    text.gauges[0] = {Item(kGaugeLabels[0], "%.1f", throttle), 0.0f, kPedalMax, 0.0f, throttle};
+    text.gauges[1] = {Item(kGaugeLabels[1], "%.1f", brake), 0.0f, kPedalMax, 0.0f, brake};
     // Steering to the left (positive) draws its bar to the left of the centre.
-    text.gauges[2] = {Item("Steer:", "%.1f deg", steer), -kSteerGaugeLimit, kSteerGaugeLimit, 0.0f, -steer};
+    text.gauges[2] = {Item(kGaugeLabels[2], "%.1f deg", steer), -kSteerGaugeLimit, kSteerGaugeLimit, 0.0f, -steer};
 
     const float gear = value(CHANNEL_GEAR);
     text.gear.label = "Gear:";
@@ -126,4 +140,35 @@ CDataDisplayText MakeDataDisplayText(const CResults& results, int sample)
         }
     }
     return text;
+}
+
+CDataDisplayLayout LayoutDataDisplay(const std::function<int(const char*)>& textWidth, int h, int cw)
+{
+    int widestLeft = 0, widestRight = 0, widestWheel = textWidth("WHEEL DATA");
+    for (const char* label : {"Time:", "Distance:", "Gear:"})
+        widestLeft = std::max(widestLeft, textWidth(label));
+    for (int r = 0; r < kDataPairRows; ++r) {
+        widestLeft = std::max(widestLeft, textWidth(kLeftRows[r].label));
+        widestRight = std::max(widestRight, textWidth(kRightRows[r].label));
+    }
+    for (const char* label : kAttitudeLabels)
+        widestLeft = std::max(widestLeft, textWidth(label));
+    for (const char* label : kGaugeLabels)
+        widestLeft = std::max(widestLeft, textWidth(label));
+    for (const WheelRow& row : kWheelRows)
+        widestWheel = std::max(widestWheel, textWidth(row.label));
+
+    CDataDisplayLayout l;
+    const int gap = 2 * cw;
+    const int w = textWidth(kWidestWheelValue);
+    l.c1 = std::max(textWidth("Eng Spd:") + gap, widestLeft + cw) + kDataMargin;
+    l.c2 = std::max({textWidth("Wheel Spd. (rpm):") + gap + kDataMargin, widestWheel + cw + kDataMargin,
+                     l.c1 + textWidth(kWidestGaugeValue) + cw});
+    l.c3 = std::max(l.c2 + gap + w, l.c1 + textWidth(kWidestLeftValue) + gap);
+    l.c4 = l.c3 + gap + w;
+    l.c5 = std::max(l.c4 + gap + w, l.c3 + widestRight + cw);
+    l.c6 = l.c5 + gap + w;
+    l.width = std::max(l.c6, l.c5 + textWidth(kWidestRightValue)) + kDataMargin;
+    l.height = kDataMargin + kDataTextRows * h + kDataRules * (h / 2) + kDataMargin;
+    return l;
 }

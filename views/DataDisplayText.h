@@ -6,6 +6,8 @@
 #include "CString.h"
 #include "Corners.h"
 
+#include <functional>
+
 class CResults;
 
 const int kDataPairRows = 6;
@@ -48,3 +50,16 @@ struct CDataDisplayText {
 CString FormatDataValue(const char* format, float value);
 // The texts for sample `sample` (limited to the run's samples); without samples only hasSamples = false.
 CDataDisplayText MakeDataDisplayText(const CResults& results, int sample);
+
+// Pixels between the window's edges and the texts.
+const int kDataMargin = 5;
+
+// Where the Data Display's texts go: values at c1; wheel columns and gauges from c2; the right-hand labels at
+// c3 with their values at c5; wheel columns at c3, c4, c5; rules to c6. A column is moved right of its usual
+// place only as far as a label or value before it needs, so that no text runs into the next.
+struct CDataDisplayLayout {
+    int c1 = 0, c2 = 0, c3 = 0, c4 = 0, c5 = 0, c6 = 0;
+    int width = 0, height = 0;  // the client area that shows everything
+};
+// textWidth: the width of a text in the window's font; h and cw: its height and average character width.
+CDataDisplayLayout LayoutDataDisplay(const std::function<int(const char*)>& textWidth, int h, int cw);

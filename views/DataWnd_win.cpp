@@ -3,13 +3,13 @@
 
 #include "shell/Assert.h"
 #include "CorvaneDoc.h"
-#include "DataDisplayText.h"
+#include "SampleCursor.h"
 
 namespace {
 
 const int kWidth = 296;
 const int kHeight = 450;
-const int kMargin = 5;
+const int kMargin = kDataMargin;
 const int kGaugeInset = 2;  // pixels above and below a gauge in its row
 const COLORREF kGaugeBackground = RGB(250, 250, 250);
 const char* const kCorners[NUM_CORNERS] = {"LF", "RF", "LR", "RR"};
@@ -26,13 +26,31 @@ CDataWnd::CDataWnd(CFrameWnd* pMainFrame) : CResultToolWnd(RGB(190, 210, 251)), 
 {
     FAIL_IF(s_pInstance);
     s_pInstance = this;
-    CreateIn(pMainFrame, "Data Display", kWidth, kHeight);
+    CreateIn(pMainFrame, "Data Display", kDataDisplayLeft, kWidth, kHeight);
+    const CDataDisplayLayout layout = GetLayout();
+    GrowClientTo(layout.width, layout.height);
+    // The first paint shows the sample the document's views point at, as every later one does.
+    if (CCorvaneDoc* pDoc = GetActiveCorvaneDoc())
+        if (CSampleCursor* cursor = FindChartCursor(pDoc))
+            m_Sample = cursor->GetCursorSample();
     m_ThrottleGauge.SetColors(kGaugeBackground, RGB(0, 250, 0));
     m_BrakeGauge.SetColors(kGaugeBackground, RGB(250, 0, 0));
     m_SteerGauge.SetColors(kGaugeBackground, RGB(0, 0, 250));
 }
 
 CDataWnd::~CDataWnd() { s_pInstance = nullptr; }
+
+CDataDisplayLayout CDataWnd::LayoutFor(const CPaintText& t)
+{
+    return LayoutDataDisplay([&t](const char* text) { return t.Width(text); }, t.h, t.cw);
+}
+
+CDataDisplayLayout CDataWnd::GetLayout()
+{
+    CClientDC dc(this);
+    const CPaintText t(dc, m_Font);
+    return LayoutFor(t);
+}
 
 void CDataWnd::OnPaint()
 {
@@ -42,11 +60,9 @@ void CDataWnd::OnPaint()
         return;
     SetWindowText("Simulation Data");
     CPaintText t(dc, m_Font);
-    const int h = t.h, cw = t.cw;
-    const int c1 = t.Width("Eng Spd:") + 2 * cw + kMargin;
-    const int c2 = t.Width("Wheel Spd. (rpm):") + 2 * cw + kMargin;
-    const int w = t.Width("-0000.0");
-    const int c3 = c2 + 2 * cw + w, c4 = c3 + 2 * cw + w, c5 = c4 + 2 * cw + w, c6 = c5 + 2 * cw + w;
+    const int h = t.h;
+    const CDataDisplayLayout layout = LayoutFor(t);
+    const int c1 = layout.c1, c2 = layout.c2, c3 = layout.c3, c4 = layout.c4, c5 = layout.c5, c6 = layout.c6;
 
     // The sample is limited to the active document's samples, which may be fewer than the one it was
     // given for.

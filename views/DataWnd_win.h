@@ -3,6 +3,7 @@
 #pragma once
 
 #include "BarGauge_win.h"
+#include "DataDisplayText.h"
 #include "ResultToolWnd_win.h"
 
 class CDataWnd : public CResultToolWnd {
@@ -11,6 +12,8 @@ public:
     ~CDataWnd() override;
 
     static CDataWnd* GetInstance() { return s_pInstance; }
+    // Where the texts go in the window's font, and the client size that shows them all.
+    CDataDisplayLayout GetLayout();
 
     CBarGauge m_ThrottleGauge;
     CBarGauge m_BrakeGauge;
@@ -23,5 +26,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    static CDataDisplayLayout LayoutFor(const CPaintText& t);
+
     static CDataWnd* s_pInstance;
 };

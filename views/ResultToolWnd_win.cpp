@@ -5,9 +5,10 @@
 #include "CorvaneDoc.h"
 #include "classlib/win/MDI.h"
 
+#include <algorithm>
+
 namespace {
 
-const int kToolWindowLeft = 100;
 const int kToolWindowTop = 100;
 const int kFontPoints = 80;  // tenths of a point
 
@@ -27,17 +28,28 @@ CCorvaneDoc* CResultToolWnd::GetActiveCorvaneDoc()
     return pDoc && pDoc->IsKindOf(RUNTIME_CLASS(CCorvaneDoc)) ? static_cast<CCorvaneDoc*>(pDoc) : nullptr;
 }
 
-void CResultToolWnd::CreateIn(CFrameWnd* pMainFrame, const char* title, int width, int height)
+void CResultToolWnd::CreateIn(CFrameWnd* pMainFrame, const char* title, int left, int width, int height)
 {
     FAIL_IF(!pMainFrame || !pMainFrame->GetSafeHwnd());
     LPCTSTR windowClass = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursor(NULL, IDC_ARROW),
                                               static_cast<HBRUSH>(m_BkBrush.GetSafeHandle()));
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
-    FAIL_IF(!CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, windowClass, title, style, kToolWindowLeft, kToolWindowTop,
+    FAIL_IF(!CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, windowClass, title, style, left, kToolWindowTop,
                       width, height, pMainFrame->GetSafeHwnd(), 0));
     BringWindowToTop();
     CClientDC dc(this);
     m_Font.CreatePointFont(kFontPoints, "MS Sans Serif", &dc);
+}
+
+void CResultToolWnd::GrowClientTo(int width, int height)
+{
+    CRect client, window;
+    GetClientRect(&client);
+    GetWindowRect(&window);
+    const int dx = std::max(width - client.Width(), 0), dy = std::max(height - client.Height(), 0);
+    if (dx > 0 || dy > 0)
+        SetWindowPos(nullptr, 0, 0, window.Width() + dx, window.Height() + dy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CResultToolWnd::PostNcDestroy() { delete this; }

@@ -7,6 +7,11 @@
 
 class CCorvaneDoc;
 
+// Where the tool windows open in the main frame: the Time Slip at the left, the Data Display beside it.
+const int kTimeSlipLeft = 100;
+const int kTimeSlipWidth = 170;
+const int kDataDisplayLeft = kTimeSlipLeft + kTimeSlipWidth + 10;
+
 class CResultToolWnd : public CWnd {
 public:
     // The document of the main frame's active child window, or null.
@@ -14,8 +19,10 @@ public:
 
 protected:
     CResultToolWnd(COLORREF background);
-    // Creates the window in the main frame at (100, 100); the frame must exist.
-    void CreateIn(CFrameWnd* pMainFrame, const char* title, int width, int height);
+    // Creates the window in the main frame at (left, 100); the frame must exist.
+    void CreateIn(CFrameWnd* pMainFrame, const char* title, int left, int width, int height);
+    // Makes the window larger where its client area is smaller than width x height.
+    void GrowClientTo(int width, int height);
     void PostNcDestroy() override;
 
     // The paint's text metrics and selected objects; puts back what it changed when it goes.

@@ -62,22 +62,26 @@ CTableText MakePerformanceText(const CCorvaneDoc& doc)
     CTableText text = EmptyText(kPerformanceTable);
     const CResults& results = doc.m_Results;
     const CLapSummary& lap = results.LapSummary;
+    // A run stopped before its timed lap ended (a live run cancelled) has no lap to show: its summary is
+    // empty and its time in each gear covers only part of a lap.
+    const bool unfinished = results.IsAllocated() && !results.IsLapFinished();
+    auto value = [unfinished](const CString& shown) { return unfinished ? CString(kSimSpecUnknownText) : shown; };
     text.Set(0, 0, "RACE RESULTS", true);
     text.Set(1, 0, "Elapsed Time");
-    text.Set(1, 1, FormatTableTime(lap.lapTime));
+    text.Set(1, 1, value(FormatTableTime(lap.lapTime)));
     text.Set(2, 0, "Avg. Speed");
-    text.Set(2, 1, FormatNumber("%.1f mph", lap.averageSpeed * kMphPerFtPerSec));
+    text.Set(2, 1, value(FormatNumber("%.1f mph", lap.averageSpeed * kMphPerFtPerSec)));
     text.Set(4, 0, "PEAK VALUES", true);
     text.Set(5, 0, "Vehicle Speed");
-    text.Set(5, 1, FormatNumber("%.1f mph", lap.topSpeed * kMphPerFtPerSec));
+    text.Set(5, 1, value(FormatNumber("%.1f mph", lap.topSpeed * kMphPerFtPerSec)));
     text.Set(6, 0, "Engine Speed");
-    text.Set(6, 1, FormatNumber("%.1f rpm", lap.topEngineSpeed));
+    text.Set(6, 1, value(FormatNumber("%.1f rpm", lap.topEngineSpeed)));
 
     static const char* const gears[RESULTS_NUM_GEARS] = {"1st", "2nd", "3rd", "4th", "5th", "6th"};
     text.Set(0, 2, "Time in Gear", true);
     SetColumn(text, 2, 1, gears, RESULTS_NUM_GEARS);
     for (int g = 0; g < RESULTS_NUM_GEARS; ++g)
-        text.Set(1 + g, 3, FormatTableTime(results.TimeInGear[g]));
+        text.Set(1 + g, 3, value(FormatTableTime(results.TimeInGear[g])));
     return text;
 }
 

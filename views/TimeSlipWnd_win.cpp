@@ -7,7 +7,6 @@
 
 namespace {
 
-const int kWidth = 170;
 const int kHeight = 270;
 const int kMargin = 5;
 const int kRuleRight = 150;
@@ -24,7 +23,7 @@ CTimeSlipWnd::CTimeSlipWnd(CFrameWnd* pMainFrame) : CResultToolWnd(RGB(255, 255,
 {
     FAIL_IF(s_pInstance);
     s_pInstance = this;
-    CreateIn(pMainFrame, "Time Slip", kWidth, kHeight);
+    CreateIn(pMainFrame, "Time Slip", kTimeSlipLeft, kTimeSlipWidth, kHeight);
 }
 
 CTimeSlipWnd::~CTimeSlipWnd() { s_pInstance = nullptr; }

@@ -14,6 +14,7 @@ BEGIN_MESSAGE_MAP(CScrollView, CView)
     ON_WM_SIZE()
     ON_WM_HSCROLL()
     ON_WM_VSCROLL()
+    ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
 namespace {
@@ -85,8 +86,11 @@ void CScrollView::UpdateBars()
         info.nPage = nTotal[i] > nClient[i] ? (UINT)nClient[i] : 0;
         info.nPos = rPos;
         SetScrollInfo(nBars[i], &info, TRUE);
-        if (!GetScrollBarCtrl(nBars[i]))
-            ShowScrollBar(nBars[i], nTotal[i] > nClient[i]);
+        // A view that scrolls with a shared bar shows no bar of its own, also when it showed one before
+        // the bar was shared (a view sized while it is created).
+        const BOOL bOwnBar = GetScrollBarCtrl(nBars[i]) == nullptr;
+        if (bOwnBar || (GetStyle() & (i == 0 ? WS_HSCROLL : WS_VSCROLL)) != 0)
+            ShowScrollBar(nBars[i], bOwnBar && nTotal[i] > nClient[i]);
     }
     if (ptNew != ptOld)
         ScrollWindow(ptOld.x - ptNew.x, ptOld.y - ptNew.y);
@@ -171,6 +175,24 @@ BOOL CScrollView::OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll)
     step(LOBYTE(nScrollCode), pt.x, m_lineDev.cx, m_pageDev.cx, SB_HORZ);
     step(HIBYTE(nScrollCode), pt.y, m_lineDev.cy, m_pageDev.cy, SB_VERT);
     return OnScrollBy(CSize(pt.x - ptOrig.x, pt.y - ptOrig.y), bDoScroll);
+}
+
+BOOL CScrollView::OnMouseWheel(UINT, short zDelta, CPoint)
+{
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    // The wheel scrolls the view down and up, or across when only its width exceeds the window.
+    const bool bVert = m_totalDev.cy > rectClient.Height();
+    const bool bHorz = m_totalDev.cx > rectClient.Width();
+    if (!bVert && !bHorz)
+        return FALSE;
+    UINT nLines = 3;
+    ::SystemParametersInfo(SPI_GETWHEELSCROLLLINES, 0, &nLines, 0);
+    const LONG nLine = bVert ? m_lineDev.cy : m_lineDev.cx;
+    const LONG nPage = bVert ? m_pageDev.cy : m_pageDev.cx;
+    LONG nScroll = nLines == WHEEL_PAGESCROLL ? nPage : std::min((LONG)nLines * nLine, nPage);
+    nScroll = ::MulDiv(-zDelta, nScroll, WHEEL_DELTA);
+    return OnScrollBy(bVert ? CSize(0, nScroll) : CSize(nScroll, 0), TRUE);
 }
 
 BOOL CScrollView::OnScrollBy(CSize sizeScroll, BOOL bDoScroll)

@@ -109,6 +109,9 @@ void VXTabWnd::SetScrollStyle(int nTab, DWORD dwStyle)
 {
     if (nTab >= 0 && nTab < m_scrollStyles.GetSize()) {
         m_scrollStyles[nTab] = dwStyle;
+        int nActive;
+        if (m_pActiveWnd != NULL && FindTab(m_pActiveWnd, nActive) && nActive == nTab)
+            SyncSharedBars(m_pActiveWnd, nTab);
         return;
     }
     m_scrollStyles.Add(dwStyle);
@@ -237,6 +240,20 @@ void VXTabWnd::SwitchToTab(CWnd* pWnd, int nTab)
             RestoreScrollState(nTab);
     }
     VXTabWndBase::SwitchToTab(pWnd, nTab);
+    SyncSharedBars(pWnd, nTab);
+}
+
+void VXTabWnd::SyncSharedBars(CWnd* pWnd, int nTab)
+{
+    // A window that scrolls with the shared bars set its range while another tab was active, or before
+    // its tab was added, on bars of its own: a size notice has it set the shared bars now (and put its
+    // own away).
+    if (pWnd == NULL || pWnd->m_hWnd == NULL || pWnd != m_pActiveWnd || nTab < 0 || nTab >= m_scrollStyles.GetSize() ||
+        (GetScrollStyle(nTab) & (WS_HSCROLL | WS_VSCROLL)) == 0)
+        return;
+    CRect rect;
+    pWnd->GetClientRect(&rect);
+    pWnd->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(rect.Width(), rect.Height()));
 }
 
 LRESULT VXTabWnd::OnTabActivated(WPARAM wParam, LPARAM lParam)

@@ -60,6 +60,8 @@ protected:
     void PlaceWindow(HDWP& hdwp, CWnd* pWnd, const RECT& rc, BOOL bScrollBar, UINT nExtraFlags);
     void SaveScrollState(int nTab);
     void RestoreScrollState(int nTab);
+    // Has the active tab's window set the shared bars from its own extent.
+    void SyncSharedBars(CWnd* pWnd, int nTab);
     void MoveSplitterTo(int x);
     // Sends the current message (a shared bar's scroll message) on to the active tab's window.
     void ForwardToActiveWnd();

@@ -144,6 +144,27 @@ void PostEnabledCommand(UINT nID)
     PostCommand(nID);
 }
 
+bool DispatchUntil(const std::function<bool()>& condition, DWORD timeoutMs)
+{
+    const DWORD start = ::GetTickCount();
+    MSG msg;
+    for (;;) {
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
+            if (!AfxGetApp()->PreTranslateMessage(&msg)) {
+                ::TranslateMessage(&msg);
+                ::DispatchMessage(&msg);
+            }
+            if (condition())
+                return true;
+        }
+        if (condition())
+            return true;
+        if (::GetTickCount() - start > timeoutMs)
+            return false;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
 CCorvaneDoc* OpenThroughDialog(const std::string& path)
 {
     const int before = DocumentCount();

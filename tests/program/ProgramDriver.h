@@ -8,6 +8,7 @@
 #include "CorvaneDoc.h"
 #include "MainFrm_win.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ void PostCommand(UINT nID);
 bool IsCommandEnabled(UINT nID);
 // Posts the command as PostCommand does once its update handlers say it is enabled (a test failure when not).
 void PostEnabledCommand(UINT nID);
+// Dispatches messages until the condition holds or the time is up, checking it after every message and
+// without waiting for idle (a replay or a live run keeps the queue busy).
+bool DispatchUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000);
 // File Open through its dialog, which gets the path typed in and OK. The opened document, or null.
 CCorvaneDoc* OpenThroughDialog(const std::string& path);
 // Save As on the active document through its dialog. TRUE when the document now has that path.

@@ -11,6 +11,7 @@
 #include "DataWnd_win.h"
 #include "MainFrameIds.h"
 #include "Presets.h"
+#include "ResultsTableText.h"
 #include "RunOptionsDialogIds.h"
 #include "SpecSheetIds.h"
 #include "TimeSlipWnd_win.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 using namespace program;
@@ -38,29 +40,6 @@ CCorvaneDoc* RunDocument()
     if (!g_Doc || !CCorvaneDoc::IsOpenDocument(g_Doc))
         return nullptr;
     return g_Doc->GetSampleCount() > 0 ? g_Doc : nullptr;
-}
-
-// Dispatches messages until the condition holds or the time is up, without waiting for idle: a replay
-// keeps the queue busy.
-bool DispatchUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000)
-{
-    const DWORD start = ::GetTickCount();
-    MSG msg;
-    for (;;) {
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
-            if (!AfxGetApp()->PreTranslateMessage(&msg)) {
-                ::TranslateMessage(&msg);
-                ::DispatchMessage(&msg);
-            }
-            if (condition())
-                return true;
-        }
-        if (condition())
-            return true;
-        if (::GetTickCount() - start > timeoutMs)
-            return false;
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
 }
 
 // A click on the track view's "Play"/"Stop" button, as the button tells its parent.
@@ -346,6 +325,63 @@ TEST_F(ResultViews, TheReplayMovesTheChartCursorAndTheDataDisplayAndStopsWhenAsk
         if (wnd)
             wnd->DestroyWindow();
     }
+    harness::PumpUntilIdle();
+}
+
+TEST_F(ResultViews, TheDataDisplayOpensBesideTheTimeSlipAtTheCursorWithEveryColumnInside)
+{
+    CCorvaneDoc* doc = RunDocument();
+    ASSERT_NE(nullptr, doc) << "needs the first test's run";
+    ASSERT_EQ(nullptr, CDataWnd::GetInstance());
+    CTrackView* view = doc->m_pTrackView;
+    // The user drags the track view's position bar somewhere into the lap, then opens both windows.
+    const int sample = doc->GetSampleCount() / 3;
+    HWND bar = view->GetPositionBar().m_hWnd;
+    view->SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, sample), reinterpret_cast<LPARAM>(bar));
+    ASSERT_EQ(sample, view->GetCursorSample());
+    PostEnabledCommand(ID_TOOLS_TIME_SLIP);
+    PostEnabledCommand(ID_TOOLS_DATA_WINDOW);
+    CDataWnd* data = CDataWnd::GetInstance();
+    CTimeSlipWnd* slip = CTimeSlipWnd::GetInstance();
+    ASSERT_NE(nullptr, data);
+    ASSERT_NE(nullptr, slip);
+    harness::PumpUntilIdle();
+    EXPECT_EQ(sample, data->m_Sample) << "the first paint shows the cursor's sample";
+
+    CRect dataRect, slipRect, overlap;
+    data->GetWindowRect(&dataRect);
+    slip->GetWindowRect(&slipRect);
+    EXPECT_FALSE(overlap.IntersectRect(&dataRect, &slipRect)) << "the Data Display opens beside the Time Slip";
+    const CDataDisplayLayout layout = data->GetLayout();
+    CRect client;
+    data->GetClientRect(&client);
+    EXPECT_GE(client.Width(), layout.width) << "the right column and the gauges inside the window";
+    EXPECT_GE(client.Height(), layout.height) << "the last wheel row inside the window";
+    harness::SaveScreenshot(MainFrame()->m_hWnd, "program_data_display_beside_time_slip");
+
+    for (CWnd* wnd : {static_cast<CWnd*>(slip), static_cast<CWnd*>(data)})
+        wnd->DestroyWindow();
+    harness::PumpUntilIdle();
+}
+
+TEST_F(ResultViews, TheSegmentTableHoldsTheLapOfAOneSegmentTrack)
+{
+    CCorvaneDoc* doc = RunDocument();
+    ASSERT_NE(nullptr, doc) << "needs the first test's run";
+    ASSERT_EQ(1, doc->m_Track.m_NumSegments) << "the built-in tracks have one segment";
+    ActiveChild()->GetLeftTabs()->ActivateTab(2);
+    harness::PumpUntilIdle();
+    const CTableText performance = MakePerformanceText(*doc);
+    const CTableText segments = MakeSegmentText(*doc);
+    // Row 2 is segment 1: the whole lap, entered and left at the start line.
+    EXPECT_STREQ(performance.GetText(1, 1), segments.GetText(2, 1)) << "the segment's time is the lap time";
+    for (int col = 2; col <= 4; ++col)
+        EXPECT_GT(std::atof(segments.GetText(2, col)), 10.0) << "speed column " << col;
+    for (int col = 5; col <= 6; ++col)
+        EXPECT_GT(std::atoi(segments.GetText(2, col)), 1000) << "rpm column " << col;
+    EXPECT_STREQ(" ", segments.GetText(3, 1)) << "no second segment";
+    harness::SaveScreenshot(MainFrame()->m_hWnd, "program_segment_table_after_run");
+    ActiveChild()->GetLeftTabs()->ActivateTab(0);
     harness::PumpUntilIdle();
 }
 

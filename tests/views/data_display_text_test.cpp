@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -122,4 +124,63 @@ TEST(DataDisplayText, GaugesRunFromZeroAndSteerBarsPointToTheTurnsSide)
     EXPECT_EQ("12.0 deg", S(left.gauges[2].item.value));
     EXPECT_LT(left.gauges[2].to, left.gauges[2].from) << "left steer: bar left of the centre";
     EXPECT_GT(right.gauges[2].to, right.gauges[2].from) << "right steer: bar right of the centre";
+}
+
+namespace {
+
+// A font whose texts are `perChar` pixels a character, except the characters of `wide`, which take
+// `wideWidth`: a proportional font in which some labels come out longer than the usual ones.
+struct FakeFont {
+    int perChar;
+    const char* wide;
+    int wideWidth;
+    int h, cw;
+    int Width(const char* text) const
+    {
+        int width = 0;
+        for (const char* c = text; *c; ++c)
+            width += std::strchr(wide, *c) ? wideWidth : perChar;
+        return width;
+    }
+};
+
+const char* const kLeftLabels[] = {"Time:", "Distance:", "Speed:", "Lat. G:", "Lon. G:", "Eng. Spd:",
+                                   "Eng. Trq:", "Eng. Pwr:", "Yaw:", "Pitch:", "Roll:", "Yaw Rate:",
+                                   "Throttle:", "Brake:", "Steer:", "Gear:"};
+const char* const kRightLabels[] = {"Body Drag:", "Body Lift:", "Front Wing Drag:", "Front Wing Lift:",
+                                    "Rear Wing Drag:", "Rear Wing Lift:"};
+const char* const kWheelLabels[] = {"Susp. Comp (in):", "Spring Force (lbs):", "Damper Vel. (in/s):",
+                                    "Damper Force. (lbs):", "Slip Ang (deg):", "Slip Ratio (%):",
+                                    "Slip Total:", "Tire Spd. (rpm):", "Tire Load (lbs):", "Tire Force (lbs):"};
+
+}  // namespace
+
+TEST(DataDisplayLayout, NoLabelRunsIntoItsValueAndTheWindowHoldsEveryColumn)
+{
+    const FakeFont fonts[] = {
+        {6, "", 6, 13, 6},            // every character alike
+        {5, "DFS(lbs)", 9, 13, 5},   // capitals and brackets wider: "Damper Force. (lbs):" is the longest label
+        {7, "W", 12, 16, 7},          // the wing labels grow
+        {8, "-0", 10, 20, 8},         // wide digits: the values grow
+    };
+    for (const FakeFont& font : fonts) {
+        SCOPED_TRACE(font.perChar);
+        const CDataDisplayLayout l =
+            LayoutDataDisplay([&font](const char* text) { return font.Width(text); }, font.h, font.cw);
+        for (const char* label : kLeftLabels)
+            EXPECT_LT(kDataMargin + font.Width(label), l.c1) << label;
+        for (const char* label : kWheelLabels)
+            EXPECT_LT(kDataMargin + font.Width(label), l.c2) << label;
+        for (const char* label : kRightLabels)
+            EXPECT_LT(l.c3 + font.Width(label), l.c5) << label;
+        EXPECT_LT(l.c1 + font.Width("-0000.0 ft lbs"), l.c3) << "a left value before the right-hand labels";
+        EXPECT_LT(l.c1 + font.Width("-000.0 deg"), l.c2) << "a gauge's value before its bar";
+        const int columns[] = {l.c2, l.c3, l.c4, l.c5, l.c6};
+        for (int k = 0; k + 1 < 5; ++k)
+            EXPECT_LT(columns[k] + font.Width("-0000.0"), columns[k + 1]) << "wheel column " << k;
+        EXPECT_LE(l.c5 + font.Width("-0000.0 lbs") + kDataMargin, l.width) << "a right value inside the window";
+        EXPECT_LE(l.c6 + kDataMargin, l.width);
+        // 27 rows of text and 4 rules of half a row between the margins.
+        EXPECT_EQ(2 * kDataMargin + 27 * font.h + 4 * (font.h / 2), l.height);
+    }
 }

@@ -55,10 +55,12 @@ TEST_F(ResultWindowsTest, EachCommandOpensOneWindowThatDeletesItselfWhenClosed)
     ASSERT_NE(nullptr, data);
     harness::PumpUntilIdle();
     EXPECT_EQ("Simulation Data", Title(data));
-    CRect rect;
+    CRect rect, slipRect, overlap;
     data->GetWindowRect(&rect);
-    EXPECT_EQ(296, rect.Width());
-    EXPECT_EQ(450, rect.Height());
+    EXPECT_LE(296, rect.Width()) << "at least its usual size, larger where the font needs";
+    EXPECT_LE(450, rect.Height());
+    slip->GetWindowRect(&slipRect);
+    EXPECT_FALSE(overlap.IntersectRect(&rect, &slipRect)) << "the two windows open side by side";
 
     slip->SendMessage(WM_CLOSE);
     data->SendMessage(WM_CLOSE);

@@ -117,6 +117,26 @@ TEST(ResultsTableText, ADocumentWithoutARunShowsZeros)
         EXPECT_EQ(" 0: 0:  0", Text(text, g, 3));
 }
 
+TEST(ResultsTableText, ARunStoppedBeforeItsLapEndedShowsNoLapFiguresAndNoGearTimes)
+{
+    CCorvaneDoc doc;
+    ASSERT_TRUE(doc.m_Results.Allocate(100));
+    // A cancelled live run: samples and gear times of part of a lap, no lap summary.
+    doc.m_Results.TimeInGear[0] = 3.5f;
+    doc.m_Results.TimeInGear[1] = 7.25f;
+    const int valueCells[][2] = {{1, 1}, {2, 1}, {5, 1}, {6, 1}, {1, 3}, {2, 3}, {3, 3}, {6, 3}};
+    const CTableText stopped = MakePerformanceText(doc);
+    for (const auto& cell : valueCells)
+        EXPECT_EQ("***", Text(stopped, cell[0], cell[1])) << cell[0] << "," << cell[1];
+    EXPECT_EQ("Elapsed Time", Text(stopped, 1, 0));
+    EXPECT_EQ("1st", Text(stopped, 1, 2));
+
+    doc.m_Results.FinishLap(CLapSummary{83.4567f, 100.0f, 200.0f, 8512.25f});
+    const CTableText finished = MakePerformanceText(doc);
+    EXPECT_EQ(" 1:23:456", Text(finished, 1, 1));
+    EXPECT_EQ(" 0: 7:250", Text(finished, 2, 3));
+}
+
 TEST(ResultsTableText, ConditionsTakeEachWeatherAndDriverValueFromItsOwnParameter)
 {
     auto doc = OpenFixture("supra97_watkinsglen.cvn");
