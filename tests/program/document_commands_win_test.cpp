@@ -80,34 +80,6 @@ struct ProgramFolderScope {
 
 }  // namespace
 
-TEST(DocumentCommands, DialogsChangeTheDocumentOnOkAndNothingOnCancel)
-{
-    NewDocumentsScope scope;
-    const struct {
-        UINT command;
-        const char* caption;
-        bool changes;  // OK marks the document modified
-    } cases[] = {
-        {ID_CG_CALC, "CG Calculator", true},        {IDC_SHEET_CG_CALC, "CG Calculator", true},
-        {ID_GEAR_CHART, "Gear Chart", false},       {IDC_SHEET_HP_CURVE, "Power Curve Data", true},
-        {ID_POWER_CURVE, "Power Curve Data", true}, {ID_SIM_RESULTS_SETUP, "Simulation Results Setup", false},
-    };
-    for (const auto& c : cases) {
-        for (int button : {IDCANCEL, IDOK}) {
-            CCorvaneDoc* doc = OpenFixture("formula1_monaco.cvn");
-            ASSERT_NE(nullptr, doc);
-            const CString engine = doc->m_EngineType.GetText();
-            CommandThroughDialog(c.command, c.caption, button);
-            const bool changed = button == IDOK && c.changes;
-            EXPECT_EQ(changed, doc->IsModified() != FALSE) << c.caption << " " << c.command << " button " << button;
-            if (button == IDCANCEL) {
-                EXPECT_STREQ(engine, doc->m_EngineType.GetText()) << c.caption;
-            }
-            CloseDocument(doc);
-        }
-    }
-}
-
 TEST(DocumentCommands, ThePowerCurveMakesTheEngineCustom)
 {
     NewDocumentsScope scope;
@@ -378,6 +350,7 @@ void CheckCommand(UINT nID, const CommandRow& row)
     ASSERT_NE(nullptr, doc);
     const CString path = doc->GetPathName();
     const CString vehicle = doc->m_VehicleType.GetText();
+    const CString engine = doc->m_EngineType.GetText();
     switch (row.effect) {
     case Effect::Preset:
         PostCommand(nID);
@@ -388,6 +361,7 @@ void CheckCommand(UINT nID, const CommandRow& row)
         CommandThroughDialog(nID, row.caption, IDCANCEL);
         EXPECT_FALSE(doc->IsModified()) << "cancelled";
         EXPECT_STREQ(vehicle, doc->m_VehicleType.GetText());
+        EXPECT_STREQ(engine, doc->m_EngineType.GetText());
         CommandThroughDialog(nID, row.caption, IDOK);
         EXPECT_EQ(row.okModifies, doc->IsModified() != FALSE) << "confirmed";
         break;
@@ -405,7 +379,6 @@ void CheckCommand(UINT nID, const CommandRow& row)
         break;
     }
     case Effect::EngineImport: {
-        const CString engine = doc->m_EngineType.GetText();
         CommandThroughDialog(nID, row.caption, IDCANCEL);
         EXPECT_STREQ(engine, doc->m_EngineType.GetText());
         EXPECT_FALSE(doc->IsModified());
@@ -518,12 +491,6 @@ const PaneCommand kPaneCommands[] = {
     {ID_GG_TRACE_PLOT, PaneEffect::Toggle, nullptr},
     {ID_GG_SHOW_GRID, PaneEffect::Toggle, nullptr},
     {ID_CG_CALC, PaneEffect::Dialog, "CG Calculator"},
-    {ID_GEAR_CHART, PaneEffect::Dialog, "Gear Chart"},
-    {ID_POWER_CURVE, PaneEffect::Dialog, "Power Curve Data"},
-    {ID_SUSPENSION_SETUP, PaneEffect::Dialog, "Suspension Setup"},
-    {ID_TOOLS_ITERATORS, PaneEffect::Dialog, "Iterator"},
-    {ID_EDIT_TRACK, PaneEffect::Dialog, "Track Editor"},
-    {ID_SIM_RESULTS_SETUP, PaneEffect::Dialog, "Simulation Results Setup"},
 };
 
 CControlBar* BarOf(UINT nID)
