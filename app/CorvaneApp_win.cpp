@@ -34,6 +34,7 @@ BEGIN_MESSAGE_MAP(CCorvaneApp, CWinApp)
     ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
     ON_COMMAND(ID_FILE_NEW, OnFileNew)
     ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
+    ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE1 + 15, OnOpenRecentFile)
     ON_COMMAND(ID_HELP_USER_MANUAL, OnUserManual)
     ON_COMMAND(ID_FILE_PRINT_SETUP, CWinApp::OnFilePrintSetup)
 END_MESSAGE_MAP()
@@ -173,13 +174,18 @@ CMainFrame* CCorvaneApp::MainFrame()
     return static_cast<CMainFrame*>(m_pMainWnd);
 }
 
+void CCorvaneApp::MaximizeNewChild(CMainFrame* pFrame)
+{
+    if (pFrame->IsWorkbookMode())
+        pFrame->MaximizeActiveChild();
+}
+
 void CCorvaneApp::OnFileNew()
 {
     CMainFrame* pFrame = MainFrame();
     pFrame->StopActiveReplay();
     CWinApp::OnFileNew();
-    if (pFrame->IsWorkbookMode())
-        pFrame->MaximizeActiveChild();
+    MaximizeNewChild(pFrame);
 }
 
 void CCorvaneApp::OnFileOpen()
@@ -187,8 +193,16 @@ void CCorvaneApp::OnFileOpen()
     CMainFrame* pFrame = MainFrame();
     pFrame->StopActiveReplay();
     CWinApp::OnFileOpen();
-    if (pFrame->IsWorkbookMode())
-        pFrame->MaximizeActiveChild();
+    MaximizeNewChild(pFrame);
+}
+
+BOOL CCorvaneApp::OnOpenRecentFile(UINT nID)
+{
+    CMainFrame* pFrame = MainFrame();
+    pFrame->StopActiveReplay();
+    const BOOL bHandled = CWinApp::OnOpenRecentFile(nID);
+    MaximizeNewChild(pFrame);
+    return bHandled;
 }
 
 void CCorvaneApp::OnAppAbout()

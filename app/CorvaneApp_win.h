@@ -36,12 +36,17 @@ protected:
     afx_msg void OnAppAbout();
     afx_msg void OnFileNew();
     afx_msg void OnFileOpen();
+    // A document of the File menu's recent-file list, opened as File Open opens one.
+    afx_msg BOOL OnOpenRecentFile(UINT nID);
     afx_msg void OnUserManual();
     DECLARE_MESSAGE_MAP()
 
 private:
     // The main window, which every command requires to be the main frame (AssertFailed otherwise).
     CMainFrame* MainFrame();
+    // A document that New or Open has just put into a child frame is maximised in the workbook look,
+    // whether or not another document was open (a first child frame would otherwise come up restored).
+    static void MaximizeNewChild(CMainFrame* pFrame);
     // The scheme to start in from the preferences and the display, with the low-colour notice when due.
     void ApplyStartupColors();
     // The one document template: a vehicle document in a child frame, the setup sheet as its view.

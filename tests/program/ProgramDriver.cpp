@@ -1,8 +1,11 @@
 #include "ProgramDriver.h"
 
+#include "MainFrameIds.h"
 #include "classlib/win/DocTemplate.h"
 #include "classlib/win/DocView.h"
 #include "harness/Harness.h"
+#include "toolbars/VXToolBar.h"
+#include "toolbars/VXToolBarLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -95,29 +98,6 @@ CCorvaneDoc* Document(int index)
     return nullptr;
 }
 
-namespace {
-
-// Records what a command's update handlers say, as a menu item or a toolbar button would show it.
-class CProbeCmdUI : public CCmdUI {
-public:
-    explicit CProbeCmdUI(UINT nID)
-    {
-        m_nID = nID;
-        m_nIndexMax = 1;
-    }
-    void Enable(BOOL bOn) override
-    {
-        m_bEnabled = bOn;
-        m_bEnableChanged = TRUE;
-    }
-    void SetCheck(int) override {}
-    void SetRadio(BOOL) override {}
-    void SetText(LPCTSTR) override {}
-    BOOL m_bEnabled = TRUE;
-};
-
-}  // namespace
-
 bool IsCommandEnabled(UINT nID)
 {
     CProbeCmdUI probe(nID);
@@ -129,13 +109,6 @@ void PostCommand(UINT nID)
 {
     MainFrame()->PostMessage(WM_COMMAND, nID, 0);
     harness::PumpUntilIdle();
-}
-
-bool IsCommandEnabled(UINT nID)
-{
-    CProbeCmdUI probe(nID);
-    probe.DoUpdate(MainFrame(), TRUE);
-    return probe.m_bEnabled != FALSE;
 }
 
 void PostEnabledCommand(UINT nID)
@@ -223,6 +196,168 @@ BuiltInTracksScope::BuiltInTracksScope() : m_Old(CCorvaneDoc::GetStartupDirector
 }
 
 BuiltInTracksScope::~BuiltInTracksScope() { CCorvaneDoc::SetStartupDirectory(m_Old); }
+
+CCorvaneDoc* OpenFromRecentFiles(const std::string& path)
+{
+    AfxGetApp()->AddToRecentFileList(path.c_str());
+    const int before = DocumentCount();
+    PostCommand(ID_FILE_MRU_FILE1);
+    return DocumentCount() == before + 1 ? ActiveDocument() : nullptr;
+}
+
+const Pane kPanes[6] = {Pane::Sheet, Pane::LeftChart, Pane::LeftTable, Pane::RightChart, Pane::Track, Pane::RightTable};
+
+const char* PaneName(Pane pane)
+{
+    switch (pane) {
+    case Pane::Sheet:
+        return "sheet";
+    case Pane::LeftChart:
+        return "left chart";
+    case Pane::LeftTable:
+        return "left table";
+    case Pane::RightChart:
+        return "right chart";
+    case Pane::Track:
+        return "track view";
+    case Pane::RightTable:
+        return "right table";
+    }
+    return "?";
+}
+
+CView* ActivatePane(Pane pane)
+{
+    CChildFrame* child = ActiveChild();
+    if (!child)
+        return nullptr;
+    // The left pane's tabs: sheet, chart, table; the right pane's: the chart over the track view, table.
+    const bool left = pane == Pane::Sheet || pane == Pane::LeftChart || pane == Pane::LeftTable;
+    CSplitterPaneTabWnd* tabs = left ? child->GetLeftTabs() : child->GetRightTabs();
+    const int tab = pane == Pane::LeftChart || pane == Pane::RightTable ? 1 : pane == Pane::LeftTable ? 2 : 0;
+    tabs->ActivateTab(tab);
+    harness::PumpUntilIdle();
+    CWnd* shown = nullptr;
+    if (pane == Pane::RightChart || pane == Pane::Track)
+        shown = child->GetRightSplitter().GetPane(pane == Pane::RightChart ? 0 : 1, 0);
+    else
+        tabs->GetActiveTab(shown);
+    CView* view = dynamic_cast<CView*>(shown);
+    if (!view)
+        return nullptr;
+    // What the system sends a window that is clicked into, before the click itself.
+    view->SendMessage(WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(MainFrame()->m_hWnd),
+                      MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN));
+    harness::PumpUntilIdle();
+    return view;
+}
+
+namespace {
+
+// The popup of the menu that holds the command, and its position there; null when none does.
+HMENU FindMenuItem(HMENU hMenu, UINT nID, int& position)
+{
+    for (int i = 0, count = ::GetMenuItemCount(hMenu); i < count; ++i) {
+        if (HMENU hSub = ::GetSubMenu(hMenu, i)) {
+            if (HMENU found = FindMenuItem(hSub, nID, position))
+                return found;
+        } else if (::GetMenuItemID(hMenu, i) == nID) {
+            position = i;
+            return hMenu;
+        }
+    }
+    return nullptr;
+}
+
+// Opens every popup of the menu on the way to the command, as a user does, so that its update handlers run.
+bool OpenPopupsTo(HMENU hMenu, UINT nID)
+{
+    for (int i = 0, count = ::GetMenuItemCount(hMenu); i < count; ++i) {
+        HMENU hSub = ::GetSubMenu(hMenu, i);
+        int position = 0;
+        if (!hSub || !FindMenuItem(hSub, nID, position))
+            continue;
+        MainFrame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hSub), MAKELPARAM(i, FALSE));
+        OpenPopupsTo(hSub, nID);
+        return true;
+    }
+    return false;
+}
+
+void CollectMenuCommands(HMENU hMenu, std::vector<UINT>& commands)
+{
+    for (int i = 0, count = ::GetMenuItemCount(hMenu); i < count; ++i) {
+        if (HMENU hSub = ::GetSubMenu(hMenu, i)) {
+            CollectMenuCommands(hSub, commands);
+            continue;
+        }
+        const UINT nID = ::GetMenuItemID(hMenu, i);
+        // Separators, the logo at the end of the menu bar and the system's own commands (the maximised
+        // child's window menu) are no commands of ours.
+        if (nID != 0 && nID != ID_LOGO_ITEM && nID < 0xF000 &&
+            std::find(commands.begin(), commands.end(), nID) == commands.end())
+            commands.push_back(nID);
+    }
+}
+
+std::vector<VXToolBar*> Toolbars()
+{
+    CMainFrame* pFrame = MainFrame();
+    return {&pFrame->MainToolBar(), &pFrame->ChartToolBar(), &pFrame->TrackToolBar(), &pFrame->GGToolBar()};
+}
+
+// The toolbar with a button of the command, its update run as at idle time; null when none has it.
+VXToolBar* UpdatedToolbarWith(UINT nID)
+{
+    for (VXToolBar* bar : Toolbars()) {
+        if (bar->CommandToIndex(nID) < 0)
+            continue;
+        bar->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+        return bar;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+MenuItem MenuItemState(UINT nID)
+{
+    HMENU hBar = ::GetMenu(MainFrame()->m_hWnd);
+    if (!hBar || !OpenPopupsTo(hBar, nID))
+        return MenuItem::Absent;
+    int position = 0;
+    HMENU hMenu = FindMenuItem(hBar, nID, position);
+    if (!hMenu)
+        return MenuItem::Absent;
+    const UINT state = ::GetMenuState(hMenu, position, MF_BYPOSITION);
+    return (state & (MF_GRAYED | MF_DISABLED)) ? MenuItem::Grey : MenuItem::Enabled;
+}
+
+bool IsToolbarButtonEnabled(UINT nID)
+{
+    VXToolBar* bar = UpdatedToolbarWith(nID);
+    return bar && (bar->GetButtonStyle(bar->CommandToIndex(nID)) & VXTB_DISABLED) == 0;
+}
+
+bool IsToolbarButtonChecked(UINT nID)
+{
+    VXToolBar* bar = UpdatedToolbarWith(nID);
+    return bar && (bar->GetButtonStyle(bar->CommandToIndex(nID)) & VXTB_CHECKED) != 0;
+}
+
+std::vector<UINT> MenuAndToolbarCommands()
+{
+    std::vector<UINT> commands;
+    CollectMenuCommands(::GetMenu(MainFrame()->m_hWnd), commands);
+    for (VXToolBar* bar : Toolbars()) {
+        for (int i = 0, count = static_cast<int>(bar->SendMessage(TB_BUTTONCOUNT)); i < count; ++i) {
+            const UINT nID = bar->GetItemID(i);
+            if (nID != 0 && std::find(commands.begin(), commands.end(), nID) == commands.end())
+                commands.push_back(nID);
+        }
+    }
+    return commands;
+}
 
 std::string FixturePath(const char* name)
 {

@@ -27,9 +27,6 @@ CCorvaneDoc* Document(int index);
 // Types the path into a file dialog's name box and presses OK.
 void AnswerFileDialog(HWND hDlg, const std::string& path);
 
-// Whether the command's menu item or toolbar button is enabled for the active document, as its update
-// handlers say.
-bool IsCommandEnabled(UINT nID);
 // Posts the command to the main frame as a menu item or toolbar button does, and dispatches until the
 // program is idle again (a modal dialog that it opens runs inside).
 void PostCommand(UINT nID);
@@ -74,6 +71,29 @@ public:
 private:
     CString m_Old;
 };
+
+// Opens the file as a user reopens one: it is put on the File menu's recent-file list (as an earlier open
+// put it there) and its first entry is chosen. The opened document, or null.
+CCorvaneDoc* OpenFromRecentFiles(const std::string& path);
+
+// The panes of a document's child frame that a user can click into.
+enum class Pane { Sheet, LeftChart, LeftTable, RightChart, Track, RightTable };
+extern const Pane kPanes[6];
+const char* PaneName(Pane pane);
+// Makes the pane of the active child frame the active view as a user does: its tab is chosen, then the
+// view is clicked into. The view, or null.
+CView* ActivatePane(Pane pane);
+
+// How the main frame's menu bar shows a command after its popup was opened (its update handlers ran).
+enum class MenuItem { Absent, Enabled, Grey };
+MenuItem MenuItemState(UINT nID);
+// Whether a toolbar button of the command shows enabled after the bars' idle update; false when no toolbar
+// has the command.
+bool IsToolbarButtonEnabled(UINT nID);
+// Whether a toolbar button of the command shows checked after the bars' idle update.
+bool IsToolbarButtonChecked(UINT nID);
+// Every command of the menu bar (its popups, nested ones included) and of the four toolbars, once each.
+std::vector<UINT> MenuAndToolbarCommands();
 
 // A fixture file of tests/fixtures, as a Windows path.
 std::string FixturePath(const char* name);

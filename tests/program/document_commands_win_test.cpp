@@ -7,8 +7,12 @@
 #include "MainFrameIds.h"
 #include "PowerCurveDialogIds.h"
 #include "Presets.h"
+#include "SpecEditIds.h"
+#include "SpecSheet.h"
 #include "SpecSheetIds.h"
 #include "SpecsFormView_win.h"
+#include "DataWnd_win.h"
+#include "TimeSlipWnd_win.h"
 #include "app/EngineFileFixture.h"
 #include "shell/MessageBoxRecorder.h"
 #include "classlib/win/Preview.h"
@@ -28,9 +32,7 @@ namespace {
 
 CCorvaneDoc* OpenFixture(const char* name)
 {
-    CCorvaneDoc* doc = dynamic_cast<CCorvaneDoc*>(AfxGetApp()->OpenDocumentFile(FixturePath(name).c_str()));
-    harness::PumpUntilIdle();
-    return doc;
+    return OpenFromRecentFiles(FixturePath(name));
 }
 
 // Runs the command; the dialog it opens (caption given) is ended with the button.
@@ -42,83 +44,6 @@ void CommandThroughDialog(UINT nID, const char* caption, int button)
 }
 
 }  // namespace
-
-TEST(DocumentCommands, TheCommandsOfEveryWindowAreEnabledOnAnOpenDocument)
-{
-    NewDocumentsScope scope;
-    ASSERT_NE(nullptr, OpenFixture("champcar_indianapolis.cvn"));
-    const UINT enabled[] = {
-        ID_CG_CALC,
-        ID_GEAR_CHART,
-        ID_POWER_CURVE,
-        ID_SUSPENSION_SETUP,
-        PRESET_SUSPENSION_CUSTOM,
-        ID_TOOLS_ITERATORS,
-        ID_ENGINE_IMPORT,
-        ID_SIM_RUN,
-        ID_SIM_RUN_REAL_TIME,
-        ID_SIM_RESULTS_SETUP,
-        ID_FILE_PRINT,
-        ID_FILE_PRINT_PREVIEW,
-        ID_FILE_SAVE_AS,
-        ID_UNITS_US,
-        ID_CLEAR_COMPONENTS,
-        PRESET_TRACK_FIRST,
-        PRESET_VEHICLE_LAST,
-        PRESET_WEATHER_FIRST,
-        ID_CONTEST,
-        ID_REPORT_PRINT,
-        ID_REPORT_SETUP,
-        ID_REPORT_PREVIEW,
-        ID_EDIT_TRACK,
-        IDC_SHEET_EDIT_TRACK,
-        PRESET_TRACK_CUSTOM,
-        ID_CHART_PROPERTIES,
-        ID_CHART_ZOOM_IN,
-        ID_CHART_ZOOM_OUT,
-        ID_CHART_SHOW_ALL,
-        ID_TRACK_ZOOM_IN,
-        ID_TRACK_ZOOM_OUT,
-        ID_TRACK_ZOOM_FULL,
-        ID_GG_ZOOM_IN,
-        ID_GG_ZOOM_OUT,
-        ID_GG_BEST_FIT,
-        ID_GG_SHOW_GRID,
-        ID_GG_TRACE_PLOT,
-        ID_TOOLS_TIME_SLIP,
-        ID_TOOLS_DATA_WINDOW,
-    };
-    for (UINT nID : enabled)
-        EXPECT_TRUE(IsCommandEnabled(nID)) << "command " << nID;
-}
-
-TEST(DocumentCommands, DialogsChangeTheDocumentOnOkAndNothingOnCancel)
-{
-    NewDocumentsScope scope;
-    const struct {
-        UINT command;
-        const char* caption;
-        bool changes;  // OK marks the document modified
-    } cases[] = {
-        {ID_CG_CALC, "CG Calculator", true},        {IDC_SHEET_CG_CALC, "CG Calculator", true},
-        {ID_GEAR_CHART, "Gear Chart", false},       {IDC_SHEET_HP_CURVE, "Power Curve Data", true},
-        {ID_POWER_CURVE, "Power Curve Data", true}, {ID_SIM_RESULTS_SETUP, "Simulation Results Setup", false},
-    };
-    for (const auto& c : cases) {
-        for (int button : {IDCANCEL, IDOK}) {
-            CCorvaneDoc* doc = OpenFixture("formula1_monaco.cvn");
-            ASSERT_NE(nullptr, doc);
-            const CString engine = doc->m_EngineType.GetText();
-            CommandThroughDialog(c.command, c.caption, button);
-            const bool changed = button == IDOK && c.changes;
-            EXPECT_EQ(changed, doc->IsModified() != FALSE) << c.caption << " " << c.command << " button " << button;
-            if (button == IDCANCEL) {
-                EXPECT_STREQ(engine, doc->m_EngineType.GetText()) << c.caption;
-            }
-            CloseDocument(doc);
-        }
-    }
-}
 
 TEST(DocumentCommands, ThePowerCurveMakesTheEngineCustom)
 {
@@ -408,6 +333,7 @@ void CheckCommand(UINT nID, const CommandRow& row)
     ASSERT_NE(nullptr, doc);
     const CString path = doc->GetPathName();
     const CString vehicle = doc->m_VehicleType.GetText();
+    const CString engine = doc->m_EngineType.GetText();
     switch (row.effect) {
     case Effect::Preset:
         PostCommand(nID);
@@ -418,6 +344,7 @@ void CheckCommand(UINT nID, const CommandRow& row)
         CommandThroughDialog(nID, row.caption, IDCANCEL);
         EXPECT_FALSE(doc->IsModified()) << "cancelled";
         EXPECT_STREQ(vehicle, doc->m_VehicleType.GetText());
+        EXPECT_STREQ(engine, doc->m_EngineType.GetText());
         CommandThroughDialog(nID, row.caption, IDOK);
         EXPECT_EQ(row.okModifies, doc->IsModified() != FALSE) << "confirmed";
         break;
@@ -435,7 +362,6 @@ void CheckCommand(UINT nID, const CommandRow& row)
         break;
     }
     case Effect::EngineImport: {
-        const CString engine = doc->m_EngineType.GetText();
         CommandThroughDialog(nID, row.caption, IDCANCEL);
         EXPECT_STREQ(engine, doc->m_EngineType.GetText());
         EXPECT_FALSE(doc->IsModified());
@@ -519,4 +445,189 @@ TEST(DocumentCommands, EveryCommandOfTheDocumentsMapsDoesWhatItsRowSays)
                 break;
         }
     }
+}
+
+namespace {
+
+// What a command that is checked from every pane does there.
+enum class PaneEffect {
+    Bar,         // shows or hides one of the main frame's bars, and back
+    ToolWindow,  // opens its floating tool window, which the user then closes
+    Toggle,      // turns its toolbar button's check mark on or off, and back
+    Dialog,      // opens its dialog (caption given), which the user cancels
+};
+
+struct PaneCommand {
+    UINT command;
+    PaneEffect effect;
+    const char* caption;
+};
+
+const PaneCommand kPaneCommands[] = {
+    {ID_VIEW_TOOLBAR, PaneEffect::Bar, nullptr},
+    {ID_VIEW_STATUS_BAR, PaneEffect::Bar, nullptr},
+    {ID_VIEW_CHART_TOOLBAR, PaneEffect::Bar, nullptr},
+    {ID_VIEW_TRACK_TOOLBAR, PaneEffect::Bar, nullptr},
+    {ID_VIEW_GG_TOOLBAR, PaneEffect::Bar, nullptr},
+    {ID_TOOLS_TIME_SLIP, PaneEffect::ToolWindow, nullptr},
+    {ID_TOOLS_DATA_WINDOW, PaneEffect::ToolWindow, nullptr},
+    {ID_GG_TRACE_PLOT, PaneEffect::Toggle, nullptr},
+    {ID_GG_SHOW_GRID, PaneEffect::Toggle, nullptr},
+    {ID_CG_CALC, PaneEffect::Dialog, "CG Calculator"},
+};
+
+CControlBar* BarOf(UINT nID)
+{
+    CMainFrame* pFrame = MainFrame();
+    switch (nID) {
+    case ID_VIEW_TOOLBAR:
+        return &pFrame->MainToolBar();
+    case ID_VIEW_STATUS_BAR:
+        return &pFrame->StatusBar();
+    case ID_VIEW_CHART_TOOLBAR:
+        return &pFrame->ChartToolBar();
+    case ID_VIEW_TRACK_TOOLBAR:
+        return &pFrame->TrackToolBar();
+    default:
+        return &pFrame->GGToolBar();
+    }
+}
+
+bool IsToolWindowOpen(UINT nID)
+{
+    return nID == ID_TOOLS_TIME_SLIP ? CTimeSlipWnd::GetInstance() != nullptr : CDataWnd::GetInstance() != nullptr;
+}
+
+void CloseToolWindow(UINT nID)
+{
+    CWnd* pWnd = nID == ID_TOOLS_TIME_SLIP ? static_cast<CWnd*>(CTimeSlipWnd::GetInstance())
+                                            : static_cast<CWnd*>(CDataWnd::GetInstance());
+    if (pWnd)
+        pWnd->PostMessage(WM_CLOSE);
+    harness::PumpUntilIdle();
+}
+
+void CheckFromPane(const PaneCommand& c)
+{
+    SCOPED_TRACE("command " + std::to_string(c.command));
+    switch (c.effect) {
+    case PaneEffect::Bar: {
+        CControlBar* pBar = BarOf(c.command);
+        PostCommand(c.command);
+        EXPECT_FALSE(pBar->GetStyle() & WS_VISIBLE) << "hidden";
+        EXPECT_EQ(MenuItem::Enabled, MenuItemState(c.command)) << "the menu brings it back";
+        PostCommand(c.command);
+        EXPECT_TRUE(pBar->GetStyle() & WS_VISIBLE) << "shown again";
+        break;
+    }
+    case PaneEffect::ToolWindow:
+        PostCommand(c.command);
+        EXPECT_TRUE(IsToolWindowOpen(c.command));
+        CloseToolWindow(c.command);
+        EXPECT_FALSE(IsToolWindowOpen(c.command));
+        break;
+    case PaneEffect::Toggle: {
+        const bool before = IsToolbarButtonChecked(c.command);
+        PostCommand(c.command);
+        EXPECT_NE(before, IsToolbarButtonChecked(c.command));
+        PostCommand(c.command);
+        EXPECT_EQ(before, IsToolbarButtonChecked(c.command));
+        break;
+    }
+    case PaneEffect::Dialog: {
+        // The dialog over the main window, as the screen shows it (when screenshots are asked for).
+        const std::string shot = "dialog_" + std::to_string(c.command);
+        harness::WhenModal(
+            [shot](HWND dlg) {
+                harness::SaveScreenshot(::GetDesktopWindow(), shot);
+                harness::ClickButton(dlg, IDCANCEL);
+            },
+            c.caption);
+        PostCommand(c.command);
+        EXPECT_TRUE(harness::ModalActionsDone()) << "no \"" << c.caption << "\" dialog";
+        break;
+    }
+    }
+}
+
+}  // namespace
+
+// Every command of the menu bar and the toolbars shows enabled, as a user sees it in the menu (after its
+// popup's update) or on its button, and has a target on its route, whichever of the document's panes the
+// user last clicked into; the commands whose route meets the active view and child frame first are carried
+// out from each pane.
+TEST(DocumentCommands, EveryMenuAndToolbarCommandIsEnabledAndCarriedOutFromEveryPane)
+{
+    NewDocumentsScope scope;
+    MessageBoxRecorder recorder;
+    CCorvaneDoc* doc = OpenFixture("formula1_monaco.cvn");
+    ASSERT_NE(nullptr, doc);
+    const std::vector<UINT> commands = MenuAndToolbarCommands();
+    ASSERT_GT(commands.size(), 50u);
+    for (Pane pane : kPanes) {
+        SCOPED_TRACE(PaneName(pane));
+        CView* view = ActivatePane(pane);
+        ASSERT_NE(nullptr, view);
+        EXPECT_EQ(view, ActiveChild()->GetActiveView());
+        for (UINT nID : commands) {
+            const MenuItem menu = MenuItemState(nID);
+            const bool enabled = menu == MenuItem::Absent ? IsToolbarButtonEnabled(nID) : menu == MenuItem::Enabled;
+            EXPECT_TRUE(enabled) << "command " << nID << " is grey";
+            if (enabled) {
+                EXPECT_TRUE(IsHandled(nID)) << "command " << nID << " is enabled but nothing carries it out";
+            }
+        }
+        for (const PaneCommand& c : kPaneCommands)
+            CheckFromPane(c);
+        EXPECT_FALSE(doc->IsModified());
+    }
+    ActivatePane(Pane::Sheet);
+    EXPECT_TRUE(recorder.Boxes().empty());
+}
+
+// With no document open, a file chosen from the recent-file list comes up maximised, as a new one does.
+TEST(DocumentCommands, AFileReopenedWithNoDocumentOpenComesUpMaximised)
+{
+    CloseAllDocuments();
+    ASSERT_EQ(0, DocumentCount());
+    CCorvaneDoc* doc = OpenFixture("champcar_indianapolis.cvn");
+    ASSERT_NE(nullptr, doc);
+    CChildFrame* child = FrameOf(doc);
+    ASSERT_NE(nullptr, child);
+    EXPECT_TRUE(child->IsZoomed());
+    // The later tests start, as the program does, with a new document open.
+    PostCommand(ID_FILE_NEW);
+    CloseDocument(doc);
+    EXPECT_EQ(1, DocumentCount());
+}
+
+// The main window is active again, its caption drawn so, once an in-place edit on the sheet is over.
+TEST(DocumentCommands, TheMainFrameIsActiveAgainAfterAnInPlaceEdit)
+{
+    NewDocumentsScope scope;
+    CCorvaneDoc* doc = OpenFixture("formula1_monaco.cvn");
+    ASSERT_NE(nullptr, doc);
+    ASSERT_NE(nullptr, ActivatePane(Pane::Sheet));
+    const int kWeight = 5;  // the vehicle's weight, an editable number
+    ASSERT_EQ(&doc->m_Vehicle.m_Weight, &g_SheetEditors[kWeight].parameter(*doc));
+    CSimSpecEditCtrl& editor = doc->m_pSpecsView->Editor(kWeight);
+    for (int button : {IDC_SPECEDIT_OK, IDCANCEL}) {
+        // A first click gives the value the focus, a second opens its edit strip.
+        editor.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+        harness::PumpUntilIdle();
+        harness::WhenModal([button](HWND strip) {
+            ::SetDlgItemText(strip, IDC_SPECEDIT_TEXT, "1500");
+            harness::ClickButton(strip, button);
+        });
+        editor.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+        harness::PumpUntilIdle();
+        EXPECT_TRUE(harness::ModalActionsDone()) << "no edit strip";
+        EXPECT_EQ(MainFrame()->m_hWnd, ::GetActiveWindow()) << "button " << button;
+        WINDOWINFO info = {};
+        info.cbSize = sizeof info;
+        ASSERT_TRUE(::GetWindowInfo(MainFrame()->m_hWnd, &info));
+        EXPECT_EQ(static_cast<DWORD>(WS_ACTIVECAPTION), info.dwWindowStatus) << "button " << button;
+        harness::SaveScreenshot(MainFrame()->m_hWnd, "program_after_in_place_edit_" + std::to_string(button));
+    }
+    EXPECT_TRUE(doc->IsModified()) << "the edit confirmed with OK";
 }

@@ -56,69 +56,16 @@ private:
     AFX_PRINTDIALOGSINK m_pfnPrevious;
 };
 
-// The panes of a document's child frame that a user can click into.
-enum class Pane { Sheet, LeftChart, LeftTable, RightChart, Track, RightTable };
-const struct {
-    Pane pane;
-    const char* name;
-} kPanes[] = {{Pane::Sheet, "sheet"},         {Pane::LeftChart, "left chart"}, {Pane::LeftTable, "left table"},
-              {Pane::RightChart, "right chart"}, {Pane::Track, "track view"},  {Pane::RightTable, "right table"}};
-
-// Shows the pane's tab and clicks into its view, as a user does; the view that is then active.
+// Shows the pane's tab of the document's frame and clicks into its view, as a user does; the view that is
+// then active.
 CView* ClickInto(CCorvaneDoc* doc, Pane pane)
 {
     CChildFrame* child = FrameOf(doc);
     if (!child)
         return nullptr;
-    CView* view = nullptr;
-    switch (pane) {
-    case Pane::Sheet:
-    case Pane::LeftChart:
-    case Pane::LeftTable:
-        child->GetLeftTabs()->ActivateTab(pane == Pane::Sheet ? 0 : pane == Pane::LeftChart ? 1 : 2);
-        harness::PumpUntilIdle();
-        view = dynamic_cast<CView*>(child->GetLeftActiveTab());
-        break;
-    case Pane::RightChart:
-    case Pane::Track:
-        child->GetRightTabs()->ActivateTab(0);
-        harness::PumpUntilIdle();
-        view = pane == Pane::RightChart ? static_cast<CView*>(doc->m_pChartView2) : doc->m_pTrackView;
-        break;
-    case Pane::RightTable:
-        child->GetRightTabs()->ActivateTab(1);
-        harness::PumpUntilIdle();
-        view = dynamic_cast<CView*>(child->GetRightActiveTab());
-        break;
-    }
-    if (!view)
-        return nullptr;
-    view->SendMessage(WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(MainFrame()->m_hWnd),
-                      MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN));
+    child->MDIActivate();
     harness::PumpUntilIdle();
-    return child->GetActiveView();
-}
-
-// Whether the command's update handler enables it for the active pane.
-class CProbeCmdUI : public CCmdUI {
-public:
-    explicit CProbeCmdUI(UINT nID) { m_nID = nID; }
-    void Enable(BOOL bOn) override
-    {
-        m_bEnabled = bOn;
-        m_bEnableChanged = TRUE;
-    }
-    void SetCheck(int) override {}
-    void SetRadio(BOOL) override {}
-    void SetText(LPCTSTR) override {}
-    BOOL m_bEnabled = FALSE;
-};
-
-bool IsEnabled(UINT nID)
-{
-    CProbeCmdUI probe(nID);
-    probe.DoUpdate(MainFrame(), TRUE);
-    return probe.m_bEnabled != FALSE;
+    return ActivatePane(pane) ? child->GetActiveView() : nullptr;
 }
 
 // The number of pixels of a window that differ from its most common colour.
@@ -198,7 +145,7 @@ protected:
     {
         CView* view = ClickInto(g_Doc, pane);
         EXPECT_NE(nullptr, view);
-        EXPECT_TRUE(IsEnabled(ID_FILE_PRINT_PREVIEW));
+        EXPECT_TRUE(IsCommandEnabled(ID_FILE_PRINT_PREVIEW));
         PostCommand(ID_FILE_PRINT_PREVIEW);
         return CPreviewView::GetPreview(MainFrame());
     }
@@ -211,11 +158,11 @@ protected:
 
 TEST_F(Printing, PrintFromEveryPanePrintsTheDocumentsFivePages)
 {
-    for (const auto& p : kPanes) {
-        SCOPED_TRACE(p.name);
-        CView* view = ClickInto(g_Doc, p.pane);
+    for (Pane pane : kPanes) {
+        SCOPED_TRACE(PaneName(pane));
+        CView* view = ClickInto(g_Doc, pane);
         ASSERT_NE(nullptr, view);
-        ASSERT_TRUE(IsEnabled(ID_FILE_PRINT));
+        ASSERT_TRUE(IsCommandEnabled(ID_FILE_PRINT));
         int dialogs = 0;
         UINT maxPage = 0;
         PrintDialogAnswer answer([&](CPrintDialog* pPD) -> INT_PTR {
@@ -256,9 +203,9 @@ TEST_F(Printing, CtrlPWithAChartActivePrintsTheDocument)
 
 TEST_F(Printing, PreviewFromEveryPaneShowsTheFivePagesInPlaceOfTheClientUntilClosed)
 {
-    for (const auto& p : kPanes) {
-        SCOPED_TRACE(p.name);
-        CPreviewView* preview = OpenPreview(p.pane);
+    for (Pane pane : kPanes) {
+        SCOPED_TRACE(PaneName(pane));
+        CPreviewView* preview = OpenPreview(pane);
         ASSERT_NE(nullptr, preview) << "the preview takes the main frame's client";
         CView* view = FrameOf(g_Doc)->GetActiveView();
         EXPECT_EQ(kPages, preview->GetPageCount());
@@ -271,7 +218,7 @@ TEST_F(Printing, PreviewFromEveryPaneShowsTheFivePagesInPlaceOfTheClientUntilClo
         for (UINT nID : {AFX_ID_PREVIEW_PRINT, AFX_ID_PREVIEW_NEXT, AFX_ID_PREVIEW_PREV, AFX_ID_PREVIEW_NUMPAGE,
                          AFX_ID_PREVIEW_ZOOMIN, AFX_ID_PREVIEW_ZOOMOUT, AFX_ID_PREVIEW_CLOSE})
             EXPECT_NE(nullptr, preview->GetToolBar()->GetButton(nID)) << nID;
-        if (p.pane == Pane::Sheet) {
+        if (pane == Pane::Sheet) {
             harness::SaveScreenshot(MainFrame()->m_hWnd, "print_preview_page1");
             ClickToolbar(preview, AFX_ID_PREVIEW_NUMPAGE);
             ClickToolbar(preview, AFX_ID_PREVIEW_NEXT);
@@ -286,7 +233,7 @@ TEST_F(Printing, PreviewFromEveryPaneShowsTheFivePagesInPlaceOfTheClientUntilClo
         EXPECT_NE(nullptr, ::GetMenu(MainFrame()->m_hWnd)) << "the menu is back";
         EXPECT_TRUE(FrameOf(g_Doc)->IsWindowVisible());
         EXPECT_EQ(view, FrameOf(g_Doc)->GetActiveView());
-        EXPECT_TRUE(IsEnabled(ID_FILE_PRINT_PREVIEW));
+        EXPECT_TRUE(IsCommandEnabled(ID_FILE_PRINT_PREVIEW));
     }
 }
 
