@@ -44,7 +44,7 @@ struct CRunContext {
     unsigned RunStartTick = 0;
     long RunRecordCount = 0;   // records run since SimInit, forward and replayed (two physics steps each)
     long RunForwardCount = 0;  // records driven forward since SimInit
-    RunLimits Limits = {0, 0, 0};
+    RunLimits Limits = {0, 0, 0, 0};
     std::atomic<int> StopRun{0};  // set by another thread to end the run at the next SimStep
 
     CAttemptMemory Attempts;
