@@ -92,8 +92,10 @@ public:
     BOOL ValidateDriver(ErrorCode* code) const;
     BOOL ValidateWeather(ErrorCode* code) const;
     BOOL ValidateSuspension(ErrorCode* code) const;
-    // The component checks of the model: the suspension parts (115) and the four tires (51). Part of
-    // ValidateDocument and of every load, so that no impossible value is run, saved or opened.
+    // The component checks of the model: the suspension parts, the four tires and the steering, each value
+    // against its range; a failure's code names the value, its component and the component's corner or
+    // axle (ComponentCodes.h). Part of ValidateDocument and of every load, so that no impossible value is
+    // run, saved or opened.
     BOOL ValidateComponents(ErrorCode* code) const;
 
     // ---- run options ----

@@ -14,12 +14,13 @@ namespace {
 
 // Holds the document in US units while it lives; the document's own choice comes back also when the
 // run ends early.
-// A run that ended without finishing (its limits included) says so; a stopped or finished one does not.
+// A run that ended without finishing (its limits included) says so, and why; a stopped or finished one
+// does not.
 void ReportRunEnd()
 {
     const unsigned short code = RunEndMessage(g_RunStatus, g_RunFailure);
     if (code != 0)
-        ShowError(code);
+        ShowError(code, false, GetRunFailureText(g_RunFailure));
 }
 
 class UsUnitsDuringRun {

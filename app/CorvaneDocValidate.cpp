@@ -3,6 +3,7 @@
 #include "CorvaneDoc.h"
 
 #include "Presets.h"
+#include "shell/ComponentCodes.h"
 
 namespace {
 
@@ -27,12 +28,13 @@ BOOL CCorvaneDoc::ValidateDocument(ErrorCode* code) const
 
 BOOL CCorvaneDoc::ValidateComponents(ErrorCode* code) const
 {
+    const ErrorCode outOfRange = m_Suspension.FindValueOutOfRange();
+    if (outOfRange != 0)
+        return Fail(code, outOfRange);
     short partCode = 0;
-    if (!m_Suspension.Validate(&partCode))
-        return FailWithPartCode(code, partCode);
-    for (const CTire& tire : m_Suspension.m_Tires)
-        if (!tire.Validate(&partCode))
-            return FailWithPartCode(code, partCode);
+    int field = 0;
+    if (!m_Steer.Validate(&partCode, &field))
+        return Fail(code, ComponentRangeCode(COMPONENT_STEERING, 0, field));
     return TRUE;
 }
 

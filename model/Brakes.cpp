@@ -2,6 +2,7 @@
 #include "Brakes.h"
 
 #include "shell/Assert.h"
+#include "ComponentCheck.h"
 #include "ComponentText.h"
 #include "Units.h"
 
@@ -12,6 +13,20 @@ const float kSqInchToSqFoot = 0.0069444445f;  // 1/144
 const float kDiskDensity = 172.8f;            // lb per cubic foot
 const float kPadFaces = 2.0f;                 // both sides of the disk
 const float kCapacityShare = 0.25f;           // one of four brakes
+
+struct BrakeRange {
+    float lo, hi;
+};
+// The tire page's limits of the disk and pad, in the order of the brake's values.
+const BrakeRange kBrakeRanges[] = {
+    {5.0f, 15.0f},   // disk diameter, in
+    {0.25f, 2.0f},   // disk thickness, in
+    {2.5f, 20.0f},   // pad area, sq in
+    {0.2f, 0.7f},    // friction coefficient
+};
+const BrakeRange kBiasRange = {0.2f, 0.8f};  // share of the pressure to each front brake
+// Line pressure at full pedal: from an unboosted pedal's 100 psi to what brake lines are built for.
+const BrakeRange kPedalGainRange = {100.0f * kSqInchPerSqFoot, 10000.0f * kSqInchPerSqFoot};  // lb/sq ft
 
 }  // namespace
 
@@ -45,7 +60,15 @@ CBrake& CBrake::operator=(const CBrake& other)
     return *this;
 }
 
-BOOL CBrake::Validate(short* /*code*/) const { return TRUE; }
+BOOL CBrake::Validate(short* code, int* field) const
+{
+    FAIL_IF(!code);
+    const float values[] = {m_Diameter, m_Thickness, m_PadArea, m_Friction};
+    for (int i = 0; i < 4; ++i)
+        if (!IsInRange(values[i], kBrakeRanges[i].lo, kBrakeRanges[i].hi))
+            return FailCheck(code, kErrorSuspensionPart, field, i);
+    return TRUE;
+}
 
 void CBrake::Init()
 {
@@ -84,7 +107,15 @@ void CBrake::Read(FILE* file)
 
 CBrakeSystem::CBrakeSystem() : m_Bias(0.6f), m_PedalGain(626550.0f) {}
 
-BOOL CBrakeSystem::Validate(short* /*code*/) const { return TRUE; }
+BOOL CBrakeSystem::Validate(short* code, int* field) const
+{
+    FAIL_IF(!code);
+    if (!IsInRange(m_Bias, kBiasRange.lo, kBiasRange.hi))
+        return FailCheck(code, kErrorSuspensionPart, field, 0);
+    if (!IsInRange(m_PedalGain, kPedalGainRange.lo, kPedalGainRange.hi))
+        return FailCheck(code, kErrorSuspensionPart, field, 1);
+    return TRUE;
+}
 
 void CBrakeSystem::Write(FILE* file) const
 {

@@ -17,8 +17,10 @@ public:
     // Copies the four dimensions only: the run initialisation calls Init.
     CBrake& operator=(const CBrake& other);
 
-    // Always TRUE; the code is left alone.
-    BOOL Validate(short* code) const;
+    // Diameter 5 .. 15 in, thickness 0.25 .. 2 in, pad area 2.5 .. 20 sq in and friction coefficient
+    // 0.2 .. 0.7, bounds inclusive, in that order (the tire page's limits); the first failure stores 115
+    // (and the value's index, 0 to 3, in *field when given) and returns FALSE.
+    BOOL Validate(short* code, int* field = nullptr) const;
 
     // Derives the disk radius, torque factor, mass and inertia from the dimensions.
     void Init();
@@ -54,8 +56,10 @@ public:
     // Bias 0.6 to the front, pedal gain 626550 lb/sq ft. Copying copies both.
     CBrakeSystem();
 
-    // Always TRUE; the code is left alone.
-    BOOL Validate(short* code) const;
+    // Bias 0.2 .. 0.8 (the set-up dialog's 20 to 80 percent to the front), then pedal gain 14400 ..
+    // 1440000 lb/sq ft (100 to 10000 psi at full pedal); the first failure stores 115 (and the value's
+    // index, 0 or 1, in *field when given) and returns FALSE.
+    BOOL Validate(short* code, int* field = nullptr) const;
 
     // Line pressures of the four brakes for a brake command of 0 .. 1: each front brake gets the
     // bias share of command x gain, each rear brake the rest. Called every physics step; the caller

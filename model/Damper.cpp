@@ -105,7 +105,7 @@ CDamper& CDamper::operator=(const CDamper& other)
     return *this;
 }
 
-BOOL CDamper::Validate(short* code) const
+BOOL CDamper::Validate(short* code, int* field) const
 {
     FAIL_IF(!code);
     const struct {
@@ -115,12 +115,9 @@ BOOL CDamper::Validate(short* code) const
         {m_BumpForce, kForceRange},    {m_BumpVelocity, kVelocityRange},    {m_BumpSlope, kSlopeRange},
         {m_ReboundForce, kForceRange}, {m_ReboundVelocity, kVelocityRange}, {m_ReboundSlope, kSlopeRange},
     };
-    for (const auto& check : checks) {
-        if (!IsInRange(check.value, check.range.lo, check.range.hi)) {
-            *code = kErrorSuspensionPart;
-            return FALSE;
-        }
-    }
+    for (int i = 0; i < static_cast<int>(sizeof checks / sizeof checks[0]); ++i)
+        if (!IsInRange(checks[i].value, checks[i].range.lo, checks[i].range.hi))
+            return FailCheck(code, kErrorSuspensionPart, field, i);
     return TRUE;
 }
 

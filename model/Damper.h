@@ -20,8 +20,9 @@ public:
     // Copies the six parameters only: the caller rebuilds the curve before using it.
     CDamper& operator=(const CDamper& other);
 
-    // Each parameter against its range, in order; the first failure stores 115 and returns FALSE.
-    BOOL Validate(short* code) const;
+    // Each parameter against its range, in order; the first failure stores 115 (and its index in *field
+    // when given) and returns FALSE.
+    BOOL Validate(short* code, int* field = nullptr) const;
 
     // Derives the curve coefficients from the six parameters.
     //  - Reference velocity above the knee: the low branch passes through (0, 0) and the knee,

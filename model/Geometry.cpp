@@ -15,12 +15,21 @@ const float kMinBellcrank = 0.4f, kMaxBellcrank = 1.4f;
 const float kMinDistance = 1.0f, kMaxDistance = 36.0f;  // in
 const float kMinTravel = 4.0f, kMaxTravel = 24.0f;      // in
 
-// One mounting: bellcrank ratio, arm distance, connecting point no farther out than the arm.
-bool IsMountingValid(float bellcrank, float d1, float d2)
+// One mounting: bellcrank ratio, arm distance, connecting point no farther out than the arm. -1 when it
+// holds, else the failing value: 0 the ratio, 1 the arm distance, 2 the connecting point.
+int MountingFailure(float bellcrank, float d1, float d2)
 {
-    return IsInRange(bellcrank, kMinBellcrank, kMaxBellcrank) && IsInRange(d1, kMinDistance, kMaxDistance) &&
-           IsInRange(d2, kMinDistance, kMaxDistance) && d2 <= d1;
+    if (!IsInRange(bellcrank, kMinBellcrank, kMaxBellcrank))
+        return 0;
+    if (!IsInRange(d1, kMinDistance, kMaxDistance))
+        return 1;
+    if (!IsInRange(d2, kMinDistance, kMaxDistance) || d2 > d1)
+        return 2;
+    return -1;
 }
+
+// Member indices of the two mountings' first values and of the travel.
+const int kSpringMountingField = 0, kDamperMountingField = 4, kTravelField = 8;
 
 }  // namespace
 
@@ -39,15 +48,17 @@ CGeometry::CGeometry()
 {
 }
 
-BOOL CGeometry::Validate(short* code) const
+BOOL CGeometry::Validate(short* code, int* field) const
 {
     FAIL_IF(!code);
-    if (!IsMountingValid(m_SpringBellcrank, m_SpringD1, m_SpringD2) ||
-        !IsMountingValid(m_DamperBellcrank, m_DamperD1, m_DamperD2) ||
-        !IsInRange(m_MaxTravel, kMinTravel, kMaxTravel)) {
-        *code = kErrorSuspensionPart;
-        return FALSE;
-    }
+    const int spring = MountingFailure(m_SpringBellcrank, m_SpringD1, m_SpringD2);
+    if (spring >= 0)
+        return FailCheck(code, kErrorSuspensionPart, field, kSpringMountingField + spring);
+    const int damper = MountingFailure(m_DamperBellcrank, m_DamperD1, m_DamperD2);
+    if (damper >= 0)
+        return FailCheck(code, kErrorSuspensionPart, field, kDamperMountingField + damper);
+    if (!IsInRange(m_MaxTravel, kMinTravel, kMaxTravel))
+        return FailCheck(code, kErrorSuspensionPart, field, kTravelField);
     return TRUE;
 }
 

@@ -23,8 +23,8 @@ public:
     CGeometry();
 
     // The ranges in member order (a connecting point beyond its arm distance fails too); the first
-    // failure stores 115 and returns FALSE.
-    BOOL Validate(short* code) const;
+    // failure stores 115 (and the member's index in *field when given) and returns FALSE.
+    BOOL Validate(short* code, int* field = nullptr) const;
 
     // The motion ratio in use: the entered one when its flag is set, otherwise the computed one.
     float GetSpringMotionRatio() const

@@ -10,14 +10,21 @@ CRollbar::CRollbar() : m_Rate(0.0f), m_ArmLength(0.0f), m_InnerDiameter(0.0f), m
 {
 }
 
-BOOL CRollbar::Validate(short* code) const
+BOOL CRollbar::Validate(short* code, int* field) const
 {
     FAIL_IF(!code);
-    if (!IsInRange(m_BarLength, 6.0f, 60.0f) || !IsInRange(m_OuterDiameter, 0.1f, 2.0f) ||
-        !IsInRange(m_InnerDiameter, 0.0f, 2.0f) || !IsInRange(m_ArmLength, 0.0f, 12.0f)) {
-        *code = kErrorSuspensionPart;
-        return FALSE;
-    }
+    const struct {
+        float value, lo, hi;
+        int field;
+    } checks[] = {
+        {m_BarLength, 6.0f, 60.0f, 4},
+        {m_OuterDiameter, 0.1f, 2.0f, 3},
+        {m_InnerDiameter, 0.0f, 2.0f, 2},
+        {m_ArmLength, 0.0f, 12.0f, 1},
+    };
+    for (const auto& check : checks)
+        if (!IsInRange(check.value, check.lo, check.hi))
+            return FailCheck(code, kErrorSuspensionPart, field, check.field);
     return TRUE;
 }
 

@@ -12,8 +12,9 @@ public:
     CRollbar();
 
     // Bar length, outer diameter, inner diameter and arm length against their ranges, in that order;
-    // the first failure stores 115 and returns FALSE.
-    BOOL Validate(short* code) const;
+    // the first failure stores 115 (and the member's index, 0 the rate to 4 the bar length, in *field
+    // when given) and returns FALSE.
+    BOOL Validate(short* code, int* field = nullptr) const;
 
     // The torsion-bar rate of the current dimensions, lb/in; the caller decides whether to store it.
     float CalcRate() const;

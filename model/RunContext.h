@@ -46,7 +46,7 @@ struct CRunContext {
     long RunRecordCount = 0;   // records run since SimInit, forward and replayed (two physics steps each)
     long RunForwardCount = 0;  // records driven forward since SimInit
     long RunTakenCount = 0;    // records of RunRecordCount taken from the workers' replays
-    RunLimits Limits = {0, 0, 0};
+    RunLimits Limits = {0, 0, 0, 0};
     std::atomic<int> StopRun{0};  // set by another thread to end the run at the next SimStep
 
     CAttemptMemory Attempts;

@@ -36,16 +36,22 @@ const float kReferencePeakNormSlip = 3.25f;
 inline int Next(int i) { return i + 1 >= kRecords ? 0 : i + 1; }
 
 // Run limits: two laps and the run-up to the start at an average of 10 ft/s (7 mph), plus two minutes,
-// however slow the car; the search's replays at most 200 times the records driven, after 2 million.
+// however slow the car; the search's replays at most 200 times the records driven, after 2 million; and
+// in all, 2000 records per foot of track, six times what the valid cars that work hardest on the longest
+// track need (the street car's 330 on Spa, bench/docrun --adversarial), but never more than 30 million
+// records (60 million steps: under a minute of one core at the 1.1 to 1.5 million steps a second of the
+// release build), four times that street car's 7.5 million.
 const float kLimitLaps = 2.5f;
 const float kSlowestAverageSpeed = 10.0f;  // ft/s
 const float kSimTimeAllowance = 120.0f;    // s
 const long kRecordsPerForward = 200;
 const long kWorkAllowance = 2000000;
+const double kRecordsPerFoot = 2000.0;
+const long kMaxRecords = 30000000;
 
 bool PastRunLimits(const CRunContext& run)
 {
-    return run.RunForwardCount > run.Limits.forwardRecords ||
+    return run.RunForwardCount > run.Limits.forwardRecords || run.RunRecordCount > run.Limits.totalRecords ||
            run.RunRecordCount > run.Limits.workAllowance + run.Limits.recordsPerForward * run.RunForwardCount;
 }
 
@@ -115,9 +121,14 @@ const char* GetRunFailureText(int failure)
 
 RunLimits ComputeRunLimits(float trackLength, float timeStep)
 {
-    RunLimits limits = {0, kRecordsPerForward, kWorkAllowance};
-    const double seconds = kLimitLaps * std::max(trackLength, 0.0f) / kSlowestAverageSpeed + kSimTimeAllowance;
+    RunLimits limits = {0, kRecordsPerForward, kWorkAllowance, 0};
+    const double length = std::max(trackLength, 0.0f);
+    const double seconds = kLimitLaps * length / kSlowestAverageSpeed + kSimTimeAllowance;
     limits.forwardRecords = timeStep > 0.0f ? static_cast<long>(seconds / (2.0 * timeStep)) : 0;
+    // The work per foot is that of the 1 ms step: a finer step needs as many more records.
+    const double stepShare = timeStep > 0.0f ? 0.001 / timeStep : 0.0;
+    limits.totalRecords =
+        static_cast<long>(std::min<double>(kWorkAllowance + kRecordsPerFoot * length * stepShare, kMaxRecords));
     return limits;
 }
 

@@ -39,12 +39,14 @@ enum RunFailure {
     RUN_TOO_LONG,          // past the run's limits: driving time or the search's work (RunLimits)
 };
 
-// The bounds that make every run end: the simulated time two and a half laps take at a crawl, and the
-// records the search may run for each record driven forward (a search that replays without end).
+// The bounds that make every run end: the simulated time two and a half laps take at a crawl, the
+// records the search may run for each record driven forward (a search that replays without end), and the
+// records a run may run in all, a few times what the slowest valid car needs for the track's two laps.
 struct RunLimits {
     long forwardRecords;  // records driven forward
     long recordsPerForward;
     long workAllowance;  // records the search may run before the ratio applies
+    long totalRecords;   // records run, forward and replayed
 };
 // The limits of a run on a track of `trackLength` ft with a physics step of `timeStep` s (two steps a record).
 RunLimits ComputeRunLimits(float trackLength, float timeStep);

@@ -101,13 +101,11 @@ CSpring& CSpring::operator=(const CSpring& other)
     return *this;
 }
 
-BOOL CSpring::Validate(short* code) const
+BOOL CSpring::Validate(short* code, int* field) const
 {
     FAIL_IF(!code);
-    if (!IsInRange(m_Rate, kMinRate, kMaxRate)) {
-        *code = kErrorSuspensionPart;
-        return FALSE;
-    }
+    if (!IsInRange(m_Rate, kMinRate, kMaxRate))
+        return FailCheck(code, kErrorSuspensionPart, field, kRateField);
     return TRUE;
 }
 

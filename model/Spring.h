@@ -32,8 +32,11 @@ public:
     // Copies the thirteen parameters, not the run-time state.
     CSpring& operator=(const CSpring& other);
 
-    // The rate must lie in 1 .. 4000 lb/in; otherwise stores 115 in *code and returns FALSE.
-    BOOL Validate(short* code) const;
+    // The rate must lie in 1 .. 4000 lb/in; otherwise stores 115 in *code (and kRateField in *field when
+    // given) and returns FALSE.
+    BOOL Validate(short* code, int* field = nullptr) const;
+    // The rate's place among the thirteen parameters.
+    static const int kRateField = 11;
     // Recomputes the rate from the dimensions of the current type; a rate entered (or an unknown
     // type) is kept.
     void CalcRate();

@@ -2,6 +2,7 @@
 #include "Steer.h"
 
 #include "shell/Assert.h"
+#include "ComponentCheck.h"
 #include "ComponentText.h"
 #include "RunMath.h"
 #include "Units.h"
@@ -16,6 +17,13 @@ const float kDefaultRate = 4.18879f;  // 240 deg/s
 const float kRadToDeg = 180.0f / kPi;
 // Up to this steering angle (rad) both front wheels take the angle itself.
 const float kAckermannMinAngle = 0.01f;
+
+// A front wheel turns less than across the car; a lock below 10 deg cannot take a hairpin.
+const float kMinLock = 10.0f * kDegreesToRadians, kMaxLock = 90.0f * kDegreesToRadians;
+// The ratio is stored only: any steering box, from a direct one to a slow truck's.
+const float kMinRatio = 0.5f, kMaxRatio = 50.0f;
+// The driver's steer times (deg/s); a run sets the rate from the driver's own.
+const float kMinRate = 100.0f * kDegreesToRadians, kMaxRate = 360.0f * kDegreesToRadians;
 
 inline float SignOf(float value) { return value < 0.0f ? -1.0f : 1.0f; }
 
@@ -49,7 +57,17 @@ void CSteer::SetDefaults()
     m_Steer = 0.0f;
 }
 
-BOOL CSteer::Validate(short* /*code*/) const { return TRUE; }
+BOOL CSteer::Validate(short* code, int* field) const
+{
+    FAIL_IF(!code);
+    if (!IsInRange(m_MaxLock, kMinLock, kMaxLock))
+        return FailCheck(code, kErrorSuspensionPart, field, 0);
+    if (!IsInRange(m_Ratio, kMinRatio, kMaxRatio))
+        return FailCheck(code, kErrorSuspensionPart, field, 1);
+    if (!IsInRange(m_Rate, kMinRate, kMaxRate))
+        return FailCheck(code, kErrorSuspensionPart, field, 2);
+    return TRUE;
+}
 
 void CSteer::Write(FILE* file) const
 {

@@ -20,8 +20,10 @@ public:
 
     // Lock 60 deg, ratio 1, rate 240 deg/s, stored angle 0.
     void SetDefaults();
-    // Always TRUE; the code is left alone.
-    BOOL Validate(short* code) const;
+    // Lock 10 .. 90 deg, ratio 0.5 .. 50 and rate 100 .. 360 deg/s (the driver's steer times), in rad
+    // and rad/s, bounds inclusive, in that order; the first failure stores 115 (and the value's index,
+    // 0 to 2, in *field when given) and returns FALSE.
+    BOOL Validate(short* code, int* field = nullptr) const;
 
     // Three lines, lock, ratio and rate, each "%f\n". Write throws 80; Read throws 81 (83 for a number
     // that is not finite).

@@ -3,6 +3,7 @@
 #include "Suspension.h"
 
 #include "shell/Assert.h"
+#include "shell/ComponentCodes.h"
 #include "ComponentCheck.h"
 #include "ComponentText.h"
 #include "Units.h"
@@ -127,18 +128,46 @@ void CSuspension::ClearRunState()
 BOOL CSuspension::Validate(short* code) const
 {
     FAIL_IF(!code);
-    bool valid = true;
-    for (int i = 0; i < NUM_CORNERS && valid; ++i)
-        valid = m_Spring[i].Validate(code) && m_Damper[i].Validate(code) && m_Geometry[i].Validate(code) &&
-                m_Brake[i].Validate(code);
-    for (int axle = 0; axle < NUM_AXLES && valid; ++axle)
-        valid = m_Rollbar[axle].Validate(code);
-    valid = valid && m_BrakeSystem.Validate(code);
-    if (!valid) {
+    if (FindPartOutOfRange() != 0) {
         *code = kErrorSuspensionPart;
         return FALSE;
     }
     return TRUE;
+}
+
+ErrorCode CSuspension::FindPartOutOfRange() const
+{
+    short partCode = 0;
+    int field = 0;
+    for (int c = 0; c < NUM_CORNERS; ++c) {
+        if (!m_Spring[c].Validate(&partCode, &field))
+            return ComponentRangeCode(COMPONENT_SPRING, c, field);
+        if (!m_Damper[c].Validate(&partCode, &field))
+            return ComponentRangeCode(COMPONENT_DAMPER, c, field);
+        if (!m_Geometry[c].Validate(&partCode, &field))
+            return ComponentRangeCode(COMPONENT_GEOMETRY, c, field);
+        if (!m_Brake[c].Validate(&partCode, &field))
+            return ComponentRangeCode(COMPONENT_BRAKE, c, field);
+    }
+    for (int axle = 0; axle < NUM_AXLES; ++axle)
+        if (!m_Rollbar[axle].Validate(&partCode, &field))
+            return ComponentRangeCode(COMPONENT_ROLLBAR, axle, field);
+    if (!m_BrakeSystem.Validate(&partCode, &field))
+        return ComponentRangeCode(COMPONENT_BRAKE_SYSTEM, 0, field);
+    return 0;
+}
+
+ErrorCode CSuspension::FindValueOutOfRange() const
+{
+    const ErrorCode part = FindPartOutOfRange();
+    if (part != 0)
+        return part;
+    short partCode = 0;
+    int field = 0;
+    for (int c = 0; c < NUM_CORNERS; ++c)
+        if (!m_Tires[c].Validate(&partCode, &field))
+            return ComponentRangeCode(COMPONENT_TIRE, c, field);
+    return 0;
 }
 
 void CSuspension::Write(FILE* file) const

@@ -13,6 +13,7 @@
 #include "Spring.h"
 #include "Tires.h"
 #include "Types.h"
+#include "shell/ErrorCode.h"
 
 #include <cstdio>
 
@@ -42,6 +43,9 @@ public:
     // Per corner the spring, damper, geometry and brake checks, then both anti-roll bars, then the
     // brake system. The first failure stores 115 and returns FALSE.
     BOOL Validate(short* code) const;
+    // The same checks, then the four tires': 0 when every value is in range, else the code that names
+    // the first value out of range, its component and the component's corner or axle (ComponentCodes.h).
+    ErrorCode FindValueOutOfRange() const;
 
     // The 228-line block: per corner four preset lines and the spring, damper, geometry, tire and brake
     // blocks; per axle the bar's preset line and block; the brake system. Write throws 80; Read throws
@@ -155,5 +159,7 @@ public:
     float m_AttachHeight;  // run-time: attachment points above the centre of gravity, ft
 
 private:
+    // FindValueOutOfRange without the tires.
+    ErrorCode FindPartOutOfRange() const;
     void ClearRunState();
 };

@@ -2,6 +2,7 @@
 // force curve with its peak, and the tire's text block.
 #include "Tires.h"
 
+#include "ComponentCheck.h"
 #include "ComponentText.h"
 #include "FiniteMark.h"
 #include "Reciprocal.h"
@@ -60,10 +61,10 @@ float CTire::*const kParameters[CTire::kParameterCount] = {
     &CTire::m_StaticCamber, &CTire::m_Pressure,  &CTire::m_PeakFactor, &CTire::m_GrowthPerRpm,
 };
 
-const int kRangedCount = 14;
-const ParameterRange kRanges[kRangedCount] = {
+const ParameterRange kRanges[CTire::kParameterCount] = {
     {0.5f, 6.0f},  {0.5f, 6.0f},      {1.0f, 500.0f}, {1.0f, 500.0f}, {0.01f, 2.0f}, {0.01f, 2.0f}, {-2.0f, 2.0f},
     {0.5f, 10.0f}, {50.0f, 10000.0f}, {12.0f, 40.0f}, {5.0f, 30.0f},  {0.0f, 6.0f},  {-6.0f, 6.0f}, {1.0f, 35.0f},
+    {0.5f, 1.5f},  {0.0f, 1.0f},
 };
 
 // The rolling resistance's width over pressure; 0 without a pressure (only the base coefficient is left).
@@ -127,18 +128,12 @@ CTire& CTire::operator=(const CTire& other)
     return *this;
 }
 
-BOOL CTire::Validate(short* code) const
+BOOL CTire::Validate(short* code, int* field) const
 {
     FAIL_IF(!code);
-    for (int i = 0; i < kParameterCount; ++i) {
-        const float value = this->*kParameters[i];
-        // Written so that a NaN fails as well.
-        const bool ok = i < kRangedCount ? (value >= kRanges[i].min && value <= kRanges[i].max) : std::isfinite(value);
-        if (!ok) {
-            *code = static_cast<short>(kErrorTireData);
-            return FALSE;
-        }
-    }
+    for (int i = 0; i < kParameterCount; ++i)
+        if (!IsInRange(this->*kParameters[i], kRanges[i].min, kRanges[i].max))
+            return FailCheck(code, kErrorTireData, field, i);
     return TRUE;
 }
 

@@ -19,9 +19,10 @@ public:
     // Copies the sixteen parameters only; the run-time state stays as it is.
     CTire& operator=(const CTire& other);
 
-    // Parameters 1 to 14 against their valid ranges, bounds inclusive, in order; 15 and 16 only have to
-    // be finite numbers. The first failure stores 51 in *code and returns FALSE.
-    BOOL Validate(short* code) const;
+    // The sixteen parameters against their valid ranges, bounds inclusive, in order (the peak factor
+    // 0.5 .. 1.5 and the growth 0 .. 1, as the tire page has them). The first failure stores 51 in *code
+    // (and the parameter's index, 0 to 15, in *field when given) and returns FALSE.
+    BOOL Validate(short* code, int* field = nullptr) const;
 
     // The text block: one parameter per line, "%f\n". Write throws ErrorCode 80 and Read 81; a failed
     // Read keeps the parameters read before the failure. Read applies no range test.

@@ -17,6 +17,7 @@ constexpr float kSlugsPerPound = 1.0f / kGravity;
 // Lengths.
 constexpr float kInchesPerFoot = 12.0f;
 constexpr float kFeetPerInch = 1.0f / kInchesPerFoot;
+constexpr float kSqInchPerSqFoot = kInchesPerFoot * kInchesPerFoot;
 // The same in double: inches to feet as DivideBy (Reciprocal.h) takes it, the bits of a division by 12.
 constexpr double kFeetPerInchDouble = 1.0 / kInchesPerFoot;
 constexpr float kMilesPerFoot = 1.0f / 5280.0f;

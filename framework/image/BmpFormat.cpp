@@ -27,6 +27,11 @@ ULONGLONG VXBmpUnpaddedRowBytes(LONG nWidth, int nBitCount)
     return ((ULONGLONG)nWidth * (ULONGLONG)nBitCount - 1) / 8 + 1;
 }
 
+ULONGLONG VXBmpPaddedWidth(LONG nWidth)
+{
+    return VXBmpPaddedRowBytes(nWidth, 8);
+}
+
 ULONGLONG VXBmpImageBytes(LONG nWidth, LONG nHeight, int nBitCount)
 {
     ULONGLONG nRows = nHeight < 0 ? (ULONGLONG)(-(LONGLONG)nHeight) : (ULONGLONG)nHeight;
@@ -71,6 +76,10 @@ LPCSTR VXBmpCheckHeaders(const BITMAPFILEHEADER& bfh, const BITMAPINFOHEADER& bi
     if (bih.biHeight == (LONG)0x80000000)
         return "the height is out of range";
     ULONGLONG nImage = VXBmpImageBytes(bih.biWidth, bih.biHeight, bih.biBitCount);
+    // A width or an image whose size does not fit the image's int sizes would wrap them (a row of the
+    // widest image is at most 805 MB).
+    if (bih.biWidth > VX_BMP_MAX_WIDTH || nImage > VX_BMP_MAX_INT_SIZE)
+        return "the image is too wide or too large";
     if (nFileLength == VX_BMP_UNKNOWN_LENGTH) {
         if (nImage > VX_BMP_MAX_STREAM_IMAGE)
             return "the image is too large";

@@ -12,6 +12,10 @@ const DWORD VX_BMP_INFOHEADER_SIZE = 40;
 const ULONGLONG VX_BMP_UNKNOWN_LENGTH = ~0ULL;
 // The largest pixel block read from a stream of unknown length.
 const ULONGLONG VX_BMP_MAX_STREAM_IMAGE = 0x20000000;
+// The largest pixel block that an image keeps: the image's sizes are ints.
+const ULONGLONG VX_BMP_MAX_INT_SIZE = 0x7FFFFFFF;
+// The widest image: its padded width is worked out from the width's bits at 8 a pixel (plus 31) in an int.
+const LONG VX_BMP_MAX_WIDTH = (0x7FFFFFFF - 31) / 8;
 
 // Colour-table entries of a depth: 2, 16 or 256 for 1, 4 and 8 bits per pixel, 0 for any other.
 int VXBmpColorTableSize(int nBitCount);
@@ -21,6 +25,8 @@ ULONGLONG VXBmpPaddedRowBytes(LONG nWidth, int nBitCount);
 ULONGLONG VXBmpUnpaddedRowBytes(LONG nWidth, int nBitCount);
 // Bytes of all pixel rows: padded row bytes * |height|.
 ULONGLONG VXBmpImageBytes(LONG nWidth, LONG nHeight, int nBitCount);
+// Bytes of a row of nWidth pixels at 8 bits each, padded: the image's padded width.
+ULONGLONG VXBmpPaddedWidth(LONG nWidth);
 // Depths the reader accepts: 1, 4, 8 and 24 bits per pixel.
 BOOL VXBmpIsSupportedDepth(int nBitCount);
 

@@ -155,7 +155,8 @@ BOOL VXImage::ReadDib(const ReadFn& read, ULONGLONG nLength)
     m_hBits = bits.Detach();
     m_bPadded = TRUE;
     m_nWidth = lpHeader->biWidth;
-    m_nPaddedWidth = ((m_nWidth * 8 + 31) & ~31) / 8;
+    // Worked out in 64 bits; the checks above keep it within an int.
+    m_nPaddedWidth = (int)VXBmpPaddedWidth(m_nWidth);
     m_nHeight = lpHeader->biHeight;
     m_nBitsPerPixel = lpHeader->biBitCount;
     m_wColors = (WORD)nColors;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CorvaneDoc.h"
+#include "shell/ComponentCodes.h"
 #include "shell/MessageBoxRecorder.h"
 #include "shell/MessageCatalogue.h"
 #include "Presets.h"
@@ -119,7 +120,8 @@ inline int LastErrorShown(const MessageBoxRecorder& recorder)
     const auto boxes = recorder.Boxes();
     if (boxes.empty())
         return 0;
-    for (int code = 1; code < 256; ++code) {
+    // The catalogue's codes, and those of component values out of range.
+    for (int code = 1; code <= kLastComponentRangeCode; ++code) {
         MessageBoxContent content;
         if (BuildErrorMessage(static_cast<ErrorCode>(code), false, nullptr, &content) &&
             content.text == boxes.back().text && content.caption == boxes.back().caption)

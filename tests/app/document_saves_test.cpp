@@ -225,11 +225,21 @@ TEST(DocumentValidation, TheModelsComponentChecksRefuseARunAndASave)
         void (*change)(CCorvaneDoc&);
         ErrorCode code;
     } cases[] = {
-        {"negative spring rate", [](CCorvaneDoc& d) { d.m_Suspension.m_Spring[RR].m_Rate = -200.0f; }, 115},
-        {"damper with a negative bump force", [](CCorvaneDoc& d) { d.m_Suspension.m_Damper[LF].m_BumpForce = -1.0f; }, 115},
-        {"tire without lateral grip", [](CCorvaneDoc& d) { d.m_Suspension.m_Tires[RF].m_LatPeak = 0.0f; }, 51},
-        {"tire of absurd stiffness", [](CCorvaneDoc& d) { d.m_Suspension.m_Tires[LR].m_LatSlope = 1.0e9f; }, 51},
-        {"tire radius not a number", [](CCorvaneDoc& d) { d.m_Suspension.m_Tires[LF].m_Diameter = kNaN; }, 51},
+        {"negative spring rate", [](CCorvaneDoc& d) { d.m_Suspension.m_Spring[RR].m_Rate = -200.0f; },
+         ComponentRangeCode(COMPONENT_SPRING, RR, 11)},
+        {"damper with a negative bump force", [](CCorvaneDoc& d) { d.m_Suspension.m_Damper[LF].m_BumpForce = -1.0f; },
+         ComponentRangeCode(COMPONENT_DAMPER, LF, 0)},
+        {"tire without lateral grip", [](CCorvaneDoc& d) { d.m_Suspension.m_Tires[RF].m_LatPeak = 0.0f; },
+         ComponentRangeCode(COMPONENT_TIRE, RF, 0)},
+        {"tire of absurd stiffness", [](CCorvaneDoc& d) { d.m_Suspension.m_Tires[LR].m_LatSlope = 1.0e9f; },
+         ComponentRangeCode(COMPONENT_TIRE, LR, 2)},
+        {"tire radius not a number", [](CCorvaneDoc& d) { d.m_Suspension.m_Tires[LF].m_Diameter = kNaN; },
+         ComponentRangeCode(COMPONENT_TIRE, LF, 9)},
+        {"brake friction of 1e20", [](CCorvaneDoc& d) { d.m_Suspension.m_Brake[RR].m_Friction = 1.0e20f; },
+         ComponentRangeCode(COMPONENT_BRAKE, RR, 3)},
+        {"pedal gain of 1e20", [](CCorvaneDoc& d) { d.m_Suspension.m_BrakeSystem.m_PedalGain = 1.0e20f; },
+         ComponentRangeCode(COMPONENT_BRAKE_SYSTEM, 0, 1)},
+        {"no steering lock", [](CCorvaneDoc& d) { d.m_Steer.m_MaxLock = 0.0f; }, ComponentRangeCode(COMPONENT_STEERING, 0, 0)},
     };
     for (const Case& c : cases) {
         CCorvaneDoc doc;

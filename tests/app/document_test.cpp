@@ -308,6 +308,10 @@ TEST(DocumentFile, MalformedDocumentsGiveTheirCodeAndLeaveNothingHalfRead)
     const int tireLine = springRateLine + 18;
     ASSERT_GT(springRateLine, 0);
     ASSERT_EQ(tireLine, FindLine(good, "1.380000", springRateLine));
+    // The brake system's gain, between its bias and the steering's lock.
+    const int pedalGainLine = FindLine(good, "626550.000000", tireLine);
+    ASSERT_GT(pedalGainLine, tireLine);
+    ASSERT_EQ(pedalGainLine + 1, FindLine(good, "1.047198", pedalGainLine));
     const int firstPointWidthLine = 20;  // version, units, track type (2), then the track's 10 lines
     ASSERT_EQ(firstPointWidthLine, FindLine(good, "29.527559", 11));
 
@@ -327,8 +331,20 @@ TEST(DocumentFile, MalformedDocumentsGiveTheirCodeAndLeaveNothingHalfRead)
         {"chart axis type 71", ReplaceLine(good, chartLine + 1, "71 0"), 83},
         {"chart axis not a number", ReplaceLine(good, chartLine + 1, "x 0"), 81},
         {"zone colour of 25 bits", ReplaceLine(good, chartLine + 5, "16777216 1 0.0 0.0 1 0.0 0.0 1"), 83},
-        {"negative spring rate", ReplaceLine(good, springRateLine, "-450.000000"), 115},
-        {"tire without lateral grip", ReplaceLine(good, tireLine, "0.000000"), 51},
+        // A value out of its range names its component, the corner and the value.
+        {"negative spring rate", ReplaceLine(good, springRateLine, "-450.000000"),
+         ComponentRangeCode(COMPONENT_SPRING, LF, 11)},
+        {"tire without lateral grip", ReplaceLine(good, tireLine, "0.000000"), ComponentRangeCode(COMPONENT_TIRE, LF, 0)},
+        {"tire peak factor of 1e20", ReplaceLine(good, tireLine + 14, "1e20"), ComponentRangeCode(COMPONENT_TIRE, LF, 14)},
+        {"tire growth of -1", ReplaceLine(good, tireLine + 15, "-1.000000"), ComponentRangeCode(COMPONENT_TIRE, LF, 15)},
+        {"brake thickness of 1e20", ReplaceLine(good, tireLine + 17, "1e20"), ComponentRangeCode(COMPONENT_BRAKE, LF, 1)},
+        {"brake friction of 1e20", ReplaceLine(good, tireLine + 19, "1e20"), ComponentRangeCode(COMPONENT_BRAKE, LF, 3)},
+        {"pedal gain of 1e20", ReplaceLine(good, pedalGainLine, "1e20"), ComponentRangeCode(COMPONENT_BRAKE_SYSTEM, 0, 1)},
+        {"brake bias of 1", ReplaceLine(good, pedalGainLine - 1, "1.000000"),
+         ComponentRangeCode(COMPONENT_BRAKE_SYSTEM, 0, 0)},
+        {"steering lock of 0", ReplaceLine(good, pedalGainLine + 1, "0.000000"),
+         ComponentRangeCode(COMPONENT_STEERING, 0, 0)},
+        {"steering rate of 1e20", ReplaceLine(good, pedalGainLine + 3, "1e20"), ComponentRangeCode(COMPONENT_STEERING, 0, 2)},
         {"track point width of 1e20", ReplaceLine(good, firstPointWidthLine, "1e20"), 83},
         {"text after the track's point count", ReplaceLine(good, 7, "65 points"), 81},
         {"zone in use whose limits descend",

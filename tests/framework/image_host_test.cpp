@@ -74,6 +74,13 @@ TEST(BmpHeaderCheck, AcceptsWellFormedFiles)
     bih.biSize = 124;  // a later header version
     bfh.bfOffBits = 14 + 124 + 1024;
     EXPECT_EQ(VXBmpCheckHeaders(bfh, bih, bfh.bfOffBits + 36), nullptr);
+    // The widest image whose padded width an int holds: one 1-bit row of 32 MB.
+    ValidHeaders(bfh, bih);
+    bih.biBitCount = 1;
+    bih.biWidth = VX_BMP_MAX_WIDTH;
+    bih.biHeight = 1;
+    EXPECT_EQ(VXBmpCheckHeaders(bfh, bih, 0x100000000ULL), nullptr);
+    EXPECT_EQ(VXBmpPaddedWidth(VX_BMP_MAX_WIDTH), 0x7FFFFFE0ULL / 8);
 }
 
 TEST(BmpHeaderCheck, RejectsEveryMalformedHeader)
@@ -106,6 +113,35 @@ TEST(BmpHeaderCheck, RejectsEveryMalformedHeader)
         {"huge width", [](BITMAPFILEHEADER&, BITMAPINFOHEADER& i) { i.biWidth = 0x7FFFFFFF; }, 1114},
         {"huge image in a stream", [](BITMAPFILEHEADER&, BITMAPINFOHEADER& i) { i.biWidth = i.biHeight = 0x10000; },
          VX_BMP_UNKNOWN_LENGTH},
+        // Sizes the image keeps in ints: a 1-bit row of 2^28 + 1 pixels is only 32 MB, but its width in
+        // bits at 8 a pixel is past an int; three 24-bit rows of the widest image are past 2 GB.
+        {"1-bit row too wide for the padded width",
+         [](BITMAPFILEHEADER&, BITMAPINFOHEADER& i) {
+             i.biBitCount = 1;
+             i.biWidth = 0x10000001;
+             i.biHeight = 1;
+         },
+         0x100000000ULL},
+        {"1-bit row too wide in a stream",
+         [](BITMAPFILEHEADER&, BITMAPINFOHEADER& i) {
+             i.biBitCount = 1;
+             i.biWidth = 0x10000001;
+             i.biHeight = 1;
+         },
+         VX_BMP_UNKNOWN_LENGTH},
+        {"24-bit image past 2 GB",
+         [](BITMAPFILEHEADER&, BITMAPINFOHEADER& i) {
+             i.biBitCount = 24;
+             i.biWidth = VX_BMP_MAX_WIDTH;
+             i.biHeight = 3;
+         },
+         0x1000000000ULL},
+        {"image past 2 GB",
+         [](BITMAPFILEHEADER&, BITMAPINFOHEADER& i) {
+             i.biWidth = 0x10000;
+             i.biHeight = 0x8001;
+         },
+         0x1000000000ULL},
     };
     for (const Case& c : cases) {
         BITMAPFILEHEADER bfh;

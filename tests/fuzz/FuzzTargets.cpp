@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 
@@ -59,15 +60,87 @@ CCorvaneDoc& KeptDocument(int which)
 }
 
 // ---- document ----
+
+// What an opened document's component values must lie in (bounds inclusive), written down here apart from
+// the model's own checks: the tire page's and the set-up dialogs' limits, and physical ones where no dialog
+// has a limit.
+struct ValueRange {
+    const char* what;
+    float (*value)(const CCorvaneDoc&, int place);
+    int places;  // corners (4), axles (2) or 1
+    float lo, hi;
+};
+
+const ValueRange kDocumentRanges[] = {
+    {"tire lateral peak", [](const CCorvaneDoc& d, int c) { return d.m_Suspension.m_Tires[c].m_LatPeak; }, 4, 0.5f, 6},
+    {"tire longitudinal peak", [](const CCorvaneDoc& d, int c) { return d.m_Suspension.m_Tires[c].m_LonPeak; }, 4,
+     0.5f, 6},
+    {"tire lateral slope", [](const CCorvaneDoc& d, int c) { return d.m_Suspension.m_Tires[c].m_LatSlope; }, 4, 1, 500},
+    {"tire longitudinal slope", [](const CCorvaneDoc& d, int c) { return d.m_Suspension.m_Tires[c].m_LonSlope; }, 4, 1,
+     500},
+    {"tire shape", [](const CCorvaneDoc& d, int c) { return d.m_Suspension.m_Tires[c].m_Shape; }, 4, 0.01f, 2},
+    {"tire stiffness", [](const CCorvaneDoc& d, int c) { return d.m_Suspension.m_Tires[c].m_Stiffness; }, 4, 0.01f, 2},
+    {"tire curvature", [](const CCorvaneDoc& d, int c) { return d.m_Suspension.m_Tires[c].m_Curvature; }, 4, -2, 2},
+    {"tire camber slope", [](const CCorvaneDoc& d, int c) { return d.m_Suspension.m_Tires[c].m_CamberSlope; }, 4, 0.5f,
+     10},
+    {"tire spring rate", [](const CCorvaneDoc& d, int c) { return d.m_Suspension.m_Tires[c].m_SpringRate; }, 4, 50,
+     10000},
+    {"tire diameter", [](const CCorvaneDoc& d, int c) { return d.m_Suspension.m_Tires[c].m_Diameter; }, 4, 12, 40},
+    {"tire width", [](const CCorvaneDoc& d, int c) { return d.m_Suspension.m_Tires[c].m_Width; }, 4, 5, 30},
+    {"tire toe", [](const CCorvaneDoc& d, int c) { return d.m_Suspension.m_Tires[c].m_StaticToe; }, 4, 0, 6},
+    {"tire camber", [](const CCorvaneDoc& d, int c) { return d.m_Suspension.m_Tires[c].m_StaticCamber; }, 4, -6, 6},
+    {"tire pressure", [](const CCorvaneDoc& d, int c) { return d.m_Suspension.m_Tires[c].m_Pressure; }, 4, 1, 35},
+    {"tire peak factor", [](const CCorvaneDoc& d, int c) { return d.m_Suspension.m_Tires[c].m_PeakFactor; }, 4, 0.5f,
+     1.5f},
+    {"tire growth", [](const CCorvaneDoc& d, int c) { return d.m_Suspension.m_Tires[c].m_GrowthPerRpm; }, 4, 0, 1},
+    {"brake disk diameter", [](const CCorvaneDoc& d, int c) { return d.m_Suspension.m_Brake[c].m_Diameter; }, 4, 5, 15},
+    {"brake disk thickness", [](const CCorvaneDoc& d, int c) { return d.m_Suspension.m_Brake[c].m_Thickness; }, 4,
+     0.25f, 2},
+    {"brake pad area", [](const CCorvaneDoc& d, int c) { return d.m_Suspension.m_Brake[c].m_PadArea; }, 4, 2.5f, 20},
+    {"brake friction", [](const CCorvaneDoc& d, int c) { return d.m_Suspension.m_Brake[c].m_Friction; }, 4, 0.2f, 0.7f},
+    {"brake bias", [](const CCorvaneDoc& d, int) { return d.m_Suspension.m_BrakeSystem.m_Bias; }, 1, 0.2f, 0.8f},
+    // 100 to 10000 psi at full pedal, lb/sq ft.
+    {"pedal gain", [](const CCorvaneDoc& d, int) { return d.m_Suspension.m_BrakeSystem.m_PedalGain; }, 1, 14400,
+     1440000},
+    // 10 to 90 degrees of lock, 100 to 360 degrees a second.
+    {"steering lock", [](const CCorvaneDoc& d, int) { return d.m_Steer.m_MaxLock; }, 1, 0.1745329f, 1.5707964f},
+    {"steering ratio", [](const CCorvaneDoc& d, int) { return d.m_Steer.m_Ratio; }, 1, 0.5f, 50},
+    {"steering rate", [](const CCorvaneDoc& d, int) { return d.m_Steer.m_Rate; }, 1, 1.7453292f, 6.2831856f},
+    {"spring rate", [](const CCorvaneDoc& d, int c) { return d.m_Suspension.m_Spring[c].m_Rate; }, 4, 1, 4000},
+    {"damper bump force", [](const CCorvaneDoc& d, int c) { return d.m_Suspension.m_Damper[c].m_BumpForce; }, 4, 1,
+     600},
+    {"damper rebound velocity",
+     [](const CCorvaneDoc& d, int c) { return d.m_Suspension.m_Damper[c].m_ReboundVelocity; }, 4, 0.1f, 100},
+    {"geometry travel", [](const CCorvaneDoc& d, int c) { return d.m_Suspension.m_Geometry[c].m_MaxTravel; }, 4, 4, 24},
+    {"geometry spring d2", [](const CCorvaneDoc& d, int c) { return d.m_Suspension.m_Geometry[c].m_SpringD2; }, 4, 1,
+     36},
+    {"bar length", [](const CCorvaneDoc& d, int a) { return d.m_Suspension.m_Rollbar[a].m_BarLength; }, 2, 6, 60},
+    {"bar outer diameter", [](const CCorvaneDoc& d, int a) { return d.m_Suspension.m_Rollbar[a].m_OuterDiameter; }, 2,
+     0.1f, 2},
+};
+
+// The first value of an opened document outside its range, "" when there is none.
+std::string ValueOutOfRange(const CCorvaneDoc& doc)
+{
+    for (const ValueRange& range : kDocumentRanges)
+        for (int place = 0; place < range.places; ++place) {
+            const float value = range.value(doc, place);
+            if (!(value >= range.lo && value <= range.hi))
+                return std::string("an opened document holds a ") + range.what + " of " + std::to_string(value);
+        }
+    return "";
+}
+
 std::string CheckDocument(const std::string& path, const std::string& workDir, bool* accepted)
 {
     CCorvaneDoc* doc = &KeptDocument(0);
     *accepted = doc->ReadFile(path.c_str()) != FALSE;
     if (!*accepted)
         return "";
+    const std::string outOfRange = ValueOutOfRange(*doc);
+    if (!outOfRange.empty())
+        return outOfRange;
     ErrorCode code = 0;
-    if (!doc->ValidateComponents(&code))
-        return "an opened document fails its component checks";
     if (!doc->ValidateDocument(&code))
         return "";
     // A document that can be saved must open again.
@@ -99,10 +172,9 @@ std::string CheckTrack(const std::string& path, const std::string& workDir, bool
 }
 
 // ---- results side file ----
-std::vector<std::string> ResultsSeeds(const std::string& workDir)
+// Thirty samples a few divisions apart and a finished lap.
+void FillSeedResults(CResults& results, int samples)
 {
-    CResults results;
-    const int samples = 30;
     results.Allocate(samples + 2);
     for (int i = 0; i < samples; ++i) {
         CResultSample sample{};
@@ -112,6 +184,12 @@ std::vector<std::string> ResultsSeeds(const std::string& workDir)
         results.StoreSample(sample);
     }
     results.FinishLap(CLapSummary{95.0f, 110.0f, 160.0f, 8000.0f});
+}
+
+std::vector<std::string> ResultsSeeds(const std::string& workDir)
+{
+    CResults results;
+    FillSeedResults(results, 30);
     const std::string path = workDir + "/results.seed.cvd";
     if (WriteResultsSideFile(results, path.c_str()) != 0)
         return {};
@@ -125,6 +203,50 @@ std::string CheckResults(const std::string& path, const std::string&, bool* acce
     *accepted = ReadResultsSideFile(results, path.c_str(), &found, kFuzzDivisions) == 0 && found;
     if (*accepted && !AreResultsPlausible(results, kFuzzDivisions))
         return "a side file with impossible results was taken";
+    return "";
+}
+
+// ---- a document with its results side file ----
+// The document stays as the program saved it; the side file beside it is the input.
+const char kSideDocument[] = "/sidefile.cvn";
+
+std::vector<std::string> SideFileSeeds(const std::string& workDir)
+{
+    std::unique_ptr<CCorvaneDoc> doc(new CCorvaneDoc);
+    const std::string fixture = std::string(CORVANE_FUZZ_FIXTURES) + "/crx84_loudon.cvn";
+    if (!doc->ReadFile(fixture.c_str()))
+        return {};
+    doc->m_SaveRunData = 1;
+    FillSeedResults(*doc->GetResults(), 30);
+    const std::string path = workDir + kSideDocument;
+    if (!doc->WriteFile(path.c_str(), FALSE))
+        return {};
+    return {Slurp(CCorvaneDoc::GetSideFilePath(path.c_str()).GetString())};
+}
+
+std::string CheckSideFile(const std::string& path, const std::string& workDir, bool* accepted)
+{
+    const std::string document = workDir + kSideDocument;
+    const std::string side = CCorvaneDoc::GetSideFilePath(document.c_str()).GetString();
+    const std::string text = Slurp(path);
+    FILE* out = std::fopen(side.c_str(), "wb");
+    if (!out)
+        return "the side file could not be written";
+    std::fwrite(text.data(), 1, text.size(), out);
+    std::fclose(out);
+    CCorvaneDoc* doc = &KeptDocument(1);
+    if (!doc->ReadFile(document.c_str()))
+        return "the document beside a side file does not open";
+    *accepted = doc->GetSampleCount() > 0;
+    if (!*accepted)
+        return "";
+    // What the views rely on: a lap that took time, and samples on the document's own track.
+    const CResults& results = *doc->GetResults();
+    if (!(results.LapSummary.lapTime > 0.0f) || !std::isfinite(results.LapSummary.lapTime))
+        return "a side file whose lap took no time was taken";
+    for (int i = 0; i <= results.count; ++i)
+        if (results.GetDivisions()[i] < 0 || results.GetDivisions()[i] >= doc->m_Track.m_NumDivisions)
+            return "a side file with a sample off the document's track was taken";
     return "";
 }
 
@@ -169,16 +291,64 @@ std::string CheckEngine(const std::string& path, const std::string&, bool* accep
 }
 
 // ---- run options ----
+// Corvane.ini: the options' block, and the sections other parts of the program keep after it.
+const char kIniSections[] = "[Contest]\nEntries=3\nLast=Spa 2026\n\n[Other]\nvalue = 1.5\n";
+
 std::vector<std::string> RunOptionSeeds(const std::string& workDir)
 {
     std::unique_ptr<CCorvaneDoc> doc(new CCorvaneDoc);
     doc->SetDefaultRunOptions();
-    return {WrittenBy(workDir, "runoptions.seed", [&doc](FILE* f) { doc->WriteRunOptions(f); })};
+    const std::string block = WrittenBy(workDir, "runoptions.seed", [&doc](FILE* f) { doc->WriteRunOptions(f); });
+    return {block, block + kIniSections};
+}
+
+// The text from the first line that opens a section ('[' after blanks) to the end.
+std::string SectionsOf(const std::string& text)
+{
+    for (size_t line = 0; line < text.size();) {
+        const size_t first = text.find_first_not_of(" \t", line);
+        if (first != std::string::npos && text[first] == '[')
+            return text.substr(line);
+        const size_t end = text.find('\n', line);
+        if (end == std::string::npos)
+            break;
+        line = end + 1;
+    }
+    return "";
+}
+
+// Saving the options over the input as Corvane.ini rewrites the block and keeps the sections after it.
+std::string CheckIniSave(const std::string& input, const std::string& workDir)
+{
+    const std::string text = Slurp(input);
+    // The file's lines are read as C strings: a NUL byte ends its line there.
+    if (text.find('\0') != std::string::npos)
+        return "";
+    const std::string folder = workDir + "/ini";
+    std::filesystem::create_directories(folder);
+    const std::string ini = folder + "/Corvane.ini";
+    FILE* out = std::fopen(ini.c_str(), "wb");
+    if (!out)
+        return "the ini file could not be written";
+    std::fwrite(text.data(), 1, text.size(), out);
+    std::fclose(out);
+    CCorvaneDoc* doc = &KeptDocument(1);
+    doc->SetDefaultRunOptions();
+    const CString startup = CCorvaneDoc::GetStartupDirectory();
+    CCorvaneDoc::SetStartupDirectory(folder.c_str());
+    const BOOL saved = doc->SaveRunOptions();
+    CCorvaneDoc::SetStartupDirectory(startup);
+    if (!saved)
+        return "run options could not be saved over an ini file";
+    const std::string block = WrittenBy(workDir, "runoptions.block", [&doc](FILE* f) { doc->WriteRunOptions(f); });
+    if (Slurp(ini) != block + SectionsOf(text))
+        return "saving the run options lost or changed the sections after their block";
+    return "";
 }
 
 bool Within(float value, float low, float high) { return value >= low && value <= high; }
 
-std::string CheckRunOptions(const std::string& path, const std::string&, bool* accepted)
+std::string CheckRunOptions(const std::string& path, const std::string& workDir, bool* accepted)
 {
     CCorvaneDoc* doc = &KeptDocument(2);
     doc->SetDefaultRunOptions();
@@ -195,7 +365,7 @@ std::string CheckRunOptions(const std::string& path, const std::string&, bool* a
         !Within(d.m_YawTolerance, kYawToleranceMin, kYawToleranceMax) || !std::isfinite(d.m_RearSlipLimit) ||
         !std::isfinite(d.m_YawLimit) || !std::isfinite(d.m_ReservedValue) || d.m_SimRate != 1000.0f)
         return "run options outside what a run can use were taken";
-    return "";
+    return CheckIniSave(path, workDir);
 }
 
 // ---- chart settings and data zones ----
@@ -278,6 +448,7 @@ const FuzzTarget kTargets[] = {
     {"document", NoSeeds, CheckDocument},
     {"track", NoSeeds, CheckTrack},
     {"results", ResultsSeeds, CheckResults},
+    {"sidefile", SideFileSeeds, CheckSideFile},
     {"engine", EngineSeeds, CheckEngine},
     {"runoptions", RunOptionSeeds, CheckRunOptions},
     {"chart", ChartSeeds, CheckChart},

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 }
@@ -89,16 +90,52 @@ TEST(Brake, CapacityIsAQuarterOfTheGainTimesTheFactorOverTheRadius)
     EXPECT_EQ(brake.GetCapacity(626550.0f), 0.0f);  // no disk, no capacity (and no 0 / 0)
 }
 
-TEST(Brake, ChecksAlwaysPass)
+TEST(BrakeValidate, EachValueIsCheckedAtItsInclusiveBounds)
 {
-    CBrake brake;
-    brake.m_Diameter = -1.0f;
-    CBrakeSystem system;
-    system.m_Bias = 3.0f;
-    short code = 42;
-    EXPECT_EQ(brake.Validate(&code), TRUE);
-    EXPECT_EQ(system.Validate(&code), TRUE);
-    EXPECT_EQ(code, 42);
+    // The tire page's disk and pad limits, the set-up dialog's bias and 100 to 10000 psi of pedal gain.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        bool brakeSystem;
+        float* (*member)(CBrake&, CBrakeSystem&);
+        int field;
+        float lo, hi;
+    } cases[] = {
+        {"disk diameter", false, [](CBrake& b, CBrakeSystem&) { return &b.m_Diameter; }, 0, 5.0f, 15.0f},
+        {"disk thickness", false, [](CBrake& b, CBrakeSystem&) { return &b.m_Thickness; }, 1, 0.25f, 2.0f},
+        {"pad area", false, [](CBrake& b, CBrakeSystem&) { return &b.m_PadArea; }, 2, 2.5f, 20.0f},
+        {"friction", false, [](CBrake& b, CBrakeSystem&) { return &b.m_Friction; }, 3, 0.2f, 0.7f},
+        {"bias", true, [](CBrake&, CBrakeSystem& s) { return &s.m_Bias; }, 0, 0.2f, 0.8f},
+        {"pedal gain", true, [](CBrake&, CBrakeSystem& s) { return &s.m_PedalGain; }, 1, 14400.0f, 1440000.0f},
+    };
+    for (const Case& c : cases) {
+        const struct {
+            float value;
+            bool valid;
+        } probes[] = {{c.lo, true},
+                      {c.hi, true},
+                      {std::nextafter(c.lo, -1.0e30f), false},
+                      {std::nextafter(c.hi, 1.0e30f), false},
+                      {1.0e20f, false},
+                      {0.0f, false},
+                      {nan, false}};
+        for (const auto& probe : probes) {
+            CBrake brake;
+            CBrakeSystem system;
+            *c.member(brake, system) = probe.value;
+            short code = 42;
+            int field = -1;
+            const BOOL valid = c.brakeSystem ? system.Validate(&code, &field) : brake.Validate(&code, &field);
+            EXPECT_EQ(valid, probe.valid ? TRUE : FALSE) << c.what << " " << probe.value;
+            EXPECT_EQ(code, probe.valid ? 42 : 115) << c.what << " " << probe.value;
+            EXPECT_EQ(field, probe.valid ? -1 : c.field) << c.what << " " << probe.value;
+        }
+    }
+    const CBrake brake;
+    const CBrakeSystem system;
+    short code = 0;
+    EXPECT_TRUE(brake.Validate(&code)) << "the defaults";
+    EXPECT_TRUE(system.Validate(&code)) << "the defaults";
 }
 
 TEST(BrakeSystem, FullPedalSplitsTheGainByTheBias)

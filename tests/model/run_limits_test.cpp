@@ -1,5 +1,5 @@
-// Every run ends: past its driving time or past the work its search may do for the distance driven, a
-// run stops with RUN_TOO_LONG within a step of the limit.
+// Every run ends: past its driving time, past the work its search may do for the distance driven or past
+// the work its track allows in all, a run stops with RUN_TOO_LONG within a step of the limit.
 #include "AI.h"
 #include "BuiltinTracks.h"
 #include "RunDocument.h"
@@ -9,20 +9,25 @@
 
 #include <memory>
 
-TEST(RunLimits, DrivingTimeIsTwoAndAHalfLapsAtACrawlPlusTwoMinutes)
+TEST(RunLimits, DrivingTimeIsTwoAndAHalfLapsAtACrawlAndWorkGrowsWithTheTrackUpToAMinute)
 {
+    // In all, 2 million records and 2000 a foot of track at the 1 ms step (twice as many at 0.5 ms), never
+    // more than 30 million.
     struct Case {
         float length, timeStep;
-        long forward;
+        long forward, total;
     } cases[] = {
-        {10000.0f, 0.001f, 1310000},  // (2.5 x 10000 / 10 + 120) s at 2 ms a record
-        {0.0f, 0.001f, 60000},
-        {-50.0f, 0.001f, 60000},
-        {10000.0f, 0.0f, 0},
+        {10000.0f, 0.001f, 1310000, 22000000},  // (2.5 x 10000 / 10 + 120) s at 2 ms a record
+        {5000.0f, 0.0005f, 1370000, 22000000},
+        {22862.0f, 0.001f, 2917750, 30000000},  // Spa, the longest built-in track
+        {0.0f, 0.001f, 60000, 2000000},
+        {-50.0f, 0.001f, 60000, 2000000},
+        {10000.0f, 0.0f, 0, 2000000},
     };
     for (const Case& c : cases) {
         const RunLimits limits = ComputeRunLimits(c.length, c.timeStep);
         EXPECT_NEAR(c.forward, limits.forwardRecords, 2) << c.length << " ft, " << c.timeStep << " s";
+        EXPECT_NEAR(c.total, limits.totalRecords, 2) << c.length << " ft, " << c.timeStep << " s";
         EXPECT_EQ(200, limits.recordsPerForward);
         EXPECT_EQ(2000000, limits.workAllowance);
     }
@@ -34,8 +39,9 @@ TEST(RunLimits, ARunPastEitherLimitEndsWithItsFailure)
         const char* what;
         RunLimits limits;
     } cases[] = {
-        {"driving time", {300, 200, 2000000}},
-        {"search work", {1000000, 0, 150}},
+        {"driving time", {300, 200, 2000000, 100000000}},
+        {"search work", {1000000, 0, 150, 100000000}},
+        {"work in all", {1000000, 200, 2000000, 400}},
     };
     for (const Case& c : cases) {
         std::unique_ptr<CRunDocument> doc(new CRunDocument);

@@ -52,6 +52,41 @@ TEST(Steer, DefaultsAreASixtyDegreeLockAtTwoHundredFortyDegreesASecond)
     EXPECT_EQ(steer.m_Steer, 0.0f);
 }
 
+TEST(Steer, LockRatioAndRateAreCheckedAtTheirInclusiveBounds)
+{
+    const float rad = static_cast<float>(kPiDouble / 180.0);
+    struct Case {
+        float CSteer::*member;
+        int field;
+        float lo, hi;
+    } cases[] = {
+        {&CSteer::m_MaxLock, 0, 10.0f * rad, 90.0f * rad},
+        {&CSteer::m_Ratio, 1, 0.5f, 50.0f},
+        {&CSteer::m_Rate, 2, 100.0f * rad, 360.0f * rad},
+    };
+    for (const Case& c : cases) {
+        const struct {
+            float value;
+            bool valid;
+        } probes[] = {{c.lo, true},
+                      {c.hi, true},
+                      {std::nextafter(c.lo, -1.0e30f), false},
+                      {std::nextafter(c.hi, 1.0e30f), false},
+                      {1.0e20f, false},
+                      {-c.hi, false},
+                      {std::numeric_limits<float>::quiet_NaN(), false}};
+        for (const auto& probe : probes) {
+            CSteer steer;
+            steer.*c.member = probe.value;
+            short code = 9;
+            int field = -1;
+            EXPECT_EQ(steer.Validate(&code, &field), probe.valid ? TRUE : FALSE) << c.field << " " << probe.value;
+            EXPECT_EQ(code, probe.valid ? 9 : 115) << c.field << " " << probe.value;
+            EXPECT_EQ(field, probe.valid ? -1 : c.field) << c.field << " " << probe.value;
+        }
+    }
+}
+
 TEST(Steer, CopiesCarryLockRatioAndRateButNotTheStoredAngle)
 {
     CSteer source;

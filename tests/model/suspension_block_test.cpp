@@ -3,6 +3,7 @@
 #include "Suspension.h"
 
 #include "shell/Assert.h"
+#include "shell/ComponentCodes.h"
 #include "shell/ErrorCode.h"
 #include "TextBlockFile.h"
 
@@ -200,10 +201,51 @@ TEST(SuspensionCheck, PartsAreCheckedCornerByCornerThenTheBars)
     short code = 7;
     EXPECT_TRUE(valid.Validate(&code));
     EXPECT_EQ(code, 7);
+    EXPECT_EQ(valid.FindValueOutOfRange(), 0);
     // Tires are checked by their own page, not here.
     CSuspension wideTires;
     wideTires.m_Tires[LF].m_Width = 99.0f;
     EXPECT_TRUE(wideTires.Validate(&code));
+}
+
+TEST(SuspensionValidate, TheFirstValueOutOfRangeIsNamedWithItsComponentAndPlace)
+{
+    struct Case {
+        const char* what;
+        void (*change)(CSuspension&);
+        ComponentKind kind;
+        int place, field;
+    };
+    const Case cases[] = {
+        {"RR spring rate", [](CSuspension& s) { s.m_Spring[RR].m_Rate = 5000.0f; }, COMPONENT_SPRING, RR, 11},
+        {"LR rebound slope", [](CSuspension& s) { s.m_Damper[LR].m_ReboundSlope = 0.0f; }, COMPONENT_DAMPER, LR, 5},
+        {"RF damper d2 past d1", [](CSuspension& s) { s.m_Geometry[RF].m_DamperD2 = 13.0f; }, COMPONENT_GEOMETRY, RF,
+         6},
+        {"LF travel", [](CSuspension& s) { s.m_Geometry[LF].m_MaxTravel = 30.0f; }, COMPONENT_GEOMETRY, LF, 8},
+        {"LR brake friction", [](CSuspension& s) { s.m_Brake[LR].m_Friction = 1.0e20f; }, COMPONENT_BRAKE, LR, 3},
+        {"rear bar outer diameter", [](CSuspension& s) { s.m_Rollbar[REAR].m_OuterDiameter = 3.0f; },
+         COMPONENT_ROLLBAR, REAR, 3},
+        {"pedal gain", [](CSuspension& s) { s.m_BrakeSystem.m_PedalGain = 1.0e20f; }, COMPONENT_BRAKE_SYSTEM, 0, 1},
+        {"RF tire peak factor", [](CSuspension& s) { s.m_Tires[RF].m_PeakFactor = 1.0e20f; }, COMPONENT_TIRE, RF, 14},
+        // Corner by corner, the parts before the bars and the brake system, the tires last.
+        {"LF brake before RF spring",
+         [](CSuspension& s) {
+             s.m_Brake[LF].m_Thickness = 1.0e20f;
+             s.m_Spring[RF].m_Rate = 0.0f;
+         },
+         COMPONENT_BRAKE, LF, 1},
+        {"front bar before LF tire",
+         [](CSuspension& s) {
+             s.m_Tires[LF].m_Width = 99.0f;
+             s.m_Rollbar[FRONT].m_BarLength = 1.0f;
+         },
+         COMPONENT_ROLLBAR, FRONT, 4},
+    };
+    for (const Case& c : cases) {
+        CSuspension s;
+        c.change(s);
+        EXPECT_EQ(s.FindValueOutOfRange(), ComponentRangeCode(c.kind, c.place, c.field)) << c.what;
+    }
 }
 
 TEST(SuspensionBlock, HoldsEachCornerThenEachBarThenTheBrakeSystemIn228Lines)

@@ -190,29 +190,34 @@ TEST(TireBlockDeathTest, NullStreamIsAnAssertionFailure)
 }
 #endif
 
-TEST(TireValidate, EachRangedParameterIsCheckedAtItsInclusiveBounds)
+TEST(TireValidate, EachParameterIsCheckedAtItsInclusiveBounds)
 {
-    const float ranges[14][2] = {
+    // The peak factor and growth as the tire page limits them: a peak factor of 1e20 is no tire.
+    const float ranges[16][2] = {
         {0.5f, 6.0f},  {0.5f, 6.0f},      {1.0f, 500.0f}, {1.0f, 500.0f}, {0.01f, 2.0f}, {0.01f, 2.0f}, {-2.0f, 2.0f},
         {0.5f, 10.0f}, {50.0f, 10000.0f}, {12.0f, 40.0f}, {5.0f, 30.0f},  {0.0f, 6.0f},  {-6.0f, 6.0f}, {1.0f, 35.0f},
+        {0.5f, 1.5f},  {0.0f, 1.0f},
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    for (int i = 0; i < 14; ++i) {
+    const float inf = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < 16; ++i) {
         const float min = ranges[i][0], max = ranges[i][1];
         const struct {
             float value;
             bool valid;
         } probes[] = {
             {min, true},  {max, true}, {std::nextafter(min, -1.0e9f), false}, {std::nextafter(max, 1.0e9f), false},
-            {nan, false},
+            {nan, false}, {1.0e20f, false}, {-inf, false},
         };
         for (const auto& probe : probes) {
             CTire tire;
             tire.*kOrder[i] = probe.value;
             short code = 7;
-            EXPECT_EQ(tire.Validate(&code), probe.valid ? TRUE : FALSE)
+            int field = -1;
+            EXPECT_EQ(tire.Validate(&code, &field), probe.valid ? TRUE : FALSE)
                 << "parameter " << i + 1 << " value " << probe.value;
             EXPECT_EQ(code, probe.valid ? 7 : 51) << "parameter " << i + 1;
+            EXPECT_EQ(field, probe.valid ? -1 : i) << "parameter " << i + 1;
         }
     }
 }
@@ -228,23 +233,9 @@ TEST(TireValidate, BoundsReadFromTheTextBlockAreInside)
     EXPECT_TRUE(tire.Validate(&code));
 }
 
-TEST(TireValidate, PeakFactorAndReservedParameterOnlyHaveToBeFinite)
+TEST(TireRead, AValueTooLargeForAFloatIsRefused)
 {
-    const float inf = std::numeric_limits<float>::infinity();
-    const struct {
-        float value;
-        bool valid;
-    } probes[] = {{-1000.0f, true}, {0.0f, true},  {1.0e30f, true},
-                  {inf, false},     {-inf, false}, {std::numeric_limits<float>::quiet_NaN(), false}};
-    for (float CTire::*parameter : {&CTire::m_PeakFactor, &CTire::m_GrowthPerRpm})
-        for (const auto& probe : probes) {
-            CTire tire;
-            tire.*parameter = probe.value;
-            short code = 0;
-            EXPECT_EQ(tire.Validate(&code), probe.valid ? TRUE : FALSE) << probe.value;
-            EXPECT_EQ(code, probe.valid ? 0 : 51) << probe.value;
-        }
-    // A value too large for a float is refused on reading, before it can reach the static ride.
+    // Refused on reading, before it can reach the static ride.
     TempFile file(std::string(kDefaultBlock).replace(std::string(kDefaultBlock).rfind("1.000000"), 8, "1e39"));
     CTire tire;
     try {
