@@ -317,7 +317,8 @@ std::string SectionsOf(const std::string& text)
     return "";
 }
 
-// Saving the options over the input as Corvane.ini rewrites the block and keeps the sections after it.
+// Saving the options over the input as Corvane.ini rewrites the block and the thread count and keeps the
+// sections after them.
 std::string CheckIniSave(const std::string& input, const std::string& workDir)
 {
     const std::string text = Slurp(input);
@@ -340,7 +341,11 @@ std::string CheckIniSave(const std::string& input, const std::string& workDir)
     CCorvaneDoc::SetStartupDirectory(startup);
     if (!saved)
         return "run options could not be saved over an ini file";
-    const std::string block = WrittenBy(workDir, "runoptions.block", [&doc](FILE* f) { doc->WriteRunOptions(f); });
+    // The block, then the machine's thread count on the line after it, then the sections.
+    const std::string block = WrittenBy(workDir, "runoptions.block", [&doc](FILE* f) {
+        doc->WriteRunOptions(f);
+        doc->WriteRunThreads(f);
+    });
     if (Slurp(ini) != block + SectionsOf(text))
         return "saving the run options lost or changed the sections after their block";
     return "";
