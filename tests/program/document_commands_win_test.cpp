@@ -32,7 +32,7 @@ namespace {
 
 CCorvaneDoc* OpenFixture(const char* name)
 {
-    return OpenFromRecentFiles(FixturePath(name));
+    return OpenFromRecentFiles(program::FixturePath(name));
 }
 
 // Runs the command; the dialog it opens (caption given) is ended with the button.
