@@ -82,6 +82,8 @@ CTrack& CTrackEdit::Track() { return m_pDoc->m_Track; }
 
 BEGIN_MESSAGE_MAP(CTrackEdit, CDialog)
     ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_WM_CTLCOLOR()
     ON_WM_SIZE()
     ON_WM_HSCROLL()
     ON_WM_VSCROLL()

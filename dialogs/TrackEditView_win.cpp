@@ -350,6 +350,29 @@ void CTrackEdit::OnLButtonDown(UINT, CPoint point)
     }
 }
 
+HBRUSH CTrackEdit::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+{
+    // The panel and its labels, group box and sliders sit on the dialog's face colour; edits keep theirs.
+    if (nCtlColor != CTLCOLOR_DLG && nCtlColor != CTLCOLOR_STATIC && nCtlColor != CTLCOLOR_BTN)
+        return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+    pDC->SetBkColor(::GetSysColor(COLOR_3DFACE));
+    pDC->SetTextColor(::GetSysColor(COLOR_BTNTEXT));
+    return ::GetSysColorBrush(COLOR_3DFACE);
+}
+
+BOOL CTrackEdit::OnEraseBkgnd(CDC* pDC)
+{
+    // Everything but the drawing area, which WM_PAINT covers with the image.
+    CRect client;
+    GetClientRect(&client);
+    const int saved = pDC->SaveDC();
+    if (m_pMemDC)
+        pDC->ExcludeClipRect(&m_DrawRect);
+    pDC->FillSolidRect(&client, ::GetSysColor(COLOR_3DFACE));
+    pDC->RestoreDC(saved);
+    return TRUE;
+}
+
 void CTrackEdit::OnMouseMove(UINT, CPoint point)
 {
     m_CursorState = TRACK_CURSOR_DEFAULT;
