@@ -179,15 +179,15 @@ TEST(ViewsInUse, MetricUnitsSwitchTheVehiclesDimensionsAndDisplacementAndNothing
                                  &doc->m_Vehicle.m_WingLength[0],  &doc->m_Vehicle.m_WingLength[1],
                                  &doc->m_Vehicle.m_WingWidth[0],   &doc->m_Vehicle.m_WingWidth[1],
                                  &doc->m_EngineDisplacement};
-    for (CSimSpecFloat* spec : switched)
-        EXPECT_FALSE(spec->IsEnglish()) << spec->GetName();
+    for (CSimSpecFloat* value : switched)
+        EXPECT_FALSE(value->IsEnglish()) << value->GetName();
     EXPECT_NEAR(weight * 0.45359f, doc->m_Vehicle.m_Weight.GetValue(), 0.5f);
     EXPECT_NEAR(displacement * 16.38706f, doc->m_EngineDisplacement.GetValue(), 0.5f);
     // By the document's rules every other value keeps its US unit: the track length, the wheel rates read
     // off the suspension, the power curve, the weather and the driver, and the results tables.
-    for (CSimSpecFloat* spec : {&doc->m_TrackLengthMiles, &doc->m_TrackLengthFeet, &doc->m_WheelRate,
-                                &doc->m_Weather.m_Temperature, &doc->m_ShiftTime})
-        EXPECT_TRUE(spec->IsEnglish()) << spec->GetName();
+    for (CSimSpecFloat* value : {&doc->m_TrackLengthMiles, &doc->m_TrackLengthFeet, &doc->m_WheelRate,
+                                 &doc->m_Weather.m_Temperature, &doc->m_ShiftTime})
+        EXPECT_TRUE(value->IsEnglish()) << value->GetName();
     EXPECT_FLOAT_EQ(miles, doc->m_TrackLengthMiles.GetValue());
     EXPECT_FLOAT_EQ(wheelRate, doc->m_WheelRate.GetValue());
     harness::SaveScreenshot(MainFrame()->m_hWnd, "program_sheet_metric");
