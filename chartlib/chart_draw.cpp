@@ -8,10 +8,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <vector>
 
 namespace cht {
 
 namespace {
+
+// The characters of one text that are measured and drawn.
+const size_t kMaxDrawnText = 100000;
 
 HFONT UsableFont(void* font)
 {
@@ -92,7 +96,7 @@ int WinTextWidth(void* font, const char* text, size_t length)
 {
     MeasuringDC m(font);
     SIZE size = {0, 0};
-    if (!m.dc() || !GetTextExtentPoint32A(m.dc(), text, static_cast<int>(std::min<size_t>(length, 100000)), &size))
+    if (!m.dc() || !GetTextExtentPoint32A(m.dc(), text, static_cast<int>(std::min(length, kMaxDrawnText)), &size))
         return static_cast<int>(length) * 6;
     return size.cx;
 }
@@ -346,6 +350,24 @@ void DrawSeriesLines(HDC dc, const ChtStyle& style, const std::vector<std::vecto
     DeleteObject(pen);
 }
 
+// Writes the text with each glyph advanced as this context measures it, which is what the layout measured.
+// A recorded page (a print preview) then plays the text back exactly as wide as the layout made room for,
+// whatever widths the recording would otherwise have worked out for itself.
+void DrawMeasuredText(HDC dc, int x, int y, const std::string& text)
+{
+    const int n = static_cast<int>(std::min(text.size(), kMaxDrawnText));
+    std::vector<INT> advances(static_cast<size_t>(n));
+    SIZE size = {0, 0};
+    if (n == 0 || !GetTextExtentExPointA(dc, text.c_str(), n, 0, nullptr, advances.data(), &size)) {
+        TextOutA(dc, x, y, text.c_str(), n);
+        return;
+    }
+    // The extents of the first 1, 2, ... characters become each character's advance.
+    for (int i = n - 1; i > 0; --i)
+        advances[static_cast<size_t>(i)] -= advances[static_cast<size_t>(i - 1)];
+    ExtTextOutA(dc, x, y, 0, nullptr, text.c_str(), static_cast<UINT>(n), advances.data());
+}
+
 void DrawTexts(HDC dc, const std::vector<SceneText>& texts)
 {
     int oldMode = SetBkMode(dc, TRANSPARENT);
@@ -372,7 +394,7 @@ void DrawTexts(HDC dc, const std::vector<SceneText>& texts)
             y -= height / 2;
         else if (t.align & kAlignBottom)
             y -= height;
-        TextOutA(dc, t.x, y, t.text.c_str(), static_cast<int>(t.text.size()));
+        DrawMeasuredText(dc, t.x, y, t.text);
     }
     if (oldFont)
         SelectObject(dc, oldFont);

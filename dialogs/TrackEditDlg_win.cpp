@@ -443,10 +443,12 @@ void CTrackEdit::EditPointManually(int i)
         track.m_Points[i].x = position[0];
         track.m_Points[i].y = position[1];
         track.BuildDivisions();
-    } else {
-        m_Edit->PopUndo();
-        AfterSegmentsChanged();
+        Refresh();
+        ShowPointPositionHelp(i);
+        return;
     }
+    m_Edit->PopUndo();
+    AfterSegmentsChanged();
     Refresh();
 }
 

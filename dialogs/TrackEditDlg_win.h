@@ -89,6 +89,9 @@ protected:
     void AfterSegmentsChanged();
     // The manual point dialog on point i after a snapshot; Cancel takes the snapshot back.
     void EditPointManually(int i);
+    // The help line's read-out for a track position, and for control point i where it now lies.
+    void ShowPositionHelp(const float* position);
+    void ShowPointPositionHelp(int i);
 
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);

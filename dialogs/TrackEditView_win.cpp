@@ -373,6 +373,29 @@ BOOL CTrackEdit::OnEraseBkgnd(CDC* pDC)
     return TRUE;
 }
 
+void CTrackEdit::ShowPositionHelp(const float* position)
+{
+    ClearHelpLine(this, IDC_TE_HELP);
+    CTrack& track = Track();
+    const int e = track.m_NumDivisions > 0 ? track.FindNearestDivision(position) : -1;
+    if (e < 0)
+        return;
+    const CTrackDivision& d = track.m_Divisions[e];
+    CString help;
+    help.Format("Dist From Control Pnt 0: %5.2f, Width: %4.2f, X: %5.2f, Y: %5.2f", d.distance,
+                std::hypot(d.x2 - d.x1, d.y2 - d.y1), position[0], position[1]);
+    SetDlgItemText(IDC_TE_HELP, help);
+}
+
+void CTrackEdit::ShowPointPositionHelp(int i)
+{
+    CTrack& track = Track();
+    if (i < 0 || i >= track.m_NumPoints)
+        return;
+    const float position[2] = {track.m_Points[i].x, track.m_Points[i].y};
+    ShowPositionHelp(position);
+}
+
 void CTrackEdit::OnMouseMove(UINT, CPoint point)
 {
     m_CursorState = TRACK_CURSOR_DEFAULT;
@@ -382,14 +405,8 @@ void CTrackEdit::OnMouseMove(UINT, CPoint point)
         return;
     CTrack& track = Track();
     CTrackEditing& edit = *m_Edit;
-    ClearHelpLine(this, IDC_TE_HELP);
+    ShowPositionHelp(position);
     CString help;
-    if (track.m_NumDivisions > 0) {
-        const CTrackDivision& d = track.m_Divisions[track.FindNearestDivision(position)];
-        help.Format("Dist From Control Pnt 0: %5.2f, Width: %4.2f, X: %5.2f, Y: %5.2f", d.distance,
-                    std::hypot(d.x2 - d.x1, d.y2 - d.y1), position[0], position[1]);
-        SetDlgItemText(IDC_TE_HELP, help);
-    }
     switch (edit.m_Mode) {
     case TRACK_MODE_EDIT: {
         const bool handleDrag = edit.m_Handle == 1 || edit.m_Handle == 2;
@@ -403,8 +420,11 @@ void CTrackEdit::OnMouseMove(UINT, CPoint point)
             if (hit >= 0 && track.m_Points[hit].selected)
                 m_CursorState = TRACK_CURSOR_SELECTED;
         }
-        if (!handleDrag && dragArmed && edit.MoveEdit(pixel, position))
+        if (!handleDrag && dragArmed && edit.MoveEdit(pixel, position)) {
             Refresh();
+            // The read-out follows the dragged point, which the grid may hold off the mouse.
+            ShowPointPositionHelp(edit.m_DragPoint);
+        }
         break;
     }
     case TRACK_MODE_ADD:

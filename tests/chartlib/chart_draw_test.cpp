@@ -1,5 +1,6 @@
 // The charting library's window side under Wine: drawing into memory bitmaps, the redraw hold, the drawn
-// notification, painting while a worker moves the marker, and JPEG export.
+// notification, painting while a worker moves the marker, texts on a recorded page, and JPEG export.
+#include "app/MetafileText.h"
 #include "chart2d.h"
 #include "chart_props.h"
 
@@ -492,6 +493,38 @@ TEST_F(ChartWindowTest, AttachRefusesOtherWindowsAndStaleCharts)
 }
 
 // Decodes a JPEG file and returns its size.
+// A page recorded on a scaled mapping (as a print preview records one: 96 device pixels to 64 logical units)
+// with a font sized in the page's units: the legend's texts advance no further than the room the layout
+// measured for them, so that played back at any zoom each stays inside the legend box.
+TEST_F(ChartWindowTest, LegendTextsRecordedOnAScaledPageEndInsideTheLegendBox)
+{
+    const char* labels[3] = {"Lat. Acceleration (g's)", "Engine Speed (RPM/10)", nullptr};
+    HFONT font = CreateFontA(-9, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial");
+    ASSERT_NE(font, nullptr);
+    ChtSetValues(chart, kPropFont, font, kPropLegendFont, font, kPropYLabels, labels, 0);
+    HDC screen = GetDC(nullptr);
+    HDC page = CreateEnhMetaFileA(screen, nullptr, nullptr, nullptr);
+    ReleaseDC(nullptr, screen);
+    ASSERT_NE(page, nullptr);
+    SetMapMode(page, MM_ANISOTROPIC);
+    SetViewportExtEx(page, 96, 96, nullptr);
+    SetWindowExtEx(page, 64, 64, nullptr);
+    HGDIOBJ old = SelectObject(page, font);
+    EXPECT_EQ(ChtDrawToDC(chart, page, kWidth, kHeight), 1);
+    SelectObject(page, old);
+    HENHMETAFILE recorded = CloseEnhMetaFile(page);
+    const std::vector<metafile::BoxedText> boxed = metafile::BoxedTexts(metafile::Read(recorded));
+    DeleteEnhMetaFile(recorded);
+    DeleteObject(font);
+    ASSERT_EQ(boxed.size(), 2u) << "both labels in the legend box";
+    for (const metafile::BoxedText& b : boxed) {
+        EXPECT_GT(b.text.advance, 0) << b.text.text;
+        EXPECT_LT(b.text.at.x + b.text.advance, b.box.right)
+            << "\"" << b.text.text << "\" from " << b.text.at.x << " runs to the box's edge at " << b.box.right;
+    }
+}
+
 bool DecodedSize(const std::string& path, UINT* w, UINT* h)
 {
     HRESULT init = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);

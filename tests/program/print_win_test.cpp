@@ -1,7 +1,8 @@
 // Printing in the program, after a run, from every pane a user can click into: Print and Print Preview
 // reach the document's print job of five pages; the preview takes the main frame's client under its own
 // toolbar and gives it back on Close; every previewed page keeps its paper's aspect and draws nothing past
-// its printable area; and the chart on screen shows again once the preview has closed.
+// its printable area; the chart's legend box holds its texts; and the chart on screen shows again once the
+// preview has closed.
 #include "ProgramDriver.h"
 
 #include "app/MetafileText.h"
@@ -112,6 +113,21 @@ int InkInside(const PlayedPage& page, const CRect& rect)
         for (int x = rect.left; x < rect.right; ++x)
             ink += page.canvas->Pixel(x, y) != RGB(255, 255, 255);
     return ink;
+}
+
+// Every text that starts inside a framed box of a recorded page (the chart's legend) ends inside it: its
+// glyph advances, in the page's units, stop short of the box's right edge. The wanted text must be boxed.
+void ExpectBoxedTextsInsideTheirBoxes(HENHMETAFILE page, const char* wanted)
+{
+    bool found = false;
+    for (const metafile::BoxedText& boxed : metafile::BoxedTexts(metafile::Read(page))) {
+        const metafile::PlacedText& text = boxed.text;
+        found = found || text.text == wanted;
+        EXPECT_GT(text.advance, 0) << text.text;
+        EXPECT_LT(text.at.x + text.advance, boxed.box.right)
+            << "\"" << text.text << "\" from " << text.at.x << " runs to the box's edge at " << boxed.box.right;
+    }
+    EXPECT_TRUE(found) << "\"" << wanted << "\" in a box";
 }
 
 }  // namespace
@@ -270,6 +286,8 @@ TEST_F(Printing, EachPreviewedPageKeepsThePapersAspectAndDrawsNothingPastItsPrin
             // The chart: its curves and legend in ink across a square of the page.
             const CRect upper(a.left, a.top, a.right, a.top + a.Height() / 2);
             EXPECT_GT(InkInside(played, upper), 3000);
+            // The legend's box holds its texts whole, its last entry's too.
+            ExpectBoxedTextsInsideTheirBoxes(preview->GetPage(page), "Engine Speed (RPM/10)");
         }
         if (harness::ScreenshotsEnabled())
             played.canvas->SaveBmp(TempPath(("corvane_print_page" + std::to_string(page) + ".bmp").c_str()));

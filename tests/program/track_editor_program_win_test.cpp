@@ -1,14 +1,20 @@
 // The track editor opened in the program by the document's Edit Track command: its point panel paints on
-// the dialog's face colour.
+// the dialog's face colour, and the help line's X/Y read-out follows a point dragged with snap to grid on
+// (where the point landed, not where the mouse is) and a point typed in.
 #include "ProgramDriver.h"
 
 #include "MainFrameIds.h"
+#include "TrackDialogIds.h"
+#include "TrackEditDlg_win.h"
 #include "TrackEditorIds.h"
+#include "dialogs/DialogDriving.h"
 #include "harness/Harness.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 using namespace program;
@@ -25,6 +31,55 @@ POINT InChild(HWND dlg, int id, int dx, int dy)
     return p;
 }
 
+CTrackEdit* Editor(HWND dlg)
+{
+    return dynamic_cast<CTrackEdit*>(CWnd::FromHandlePermanent(dlg));
+}
+
+void PostMouse(HWND dlg, UINT message, POINT p, WPARAM keys = 0)
+{
+    ::PostMessage(dlg, message, keys, MAKELPARAM(p.x, p.y));
+}
+
+// The client position of control point i as last drawn.
+POINT PointPixel(const CTrackEdit& editor, int i)
+{
+    const CControlPoint& p = editor.m_pDoc->m_Track.m_Points[i];
+    return {p.pixelX + editor.m_DrawRect.left, p.pixelY + editor.m_DrawRect.top};
+}
+
+// A point of the track that no other lies near enough on screen to be hit instead, away from the area's edges.
+int IsolatedPoint(const CTrackEdit& editor)
+{
+    const CTrack& track = editor.m_pDoc->m_Track;
+    const CRect area = editor.m_DrawRect;
+    for (int i = 0; i < track.m_NumPoints; ++i) {
+        const CControlPoint& p = track.m_Points[i];
+        bool alone = p.pixelX > 80 && p.pixelX < area.Width() - 80 && p.pixelY > 80 && p.pixelY < area.Height() - 80;
+        for (int j = 0; j < track.m_NumPoints && alone; ++j)
+            alone = j == i || std::abs(track.m_Points[j].pixelX - p.pixelX) > 8 ||
+                    std::abs(track.m_Points[j].pixelY - p.pixelY) > 8;
+        if (alone)
+            return i;
+    }
+    return -1;
+}
+
+// The X and Y of the help line's read-out; false when it shows none.
+bool ReadoutPosition(HWND dlg, float* x, float* y)
+{
+    const std::string help = dialogs_test::ItemText(dlg, IDC_TE_HELP);
+    const char* at = std::strstr(help.c_str(), ", X:");
+    return at && std::sscanf(at, ", X: %f, Y: %f", x, y) == 2;
+}
+
+// Distance of v from the nearest multiple of the grid.
+float OffGrid(float v, float grid)
+{
+    const float r = std::fmod(std::fabs(v), grid);
+    return std::min(r, grid - r);
+}
+
 class TrackEditorInProgram : public ::testing::Test {
 protected:
     void SetUp() override
@@ -35,6 +90,17 @@ protected:
     }
     NewDocumentsScope scope;
     CCorvaneDoc* doc = nullptr;
+};
+
+// What the snapped drag test saw inside the editor.
+struct SnappedDrag {
+    bool snapBefore = true, snapAfterSetup = false;
+    float grid = 0;
+    int point = -1;
+    float landed[2] = {0, 0};
+    float mouse[2] = {0, 0};
+    bool readout = false;
+    float shown[2] = {0, 0};
 };
 
 TEST_F(TrackEditorInProgram, PointPanelAndItsLabelsPaintOnTheFaceColour)
@@ -85,6 +151,109 @@ TEST_F(TrackEditorInProgram, PointPanelAndItsLabelsPaintOnTheFaceColour)
     PostEnabledCommand(ID_EDIT_TRACK);
     EXPECT_TRUE(harness::ModalActionsDone());
     EXPECT_EQ("", failures);
+}
+
+TEST_F(TrackEditorInProgram, WithSnapToGridOnTheReadoutShowsWhereTheDraggedPointLanded)
+{
+    SnappedDrag seen;
+    // Edit > Track Setup... turns snap to grid on through its check box.
+    harness::WhenModal(
+        [&](HWND dlg) {
+            if (CTrackEdit* editor = Editor(dlg))
+                seen.snapBefore = editor->m_Edit->m_bSnapToGrid;
+            ::PostMessage(dlg, WM_COMMAND, ID_TE_TRACK_SETUP, 0);
+        },
+        "Track Editor");
+    harness::WhenModal(
+        [&](HWND setup) {
+            dialogs_test::Click(setup, IDC_TRACK_SNAP_TO_GRID);
+            harness::ClickButton(setup, IDOK);
+        },
+        "Track Setup");
+    // A press selects a point, a second press on it and a move drag it; the mouse stops off the grid.
+    harness::WhenModal(
+        [&](HWND dlg) {
+            CTrackEdit* editor = Editor(dlg);
+            seen.point = editor ? IsolatedPoint(*editor) : -1;
+            if (seen.point >= 0) {
+                CTrackEditing& edit = *editor->m_Edit;
+                seen.snapAfterSetup = edit.m_bSnapToGrid;
+                seen.grid = edit.m_GridSize;
+                const POINT from = PointPixel(*editor, seen.point);
+                POINT to = {from.x + 30, from.y + 20};
+                // Nudge the end until the mouse lies well off every grid line in both directions.
+                for (int step = 0; step < 40; ++step, ++to.x, ++to.y) {
+                    edit.AreaPixelToTrack(to.x - editor->m_DrawRect.left, to.y - editor->m_DrawRect.top, seen.mouse);
+                    if (OffGrid(seen.mouse[0], seen.grid) > 0.2f * seen.grid &&
+                        OffGrid(seen.mouse[1], seen.grid) > 0.2f * seen.grid)
+                        break;
+                }
+                PostMouse(dlg, WM_MOUSEMOVE, from);
+                PostMouse(dlg, WM_LBUTTONDOWN, from, MK_LBUTTON);
+                PostMouse(dlg, WM_LBUTTONUP, from);
+                PostMouse(dlg, WM_LBUTTONDOWN, from, MK_LBUTTON);
+                PostMouse(dlg, WM_MOUSEMOVE, {(from.x + to.x) / 2, (from.y + to.y) / 2}, MK_LBUTTON);
+                PostMouse(dlg, WM_MOUSEMOVE, to, MK_LBUTTON);
+                PostMouse(dlg, WM_LBUTTONUP, to);
+                harness::PumpUntilIdle();
+                const CControlPoint& p = editor->m_pDoc->m_Track.m_Points[seen.point];
+                seen.landed[0] = p.x;
+                seen.landed[1] = p.y;
+                seen.readout = ReadoutPosition(dlg, &seen.shown[0], &seen.shown[1]);
+                harness::SaveScreenshot(dlg, "track_editor_snapped_drag");
+            }
+            harness::ClickButton(dlg, IDCANCEL);
+        },
+        "Track Editor");
+    PostEnabledCommand(ID_EDIT_TRACK);
+    EXPECT_TRUE(harness::ModalActionsDone());
+    EXPECT_FALSE(seen.snapBefore) << "the editor opens with snapping off";
+    ASSERT_GE(seen.point, 0) << "a point to drag";
+    EXPECT_TRUE(seen.snapAfterSetup) << "the set-up's check box turned snapping on";
+    ASSERT_GT(seen.grid, 0.0f);
+    EXPECT_FLOAT_EQ(0.0f, OffGrid(seen.landed[0], seen.grid)) << seen.landed[0];
+    EXPECT_FLOAT_EQ(0.0f, OffGrid(seen.landed[1], seen.grid)) << seen.landed[1];
+    ASSERT_TRUE(seen.readout) << "the help line shows a position";
+    EXPECT_NEAR(seen.landed[0], seen.shown[0], 0.01f);
+    EXPECT_NEAR(seen.landed[1], seen.shown[1], 0.01f);
+    EXPECT_GT(std::hypot(seen.mouse[0] - seen.shown[0], seen.mouse[1] - seen.shown[1]), 0.2f * seen.grid)
+        << "the read-out is not the mouse's position";
+}
+
+TEST_F(TrackEditorInProgram, APointTypedInShowsItsPositionInTheReadout)
+{
+    int point = -1;
+    bool readout = false;
+    float shown[2] = {0, 0};
+    harness::WhenModal(
+        [&](HWND dlg) {
+            CTrackEdit* editor = Editor(dlg);
+            point = editor ? IsolatedPoint(*editor) : -1;
+            if (point >= 0)
+                PostMouse(dlg, WM_LBUTTONDBLCLK, PointPixel(*editor, point), MK_LBUTTON);
+            else
+                harness::ClickButton(dlg, IDCANCEL);
+        },
+        "Track Editor");
+    harness::WhenModal(
+        [&](HWND manual) {
+            dialogs_test::TypeInto(manual, IDC_POINT_X, "1234.5");
+            dialogs_test::TypeInto(manual, IDC_POINT_Y, "-678.25");
+            harness::ClickButton(manual, IDOK);
+        },
+        nullptr);
+    harness::WhenModal(
+        [&](HWND dlg) {
+            readout = ReadoutPosition(dlg, &shown[0], &shown[1]);
+            harness::ClickButton(dlg, IDCANCEL);
+        },
+        "Track Editor");
+    PostEnabledCommand(ID_EDIT_TRACK);
+    EXPECT_TRUE(harness::ModalActionsDone());
+    ASSERT_GE(point, 0);
+    ASSERT_TRUE(readout) << "the help line shows a position";
+    EXPECT_FLOAT_EQ(1234.5f, shown[0]);
+    EXPECT_FLOAT_EQ(-678.25f, shown[1]);
 }
 
 }  // namespace
