@@ -7,6 +7,7 @@
 #include "MainFrm_win.h"
 #include "SampleCursor.h"
 #include "TrackView_win.h"
+#include "app/DocumentFixtures.h"
 #include "app/MainFrameDocuments.h"
 #include "shell/MessageBoxRecorder.h"
 #include "harness/Harness.h"
@@ -18,8 +19,6 @@
 #include <string>
 
 const char* const kFixture = "crx84_loudon.cvn";
-
-inline std::string FixturePath(const char* file) { return harness::SourcePath(std::string("tests/fixtures/") + file); }
 
 // One full run of the fixture for the whole program; each test copies its results.
 inline const CResults& FixtureRun()
