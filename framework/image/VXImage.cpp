@@ -128,6 +128,20 @@ int VXImage::GetUnpaddedRowBytes() const
     return (int)VXBmpUnpaddedRowBytes(m_nWidth, m_nBitsPerPixel);
 }
 
+BOOL VXImage::UpdatePaddedWidth()
+{
+    // Worked out in 64 bits: the width at 8 bits a pixel, plus 31, is past an int for the widest images.
+    const ULONGLONG nPadded = VXBmpPaddedWidth(m_nWidth);
+    const ULONGLONG nRow = VXBmpPaddedRowBytes(m_nWidth, m_nBitsPerPixel);
+    if (m_nWidth < 0 || std::max(nPadded, nRow) > VX_BMP_MAX_INT_SIZE) {
+        TRACE("VXImage: an image %d pixels wide at %d bits has rows too long for its sizes\n", m_nWidth,
+              m_nBitsPerPixel);
+        return FALSE;
+    }
+    m_nPaddedWidth = (int)nPadded;
+    return TRUE;
+}
+
 // ---- palette ----
 
 BOOL VXImage::CreatePalette()
@@ -184,12 +198,16 @@ BOOL VXImage::FreeImage()
 BOOL VXImage::LoadImage()
 {
     CreatePalette();
-    m_nPaddedWidth = ((m_nWidth * 8 + 31) & ~31) / 8;
     if (!Padbits())
         return FALSE;
     if (m_nDisplayDepth != 0 && m_nDisplayDepth != m_nBitsPerPixel)
         m_bHalftone = TRUE;
     if (m_lpHeader == NULL) {
+        const ULONGLONG nSizeImage = (ULONGLONG)m_nPaddedWidth * (ULONGLONG)std::max(m_nHeight, 0);
+        if (nSizeImage > 0xFFFFFFFFULL) {
+            TRACE("VXImage::LoadImage: an image of %d by %d is too large for a header\n", m_nWidth, m_nHeight);
+            return FALSE;
+        }
         BYTE* p = AllocLocked(VX_BMP_INFOHEADER_SIZE + 4 * m_wColors, m_hHeader);
         if (p == NULL) {
             TRACE("VXImage::LoadImage could not allocate colormap with %d colors\n", (int)m_wColors);
@@ -203,7 +221,7 @@ BOOL VXImage::LoadImage()
         m_lpHeader->biPlanes = (WORD)m_nDisplayPlanes;
         m_lpHeader->biBitCount = (WORD)m_nBitsPerPixel;
         m_lpHeader->biCompression = BI_RGB;
-        m_lpHeader->biSizeImage = (DWORD)(m_nPaddedWidth * m_nHeight);
+        m_lpHeader->biSizeImage = (DWORD)nSizeImage;
     }
     return TRUE;
 }
@@ -334,7 +352,6 @@ BOOL VXImage::CreateFromBitmap(CDC* pDC, CBitmap* pBitmap)
     m_wColors = (WORD)nColors;
     m_lpHeader->biSize = VX_BMP_INFOHEADER_SIZE;
     m_lpHeader->biWidth = m_nWidth = bm.bmWidth;
-    m_nPaddedWidth = ((m_nWidth * 8 + 31) & ~31) / 8;
     m_lpHeader->biHeight = m_nHeight = bm.bmHeight;
     if (bPaletteDepth) {
         m_lpHeader->biBitCount = (WORD)(bm.bmBitsPixel * bm.bmPlanes);
@@ -344,6 +361,10 @@ BOOL VXImage::CreateFromBitmap(CDC* pDC, CBitmap* pBitmap)
         m_lpHeader->biPlanes = bm.bmPlanes;
     }
     m_nBitsPerPixel = m_lpHeader->biBitCount;
+    if (!UpdatePaddedWidth()) {
+        FreeImage();
+        return FALSE;
+    }
     m_lpHeader->biCompression = BI_RGB;
     m_lpHeader->biSizeImage = (DWORD)(VXBmpPaddedRowBytes(bm.bmWidth, bm.bmBitsPixel) * (ULONGLONG)m_nHeight);
     int nLines = ::GetDIBits(pDC->m_hDC, (HBITMAP)pBitmap->m_hObject, 0, (UINT)m_nHeight, m_lpBits,
@@ -456,7 +477,8 @@ int VXImage::StretchDIBits(CDC* pDC, int xDest, int yDest, int cxDest, int cyDes
 
 BOOL VXImage::Padbits()
 {
-    m_nPaddedWidth = ((m_nWidth * 8 + 31) & ~31) / 8;
+    if (!UpdatePaddedWidth())
+        return FALSE;
     if (m_bPadded || m_lpBits == NULL)
         return TRUE;
     int nPadded = GetPaddedRowBytes();
@@ -480,7 +502,8 @@ BOOL VXImage::Padbits()
 
 BOOL VXImage::UnpadBits()
 {
-    m_nPaddedWidth = ((m_nWidth * 8 + 31) & ~31) / 8;
+    if (!UpdatePaddedWidth())
+        return FALSE;
     if (!m_bPadded || m_lpBits == NULL)
         return TRUE;
     int nPadded = GetPaddedRowBytes();

@@ -93,6 +93,9 @@ protected:
     void WriteDib(const WriteFn& write);
     void FreeBits();
     void FreeHeader();
+    // Sets the padded width from the width; FALSE (a trace, nothing changed) when the width is negative or
+    // its rows are too long for the image's int sizes.
+    BOOL UpdatePaddedWidth();
     CFile* FindListedFile(CFile* pFile) const;
     // With a replacement, the file opened is the replacement's temporary file (lpszPath is not used).
     CFile* OpenOwnFile(LPCTSTR lpszPath, UINT nOpenFlags, CFileReplacement* pReplacement = NULL);

@@ -20,8 +20,8 @@ inline std::string DocTempPath(const std::string& name)
     return std::string(testing::TempDir()) + "corvane_doc_" + name;
 }
 
-// A file of tests/fixtures, as the test program opens it.
-inline std::string FixturePath(const char* file)
+// A file of the source tree, as the test program opens it.
+inline std::string SourceFile(const std::string& relative)
 {
     const char* source = std::getenv("CORVANE_SOURCE_DIR");
 #if defined(_WIN32)
@@ -29,8 +29,11 @@ inline std::string FixturePath(const char* file)
 #else
     const std::string root = source ? source : "";
 #endif
-    return root + "/tests/fixtures/" + file;
+    return root + "/" + relative;
 }
+
+// A file of tests/fixtures, as the test program opens it.
+inline std::string FixturePath(const char* file) { return SourceFile(std::string("tests/fixtures/") + file); }
 
 inline std::string TracksDir()
 {

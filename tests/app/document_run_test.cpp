@@ -1,6 +1,7 @@
 // The headless lap run of a vehicle document: validation first, then the run, then the results back.
 #include "AI.h"
 #include "CorvaneDoc.h"
+#include "DocumentFixtures.h"
 #include "shell/DebugLog.h"
 #include "DocumentRun.h"
 #include "shell/MessageBoxRecorder.h"
@@ -13,28 +14,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string Fixture(const char* file)
-{
-    const char* source = std::getenv("CORVANE_SOURCE_DIR");
-#if defined(_WIN32)
-    const std::string root = source ? std::string("Z:") + source : std::string();
-#else
-    const std::string root = source ? source : "";
-#endif
-    return root + "/tests/fixtures/" + file;
-}
-
 std::unique_ptr<CCorvaneDoc> OpenFormula1()
 {
     std::unique_ptr<CCorvaneDoc> doc(new CCorvaneDoc);
-    EXPECT_TRUE(doc->ReadFile(Fixture("formula1_monaco.cvn").c_str()));
+    EXPECT_TRUE(doc->ReadFile(FixturePath("formula1_monaco.cvn").c_str()));
     return doc;
 }
 

@@ -3,13 +3,13 @@
 // against the race line's speed histogram, and the chart's gear lines.
 #include "AI.h"
 #include "CorvaneDoc.h"
+#include "app/DocumentFixtures.h"
 #include "FourSpeedCar.h"
 #include "GearSearch.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -50,17 +50,6 @@ std::vector<float> Sweep(float start, float end, float step)
     for (float v = start; v <= end; v += step)
         values.push_back(v);
     return values;
-}
-
-std::string Fixture(const char* file)
-{
-    const char* source = std::getenv("CORVANE_SOURCE_DIR");
-#if defined(_WIN32)
-    const std::string root = source ? std::string("Z:") + source : std::string();
-#else
-    const std::string root = source ? source : "";
-#endif
-    return root + "/tests/fixtures/" + file;
 }
 
 std::vector<float> Best(const CGearSearch& search)
@@ -159,7 +148,7 @@ TEST(GearSearch, ReadsTheDocumentsOwnRedlineAndTheTireItChecks)
 TEST(GearSearch, TheRaceLineIsCalculatedWhenDueBeforeItsSpeedsAreCounted)
 {
     CCorvaneDoc doc;
-    ASSERT_TRUE(doc.ReadFile(Fixture("crx84_loudon.cvn").c_str()));
+    ASSERT_TRUE(doc.ReadFile(FixturePath("crx84_loudon.cvn").c_str()));
     ASSERT_TRUE(doc.m_RaceLine.m_Dirty) << "an opened document's line is due";
     SpeedHistogram h;
     ReadRaceLineHistogram(doc, h);

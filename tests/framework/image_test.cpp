@@ -24,11 +24,19 @@ namespace {
 
 typedef std::vector<BYTE> Bytes;
 
-// A VXDib whose display depth and current file a test can set.
+// A VXDib whose display depth, current file and size a test can set.
 class TestDib : public VXDib {
 public:
     void SetDisplayDepth(int nDepth) { m_nDisplayDepth = nDepth; }
     void SetCurrentFile(CFile* pFile) { m_pFile = pFile; }
+    // The size of an image that a format's reader has read, before LoadImage completes it (no pixels yet).
+    void SetReadSize(int nWidth, int nHeight, int nBitsPerPixel)
+    {
+        m_nWidth = nWidth;
+        m_nHeight = nHeight;
+        m_nBitsPerPixel = nBitsPerPixel;
+    }
+    int GetPaddedWidth() const { return m_nPaddedWidth; }
 };
 
 std::string TempFile(const std::string& name)
@@ -643,6 +651,42 @@ TEST(Images, UnpadAndPadRestoreTheRows)
     ASSERT_TRUE(image.Padbits());
     EXPECT_TRUE(image.IsPadded());
     EXPECT_EQ(Bytes(image.m_lpBits, image.m_lpBits + 48), padded);
+}
+
+// The padded width and the default header's image size are worked out in 64 bits: the widest images
+// whose sizes an int (and the header's DWORD) holds are completed, a wider or larger one is refused.
+TEST(Images, TheWidestImagesArePaddedWithoutOverflowAndWiderOnesRefused)
+{
+    const struct {
+        int width, height, bits;
+        int padded;  // 0: the width is refused
+        bool loads;
+    } cases[] = {
+        {VX_BMP_MAX_WIDTH, 1, 1, VX_BMP_MAX_WIDTH, true},
+        {VX_BMP_MAX_WIDTH + 1, 1, 1, VX_BMP_MAX_WIDTH + 4, true},  // its width at 8 bits, plus 31, is past an int
+        {0x7FFFFFFC, 2, 1, 0x7FFFFFFC, true},                      // the widest padded width, twice: 4 GB - 8
+        {0x7FFFFFFC, 3, 1, 0x7FFFFFFC, false},                     // three such rows are past the header's size
+        {0x7FFFFFFD, 1, 1, 0, false},                              // padded, past an int
+        {715827881, 1, 24, 715827884, true},                       // 24-bit rows of 2 GB - 4 bytes
+        {715827882, 1, 24, 0, false},                              // 24-bit rows past an int
+        {-4, 1, 8, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " x " + std::to_string(c.bits));
+        TestDib image;
+        image.SetReadSize(c.width, c.height, c.bits);
+        EXPECT_EQ(c.loads, image.LoadImage() != FALSE);
+        EXPECT_EQ(c.padded, image.GetPaddedWidth());
+        EXPECT_EQ(c.padded != 0, image.Padbits() != FALSE);
+        EXPECT_EQ(c.padded != 0, image.UnpadBits() != FALSE);
+        if (c.loads) {
+            ASSERT_NE(image.m_lpHeader, nullptr);
+            EXPECT_EQ(image.m_lpHeader->biWidth, c.width);
+            EXPECT_EQ(image.m_lpHeader->biSizeImage, (DWORD)((ULONGLONG)c.padded * c.height));
+        } else {
+            EXPECT_EQ(image.m_lpHeader, nullptr);
+        }
+    }
 }
 
 TEST(Images, CacheWritesAndReadsThroughASmallBuffer)

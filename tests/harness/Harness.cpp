@@ -146,6 +146,27 @@ bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs)
     }
 }
 
+bool DispatchUntil(const std::function<bool()>& condition, DWORD timeoutMs)
+{
+    const DWORD start = ::GetTickCount();
+    MSG msg;
+    for (;;) {
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT)
+                ++g_quitSeen;
+            else
+                DispatchOne(msg);
+            if (condition())
+                return true;
+        }
+        if (condition())
+            return true;
+        if (::GetTickCount() - start > timeoutMs)
+            return false;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
 int QuitMessagesSeen() { return g_quitSeen; }
 
 void WhenModal(std::function<void(HWND)> action, const char* captionPart, DWORD timeoutMs)

@@ -18,6 +18,10 @@ void PumpUntilIdle();
 void PumpFor(DWORD milliseconds);
 // Pumps until the condition holds or the time is up; returns the condition.
 bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs = 5000);
+// Dispatches messages (with the application's pre-translation) until the condition holds or the time is
+// up, checking it after every message and without the idle steps: a replay or a live run keeps the queue
+// busy, so waiting for idle would not return while it goes on.
+bool DispatchUntil(const std::function<bool()>& condition, DWORD timeoutMs = 5000);
 int QuitMessagesSeen();
 
 // Runs action(window) on the next modal window of this thread (a dialog, a message box, a common dialog or

@@ -119,23 +119,7 @@ void PostEnabledCommand(UINT nID)
 
 bool DispatchUntil(const std::function<bool()>& condition, DWORD timeoutMs)
 {
-    const DWORD start = ::GetTickCount();
-    MSG msg;
-    for (;;) {
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
-            if (!AfxGetApp()->PreTranslateMessage(&msg)) {
-                ::TranslateMessage(&msg);
-                ::DispatchMessage(&msg);
-            }
-            if (condition())
-                return true;
-        }
-        if (condition())
-            return true;
-        if (::GetTickCount() - start > timeoutMs)
-            return false;
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
+    return harness::DispatchUntil(condition, timeoutMs);
 }
 
 CCorvaneDoc* OpenThroughDialog(const std::string& path)

@@ -3,28 +3,17 @@
 #pragma once
 
 #include "CorvaneDoc.h"
+#include "app/DocumentFixtures.h"
 #include "SpecSheet.h"
 #include "ReportMacros.h"
 #include "shell/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-
-inline std::string SourceFile(const std::string& relative)
-{
-    const char* source = std::getenv("CORVANE_SOURCE_DIR");
-#if defined(_WIN32)
-    const std::string root = source ? std::string("Z:") + source : std::string();
-#else
-    const std::string root = source ? source : "";
-#endif
-    return root + "/" + relative;
-}
 
 // The fixture's car and track with a run summary: 10 segments, segment i (1-based) takes 10 + i s,
 // enters at 50 + i mph and 5000 + 10 i rpm and leaves at 60 + i mph and 6000 + 10 i rpm.
@@ -60,7 +49,7 @@ protected:
         std::filesystem::create_directories(m_Folder);
         m_OldStartup = CCorvaneDoc::GetStartupDirectory();
         CCorvaneDoc::SetStartupDirectory(m_Root.string().c_str());
-        ASSERT_TRUE(doc.ReadFile(SourceFile("tests/fixtures/crx84_loudon.cvn").c_str()));
+        ASSERT_TRUE(doc.ReadFile(FixturePath("crx84_loudon.cvn").c_str()));
         doc.AfterLoad();
         UpdateSheetTrackValues(doc);
         doc.SetTitle("crx84_loudon.cvn");

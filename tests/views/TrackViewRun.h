@@ -7,19 +7,17 @@
 #include "MainFrm_win.h"
 #include "SampleCursor.h"
 #include "TrackView_win.h"
+#include "app/DocumentFixtures.h"
 #include "app/MainFrameDocuments.h"
 #include "shell/MessageBoxRecorder.h"
 #include "harness/Harness.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 
 const char* const kFixture = "crx84_loudon.cvn";
-
-inline std::string FixturePath(const char* file) { return harness::SourcePath(std::string("tests/fixtures/") + file); }
 
 // One full run of the fixture for the whole program; each test copies its results.
 inline const CResults& FixtureRun()
@@ -108,27 +106,6 @@ protected:
     }
     void ClickPlay() { Click(IDC_TRACK_PLAY); }
 
-    // Dispatches messages until the condition holds or the time is up, without the idle steps: a
-    // replay keeps the queue busy, so waiting for idle would not return while it plays.
-    static bool DispatchUntil(const std::function<bool()>& condition, DWORD timeoutMs = 5000)
-    {
-        const DWORD start = ::GetTickCount();
-        MSG msg;
-        for (;;) {
-            while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
-                ::TranslateMessage(&msg);
-                ::DispatchMessage(&msg);
-                if (condition())
-                    return true;
-            }
-            if (condition())
-                return true;
-            if (::GetTickCount() - start > timeoutMs)
-                return false;
-            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        }
-    }
-
     std::string PlayText()
     {
         char text[16] = "";
@@ -140,7 +117,7 @@ protected:
     bool WaitForAdvances(int moves)
     {
         int seen = 0, last = view->GetCursorSample();
-        return DispatchUntil([&] {
+        return harness::DispatchUntil([&] {
             const int now = view->GetCursorSample();
             if (now != last) {
                 ++seen;

@@ -107,7 +107,7 @@ TEST_F(ResultWindowsTest, TheDataDisplayFollowsTheTrackViewsCursor)
     Command(ID_TOOLS_TIME_SLIP);
     CTimeSlipWnd::GetInstance()->SetWindowPos(nullptr, 420, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     ClickPlay();
-    EXPECT_TRUE(DispatchUntil([&] { return data->m_Sample > 5; })) << "the replay feeds it";
+    EXPECT_TRUE(harness::DispatchUntil([&] { return data->m_Sample > 5; })) << "the replay feeds it";
     harness::SaveScreenshot(frame->m_hWnd, "result_windows_replay");
     ClickPlay();
 }

@@ -3,32 +3,21 @@
 // segments.
 #include "shell/Assert.h"
 #include "CorvaneDoc.h"
+#include "app/DocumentFixtures.h"
 #include "ResultsTableLayout.h"
 #include "ResultsTableText.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 namespace {
 
-std::string Fixture(const char* file)
-{
-    const char* source = std::getenv("CORVANE_SOURCE_DIR");
-#if defined(_WIN32)
-    const std::string root = source ? std::string("Z:") + source : std::string();
-#else
-    const std::string root = source ? source : "";
-#endif
-    return root + "/tests/fixtures/" + file;
-}
-
 std::unique_ptr<CCorvaneDoc> OpenFixture(const char* file)
 {
     std::unique_ptr<CCorvaneDoc> doc(new CCorvaneDoc);
-    EXPECT_TRUE(doc->ReadFile(Fixture(file).c_str()));
+    EXPECT_TRUE(doc->ReadFile(FixturePath(file).c_str()));
     return doc;
 }
 

@@ -223,7 +223,7 @@ TEST_F(TrackViewInFrame, ReplayStartsAdvancesAndStopsRepeatedly)
         EXPECT_EQ("Play", PlayText());
         EXPECT_TRUE(ThreadEnded(thread)) << "the stop waits for the worker";
         const int stoppedAt = view->GetCursorSample();
-        DispatchUntil([&] { return !view->IsThreadAlive(); });
+        harness::DispatchUntil([&] { return !view->IsThreadAlive(); });
         EXPECT_FALSE(view->IsThreadAlive()) << "the worker's finish message arrived";
         EXPECT_EQ(stoppedAt, view->GetCursorSample()) << "nothing moves the cursor after the stop";
     }
@@ -236,7 +236,7 @@ TEST_F(TrackViewInFrame, ReplayWrapsFromTheLastSampleToTheFirst)
     view->GetCursor()->SetCursorSample(n - 1);
     view->GetSpeedSlider().SetPos(kReplaySpeedMax);
     ClickPlay();
-    EXPECT_TRUE(DispatchUntil([&] { return view->GetCursorSample() < n / 2; }));
+    EXPECT_TRUE(harness::DispatchUntil([&] { return view->GetCursorSample() < n / 2; }));
     ClickPlay();
 }
 
@@ -250,7 +250,7 @@ TEST_F(TrackViewInFrame, ReplayMovesTheChartCursorAndRepaintsItWhenStopped)
     g_RecordingDoc = doc;
     SetChartCursorLookup(RecordingLookup);
     ClickPlay();
-    EXPECT_TRUE(DispatchUntil([&] { return chart.moves.size() >= 3; }));
+    EXPECT_TRUE(harness::DispatchUntil([&] { return chart.moves.size() >= 3; }));
     doc->StopReplay();
     EXPECT_FALSE(view->IsPlaying()) << "the document's stop reaches the view";
     ASSERT_GE(chart.moves.size(), 3u);
