@@ -7,6 +7,7 @@
 #include "SimSpeculation.h"
 #include "SimTest.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -117,6 +118,7 @@ void SettleDeferredRecords(CRunContext& run)
     const CDeferredRecords d = m.deferred;
     m.deferred.set = false;
     CAI& ai = run.AI;
+    const long records = run.RunRecordCount;
     CStepRecord& now = m.settleFrom;
     ai.SaveStepTo(now);
     TakeOverModel(ai, m.deferredFrom);
@@ -135,6 +137,7 @@ void SettleDeferredRecords(CRunContext& run)
             break;
     }
     TakeOverModel(ai, now);
+    run.SpeculationCounters.recordsSettled += run.RunRecordCount - records;
 }
 
 bool NearStartLine(const CAI& ai, float distance, float forwardSpeed)
@@ -149,9 +152,38 @@ void SettleBeforeCrossing(CRunContext& run)
         SettleDeferredRecords(run);
 }
 
+bool TakesOverAtStart(const CRunContext& run, int start, int last)
+{
+    return PassingOutcomeAtStart(run, start, last) != nullptr;
+}
+
 void SetStepOneTakeOver(CRunContext& run, bool on) { run.Attempts.stepOneTakeOver = on; }
 
+namespace {
+
+int ReplayAttempt(CRunContext& run, const CBrakingAttempt& a);
+
+}  // namespace
+
 int ReplayBrakingAttempt(CRunContext& run, const CBrakingAttempt& a)
+{
+    CSpeculationCounters& counters = run.SpeculationCounters;
+    const long records = run.RunRecordCount, taken = run.RunTakenCount, settled = counters.recordsSettled;
+    const auto t0 = std::chrono::steady_clock::now();
+    const int status = ReplayAttempt(run, a);
+    const long takenNow = run.RunTakenCount - taken;
+    const long own = run.RunRecordCount - records - takenNow - (counters.recordsSettled - settled);
+    counters.recordsOwn += own;
+    const int kind = takenNow == 0 ? 2 : own == 0 ? 0 : 1;
+    long* const attempts[] = {&counters.attemptsTaken, &counters.attemptsShared, &counters.attemptsOwn};
+    ++*attempts[kind];
+    counters.attemptSeconds[kind] += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    return status;
+}
+
+namespace {
+
+int ReplayAttempt(CRunContext& run, const CBrakingAttempt& a)
 {
     CAI& ai = run.AI;
     CAttemptMemory& m = run.Attempts;
@@ -213,6 +245,8 @@ int ReplayBrakingAttempt(CRunContext& run, const CBrakingAttempt& a)
     return status;
 }
 
+}  // namespace
+
 void BeginFailureSearch(CRunContext& run) { run.Attempts.failed.set = false; }
 
 void ForgetBrakingAttempts(CRunContext& run)
@@ -234,9 +268,11 @@ void RewriteSamples(CRunContext& run, int first, int end)
     CStepRecord& now = run.Attempts.rewriteFrom;
     if (IsRecordDeferred(run, first))
         SettleDeferredRecords(run);
+    const long records = run.RunRecordCount;
     ai.SaveStepTo(now);
     ai.RestoreStep(first);
     for (int i = first; i != end; i = Next(i))
         RunRecord(run, i);
     TakeOverModel(ai, now);
+    run.SpeculationCounters.recordsSettled += run.RunRecordCount - records;
 }
