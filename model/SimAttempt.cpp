@@ -118,10 +118,12 @@ void SettleDeferredRecords(CRunContext& run)
     const CDeferredRecords d = m.deferred;
     m.deferred.set = false;
     CAI& ai = run.AI;
-    const long records = run.RunRecordCount;
+    const long records = run.RunRecordCount, taken = run.RunTakenCount;
     CStepRecord& now = m.settleFrom;
     ai.SaveStepTo(now);
     TakeOverModel(ai, m.deferredFrom);
+    // A worker may have replayed the braking from there already.
+    CJournalReplay journal(run, d.start, m.deferredFrom);
     for (int i = d.start;; i = Next(i)) {
         // The records were braked fully when the attempt took its outcome over.
         CStepRecord& record = ai.m_StepLog[i];
@@ -129,15 +131,19 @@ void SettleDeferredRecords(CRunContext& run)
         record.throttle = 0.0f;
         record.brake = 1.0f;
         if (i != d.start)
-            ai.SaveStep(i);
-        RunRecord(run, i);
+            journal.SaveStep(i);
+        if (journal.Holds(i))
+            journal.Take(i);
+        else
+            RunRecord(run, i);
         record.throttle = throttle;
         record.brake = brake;
         if (i == d.last)
             break;
     }
+    journal.Leave();
     TakeOverModel(ai, now);
-    run.SpeculationCounters.recordsSettled += run.RunRecordCount - records;
+    run.SpeculationCounters.recordsSettled += run.RunRecordCount - records - (run.RunTakenCount - taken);
 }
 
 bool NearStartLine(const CAI& ai, float distance, float forwardSpeed)

@@ -256,11 +256,13 @@ void CSpeculation::Release(const CReplayJournal* journal)
             Drop(*slot);
 }
 
-CJournalReplay::CJournalReplay(CRunContext& run, int start) : m_Run(run), m_Start(start)
+CJournalReplay::CJournalReplay(CRunContext& run, int start) : CJournalReplay(run, start, run.AI.m_StepLog[start]) {}
+
+CJournalReplay::CJournalReplay(CRunContext& run, int start, const CStepRecord& from) : m_Run(run), m_Start(start)
 {
     m_Speculation = run.Speculation.get();
     if (m_Speculation)
-        m_Journal = m_Speculation->Claim(start, run.AI.m_StepLog[start]);
+        m_Journal = m_Speculation->Claim(start, from);
 }
 
 bool CJournalReplay::Holds(int i)

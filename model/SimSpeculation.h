@@ -129,12 +129,14 @@ private:
 };
 
 // The search's side of a replay: an attempt from `start` takes its records from the journal of a worker
-// that replayed from there, standing as the run's snapshot there holds it, for as long as the journal
-// holds the records it runs next with the controls they hold. Meanwhile the model stands as the last
-// record taken left it, and is put so (Materialize) before anything else reads or runs it.
+// that replayed from there, standing as the run's snapshot there holds it (or as `from` holds the model),
+// for as long as the journal holds the records it runs next with the controls they hold. Meanwhile the
+// model stands as the last record taken left it, and is put so (Materialize) before anything else reads
+// or runs it.
 class CJournalReplay {
 public:
     CJournalReplay(CRunContext& run, int start);
+    CJournalReplay(CRunContext& run, int start, const CStepRecord& from);
     ~CJournalReplay() { Leave(); }
     CJournalReplay(const CJournalReplay&) = delete;
     CJournalReplay& operator=(const CJournalReplay&) = delete;

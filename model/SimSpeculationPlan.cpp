@@ -123,6 +123,10 @@ void SpeculateAttempts(CRunContext& run, const CSearchPosition& p, int start)
     CPlannedReplay plan[kMaxPlanned + 1];
     int n = 0;
     plan[n++] = CPlannedReplay{start, run.SearchRecord, &run.AI.m_StepLog[start]};
+    // Records left for later are written by braking again from the state they were left in.
+    const CAttemptMemory& attempts = run.Attempts;
+    if (attempts.deferred.set)
+        plan[n++] = CPlannedReplay{attempts.deferred.start, attempts.deferred.last, &attempts.deferredFrom};
     while (!tree.Empty() && n < planned) {
         const Planned node = tree.TakeLikeliest();
         if (!CanReplayFrom(run, node.start) ||
