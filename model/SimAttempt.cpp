@@ -144,6 +144,7 @@ void SettleDeferredRecords(CRunContext& run)
     journal.Leave();
     TakeOverModel(ai, now);
     run.SpeculationCounters.recordsSettled += run.RunRecordCount - records - (run.RunTakenCount - taken);
+    run.SpeculationCounters.settledTaken += run.RunTakenCount - taken;
 }
 
 bool NearStartLine(const CAI& ai, float distance, float forwardSpeed)
@@ -243,6 +244,10 @@ int ReplayAttempt(CRunContext& run, const CBrakingAttempt& a)
         if (status != STATUS_NO_PROBLEM || i == a.last)
             break;
     }
+    // A passing attempt's outcome is remembered: a later attempt at step 1 from here takes it over and
+    // leaves its records to be written from this braking again.
+    if (status == STATUS_NO_PROBLEM && !a.keep)
+        journal.Keep();
     journal.Leave();
     const bool failed = status != STATUS_NO_PROBLEM && status != STATUS_FINISHED && run.RunFailure == RUN_OK;
     m.failed = {failed, a.start, a.step, a.keep};

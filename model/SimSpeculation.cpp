@@ -46,6 +46,7 @@ struct CSpeculation::Slot {
     // Guarded by the mutex.
     SlotState state = SLOT_IDLE;
     bool claimed = false;
+    long kept = 0;  // when released to be kept, its place in the order of releases; else 0
     int rank = 0;  // the place in the latest plan: the queue's order
     std::atomic<bool> drop{false};
 };
@@ -68,7 +69,7 @@ CSpeculation::CSpeculation(const CRunContext& run, const CRunDocument& doc, int 
             break;
         m_Workers.push_back(std::move(w));
     }
-    for (size_t n = 0; n < kSlotsPerWorker * m_Workers.size(); ++n)
+    for (size_t n = 0; n < kSlotsPerWorker * m_Workers.size() + kRetainedJournals; ++n)
         m_Slots.emplace_back(new Slot);
     for (auto& w : m_Workers) {
         Worker* const worker = w.get();
@@ -84,6 +85,7 @@ CSpeculation::~CSpeculation() { Stop(); }
 
 long CSpeculation::Stop()
 {
+    m_Stopping = true;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         m_Quit = true;
@@ -110,8 +112,20 @@ CSpeculation::Slot* CSpeculation::NextQueued()
     return next;
 }
 
+void CSpeculation::Prepare(Worker& w)
+{
+    // While the search drives up to its first failure, the worker takes the memory its replays will write
+    // (a first touch of memory costs far more than the write): a replay that stalls on it holds the search
+    // back. The results store is sized as the run's will be (CRunDocument::RecordLike then keeps it).
+    SizeRunResults(w.doc.get());
+    const int kBlock = 1024;
+    for (int i = 0; i < AI_NUM_STEP_RECORDS && !m_Stopping.load(std::memory_order_relaxed); i += kBlock)
+        w.run->AI.TouchRing(i, std::min(AI_NUM_STEP_RECORDS, i + kBlock));
+}
+
 void CSpeculation::WorkerLoop(Worker& w)
 {
+    Prepare(w);
     std::unique_lock<std::mutex> lock(m_Mutex);
     for (;;) {
         Slot* slot = nullptr;
@@ -190,7 +204,8 @@ void CSpeculation::Plan(CRunContext& run, const CPlannedReplay* plan, int n, boo
             if ((kept[k] = Find(plan[k])) != nullptr)
                 kept[k]->rank = k;
         for (auto& slot : m_Slots)
-            if (slot->state != SLOT_IDLE && !slot->claimed && std::find(kept, kept + n, slot.get()) == kept + n)
+            if (slot->state != SLOT_IDLE && !slot->claimed && !slot->kept &&
+                std::find(kept, kept + n, slot.get()) == kept + n)
                 Drop(*slot);
         const CResults& results = run.AI.m_pDoc->m_Results;
         for (int k = runFirst ? 0 : 1; k < n; ++k) {
@@ -212,19 +227,52 @@ void CSpeculation::Plan(CRunContext& run, const CPlannedReplay* plan, int n, boo
             slot.lapFinished = results.IsLapFinished();
             slot.drop = false;
             slot.claimed = false;
+            slot.kept = 0;
             slot.rank = k;
             slot.state = SLOT_QUEUED;
             kept[k] = &slot;
             queued = true;
             ++run.SpeculationCounters.launches;
         }
+        if (queued)
+            Preempt();
     }
     if (queued)
         m_Queued.notify_all();
 }
 
+void CSpeculation::Preempt()
+{
+    // A worker whose replay was dropped is about to take the next one.
+    int idle = Workers();
+    Slot* queued[kSlotsPerWorker * kMaxRunThreads + kRetainedJournals];
+    int n = 0;
+    for (auto& slot : m_Slots) {
+        idle -= slot->state == SLOT_RUNNING && !slot->drop;
+        if (slot->state == SLOT_QUEUED)
+            queued[n++] = slot.get();
+    }
+    std::sort(queued, queued + n, [](const Slot* a, const Slot* b) { return a->rank < b->rank; });
+    for (int k = 0; k < n; ++k) {
+        if (idle > 0) {
+            --idle;
+            continue;
+        }
+        Slot* worst = nullptr;
+        for (auto& slot : m_Slots)
+            if (slot->state == SLOT_RUNNING && !slot->drop && !slot->claimed && !slot->kept &&
+                (!worst || slot->rank > worst->rank))
+                worst = slot.get();
+        if (!worst || worst->rank <= queued[k]->rank)
+            return;
+        // A replay the search will less probably need gives its worker to this one.
+        worst->drop = true;
+    }
+}
+
 void CSpeculation::Drop(Slot& slot)
 {
+    slot.kept = 0;
     if (slot.state == SLOT_DONE || slot.state == SLOT_QUEUED)
         slot.state = SLOT_IDLE;
     else if (slot.state == SLOT_RUNNING)
@@ -243,17 +291,37 @@ const CReplayJournal* CSpeculation::Claim(int start, const CStepRecord& from)
                 return nullptr;
             }
             slot->claimed = true;
+            slot->kept = 0;
             return &slot->journal;
         }
     return nullptr;
 }
 
-void CSpeculation::Release(const CReplayJournal* journal)
+void CSpeculation::Release(const CReplayJournal* journal, bool keep)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    for (auto& slot : m_Slots)
+    Slot* released = nullptr;
+    Slot* oldest = nullptr;
+    int kept = 0;
+    for (auto& slot : m_Slots) {
         if (&slot->journal == journal)
-            Drop(*slot);
+            released = slot.get();
+        else if (slot->kept) {
+            ++kept;
+            if (!oldest || slot->kept < oldest->kept)
+                oldest = slot.get();
+        }
+    }
+    if (!released)
+        return;
+    if (!keep || released->drop) {
+        Drop(*released);
+        return;
+    }
+    if (kept >= kRetainedJournals)
+        Drop(*oldest);
+    released->claimed = false;
+    released->kept = ++m_Releases;
 }
 
 CJournalReplay::CJournalReplay(CRunContext& run, int start) : CJournalReplay(run, start, run.AI.m_StepLog[start]) {}
@@ -343,6 +411,6 @@ void CJournalReplay::Leave()
 {
     Materialize();
     if (m_Journal)
-        m_Speculation->Release(m_Journal);
+        m_Speculation->Release(m_Journal, m_Keep);
     m_Journal = nullptr;
 }

@@ -30,6 +30,7 @@ struct CSpeculationCounters {
     long recordsOwn = 0;      // records of attempts that the search ran itself
     long caughtUp = 0;        // attempts in which the search caught up with a worker and ran on alone
     long recordsSettled = 0;  // records run again to write records left for later and to rewrite samples
+    long settledTaken = 0;    // records left for later written from workers' replays
     long launches = 0;        // replays started on workers
     long workerRecords = 0;   // records the workers ran, taken or not
     double attemptSeconds[3] = {};  // wall time in attempts of the three kinds above
@@ -107,14 +108,20 @@ public:
     // The replay from `start` whose first snapshot is `from`, under way or done, or null; it stays the
     // search's until released. A replay still queued is dropped: the search runs it itself.
     const CReplayJournal* Claim(int start, const CStepRecord& from);
-    void Release(const CReplayJournal* journal);
+    // Gives the replay back. A kept one stays for a later claim (the search may brake from there again
+    // in the same state, and records left for later are written by braking from there), the latest
+    // kRetainedJournals of them, beside the plan's.
+    void Release(const CReplayJournal* journal, bool keep = false);
 
 private:
     struct Worker;
     struct Slot;
     enum SlotState { SLOT_IDLE, SLOT_QUEUED, SLOT_RUNNING, SLOT_DONE };
+    void Prepare(Worker& w);
     void WorkerLoop(Worker& w);
     Slot* NextQueued();
+    // Queued replays that rank before running ones take those workers over.
+    void Preempt();
     void Replay(Worker& w, Slot& slot);
     void Drop(Slot& slot);
     Slot* Find(const CPlannedReplay& replay);
@@ -125,6 +132,8 @@ private:
     mutable std::mutex m_Mutex;
     std::condition_variable m_Queued;  // a replay was queued, or the workers are to stop
     bool m_Quit = false;
+    std::atomic<bool> m_Stopping{false};  // m_Quit, read without the mutex while a worker prepares
+    long m_Releases = 0;  // the order in which kept replays were released
     static std::atomic<int> s_ThreadsAlive;
 };
 
@@ -145,6 +154,8 @@ public:
     // runs the rest of the attempt itself: the model is put as it stands and the journal released, so
     // that a worker that has not got this far yet stops and takes another replay.
     bool Holds(int i);
+    // Keeps the journal for a later claim when the attempt leaves it (CSpeculation::Release).
+    void Keep() { m_Keep = true; }
     // Record i as RunRecord would have run it: the count, the samples, the distance from the line and
     // its check. Returns the record's status.
     int Take(int i);
@@ -162,6 +173,7 @@ private:
     const CReplayJournal* m_Journal = nullptr;
     int m_Start;
     int m_Next = 0;                          // the journal's next record
+    bool m_Keep = false;
     const CStepRecord* m_Standing = nullptr;  // the model as the last record taken left it, until put so
 };
 
@@ -183,6 +195,10 @@ void SpeculateAttempts(CRunContext& run, const CSearchPosition& p, int start);
 
 // Journals per worker: replays queued behind the running ones, and finished ones waiting for the search.
 const int kSlotsPerWorker = 3;
+// Replays the search has taken that are kept for a later claim: in a run of failures a few records apart,
+// the predicted start of one is the first attempt's start of the failure five before, whose outcome it
+// takes over, leaving its records to be written later by braking from there again.
+const int kRetainedJournals = 8;
 
 // The threads a run uses by default: the machine's cores less one, 1 to kMaxRunThreads.
 const int kMaxRunThreads = 8;

@@ -114,11 +114,12 @@ void PrintShare(const RunFigures& f)
 {
     const CSpeculationCounters& w = f.work;
     std::printf("attempts_taken=%ld attempts_shared=%ld attempts_own=%ld caught_up=%ld taken_ms=%.1f shared_ms=%.1f "
-                "own_ms=%.1f records_own=%ld records_taken=%ld records_settled=%ld launches=%ld worker_records=%ld "
-                "worker_thrown=%ld attempt_wall_s=%.3f other_wall_s=%.3f",
+                "own_ms=%.1f records_own=%ld records_taken=%ld records_settled=%ld settled_taken=%ld "
+                "launches=%ld worker_records=%ld worker_thrown=%ld attempt_wall_s=%.3f other_wall_s=%.3f",
                 w.attemptsTaken, w.attemptsShared, w.attemptsOwn, w.caughtUp, 1000.0 * w.attemptSeconds[0],
                 1000.0 * w.attemptSeconds[1], 1000.0 * w.attemptSeconds[2], w.recordsOwn, f.taken,
-                w.recordsSettled, w.launches, w.workerRecords, w.workerRecords - f.taken, f.attemptWall, f.otherWall);
+                w.recordsSettled, w.settledTaken, w.launches, w.workerRecords,
+                w.workerRecords - f.taken, f.attemptWall, f.otherWall);
 }
 
 int RunOne(int argc, char** argv, int threads)
