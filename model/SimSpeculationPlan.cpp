@@ -116,19 +116,27 @@ void SpeculateAttempts(CRunContext& run, const CSearchPosition& p, int start)
     CSpeculation* const speculation = run.Speculation.get();
     if (!speculation)
         return;
-    const int planned = std::min(kMaxPlanned, kSlotsPerWorker * speculation->Workers() + 1);
+    // However few the workers, a replay under way stays as long as the search may still need it.
+    const int planned = kMaxPlanned;
     CAttemptTree tree(run);
     const Planned current{p, start, run.SearchRecord, 1.0f};
     tree.Expand(current);
     CPlannedReplay plan[kMaxPlanned + 1];
     int n = 0;
     plan[n++] = CPlannedReplay{start, run.SearchRecord, &run.AI.m_StepLog[start]};
-    // Records left for later are written by braking again from the state they were left in.
+    // Records left for later are written by braking again from the state they were left in (unless a later
+    // attempt's records cover them first): after the likeliest attempt, which a single worker replays first.
     const CAttemptMemory& attempts = run.Attempts;
-    if (attempts.deferred.set)
-        plan[n++] = CPlannedReplay{attempts.deferred.start, attempts.deferred.last, &attempts.deferredFrom};
+    bool settle = attempts.deferred.set;
+    const CPlannedReplay settling{attempts.deferred.start, attempts.deferred.last, &attempts.deferredFrom};
     while (!tree.Empty() && n < planned) {
         const Planned node = tree.TakeLikeliest();
+        if (settle && n > 1) {
+            plan[n++] = settling;
+            settle = false;
+            if (n == planned)
+                break;
+        }
         if (!CanReplayFrom(run, node.start) ||
             std::find_if(plan, plan + n, [&node](const CPlannedReplay& r) { return r.start == node.start; }) != plan + n)
             continue;
@@ -138,5 +146,7 @@ void SpeculateAttempts(CRunContext& run, const CSearchPosition& p, int start)
             continue;
         plan[n++] = CPlannedReplay{node.start, node.last, &run.AI.m_StepLog[node.start]};
     }
+    if (settle && n < planned)
+        plan[n++] = settling;
     speculation->Plan(run, plan, n, false);
 }
