@@ -10,6 +10,7 @@
 #include "RunMath.h"
 #include "Units.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <new>
