@@ -116,11 +116,16 @@ void CSpeculation::Prepare(Worker& w)
 {
     // While the search drives up to its first failure, the worker takes the memory its replays will write
     // (a first touch of memory costs far more than the write): a replay that stalls on it holds the search
-    // back. The results store is sized as the run's will be (CRunDocument::RecordLike then keeps it).
-    SizeRunResults(w.doc.get());
+    // back. The results store is sized as the run's will be (CResults::RecordLike then keeps it). A run
+    // that ends meanwhile (a short one) waits for no more than a block of the ring.
     const int kBlock = 1024;
-    for (int i = 0; i < AI_NUM_STEP_RECORDS && !m_Stopping.load(std::memory_order_relaxed); i += kBlock)
+    for (int i = 0; i < AI_NUM_STEP_RECORDS; i += kBlock) {
+        if (m_Stopping.load(std::memory_order_relaxed))
+            return;
         w.run->AI.TouchRing(i, std::min(AI_NUM_STEP_RECORDS, i + kBlock));
+    }
+    if (!m_Stopping.load(std::memory_order_relaxed))
+        SizeRunResults(w.doc.get());
 }
 
 void CSpeculation::WorkerLoop(Worker& w)
