@@ -12,10 +12,8 @@
 namespace {
 
 const int kRecords = AI_NUM_STEP_RECORDS;
-// Journals per worker: replays queued behind the running ones, and finished ones waiting for the search.
 
 inline int Next(int i) { return i + 1 >= kRecords ? 0 : i + 1; }
-inline int Distance(int a, int b) { return (b - a + kRecords) % kRecords; }
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -203,18 +201,19 @@ void CSpeculation::Plan(CRunContext& run, const CPlannedReplay* plan, int n, boo
     bool queued = false;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
-        Slot* kept[2 * kSlotsPerWorker * kMaxRunThreads] = {};
-        n = std::min(n, static_cast<int>(sizeof kept / sizeof kept[0]));
+        // The slot of each planned replay, where one holds it.
+        Slot* planned[2 * kSlotsPerWorker * kMaxRunThreads] = {};
+        n = std::min(n, static_cast<int>(sizeof planned / sizeof planned[0]));
         for (int k = 0; k < n; ++k)
-            if ((kept[k] = Find(plan[k])) != nullptr)
-                kept[k]->rank = k;
+            if ((planned[k] = Find(plan[k])) != nullptr)
+                planned[k]->rank = k;
         for (auto& slot : m_Slots)
             if (slot->state != SLOT_IDLE && !slot->claimed && !slot->kept &&
-                std::find(kept, kept + n, slot.get()) == kept + n)
+                std::find(planned, planned + n, slot.get()) == planned + n)
                 Drop(*slot);
         const CResults& results = run.AI.m_pDoc->m_Results;
         for (int k = runFirst ? 0 : 1; k < n; ++k) {
-            if (kept[k])
+            if (planned[k])
                 continue;
             auto idle = std::find_if(m_Slots.begin(), m_Slots.end(),
                                      [](const std::unique_ptr<Slot>& s) { return s->state == SLOT_IDLE; });
@@ -235,7 +234,7 @@ void CSpeculation::Plan(CRunContext& run, const CPlannedReplay* plan, int n, boo
             slot.kept = 0;
             slot.rank = k;
             slot.state = SLOT_QUEUED;
-            kept[k] = &slot;
+            planned[k] = &slot;
             queued = true;
             ++run.SpeculationCounters.launches;
         }
@@ -355,6 +354,7 @@ bool CJournalReplay::Holds(int i)
     Leave();
     return false;
 }
+
 int CJournalReplay::Take(int i)
 {
     const CReplayedRecord& r = m_Journal->Record(m_Next);
