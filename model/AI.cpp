@@ -10,6 +10,7 @@
 #include "RunMath.h"
 #include "Units.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <new>
@@ -67,6 +68,15 @@ CAI::CAI()
 }
 
 CAI::~CAI() = default;
+
+void CAI::TouchRing(int first, int end)
+{
+    // Every page holds part of a record's flag; writing it as it is takes the page without changing it.
+    for (int i = std::max(first, 0); i < end && i < AI_NUM_STEP_RECORDS; ++i) {
+        volatile int* valid = &m_StepLog[i].valid;
+        *valid = *valid;
+    }
+}
 
 void CAI::FreeRing::operator()(CStepRecord* p) const
 {

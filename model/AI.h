@@ -176,6 +176,9 @@ public:
     void TrackRaceLine(int hint, float* targetSpeed, float* curvature);
     // m_RollCosine, m_HeadingSine and m_HeadingCosine from the body's rotation.
     void TakeAttitudeTrig() { Body.rotPos.GetEulerTrig(&m_RollCosine, &m_HeadingSine, &m_HeadingCosine); }
+    // Takes the memory of records first .. end-1 from the system now rather than as a run first reaches
+    // them (a first touch of huge pages can stall for milliseconds while the system makes room for them).
+    void TouchRing(int first, int end);
     void SaveStep(int i);
     void RestoreStep(int i);
     // The same for a record outside the ring.

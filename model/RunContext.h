@@ -55,4 +55,5 @@ struct CRunContext {
     // The worker threads that replay the attempts the search will probably need next: from SimInit to
     // the run's end, when the run has more than one thread.
     std::unique_ptr<CSpeculation> Speculation;
+    CSpeculationCounters SpeculationCounters;  // since SimInit
 };

@@ -7,6 +7,7 @@
 #include "SimSpeculation.h"
 #include "SimTest.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -117,9 +118,12 @@ void SettleDeferredRecords(CRunContext& run)
     const CDeferredRecords d = m.deferred;
     m.deferred.set = false;
     CAI& ai = run.AI;
+    const long records = run.RunRecordCount, taken = run.RunTakenCount;
     CStepRecord& now = m.settleFrom;
     ai.SaveStepTo(now);
     TakeOverModel(ai, m.deferredFrom);
+    // A worker may have replayed the braking from there already.
+    CJournalReplay journal(run, d.start, m.deferredFrom);
     for (int i = d.start;; i = Next(i)) {
         // The records were braked fully when the attempt took its outcome over.
         CStepRecord& record = ai.m_StepLog[i];
@@ -127,14 +131,20 @@ void SettleDeferredRecords(CRunContext& run)
         record.throttle = 0.0f;
         record.brake = 1.0f;
         if (i != d.start)
-            ai.SaveStep(i);
-        RunRecord(run, i);
+            journal.SaveStep(i);
+        if (journal.Holds(i))
+            journal.Take(i);
+        else
+            RunRecord(run, i);
         record.throttle = throttle;
         record.brake = brake;
         if (i == d.last)
             break;
     }
+    journal.Leave();
     TakeOverModel(ai, now);
+    run.SpeculationCounters.recordsSettled += run.RunRecordCount - records - (run.RunTakenCount - taken);
+    run.SpeculationCounters.settledTaken += run.RunTakenCount - taken;
 }
 
 bool NearStartLine(const CAI& ai, float distance, float forwardSpeed)
@@ -149,9 +159,38 @@ void SettleBeforeCrossing(CRunContext& run)
         SettleDeferredRecords(run);
 }
 
+bool TakesOverAtStart(const CRunContext& run, int start, int last)
+{
+    return PassingOutcomeAtStart(run, start, last) != nullptr;
+}
+
 void SetStepOneTakeOver(CRunContext& run, bool on) { run.Attempts.stepOneTakeOver = on; }
 
+namespace {
+
+int ReplayAttempt(CRunContext& run, const CBrakingAttempt& a);
+
+}  // namespace
+
 int ReplayBrakingAttempt(CRunContext& run, const CBrakingAttempt& a)
+{
+    CSpeculationCounters& counters = run.SpeculationCounters;
+    const long records = run.RunRecordCount, taken = run.RunTakenCount, settled = counters.recordsSettled;
+    const auto t0 = std::chrono::steady_clock::now();
+    const int status = ReplayAttempt(run, a);
+    const long takenNow = run.RunTakenCount - taken;
+    const long own = run.RunRecordCount - records - takenNow - (counters.recordsSettled - settled);
+    counters.recordsOwn += own;
+    const int kind = takenNow == 0 ? 2 : own == 0 ? 0 : 1;
+    long* const attempts[] = {&counters.attemptsTaken, &counters.attemptsShared, &counters.attemptsOwn};
+    ++*attempts[kind];
+    counters.attemptSeconds[kind] += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    return status;
+}
+
+namespace {
+
+int ReplayAttempt(CRunContext& run, const CBrakingAttempt& a)
 {
     CAI& ai = run.AI;
     CAttemptMemory& m = run.Attempts;
@@ -205,6 +244,10 @@ int ReplayBrakingAttempt(CRunContext& run, const CBrakingAttempt& a)
         if (status != STATUS_NO_PROBLEM || i == a.last)
             break;
     }
+    // A passing attempt's outcome is remembered: a later attempt at step 1 from here takes it over and
+    // leaves its records to be written from this braking again.
+    if (status == STATUS_NO_PROBLEM && !a.keep)
+        journal.Keep();
     journal.Leave();
     const bool failed = status != STATUS_NO_PROBLEM && status != STATUS_FINISHED && run.RunFailure == RUN_OK;
     m.failed = {failed, a.start, a.step, a.keep};
@@ -212,6 +255,8 @@ int ReplayBrakingAttempt(CRunContext& run, const CBrakingAttempt& a)
         RememberOutcome(run, a, status);
     return status;
 }
+
+}  // namespace
 
 void BeginFailureSearch(CRunContext& run) { run.Attempts.failed.set = false; }
 
@@ -234,9 +279,11 @@ void RewriteSamples(CRunContext& run, int first, int end)
     CStepRecord& now = run.Attempts.rewriteFrom;
     if (IsRecordDeferred(run, first))
         SettleDeferredRecords(run);
+    const long records = run.RunRecordCount;
     ai.SaveStepTo(now);
     ai.RestoreStep(first);
     for (int i = first; i != end; i = Next(i))
         RunRecord(run, i);
     TakeOverModel(ai, now);
+    run.SpeculationCounters.recordsSettled += run.RunRecordCount - records;
 }

@@ -102,6 +102,9 @@ bool IsRecordDeferred(const CRunContext& run, int i);
 void SettleBeforeCrossing(CRunContext& run);
 // Whether a record that starts `distance` ft from the start line at `forwardSpeed` ft/s could cross it.
 bool NearStartLine(const CAI& ai, float distance, float forwardSpeed);
+// Whether an attempt at step 1 from `start` braking through `last` would begin by taking over the passing
+// outcome of an earlier attempt from there.
+bool TakesOverAtStart(const CRunContext& run, int start, int last);
 // Turns the taking over of passing outcomes at step 1 off or on (on by default): runs compare the two.
 void SetStepOneTakeOver(CRunContext& run, bool on);
 

@@ -24,15 +24,36 @@ int PredictBrakingStart(const CRunContext& run, int candidate) { return StepBack
 
 void SetBrakeSearchPrediction(CRunContext& run, bool on) { run.BrakeSearch.prediction = on; }
 
-void BeginBrakeSearch(CRunContext& run, int candidate)
+namespace {
+
+// The prediction's state and the first step of a search that begins at `candidate`.
+void Begin(const CRunContext& run, CSearchPosition& p, int candidate)
 {
-    CBrakeSearchState& search = run.BrakeSearch;
+    CBrakeSearchState& search = p.prediction;
     search.phase = PHASE_OWN;
     search.candidate = candidate;
     if (!search.prediction || StepBack(run, candidate, kFirstStep) < 0)
         return;
     search.phase = PHASE_FIRST;
-    run.SearchStep = kFirstStep;
+    p.step = kFirstStep;
+}
+
+}  // namespace
+
+void BeginBrakeSearch(CRunContext& run, int candidate)
+{
+    CSearchPosition p = GetSearchPosition(run);
+    Begin(run, p, candidate);
+    SetSearchPosition(run, p);
+}
+
+bool FirstAttemptPosition(const CRunContext& run, int candidate, CSearchPosition& p)
+{
+    if (candidate < 0 || StepBack(run, candidate, 0) < 0)
+        return false;
+    p = CSearchPosition{candidate, candidate, kCoarseStep, kSearchBudget, run.BrakeSearch};
+    Begin(run, p, candidate);
+    return true;
 }
 
 namespace {
@@ -124,7 +145,20 @@ bool AfterAttempt(const CRunContext& run, CSearchPosition& p, int start, int ste
     return true;
 }
 
-float PassLikelihood(const CSearchPosition& p) { return p.prediction.phase == PHASE_OWN ? 0.5f : 0.85f; }
+float PassLikelihood(const CSearchPosition& p)
+{
+    // As counted on the benchmark's road courses for both cars: the first attempt passes 94 to 99 times
+    // in 100 and the predicted start 76 to 85; backing off at the coarse step almost never passes (the
+    // car fails again at the last attempt's start), the bisection's finer steps 60 to 90 times in 100.
+    switch (p.prediction.phase) {
+    case PHASE_FIRST:
+        return 0.95f;
+    case PHASE_PREDICTED:
+        return 0.8f;
+    default:
+        return p.step >= kCoarseStep ? 0.02f : 0.7f;
+    }
+}
 
 void BeginBrakeSearch(int candidate) { BeginBrakeSearch(DefaultRun(), candidate); }
 int PredictBrakingStart(int candidate) { return PredictBrakingStart(DefaultRun(), candidate); }

@@ -12,6 +12,9 @@
 
 struct CRunContext;
 
+// The braking attempts a failure's search may make at the coarse step of ten records.
+const int kSearchBudget = 3000;
+
 // The prediction's state within a failure's search, kept in the run context.
 struct CBrakeSearchState {
     int phase = 0;
@@ -38,11 +41,14 @@ int ChooseAttempt(const CRunContext& run, CSearchPosition& p, int& failure);
 // there (an attempt at step 1 passed).
 bool AfterAttempt(const CRunContext& run, CSearchPosition& p, int start, int step, bool passed);
 // How likely an attempt from position p (as ChooseAttempt left it) is to pass, for choosing which attempts
-// to replay ahead: the prediction's two attempts mostly do.
+// to replay ahead: the prediction's two attempts mostly do, the coarse steps back almost never.
 float PassLikelihood(const CSearchPosition& p);
 
 // A failure's search begins at candidate `candidate` (after the estimate): sets the first attempt's step.
 void BeginBrakeSearch(CRunContext& run, int candidate);
+// Where a failure's search whose estimate gives `candidate` stands before its first attempt; false when
+// the candidate holds no snapshot.
+bool FirstAttemptPosition(const CRunContext& run, int candidate, CSearchPosition& p);
 
 // The predicted braking start for a failure whose search began at `candidate`: the record before it, or -1
 // when that record holds no snapshot.

@@ -14,7 +14,6 @@ namespace {
 const int kRecords = AI_NUM_STEP_RECORDS;
 
 inline int Next(int i) { return i + 1 >= kRecords ? 0 : i + 1; }
-inline int Distance(int a, int b) { return (b - a + kRecords) % kRecords; }
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -33,6 +32,11 @@ CReplayedRecord& CReplayJournal::Append(int k)
 struct CSpeculation::Worker {
     std::unique_ptr<CRunContext> run{new CRunContext};
     std::unique_ptr<CRunDocument> doc{new CRunDocument};
+    long records = 0;  // records run, read once the thread has ended
+    std::thread thread;
+};
+
+struct CSpeculation::Slot {
     CReplayJournal journal;
     // The run's results store as the replay was asked for: the worker's records as it does.
     int capacity = 0;
@@ -40,10 +44,9 @@ struct CSpeculation::Worker {
     // Guarded by the mutex.
     SlotState state = SLOT_IDLE;
     bool claimed = false;
-    bool quit = false;
+    long kept = 0;  // when released to be kept, its place in the order of releases; else 0
+    int rank = 0;  // the place in the latest plan: the queue's order
     std::atomic<bool> drop{false};
-    std::condition_variable wake;
-    std::thread thread;
 };
 
 std::atomic<int> CSpeculation::s_ThreadsAlive{0};
@@ -64,6 +67,8 @@ CSpeculation::CSpeculation(const CRunContext& run, const CRunDocument& doc, int 
             break;
         m_Workers.push_back(std::move(w));
     }
+    for (size_t n = 0; n < kSlotsPerWorker * m_Workers.size() + kRetainedJournals; ++n)
+        m_Slots.emplace_back(new Slot);
     for (auto& w : m_Workers) {
         Worker* const worker = w.get();
         ++s_ThreadsAlive;
@@ -74,42 +79,78 @@ CSpeculation::CSpeculation(const CRunContext& run, const CRunDocument& doc, int 
     }
 }
 
-CSpeculation::~CSpeculation()
+CSpeculation::~CSpeculation() { Stop(); }
+
+long CSpeculation::Stop()
 {
+    m_Stopping = true;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
-        for (auto& w : m_Workers) {
-            w->quit = true;
-            w->drop = true;
-            w->wake.notify_one();
-        }
+        m_Quit = true;
+        for (auto& slot : m_Slots)
+            slot->drop = true;
     }
-    for (auto& w : m_Workers)
-        w->thread.join();
+    m_Queued.notify_all();
+    long records = 0;
+    for (auto& w : m_Workers) {
+        if (w->thread.joinable())
+            w->thread.join();
+        records += w->records;
+        w->records = 0;
+    }
+    return records;
+}
+
+CSpeculation::Slot* CSpeculation::NextQueued()
+{
+    Slot* next = nullptr;
+    for (auto& slot : m_Slots)
+        if (slot->state == SLOT_QUEUED && (!next || slot->rank < next->rank))
+            next = slot.get();
+    return next;
+}
+
+void CSpeculation::Prepare(Worker& w)
+{
+    // While the search drives up to its first failure, the worker takes the memory its replays will write
+    // (a first touch of memory costs far more than the write): a replay that stalls on it holds the search
+    // back. The results store is sized as the run's will be (CResults::RecordLike then keeps it). A run
+    // that ends meanwhile (a short one) waits for no more than a block of the ring.
+    const int kBlock = 1024;
+    for (int i = 0; i < AI_NUM_STEP_RECORDS; i += kBlock) {
+        if (m_Stopping.load(std::memory_order_relaxed))
+            return;
+        w.run->AI.TouchRing(i, std::min(AI_NUM_STEP_RECORDS, i + kBlock));
+    }
+    if (!m_Stopping.load(std::memory_order_relaxed))
+        SizeRunResults(w.doc.get());
 }
 
 void CSpeculation::WorkerLoop(Worker& w)
 {
+    Prepare(w);
     std::unique_lock<std::mutex> lock(m_Mutex);
     for (;;) {
-        w.wake.wait(lock, [&w] { return w.quit || w.state == SLOT_RUNNING; });
-        if (w.quit)
+        Slot* slot = nullptr;
+        m_Queued.wait(lock, [&] { return m_Quit || (slot = NextQueued()) != nullptr; });
+        if (m_Quit)
             return;
+        slot->state = SLOT_RUNNING;
         lock.unlock();
-        Replay(w);
+        Replay(w, *slot);
         lock.lock();
-        w.journal.m_Finished.store(true, std::memory_order_release);
-        w.state = w.drop ? SLOT_IDLE : SLOT_DONE;
+        slot->journal.m_Finished.store(true, std::memory_order_release);
+        slot->state = slot->drop ? SLOT_IDLE : SLOT_DONE;
     }
 }
 
-void CSpeculation::Replay(Worker& w)
+void CSpeculation::Replay(Worker& w, Slot& slot)
 {
     CRunContext& run = *w.run;
     CAI& ai = run.AI;
     CResults& results = w.doc->m_Results;
-    CReplayJournal& journal = w.journal;
-    results.RecordLike(w.capacity, w.allocated, w.lapFinished);
+    CReplayJournal& journal = slot.journal;
+    results.RecordLike(slot.capacity, slot.allocated, slot.lapFinished);
     run.RunFailure = RUN_OK;
     run.RunStatus = STATUS_NO_PROBLEM;
     CStepRecord& first = ai.m_StepLog[journal.start];
@@ -117,13 +158,14 @@ void CSpeculation::Replay(Worker& w)
     first.valid = 1;
     ai.RestoreStep(journal.start);
     for (int i = journal.start, k = 0;; i = Next(i), ++k) {
-        if (w.drop || m_StopRun)
+        if (slot.drop.load(std::memory_order_relaxed) || m_StopRun)
             return;
         CStepRecord& record = ai.m_StepLog[i];
         record.throttle = 0.0f;
         record.brake = 1.0f;
         const int laps = ai.s.Laps, segment = ai.s.CurSegment, firstSample = results.GetSampleIndex();
         const int status = RunRecord(run, i);
+        ++w.records;
         // A record that crosses the start line or enters another segment writes into the run's lap and
         // segment records, which this run does not hold: the search runs such records itself.
         if (ai.s.Laps != laps || ai.s.Done || ai.s.CurSegment != segment)
@@ -137,95 +179,162 @@ void CSpeculation::Replay(Worker& w)
         r.samples = std::min(2, results.GetSampleIndex() - firstSample);
         for (int j = 0; j < r.samples; ++j)
             results.GetSample(firstSample + j, r.sample[j]);
-        Publish(w, k + 1);
+        journal.m_Published.store(k + 1, std::memory_order_release);
         if (status != STATUS_NO_PROBLEM || i == journal.last)
             return;
     }
 }
 
-void CSpeculation::Publish(Worker& w, int count) { w.journal.m_Published.store(count, std::memory_order_release); }
-
-bool CSpeculation::Has(const CRunContext& run, int start, int last) const
+CSpeculation::Slot* CSpeculation::Find(const CPlannedReplay& replay)
 {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    for (const auto& w : m_Workers)
-        if (w->state != SLOT_IDLE && !w->drop && w->journal.start == start &&
-            Distance(start, last) <= Distance(start, w->journal.last) &&
-            SameModel(w->journal.from, run.AI.m_StepLog[start]))
-            return true;
-    return false;
+    for (auto& slot : m_Slots) {
+        const CReplayJournal& journal = slot->journal;
+        if (slot->state != SLOT_IDLE && !slot->drop && journal.start == replay.start &&
+            SameModel(journal.from, *replay.from))
+            return slot.get();
+    }
+    return nullptr;
 }
 
-bool CSpeculation::Launch(const CRunContext& run, int start, int last)
+void CSpeculation::Plan(CRunContext& run, const CPlannedReplay* plan, int n, bool runFirst)
 {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    for (auto& w : m_Workers) {
-        if (w->state != SLOT_IDLE)
-            continue;
-        CReplayJournal& journal = w->journal;
-        journal.start = start;
-        journal.last = last;
-        journal.from = run.AI.m_StepLog[start];
-        journal.m_Published.store(0);
-        journal.m_Finished.store(false);
+    bool queued = false;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        // The slot of each planned replay, where one holds it.
+        Slot* planned[2 * kSlotsPerWorker * kMaxRunThreads] = {};
+        n = std::min(n, static_cast<int>(sizeof planned / sizeof planned[0]));
+        for (int k = 0; k < n; ++k)
+            if ((planned[k] = Find(plan[k])) != nullptr)
+                planned[k]->rank = k;
+        for (auto& slot : m_Slots)
+            if (slot->state != SLOT_IDLE && !slot->claimed && !slot->kept &&
+                std::find(planned, planned + n, slot.get()) == planned + n)
+                Drop(*slot);
         const CResults& results = run.AI.m_pDoc->m_Results;
-        w->capacity = results.GetCapacity();
-        w->allocated = results.IsAllocated();
-        w->lapFinished = results.IsLapFinished();
-        w->drop = false;
-        w->claimed = false;
-        w->state = SLOT_RUNNING;
-        w->wake.notify_one();
-        return true;
+        for (int k = runFirst ? 0 : 1; k < n; ++k) {
+            if (planned[k])
+                continue;
+            auto idle = std::find_if(m_Slots.begin(), m_Slots.end(),
+                                     [](const std::unique_ptr<Slot>& s) { return s->state == SLOT_IDLE; });
+            if (idle == m_Slots.end())
+                break;
+            Slot& slot = **idle;
+            CReplayJournal& journal = slot.journal;
+            journal.start = plan[k].start;
+            journal.last = plan[k].last;
+            journal.from = *plan[k].from;
+            journal.m_Published.store(0);
+            journal.m_Finished.store(false);
+            slot.capacity = results.GetCapacity();
+            slot.allocated = results.IsAllocated();
+            slot.lapFinished = results.IsLapFinished();
+            slot.drop = false;
+            slot.claimed = false;
+            slot.kept = 0;
+            slot.rank = k;
+            slot.state = SLOT_QUEUED;
+            planned[k] = &slot;
+            queued = true;
+            ++run.SpeculationCounters.launches;
+        }
+        if (queued)
+            Preempt();
     }
-    return false;
+    if (queued)
+        m_Queued.notify_all();
 }
 
-void CSpeculation::Drop(Worker& w)
+void CSpeculation::Preempt()
 {
-    if (w.state == SLOT_DONE)
-        w.state = SLOT_IDLE;
-    else if (w.state == SLOT_RUNNING)
-        w.drop = true;
-    w.claimed = false;
+    // A worker whose replay was dropped is about to take the next one.
+    int idle = Workers();
+    Slot* queued[kSlotsPerWorker * kMaxRunThreads + kRetainedJournals];
+    int n = 0;
+    for (auto& slot : m_Slots) {
+        idle -= slot->state == SLOT_RUNNING && !slot->drop;
+        if (slot->state == SLOT_QUEUED)
+            queued[n++] = slot.get();
+    }
+    std::sort(queued, queued + n, [](const Slot* a, const Slot* b) { return a->rank < b->rank; });
+    for (int k = 0; k < n; ++k) {
+        if (idle > 0) {
+            --idle;
+            continue;
+        }
+        Slot* worst = nullptr;
+        for (auto& slot : m_Slots)
+            if (slot->state == SLOT_RUNNING && !slot->drop && !slot->claimed && !slot->kept &&
+                (!worst || slot->rank > worst->rank))
+                worst = slot.get();
+        if (!worst || worst->rank <= queued[k]->rank)
+            return;
+        // A replay the search will less probably need gives its worker to this one.
+        worst->drop = true;
+    }
 }
 
-void CSpeculation::DropExcept(const CRunContext& run, const int* keep, int n)
+void CSpeculation::Drop(Slot& slot)
 {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    for (auto& w : m_Workers) {
-        const int start = w->journal.start;
-        if (w->state != SLOT_IDLE && !w->claimed &&
-            (std::find(keep, keep + n, start) == keep + n || !SameModel(w->journal.from, run.AI.m_StepLog[start])))
-            Drop(*w);
-    }
+    slot.kept = 0;
+    if (slot.state == SLOT_DONE || slot.state == SLOT_QUEUED)
+        slot.state = SLOT_IDLE;
+    else if (slot.state == SLOT_RUNNING)
+        slot.drop = true;
+    slot.claimed = false;
 }
 
 const CReplayJournal* CSpeculation::Claim(int start, const CStepRecord& from)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    for (auto& w : m_Workers)
-        if (w->state != SLOT_IDLE && !w->drop && !w->claimed && w->journal.start == start &&
-            SameModel(w->journal.from, from)) {
-            w->claimed = true;
-            return &w->journal;
+    for (auto& slot : m_Slots)
+        if (slot->state != SLOT_IDLE && !slot->drop && !slot->claimed && slot->journal.start == start &&
+            SameModel(slot->journal.from, from)) {
+            if (slot->state == SLOT_QUEUED) {
+                slot->state = SLOT_IDLE;
+                return nullptr;
+            }
+            slot->claimed = true;
+            slot->kept = 0;
+            return &slot->journal;
         }
     return nullptr;
 }
 
-void CSpeculation::Release(const CReplayJournal* journal)
+void CSpeculation::Release(const CReplayJournal* journal, bool keep)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    for (auto& w : m_Workers)
-        if (&w->journal == journal)
-            Drop(*w);
+    Slot* released = nullptr;
+    Slot* oldest = nullptr;
+    int kept = 0;
+    for (auto& slot : m_Slots) {
+        if (&slot->journal == journal)
+            released = slot.get();
+        else if (slot->kept) {
+            ++kept;
+            if (!oldest || slot->kept < oldest->kept)
+                oldest = slot.get();
+        }
+    }
+    if (!released)
+        return;
+    if (!keep || released->drop) {
+        Drop(*released);
+        return;
+    }
+    if (kept >= kRetainedJournals)
+        Drop(*oldest);
+    released->claimed = false;
+    released->kept = ++m_Releases;
 }
 
-CJournalReplay::CJournalReplay(CRunContext& run, int start) : m_Run(run), m_Start(start)
+CJournalReplay::CJournalReplay(CRunContext& run, int start) : CJournalReplay(run, start, run.AI.m_StepLog[start]) {}
+
+CJournalReplay::CJournalReplay(CRunContext& run, int start, const CStepRecord& from) : m_Run(run), m_Start(start)
 {
     m_Speculation = run.Speculation.get();
     if (m_Speculation)
-        m_Journal = m_Speculation->Claim(start, run.AI.m_StepLog[start]);
+        m_Journal = m_Speculation->Claim(start, from);
 }
 
 bool CJournalReplay::Holds(int i)
@@ -239,14 +348,10 @@ bool CJournalReplay::Holds(int i)
     }
     if (m_Journal->Published() > m_Next)
         return true;
-    if (m_Journal->Finished()) {
-        Leave();
-        return false;
-    }
-    // The worker has not got this far: the search runs the record itself, which leaves the model as the
-    // journal's record will, and takes the records after it from the journal once the worker is ahead.
-    Materialize();
-    ++m_Next;
+    // The worker has not got this far (or has stopped): running on beside it would only do its work twice.
+    if (!m_Journal->Finished())
+        ++m_Run.SpeculationCounters.caughtUp;
+    Leave();
     return false;
 }
 
@@ -311,6 +416,6 @@ void CJournalReplay::Leave()
 {
     Materialize();
     if (m_Journal)
-        m_Speculation->Release(m_Journal);
+        m_Speculation->Release(m_Journal, m_Keep);
     m_Journal = nullptr;
 }

@@ -21,6 +21,22 @@
 struct CRunContext;
 struct CRunDocument;
 
+// How the search and the workers shared a run's work, for the benchmarks: counted as the run goes (a few
+// additions an attempt) and, for the workers, as they stop.
+struct CSpeculationCounters {
+    long attemptsTaken = 0;   // attempts whose records all came from workers' replays
+    long attemptsShared = 0;  // attempts with records from a worker's replay and records the search ran
+    long attemptsOwn = 0;     // attempts with no record from a worker's replay
+    long recordsOwn = 0;      // records of attempts that the search ran itself
+    long caughtUp = 0;        // attempts in which the search caught up with a worker and ran on alone
+    long recordsSettled = 0;  // records run again to write records left for later and to rewrite samples
+    long settledTaken = 0;    // records left for later written from workers' replays
+    long launches = 0;        // replays started on workers
+    long workerRecords = 0;   // records the workers ran, taken or not
+    double attemptSeconds[3] = {};  // wall time in attempts of the three kinds above
+    double waitSeconds = 0.0;       // wall time the search waited for a worker's next record
+};
+
 // What one record of a speculative replay did.
 struct CReplayedRecord {
     CStepRecord after;  // the model after the record
@@ -36,9 +52,9 @@ struct CReplayedRecord {
 class CReplayJournal {
 public:
     CReplayJournal();
-    int start = 0;  // the first record
-    int last = 0;   // the last record the replay may run
-    CStepRecord from;  // the run's snapshot at `start` when the replay was asked for
+    int start = 0;     // the first record
+    int last = 0;      // the last record the replay may run
+    CStepRecord from;  // the model at `start` the replay begins from
 
     int Published() const { return m_Published.load(std::memory_order_acquire); }
     bool Finished() const { return m_Finished.load(std::memory_order_acquire); }
@@ -48,14 +64,26 @@ public:
 private:
     friend class CSpeculation;
     static const int kChunk = 256;
-    // Chunks stay where they are as the journal grows: the search reads published records meanwhile.
+    // Chunks stay where they are as the journal grows (the search reads published records meanwhile) and
+    // are kept for the journal's next replays.
     std::vector<std::unique_ptr<CReplayedRecord[]>> m_Chunks;
-    std::atomic<int> m_Published{0};
+    // Written by the worker, read by the search: on a cache line of their own.
+    alignas(64) std::atomic<int> m_Published{0};
     std::atomic<bool> m_Finished{false};
     CReplayedRecord& Append(int k);
 };
 
-// The run's worker threads and their replays: one replay per worker at a time.
+// A replay the search will probably need: from `start`, standing as `from` holds the model, braking fully
+// through `last` at most.
+struct CPlannedReplay {
+    int start;
+    int last;
+    const CStepRecord* from;
+};
+
+// The run's worker threads and their replays. Replays wait in a queue of journals (a few more than there
+// are workers), the likeliest first; a worker takes the next as it finishes one. A finished replay stays
+// until the search takes it or the plan drops it.
 class CSpeculation {
 public:
     // Starts `workers` threads, each with a run of its own prepared from `doc` (a run document that
@@ -69,49 +97,65 @@ public:
     int Workers() const { return static_cast<int>(m_Workers.size()); }
     // The worker threads alive in the program, of every run.
     static int ThreadsAlive() { return s_ThreadsAlive.load(); }
+    // Stops the replays, joins the threads and returns the records the workers ran.
+    long Stop();
 
-    // Whether a replay from `start` that stands as the run's snapshot there is under way or done, with `last`
-    // within its reach.
-    bool Has(const CRunContext& run, int start, int last) const;
-    // Starts a replay of full braking from `start` through `last` on an idle worker; false when none is
-    // idle. The run's snapshot at `start` and its results' shape are taken now.
-    bool Launch(const CRunContext& run, int start, int last);
-    // Drops every replay but those from a start among `keep` (n starts) that stand as the run's snapshot
-    // there; the search's claimed replay stays.
-    void DropExcept(const CRunContext& run, const int* keep, int n);
-    // The replay from `start` whose first snapshot is `from`, or null; it stays the search's until released.
+    // Sets what the workers replay: the n replays of `plan`, likeliest first. Replays the search has not
+    // claimed that are not in the plan are dropped; those in it stay, in the plan's order; the others are
+    // queued as far as there are free journals, except the first when `runFirst` is false (the search is
+    // about to run it). The run's results' shape is taken now for the replays queued.
+    void Plan(CRunContext& run, const CPlannedReplay* plan, int n, bool runFirst);
+    // The replay from `start` whose first snapshot is `from`, under way or done, or null; it stays the
+    // search's until released. A replay still queued is dropped: the search runs it itself.
     const CReplayJournal* Claim(int start, const CStepRecord& from);
-    void Release(const CReplayJournal* journal);
+    // Gives the replay back. A kept one stays for a later claim (the search may brake from there again
+    // in the same state, and records left for later are written by braking from there), the latest
+    // kRetainedJournals of them, beside the plan's.
+    void Release(const CReplayJournal* journal, bool keep = false);
 
 private:
     struct Worker;
-    enum SlotState { SLOT_IDLE, SLOT_RUNNING, SLOT_DONE };
+    struct Slot;
+    enum SlotState { SLOT_IDLE, SLOT_QUEUED, SLOT_RUNNING, SLOT_DONE };
+    void Prepare(Worker& w);
     void WorkerLoop(Worker& w);
-    void Replay(Worker& w);
-    void Publish(Worker& w, int count);
-    void Drop(Worker& w);
+    Slot* NextQueued();
+    // Queued replays that rank before running ones take those workers over.
+    void Preempt();
+    void Replay(Worker& w, Slot& slot);
+    void Drop(Slot& slot);
+    Slot* Find(const CPlannedReplay& replay);
 
     const std::atomic<int>& m_StopRun;
     std::vector<std::unique_ptr<Worker>> m_Workers;
+    std::vector<std::unique_ptr<Slot>> m_Slots;
     mutable std::mutex m_Mutex;
+    std::condition_variable m_Queued;  // a replay was queued, or the workers are to stop
+    bool m_Quit = false;
+    std::atomic<bool> m_Stopping{false};  // m_Quit, read without the mutex while a worker prepares
+    long m_Releases = 0;  // the order in which kept replays were released
     static std::atomic<int> s_ThreadsAlive;
 };
 
 // The search's side of a replay: an attempt from `start` takes its records from the journal of a worker
-// that replayed from there, standing as the run's snapshot there holds it, for as long as the journal
-// holds the records it runs next with the controls they hold. Meanwhile the model stands as the last
-// record taken left it, and is put so (Materialize) before anything else reads or runs it.
+// that replayed from there, standing as the run's snapshot there holds it (or as `from` holds the model),
+// for as long as the journal holds the records it runs next with the controls they hold. Meanwhile the
+// model stands as the last record taken left it, and is put so (Materialize) before anything else reads
+// or runs it.
 class CJournalReplay {
 public:
     CJournalReplay(CRunContext& run, int start);
+    CJournalReplay(CRunContext& run, int start, const CStepRecord& from);
     ~CJournalReplay() { Leave(); }
     CJournalReplay(const CJournalReplay&) = delete;
     CJournalReplay& operator=(const CJournalReplay&) = delete;
 
-    // Whether record i, the attempt's next record, can be taken from the journal; when not, the model is
-    // put as it stands for the search to run the record itself (the journal's later records may still
-    // serve once the worker is ahead).
+    // Whether record i, the attempt's next record, can be taken from the journal. When not, the search
+    // runs the rest of the attempt itself: the model is put as it stands and the journal released, so
+    // that a worker that has not got this far yet stops and takes another replay.
     bool Holds(int i);
+    // Keeps the journal for a later claim when the attempt leaves it (CSpeculation::Release).
+    void Keep() { m_Keep = true; }
     // Record i as RunRecord would have run it: the count, the samples, the distance from the line and
     // its check. Returns the record's status.
     int Take(int i);
@@ -129,6 +173,7 @@ private:
     const CReplayJournal* m_Journal = nullptr;
     int m_Start;
     int m_Next = 0;                          // the journal's next record
+    bool m_Keep = false;
     const CStepRecord* m_Standing = nullptr;  // the model as the last record taken left it, until put so
 };
 
@@ -141,12 +186,19 @@ void EndSpeculation(CRunContext& run);
 // The run's worker threads (none before SimInit and after the run's end).
 int SpeculationThreads(const CRunContext& run);
 
-// Before the search's attempt from `start` (p as ChooseAttempt left it): drops the replays the search will
-// no longer need and starts those of the attempts it will most probably make next on idle workers: the
-// attempts after this one passes or fails, as far as there are workers, the likelier first, and once a
-// path ends the search, the first attempt of a failure a few records later, which in a run of such
-// failures starts twelve records before this failure's braking start.
+// Before the search's attempt from `start` (p as ChooseAttempt left it): plans the replays of the attempts
+// the search will most probably make next, the likeliest first, as far as there are journals: the
+// attempts after this one passes or fails, and where a path ends the search, the attempts of the next
+// failure a few records later, which in a run of such failures begins its search at the record before
+// this failure's braking start, and so on for the failures after it.
 void SpeculateAttempts(CRunContext& run, const CSearchPosition& p, int start);
+
+// Journals per worker: replays queued behind the running ones, and finished ones waiting for the search.
+const int kSlotsPerWorker = 3;
+// Replays the search has taken that are kept for a later claim: in a run of failures a few records apart,
+// the predicted start of one is the first attempt's start of the failure five before, whose outcome it
+// takes over, leaving its records to be written later by braking from there again.
+const int kRetainedJournals = 8;
 
 // The threads a run uses by default: the machine's cores less one, 1 to kMaxRunThreads.
 const int kMaxRunThreads = 8;

@@ -6,25 +6,30 @@
 #include "SimSpeculation.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 const int kRecords = AI_NUM_STEP_RECORDS;
-// In a run of failures a few records apart, the next failure's candidate is the record before this
-// failure's braking start and its first attempt goes eleven records further back.
-const int kNextFailureBack = 12;
-const float kNextFailureLikelihood = 0.7f;
-// How far past this failure's record a replay for the next failure may brake.
-const int kNextFailureReach = 64;
-const int kMaxPlanned = 2 * kMaxRunThreads + 2;
+// How likely a failure follows a few records after the search ends: in a run of such failures, the next
+// one's estimate lands within this one's braking and its candidate is the record before it.
+const float kNextFailureLikelihood = 0.85f;
+// How far past the failing record of the failure before a replay for the next failure may brake: such
+// failures mostly come one to five records apart.
+const int kNextFailureReach = 12;
+// Attempts less likely than this are not replayed ahead.
+const float kLeastLikelihood = 0.1f;
+const int kMaxPlanned = kSlotsPerWorker * kMaxRunThreads;
+const int kMaxOpen = 2 * kMaxPlanned + 2;
 
-// An attempt the search may make: its start, its step and where the search stands once it is chosen.
+// An attempt the search may make: its start, its last record and where the search stands once it is
+// chosen.
 struct Planned {
     CSearchPosition position;
     int start;
     int last;
     float likelihood;
-    bool expand;  // whether the attempts after it are planned too
 };
 
 bool CanReplayFrom(const CRunContext& run, int start)
@@ -32,25 +37,58 @@ bool CanReplayFrom(const CRunContext& run, int start)
     return start >= 0 && run.AI.m_StepLog[start].valid == 1 && !IsRecordDeferred(run, start);
 }
 
-// The attempts after `node` passes and after it fails, appended to `open`.
-void Expand(const CRunContext& run, const Planned& node, Planned* open, int& count)
+// The search's possible attempts, the likeliest first.
+class CAttemptTree {
+public:
+    explicit CAttemptTree(const CRunContext& run) : m_Run(run) {}
+    // Adds the attempts after `node` passes and after it fails.
+    void Expand(const Planned& node);
+    bool Empty() const { return m_Count == 0; }
+    Planned TakeLikeliest();
+
+private:
+    void Add(const Planned& node)
+    {
+        if (m_Count < kMaxOpen && node.likelihood >= kLeastLikelihood)
+            m_Open[m_Count++] = node;
+    }
+    const CRunContext& m_Run;
+    Planned m_Open[kMaxOpen];
+    int m_Count = 0;
+};
+
+void CAttemptTree::Expand(const Planned& node)
 {
     const float pass = PassLikelihood(node.position);
-    for (int outcome = 0; outcome < 2 && count + 1 < kMaxPlanned; ++outcome) {
+    for (int outcome = 0; outcome < 2; ++outcome) {
         const bool passed = outcome == 0;
         const float likelihood = node.likelihood * (passed ? pass : 1.0f - pass);
         CSearchPosition p = node.position;
-        if (!AfterAttempt(run, p, node.start, p.step, passed)) {
-            const int next = StepBack(run, node.start, kNextFailureBack);
-            open[count++] = Planned{p, next, (run.SearchRecord + kNextFailureReach) % kRecords,
-                                    likelihood * kNextFailureLikelihood, false};
+        int failure = 0;
+        if (AfterAttempt(m_Run, p, node.start, p.step, passed)) {
+            const int start = ChooseAttempt(m_Run, p, failure);
+            if (start >= 0)
+                Add(Planned{p, start, node.last, likelihood});
             continue;
         }
-        int failure = 0;
-        const int start = ChooseAttempt(run, p, failure);
+        // The search ends here: the next failure's search begins at the record before this braking start.
+        CSearchPosition next;
+        if (!FirstAttemptPosition(m_Run, StepBack(m_Run, node.start, 1), next))
+            continue;
+        const int start = ChooseAttempt(m_Run, next, failure);
         if (start >= 0)
-            open[count++] = Planned{p, start, run.SearchRecord, likelihood, true};
+            Add(Planned{next, start, (node.last + kNextFailureReach) % kRecords, likelihood * kNextFailureLikelihood});
     }
+}
+
+Planned CAttemptTree::TakeLikeliest()
+{
+    Planned* best = std::max_element(m_Open, m_Open + m_Count, [](const Planned& a, const Planned& b) {
+        return a.likelihood < b.likelihood;
+    });
+    const Planned node = *best;
+    *best = m_Open[--m_Count];
+    return node;
 }
 
 }  // namespace
@@ -63,7 +101,13 @@ void StartSpeculation(CRunContext& run, const CRunDocument& doc)
         run.Speculation.reset(new CSpeculation(run, doc, threads - 1));
 }
 
-void EndSpeculation(CRunContext& run) { run.Speculation.reset(); }
+void EndSpeculation(CRunContext& run)
+{
+    if (!run.Speculation)
+        return;
+    run.SpeculationCounters.workerRecords += run.Speculation->Stop();
+    run.Speculation.reset();
+}
 
 int SpeculationThreads(const CRunContext& run) { return run.Speculation ? run.Speculation->Workers() : 0; }
 
@@ -72,28 +116,37 @@ void SpeculateAttempts(CRunContext& run, const CSearchPosition& p, int start)
     CSpeculation* const speculation = run.Speculation.get();
     if (!speculation)
         return;
-    Planned open[kMaxPlanned];
-    int count = 0;
-    Expand(run, Planned{p, start, run.SearchRecord, 1.0f, true}, open, count);
-    Planned chosen[kMaxPlanned];
-    int starts[kMaxPlanned];
+    // However few the workers, a replay under way stays as long as the search may still need it.
+    const int planned = kMaxPlanned;
+    CAttemptTree tree(run);
+    const Planned current{p, start, run.SearchRecord, 1.0f};
+    tree.Expand(current);
+    CPlannedReplay plan[kMaxPlanned + 1];
     int n = 0;
-    starts[n++] = start;
-    while (count > 0 && n <= speculation->Workers()) {
-        Planned* best = std::max_element(open, open + count, [](const Planned& a, const Planned& b) {
-            return a.likelihood < b.likelihood;
-        });
-        const Planned node = *best;
-        *best = open[--count];
-        if (!CanReplayFrom(run, node.start) || std::find(starts, starts + n, node.start) != starts + n)
+    plan[n++] = CPlannedReplay{start, run.SearchRecord, &run.AI.m_StepLog[start]};
+    // Records left for later are written by braking again from the state they were left in (unless a later
+    // attempt's records cover them first): after the likeliest attempt, which a single worker replays first.
+    const CAttemptMemory& attempts = run.Attempts;
+    bool settle = attempts.deferred.set;
+    const CPlannedReplay settling{attempts.deferred.start, attempts.deferred.last, &attempts.deferredFrom};
+    while (!tree.Empty() && n < planned) {
+        const Planned node = tree.TakeLikeliest();
+        if (settle && n > 1) {
+            plan[n++] = settling;
+            settle = false;
+            if (n == planned)
+                break;
+        }
+        if (!CanReplayFrom(run, node.start) ||
+            std::find_if(plan, plan + n, [&node](const CPlannedReplay& r) { return r.start == node.start; }) != plan + n)
             continue;
-        chosen[n - 1] = node;
-        starts[n++] = node.start;
-        if (node.expand)
-            Expand(run, node, open, count);
+        tree.Expand(node);
+        // An attempt that begins by taking over an earlier one's outcome needs no replay.
+        if (node.position.step == 1 && TakesOverAtStart(run, node.start, node.last))
+            continue;
+        plan[n++] = CPlannedReplay{node.start, node.last, &run.AI.m_StepLog[node.start]};
     }
-    speculation->DropExcept(run, starts, n);
-    for (int k = 0; k + 1 < n; ++k)
-        if (!speculation->Has(run, chosen[k].start, chosen[k].last))
-            speculation->Launch(run, chosen[k].start, chosen[k].last);
+    if (settle && n < planned)
+        plan[n++] = settling;
+    speculation->Plan(run, plan, n, false);
 }

@@ -23,7 +23,6 @@ namespace {
 
 const int kRecords = AI_NUM_STEP_RECORDS;
 const int kCoarseStep = 10;
-const int kSearchBudget = 3000;
 const float kEstimateSpeedShare = 0.7f;
 const float kEstimateFactor = 0.5f * 0.35f;
 const float kDecelShare = 0.9f;
@@ -222,6 +221,7 @@ BOOL SimInit(CRunContext& run, CRunDocument* doc)
     run.RunRecordCount = 0;
     run.RunForwardCount = 0;
     run.RunTakenCount = 0;
+    run.SpeculationCounters = CSpeculationCounters();
     run.Limits = ComputeRunLimits(doc->m_Track.m_Length, ai.m_TimeStep);
     run.RunStartTick = TickCount();
     StartSpeculation(run, *doc);

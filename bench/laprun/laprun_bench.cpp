@@ -5,6 +5,7 @@
 #include "../BenchCars.h"
 #include "../BenchDigest.h"
 #include "AI.h"
+#include "RunContext.h"
 #include "RunDocument.h"
 #include "SimSpeculation.h"
 #include "SimTest.h"
@@ -37,6 +38,11 @@ struct RunFigures {
     // every failure replays its braking zone once and nothing more.
     long zoneSpan = 0;
     std::uint64_t digest = 0;  // of the results, the lap and the counters: runs on other thread counts compare it
+    // Wall time of the search's attempts and of its other transitions (forward records, estimates).
+    double attemptWall = 0.0, otherWall = 0.0;
+    long records = 0;  // records run, forward and replayed
+    long taken = 0;    // of those, records taken from workers' replays
+    CSpeculationCounters work;
 };
 
 double ThreadCpuSeconds()
@@ -65,7 +71,10 @@ RunFigures Run(CRunDocument* doc, int threads)
         forward += g_SearchState == SEARCH_NEXT;
         ++f.transitions;
         const int state = g_SearchState;
+        const auto ts = Clock::now();
         const int more = SimStep();
+        (state == SEARCH_BRAKE_POINT ? f.attemptWall : f.otherWall) +=
+            std::chrono::duration<double>(Clock::now() - ts).count();
         if (state == SEARCH_RUN && g_SearchState == SEARCH_ESTIMATE) {
             ++f.failures[g_RunStatus & 15];
             f.repeats += (g_SearchRecord - lastFailure + kRecordsInRing) % kRecordsInRing <= 5;
@@ -92,7 +101,25 @@ RunFigures Run(CRunDocument* doc, int threads)
     f.sim = static_cast<double>(f.simulatedSteps) * g_TimeStep;
     f.steps = 2 * g_RunRecordCount;
     f.digest = RunDigest(*doc);
+    f.records = g_RunRecordCount;
+    f.taken = DefaultRun().RunTakenCount;
+    f.work = DefaultRun().SpeculationCounters;
     return f;
+}
+
+// How the search and the workers shared the run: attempts taken whole from workers' replays, partly and
+// not at all, with their wall times; records the search ran in attempts, took, ran again for records left
+// for later; the workers' records and those thrown away; the search's time in attempts and elsewhere.
+void PrintShare(const RunFigures& f)
+{
+    const CSpeculationCounters& w = f.work;
+    std::printf("attempts_taken=%ld attempts_shared=%ld attempts_own=%ld caught_up=%ld taken_ms=%.1f shared_ms=%.1f "
+                "own_ms=%.1f records_own=%ld records_taken=%ld records_settled=%ld settled_taken=%ld "
+                "launches=%ld worker_records=%ld worker_thrown=%ld attempt_wall_s=%.3f other_wall_s=%.3f",
+                w.attemptsTaken, w.attemptsShared, w.attemptsOwn, w.caughtUp, 1000.0 * w.attemptSeconds[0],
+                1000.0 * w.attemptSeconds[1], 1000.0 * w.attemptSeconds[2], w.recordsOwn, f.taken,
+                w.recordsSettled, w.settledTaken, w.launches, w.workerRecords,
+                w.workerRecords - f.taken, f.attemptWall, f.otherWall);
 }
 
 int RunOne(int argc, char** argv, int threads)
@@ -114,9 +141,11 @@ int RunOne(int argc, char** argv, int threads)
                 f.sim / f.wall, f.cpu, 1000.0 * (static_cast<double>(std::clock()) / CLOCKS_PER_SEC - f.loopCpu),
                 GetRunStatusText(g_RunStatus), GetRunFailureText(g_RunFailure));
     std::printf("fail_roll=%ld fail_oversteer=%ld fail_yaw=%ld fail_understeer=%ld fail_repeats=%ld attempts=%ld "
-                "attempt_span=%ld transitions=%ld\n",
+                "attempt_span=%ld transitions=%ld ",
                 f.failures[STATUS_EXCESSIVE_ROLL], f.failures[STATUS_OVERSTEER], f.failures[STATUS_EXCESSIVE_YAW],
                 f.failures[STATUS_UNDERSTEER], f.repeats, f.attempts, f.span, f.transitions);
+    PrintShare(f);
+    std::printf("\n");
     return g_AI.s.Done ? 0 : 2;
 }
 
@@ -150,7 +179,7 @@ int RunTable(int argc, char** argv, int threads)
             std::printf("car=%s track=%s lap_s=%.3f ratio=%.1f ratio_mt=%.1f threads=%d speedup=%.2f same=%s "
                         "search_cpu_s=%.3f search_cpu_mt_s=%.3f cpu_ratio=%.1f replay=%.2f zone_replay=%.2f steps=%ld simulated_steps=%ld wall_s=%.3f "
                         "wall_mt_s=%.3f setup_ms=%.1f setup_mt_ms=%.1f failures=%ld fail_repeats=%ld attempts=%ld "
-                        "status=%s\n",
+                        "status=%s%s",
                         car.name, track, lap, f.sim / f.wall, m.sim / m.wall, threads, f.wall / m.wall,
                         f.digest == m.digest && f.steps == m.steps && f.attempts == m.attempts ? "yes" : "NO",
                         f.searchCpu, m.searchCpu,
@@ -160,7 +189,9 @@ int RunTable(int argc, char** argv, int threads)
                         f.steps, f.simulatedSteps, f.wall, m.wall, f.setupMs, m.setupMs,
                         f.failures[STATUS_EXCESSIVE_ROLL] + f.failures[STATUS_OVERSTEER] +
                             f.failures[STATUS_EXCESSIVE_YAW] + f.failures[STATUS_UNDERSTEER],
-                        f.repeats, f.attempts, GetRunStatusText(g_RunStatus));
+                        f.repeats, f.attempts, GetRunStatusText(g_RunStatus), " ");
+            PrintShare(m);
+            std::printf("\n");
             std::fflush(stdout);
         }
     }

@@ -47,6 +47,7 @@ std::unique_ptr<CRunDocument> Stadium()
 struct CCountedRun {
     CRunOutcome outcome;
     long attempts = 0, failures = 0, forward = 0, taken = 0;
+    CSpeculationCounters shared;
     int workers = 0;
 };
 
@@ -67,6 +68,7 @@ CCountedRun RunOnThreads(CRunDocument* doc, int threads)
     }
     out.forward = g_RunForwardCount;
     out.taken = DefaultRun().RunTakenCount;
+    out.shared = DefaultRun().SpeculationCounters;
     out.outcome = TakeRunOutcome(doc);
     doc->m_RunThreads = 1;
     return out;
@@ -80,6 +82,9 @@ TEST(LapSearchThreads, RunsOnSeveralThreadsEndByteForByteAsOnOne)
         const char* name;
         std::unique_ptr<CRunDocument> (*make)();
     } cases[] = {{"Monza", RoadCourse}, {"stadium", Stadium}};
+    // Records left for later written from a worker's replay, over all the runs: a path that must end as on
+    // one thread too.
+    long settledTaken = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<CRunDocument> doc = c.make();
@@ -98,10 +103,12 @@ TEST(LapSearchThreads, RunsOnSeveralThreadsEndByteForByteAsOnOne)
             EXPECT_EQ(one.failures, many.failures);
             // The workers must have replayed records the search took, or this shows nothing.
             EXPECT_GT(many.taken, 0);
+            settledTaken += many.shared.settledTaken;
             // A run that has ended keeps no worker.
             EXPECT_EQ(0, SpeculationThreads(DefaultRun()));
         }
     }
+    EXPECT_GT(settledTaken, 0);
     EXPECT_EQ(0, CSpeculation::ThreadsAlive());
 }
 
