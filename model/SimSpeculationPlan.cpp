@@ -2,6 +2,7 @@
 #include "RunContext.h"
 #include "RunDocument.h"
 #include "SimAttempt.h"
+#include "SimRecords.h"
 #include "SimBrakeSearch.h"
 #include "SimSpeculation.h"
 
@@ -9,7 +10,7 @@
 
 namespace {
 
-const int kRecords = AI_NUM_STEP_RECORDS;
+using sim_records::kRecords;
 // In a run of failures a few records apart, the next failure's candidate is the record before this
 // failure's braking start and its first attempt goes eleven records further back.
 const int kNextFailureBack = 12;
