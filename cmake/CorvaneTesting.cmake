@@ -1,6 +1,7 @@
 # corvane_add_test(NAME name SOURCES ... LIBS ... [WINDOWS_ONLY] [HOST_ONLY] [NO_GTEST_MAIN] [RESOURCES file.rc])
 # One test program per area: every start of a Windows test program costs a Wine process.
-# Windows test programs hold the resource lock wine_desktop; other tests that start Wine programs take it too.
+# Windows test programs hold the resource lock wine_desktop (the program tests, which run in a Wine prefix
+# of their own, wine_desktop_program); other tests that start Wine programs take it too.
 function(corvane_add_test)
   cmake_parse_arguments(T "WINDOWS_ONLY;HOST_ONLY;NO_GTEST_MAIN" "NAME" "SOURCES;LIBS;RESOURCES" ${ARGN})
   if(T_WINDOWS_ONLY AND NOT CORVANE_WINDOWS)
