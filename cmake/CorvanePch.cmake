@@ -84,6 +84,9 @@ function(corvane_precompile_headers)
     get_target_property(own_unity ${target} UNITY_BUILD)
     if(CORVANE_UNITY AND NOT own_unity STREQUAL "OFF")
       set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${CORVANE_UNITY_BATCH})
+      # A test fixture in an anonymous namespace is the base of its tests' classes; the compiler warns of
+      # that only when the fixture's source is included into another, as the batch does.
+      target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
     endif()
     set(headers "")
     corvane_links_target(${target} gtest is_test)
