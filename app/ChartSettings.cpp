@@ -2,6 +2,7 @@
 
 #include "shell/Assert.h"
 #include "shell/ErrorCode.h"
+#include "shell/TextFileHelpers.h"
 #include "ZoneTypes.h"
 
 #include <cmath>
@@ -10,12 +11,6 @@
 #include <string>
 
 namespace {
-
-void Print(int result)
-{
-    if (result < 0)
-        throw kErrorFileWrite;
-}
 
 void Expect(int got, int wanted)
 {
@@ -90,10 +85,10 @@ void CDataZoneSet::Reset()
 
 void CDataZoneSet::Write(FILE* file) const
 {
-    Print(fprintf(file, "%d %d %d %d %d %d %d\n", m_Axis, m_DataType, m_ZoneType, m_Count, m_Enabled ? 1 : 0,
+    CheckPrinted(fprintf(file, "%d %d %d %d %d %d %d\n", m_Axis, m_DataType, m_ZoneType, m_Count, m_Enabled ? 1 : 0,
                   m_Compatible ? 1 : 0, m_TypeFlag ? 1 : 0));
     for (const CDataZone& z : m_Zones)
-        Print(fprintf(file, "%d %d %s %s %d %s %s %d\n", static_cast<int>(z.m_Color), z.m_Visible ? 1 : 0,
+        CheckPrinted(fprintf(file, "%d %d %s %s %d %s %s %d\n", static_cast<int>(z.m_Color), z.m_Visible ? 1 : 0,
                       LimitText(z.m_Lower).c_str(), LimitText(z.m_DrawnLower).c_str(), z.m_ShowLowerLabel ? 1 : 0,
                       LimitText(z.m_Upper).c_str(), LimitText(z.m_DrawnUpper).c_str(), z.m_ShowUpperLabel ? 1 : 0));
 }
@@ -190,7 +185,7 @@ CChartSettings::CChartSettings(bool firstView)
 
 void CChartSettings::Write(FILE* file) const
 {
-    Print(fprintf(file, "%d\n", m_MultiDocument));
+    CheckPrinted(fprintf(file, "%d\n", m_MultiDocument));
     for (int axis = 0; axis < CHART_NUM_AXES; ++axis)
         GetAxis(axis).WriteSettings(file);
     m_ZoneSet.Write(file);

@@ -7,6 +7,7 @@
 #include "FileReplace.h"
 #include "shell/MessageCatalogue.h"
 #include "ResultsFile.h"
+#include "shell/TextFileHelpers.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -19,12 +20,6 @@ const char* const kDocumentVersion = "4.10";
 const char* const kReadableVersions[] = {"4.10", "4.05", "4.06", "4.07"};
 const char* const kOldestVersion = "4.05";  // one power curve, no report settings
 const int kVersionLineSize = 80;
-
-void Print(int result)
-{
-    if (result < 0)
-        throw kErrorFileWrite;
-}
 
 // The whole text of a file that is to be kept; empty when there is no such file. Throws 79 or 81.
 CString ReadExistingText(const char* path)
@@ -75,8 +70,8 @@ CString CCorvaneDoc::GetKeptSideFilePath(const char* sidePath) { return CString(
 
 void CCorvaneDoc::WriteBody(FILE* file)
 {
-    Print(fprintf(file, "%s\n", kDocumentVersion));
-    Print(fprintf(file, "%d\n", m_UnitSystem));
+    CheckPrinted(fprintf(file, "%s\n", kDocumentVersion));
+    CheckPrinted(fprintf(file, "%d\n", m_UnitSystem));
     m_TrackType.Write(file);
     m_Track.Write(file);
     m_VehicleType.Write(file);
@@ -99,7 +94,7 @@ void CCorvaneDoc::WriteBody(FILE* file)
     m_WeatherConditions.Write(file);
     m_Weather.Write(file);
     m_GasPowerCurve.Write(file);
-    Print(fprintf(file, "%d\n", m_HasGasCurve ? 1 : 0));
+    CheckPrinted(fprintf(file, "%d\n", m_HasGasCurve ? 1 : 0));
     m_PowerCurve.Write(file);
     m_Notes.Write(file);
     m_ChartSettings1.Write(file);
@@ -114,7 +109,7 @@ void CCorvaneDoc::SaveWithSideFile(const CString& path, const CString& head)
     CReplacingFile document(path);
     FILE* file = document.Open("wt");
     if (!head.IsEmpty())
-        Print(fputs(head, file));
+        CheckPrinted(fputs(head, file));
     WriteBody(file);
     document.Close();
     std::unique_ptr<CReplacingFile> side;

@@ -14,7 +14,7 @@ namespace {
 
 const ErrorCode kErrorOldEngineFile = 85;
 const ErrorCode kErrorDisplacement = 3;
-const double kOldestVersion = 3.08;
+const double kOldestEngineVersion = 3.08;
 const double kVersionWithGasBlocks = 4.05;
 const double kVersionWithBlockNotes = 4.10;
 const int kCustomEngineEntry = 26;
@@ -119,7 +119,7 @@ BOOL CCorvaneDoc::ImportEngineFile(const char* path)
         if (!file)
             throw kErrorFileOpen;
         const double version = ParseVersion(Trimmed(ReadWholeLine(file)));
-        if (version < kOldestVersion)
+        if (version < kOldestEngineVersion)
             throw kErrorOldEngineFile;
         Skip(file, 3);
         blockType.Read(file);

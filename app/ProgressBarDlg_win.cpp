@@ -18,7 +18,6 @@
 namespace {
 
 const int kBarMax = 100;
-const DWORD kPausedSleepMs = 100;
 // Display updates come every g_SimRate x 0.005 steps: 5 at the standard 1000 Hz.
 const float kStepsPerUpdatePerHz = 0.005f;
 

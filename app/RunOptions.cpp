@@ -9,6 +9,7 @@
 #include "RunOptionLimits.h"
 #include "SimSpeculation.h"
 #include "shell/DebugLog.h"
+#include "shell/TextFileHelpers.h"
 #include "Units.h"
 
 #include <cmath>
@@ -30,12 +31,6 @@ const float kMaxBodyRollLowest = 1.0e-3f, kMaxBodyRollHighest = 3.1415f;
 const float kRearSlipLimitMax = 100.0f;
 const float kYawLimitMax = kPi;  // rad
 const float kReservedValueMax = 1.0e6f;
-
-void Print(int result)
-{
-    if (result < 0)
-        throw kErrorFileWrite;
-}
 
 // What follows the run options' block in the file: the sections that other parts of the program keep
 // there ("[Contest]", say), from the first line that opens a section to the end. Empty without any.
@@ -115,19 +110,19 @@ void CCorvaneDoc::SetDefaultRunOptions()
 
 void CCorvaneDoc::WriteRunOptions(FILE* file) const
 {
-    Print(fprintf(file, "%d %f\n", m_SaveByInterval, m_SaveInterval));
-    Print(fprintf(file, "%d %f\n", m_SaveByDistance, m_SaveDistance));
-    Print(fprintf(file, "%f\n", m_MaxBodyRoll));
-    Print(fprintf(file, "%f\n", m_RearSlipLimit));
-    Print(fprintf(file, "%f\n", m_YawLimit));
-    Print(fprintf(file, "%f\n", m_MaxOffLine));
-    Print(fprintf(file, "%f\n", m_ReservedValue));
-    Print(fprintf(file, "%d\n", m_SimOptimization));
-    Print(fprintf(file, "%d\n", m_UseRK4));
-    Print(fprintf(file, "%d\n", m_SaveRunData));
-    Print(fprintf(file, "%f\n", m_SimRate));
-    Print(fprintf(file, "%d\n", m_FastGraphUpdate));
-    Print(fprintf(file, "%f\n", m_YawTolerance));
+    CheckPrinted(fprintf(file, "%d %f\n", m_SaveByInterval, m_SaveInterval));
+    CheckPrinted(fprintf(file, "%d %f\n", m_SaveByDistance, m_SaveDistance));
+    CheckPrinted(fprintf(file, "%f\n", m_MaxBodyRoll));
+    CheckPrinted(fprintf(file, "%f\n", m_RearSlipLimit));
+    CheckPrinted(fprintf(file, "%f\n", m_YawLimit));
+    CheckPrinted(fprintf(file, "%f\n", m_MaxOffLine));
+    CheckPrinted(fprintf(file, "%f\n", m_ReservedValue));
+    CheckPrinted(fprintf(file, "%d\n", m_SimOptimization));
+    CheckPrinted(fprintf(file, "%d\n", m_UseRK4));
+    CheckPrinted(fprintf(file, "%d\n", m_SaveRunData));
+    CheckPrinted(fprintf(file, "%f\n", m_SimRate));
+    CheckPrinted(fprintf(file, "%d\n", m_FastGraphUpdate));
+    CheckPrinted(fprintf(file, "%f\n", m_YawTolerance));
 }
 
 bool CCorvaneDoc::ReadRunOptions(FILE* file, const char* source)
@@ -206,7 +201,7 @@ void CCorvaneDoc::ShowReplacedRunOptions() const
         ShowInfo(kInfoRunOptionsReplaced);
 }
 
-void CCorvaneDoc::WriteRunThreads(FILE* file) const { Print(fprintf(file, "%d\n", m_RunThreads)); }
+void CCorvaneDoc::WriteRunThreads(FILE* file) const { CheckPrinted(fprintf(file, "%d\n", m_RunThreads)); }
 
 void CCorvaneDoc::ReadRunThreads(FILE* file)
 {
@@ -237,7 +232,7 @@ BOOL CCorvaneDoc::SaveRunOptions()
         WriteRunOptions(file);
         WriteRunThreads(file);
         if (!sections.IsEmpty())
-            Print(fputs(sections, file));
+            CheckPrinted(fputs(sections, file));
     });
     if (code != 0) {
         ShowError(code);

@@ -18,5 +18,8 @@ void StopRunWorker(CWinThread*& thread, std::atomic<int>& stop);
 // Waits for a worker that has ended by itself (or is about to) and deletes its object.
 void JoinRunWorker(CWinThread*& thread);
 
+// How long a paused run's worker sleeps before it looks at the pause again.
+const DWORD kPausedSleepMs = 100;
+
 // A sleep of the worker that ends early when `stop` is set.
 void RunWorkerSleep(DWORD milliseconds, const std::atomic<int>& stop);

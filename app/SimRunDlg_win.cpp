@@ -20,7 +20,6 @@ namespace {
 const UINT_PTR kRepaintTimer = 1;
 const UINT kRepaintMs = 50;
 const DWORD kCycleSleepMs = 20;
-const DWORD kPausedSleepMs = 100;
 const int kFirstStepsPerCycle = 10;
 const int kMinSteps = 1;
 const int kMaxSteps = 50;

@@ -23,7 +23,7 @@ const ZoneType g_ZoneTypes[ZONE_NUM_TYPES] = {
 
 namespace {
 
-const ZoneType& Row(int zoneType)
+const ZoneType& ZoneRow(int zoneType)
 {
     FAIL_IF(zoneType < 0 || zoneType >= ZONE_NUM_TYPES || g_ZoneTypes[zoneType].id != zoneType);
     return g_ZoneTypes[zoneType];
@@ -31,18 +31,18 @@ const ZoneType& Row(int zoneType)
 
 const int* DefaultPair(int zoneType, int zone)
 {
-    const ZoneType& row = Row(zoneType);
+    const ZoneType& row = ZoneRow(zoneType);
     FAIL_IF(zone < 0 || zone >= row.defaultCount);
     return row.defaults[zone];
 }
 
 }  // namespace
 
-const char* GetZoneTypeLabel(int zoneType) { return Row(zoneType).label; }
+const char* GetZoneTypeLabel(int zoneType) { return ZoneRow(zoneType).label; }
 
-const char* GetZoneTypeUnits(int zoneType) { return Row(zoneType).units; }
+const char* GetZoneTypeUnits(int zoneType) { return ZoneRow(zoneType).units; }
 
-int GetZoneTypeDefaultCount(int zoneType) { return Row(zoneType).defaultCount; }
+int GetZoneTypeDefaultCount(int zoneType) { return ZoneRow(zoneType).defaultCount; }
 
 int GetZoneTypeDefaultMin(int zoneType, int zone) { return DefaultPair(zoneType, zone)[0]; }
 
@@ -50,7 +50,7 @@ int GetZoneTypeDefaultMax(int zoneType, int zone) { return DefaultPair(zoneType,
 
 bool IsZoneTypeChannel(int zoneType, int dataType, bool* flag)
 {
-    const ZoneType& row = Row(zoneType);
+    const ZoneType& row = ZoneRow(zoneType);
     FAIL_IF(dataType < 0 || dataType >= CHART_NUM_DATA_TYPES || !flag);
     for (int channel : row.channels) {
         if (channel != 0 && channel == dataType) {

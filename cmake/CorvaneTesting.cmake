@@ -1,6 +1,7 @@
 # corvane_add_test(NAME name SOURCES ... LIBS ... [WINDOWS_ONLY] [HOST_ONLY] [NO_GTEST_MAIN] [RESOURCES file.rc])
 # One test program per area: every start of a Windows test program costs a Wine process.
-# Windows test programs hold the resource lock wine_desktop; other tests that start Wine programs take it too.
+# Windows test programs hold the resource lock wine_desktop (the program tests, which run in a Wine prefix
+# of their own, wine_desktop_program); other tests that start Wine programs take it too.
 function(corvane_add_test)
   cmake_parse_arguments(T "WINDOWS_ONLY;HOST_ONLY;NO_GTEST_MAIN" "NAME" "SOURCES;LIBS;RESOURCES" ${ARGN})
   if(T_WINDOWS_ONLY AND NOT CORVANE_WINDOWS)
@@ -28,9 +29,9 @@ function(corvane_add_test)
     set_source_files_properties(${T_RESOURCES} PROPERTIES OBJECT_DEPENDS "${rc_inputs}")
   endif()
   if(T_NO_GTEST_MAIN)
-    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest)
   else()
-    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest_main)
   endif()
   target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME} --gtest_brief=1)

@@ -13,7 +13,7 @@
 
 namespace {
 
-const float kKgPerMmPerLbPerIn = 0.01785491f;
+const float kDamperKgPerMmPerLbPerIn = 0.01785491f;
 const float kLowestRate = 1.0f;  // lb/in
 const float kHighestRate = 4000.0f;
 
@@ -28,7 +28,7 @@ const int kLastRow = kDamperTestRows - 1;
 
 CBestDampPropPage::CBestDampPropPage(CCorvaneDoc* pDoc)
     : CPropertyPage(IDD_BEST_DAMP_PAGE),
-      m_Rate("Rate of spring", UNIT_LB_PER_IN, kLowestRate, kHighestRate, UNIT_KG_PER_MM, kKgPerMmPerLbPerIn),
+      m_Rate("Rate of spring", UNIT_LB_PER_IN, kLowestRate, kHighestRate, UNIT_KG_PER_MM, kDamperKgPerMmPerLbPerIn),
       m_pResponseData(nullptr),
       m_pMarkerData(nullptr),
       m_SettleTime(0.0f)

@@ -15,10 +15,10 @@
 
 namespace {
 
-const float kNoValue = std::numeric_limits<float>::quiet_NaN();
+const float kNoCGValue = std::numeric_limits<float>::quiet_NaN();
 
 // What the parameter holds, NaN when it holds nothing usable.
-float Held(const CSimSpecFloat& param) { return param.IsValid() ? param.GetValue() : kNoValue; }
+float Held(const CSimSpecFloat& param) { return param.IsValid() ? param.GetValue() : kNoCGValue; }
 
 }  // namespace
 

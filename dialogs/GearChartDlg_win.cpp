@@ -13,7 +13,7 @@ namespace {
 
 const COLORREF kGrey = 0xC0C0C0;
 const COLORREF kWhite = 0xFFFFFF;
-const COLORREF kLineColor = 0x008000;
+const COLORREF kGearLineColor = 0x008000;
 const COLORREF kPointColor = 0x800000;
 const int kLineWidth = 2;
 const int kPointSize = 3;
@@ -101,7 +101,7 @@ void CGearChartDlg::CreateChart()
 
     if (const ChtStyle* current = ChtGetNthDataStyle(chart, 0)) {
         ChtStyle style = *current;
-        style.m_Color = kLineColor;
+        style.m_Color = kGearLineColor;
         style.m_Width = kLineWidth;
         style.m_MarkerStyle = CHT_MARKER_SQUARE;
         style.m_MarkerColor = kPointColor;

@@ -11,14 +11,14 @@
 
 namespace {
 
-const float kNoValue = std::numeric_limits<float>::quiet_NaN();
+const float kNoGearValue = std::numeric_limits<float>::quiet_NaN();
 const int kRearDrive = 1;
 const int kFrontDrive = 2;
 
 float UsableRatio(const CSimSpecFloat& param)
 {
     const float value = param.GetValue();
-    return param.IsValid() && std::isfinite(value) && value > 0.0f ? value : kNoValue;
+    return param.IsValid() && std::isfinite(value) && value > 0.0f ? value : kNoGearValue;
 }
 
 }  // namespace
@@ -50,8 +50,8 @@ Gearing ReadGearing(const CCorvaneDoc& doc)
     const int driveType = doc.m_DriveType.IsValid() ? doc.m_DriveType.GetIndex() : 0;
     gearing.tireDiameter = ChartTireDiameter(tires[LF].Validate(&code) != FALSE, driveType, diameters);
 
-    gearing.shiftRpm = doc.m_RedlineRPM.IsValid() ? kShiftShareOfRedline * doc.m_RedlineRPM.GetValue() : kNoValue;
-    gearing.topRpm = gearing.peakTorqueRpm = kNoValue;
+    gearing.shiftRpm = doc.m_RedlineRPM.IsValid() ? kShiftShareOfRedline * doc.m_RedlineRPM.GetValue() : kNoGearValue;
+    gearing.topRpm = gearing.peakTorqueRpm = kNoGearValue;
     float rpm = 0.0f, torque = 0.0f;
     if (doc.m_PowerCurve.Validate(&code)) {
         gearing.topRpm = doc.m_PowerCurve.GetMaxRPM();
@@ -64,7 +64,7 @@ Gearing ReadGearing(const CCorvaneDoc& doc)
 float GearSpeedMph(float gearRatio, float axleRatio, float rpm, float tireDiameter)
 {
     const float speed = CalcRoadSpeed(gearRatio, axleRatio, rpm, tireDiameter) * kMphPerFtPerSec;
-    return std::isfinite(speed) ? speed : kNoValue;
+    return std::isfinite(speed) ? speed : kNoGearValue;
 }
 
 std::vector<GearChartPoint> GearChartLine(const Gearing& gearing)
@@ -77,7 +77,7 @@ std::vector<GearChartPoint> GearChartLine(const Gearing& gearing)
         const float speed =
             GearSpeedMph(gearing.ratios[k - 1], gearing.axleRatio, gearing.topRpm, gearing.tireDiameter);
         // A gear without a speed is left out of the line (the library breaks the line at NaN).
-        line[2 * k - 1] = GearChartPoint{speed, std::isfinite(speed) ? gearing.topRpm : kNoValue};
+        line[2 * k - 1] = GearChartPoint{speed, std::isfinite(speed) ? gearing.topRpm : kNoGearValue};
     }
     return line;
 }

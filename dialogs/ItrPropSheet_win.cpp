@@ -7,7 +7,7 @@
 
 namespace {
 
-CItrPropSheet* g_pCurrentSheet = nullptr;
+CItrPropSheet* g_pCurrentItrSheet = nullptr;
 
 }  // namespace
 
@@ -16,15 +16,15 @@ CItrPropSheet::CItrPropSheet(CCorvaneDoc* pDoc, CWnd* pParentWnd, UINT iSelectPa
       m_GearPage(pDoc),
       m_DampPage(pDoc)
 {
-    FAIL_IF(g_pCurrentSheet);
-    g_pCurrentSheet = this;
+    FAIL_IF(g_pCurrentItrSheet);
+    g_pCurrentItrSheet = this;
     AddPage(&m_GearPage);
     AddPage(&m_DampPage);
 }
 
-CItrPropSheet::~CItrPropSheet() { g_pCurrentSheet = nullptr; }
+CItrPropSheet::~CItrPropSheet() { g_pCurrentItrSheet = nullptr; }
 
-CItrPropSheet* CItrPropSheet::GetCurrent() { return g_pCurrentSheet; }
+CItrPropSheet* CItrPropSheet::GetCurrent() { return g_pCurrentItrSheet; }
 
 BOOL CItrPropSheet::OnInitDialog()
 {

@@ -8,7 +8,7 @@
 namespace {
 
 const COLORREF kFirstColor = RGB(0, 128, 0);
-const COLORREF kSecondColor = RGB(128, 0, 0);
+const COLORREF kPageSecondColor = RGB(128, 0, 0);
 
 }  // namespace
 
@@ -24,7 +24,7 @@ void CPageChart::CreateOnPage(CWnd* page, int placeholderId, int sets, int point
 {
     CreatePlaceholderChart(page, placeholderId, *this);
     SetChartSeriesStyle(*this, 0, kFirstColor, kFirstColor);
-    SetChartSeriesStyle(*this, 1, kSecondColor, kSecondColor);
+    SetChartSeriesStyle(*this, 1, kPageSecondColor, kPageSecondColor);
     FAIL_IF(m_pCurveData);
     m_Sets = sets;
     m_Points = points;

@@ -44,13 +44,13 @@ const COLORREF kChartSurround = 0xC0C0C0;
 const COLORREF kChartDataArea = 0xFFFFFF;
 const COLORREF kPowerColor = 0x0000FF;
 const COLORREF kTorqueColor = 0x008000;
-const COLORREF kPointColor = 0x800000;
+const COLORREF kCurvePointColor = 0x800000;
 const int kCurveWidth = 2;
-const int kPointSize = 3;
+const int kCurvePointSize = 3;
 const double kChartXStep = 2.0;
 const int kPowerSet = 0;
 const int kTorqueSet = 1;
-const int kCurveSets = 2;
+const int kPowerCurveSets = 2;
 
 // The legend line ends this far left of its caption, pixels.
 const int kLegendLineStart = 20;
@@ -65,8 +65,8 @@ void SetSeriesStyle(CHT_CHART chart, int set, COLORREF color)
     style->m_Color = color;
     style->m_Width = kCurveWidth;
     style->m_MarkerStyle = CHT_MARKER_SQUARE;
-    style->m_MarkerColor = kPointColor;
-    style->m_MarkerSize = kPointSize;
+    style->m_MarkerColor = kCurvePointColor;
+    style->m_MarkerSize = kCurvePointSize;
     ChtSetNthDataStyle(chart, set, style);
 }
 
@@ -429,7 +429,7 @@ void CPowerCurveDlg::CreateChart()
     SetSeriesStyle(chart, kPowerSet, kPowerColor);
     SetSeriesStyle(chart, kTorqueSet, kTorqueColor);
 
-    m_pCurveData.reset(new CChartData(kCurveSets, CURVE_MAX_POINTS));
+    m_pCurveData.reset(new CChartData(kPowerCurveSets, CURVE_MAX_POINTS));
     m_pDummyData.reset(new CChartData(1, 1));
     SetChartPointer(chart, cht::kPropYData, m_pDummyData->GetHandle());
 
@@ -455,7 +455,7 @@ void CPowerCurveDlg::UpdateChart()
         ChtDataSetXElement(data, kTorqueSet, k, points[k].krpm);
         ChtDataSetYElement(data, kTorqueSet, k, points[k].torque);
     }
-    for (int set = 0; set < kCurveSets; ++set) {
+    for (int set = 0; set < kPowerCurveSets; ++set) {
         if (n == 0) {
             ChtDataSetDisplay(data, set, CHT_DISPLAY_OFF);
             continue;

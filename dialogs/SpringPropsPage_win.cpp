@@ -12,7 +12,7 @@
 namespace {
 
 // The edit of each field, in field order.
-const int kFieldIds[SPRING_FIELD_COUNT] = {
+const int kSpringFieldIds[SPRING_FIELD_COUNT] = {
     IDC_SPRING_COILS,       IDC_SPRING_COIL_DIAMETER, IDC_SPRING_WIRE_WIDTH,     IDC_SPRING_BAR_LENGTH,
     IDC_SPRING_BAR_INNER,   IDC_SPRING_BAR_OUTER,     IDC_SPRING_ARM_LENGTH,     IDC_SPRING_LEAFS,
     IDC_SPRING_LEAF_LENGTH, IDC_SPRING_LEAF_WIDTH,    IDC_SPRING_LEAF_THICKNESS, IDC_SPRING_RATE,
@@ -66,7 +66,7 @@ BOOL CSpringPropsPage::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
     for (int i = 0; i < SPRING_FIELD_COUNT; ++i) {
-        FAIL_IF(!m_Edits[i].SubclassDlgItem(kFieldIds[i], this));
+        FAIL_IF(!m_Edits[i].SubclassDlgItem(kSpringFieldIds[i], this));
     }
     for (int type = 0; type < 4; ++type) {
         FAIL_IF(!m_TypeButtons[type].SubclassDlgItem(kTypeIds[type], this));
@@ -83,7 +83,7 @@ BOOL CSpringPropsPage::OnInitDialog()
 void CSpringPropsPage::ShowFields()
 {
     for (int i = 0; i < SPRING_FIELD_COUNT; ++i)
-        SetItemTextFromSpec(this, kFieldIds[i], m_Fields.m_Fields[i].m_Spec, nullptr);
+        SetItemTextFromSpec(this, kSpringFieldIds[i], m_Fields.m_Fields[i].m_Spec, nullptr);
 }
 
 void CSpringPropsPage::UpdateTypeControls()
@@ -103,7 +103,7 @@ void CSpringPropsPage::ShowRate()
 int CSpringPropsPage::FieldOf(UINT id) const
 {
     for (int i = 0; i < SPRING_FIELD_COUNT; ++i) {
-        if (kFieldIds[i] == static_cast<int>(id))
+        if (kSpringFieldIds[i] == static_cast<int>(id))
             return i;
     }
     return -1;

@@ -15,7 +15,7 @@ namespace {
 
 const int kCornerLists = SUSP_ROLLBAR * NUM_CORNERS;  // the 16 lists of the corners
 const ErrorCode kFirstSpringWarning = 218;            // LF; RF, LR, RR follow
-const float kPercent = 0.01f;
+const float kPercentToFraction = 0.01f;
 
 std::string Format(const char* format, float a, float b = 0.0f)
 {
@@ -149,7 +149,7 @@ bool CommitSuspensionSetup(CCorvaneDoc& doc, const CSuspension& suspension, floa
             return false;
     }
     doc.m_Suspension = suspension;
-    doc.m_Suspension.m_BrakeSystem.m_Bias = biasPercent * kPercent;
+    doc.m_Suspension.m_BrakeSystem.m_Bias = biasPercent * kPercentToFraction;
     return true;
 }
 

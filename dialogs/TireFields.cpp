@@ -11,7 +11,7 @@ namespace {
 
 const float kSqCmPerSqIn = 6.4516f;
 
-std::string Format(const char* format, float value)
+std::string FormatField(const char* format, float value)
 {
     char text[64];
     std::snprintf(text, sizeof text, format, value);
@@ -115,6 +115,9 @@ void CTireFields::CalcCurves(TireCurves& out) const
     }
 }
 
-std::string FormatLateralPeakSlip(float degrees) { return Format("Lateral Peak Slip: %2.1f deg", degrees); }
+std::string FormatLateralPeakSlip(float degrees) { return FormatField("Lateral Peak Slip: %2.1f deg", degrees); }
 
-std::string FormatLongitudinalPeakSlip(float degrees) { return Format("Longitudinal Peak Slip: %2.1f deg", degrees); }
+std::string FormatLongitudinalPeakSlip(float degrees)
+{
+    return FormatField("Longitudinal Peak Slip: %2.1f deg", degrees);
+}

@@ -12,14 +12,14 @@
 namespace {
 
 // The edit of each field with one, in field order.
-const int kFieldIds[TIRE_FIELD_EDIT_COUNT] = {
+const int kTireFieldIds[TIRE_FIELD_EDIT_COUNT] = {
     IDC_TIRE_LAT_PEAK,       IDC_TIRE_LON_PEAK,        IDC_TIRE_LAT_SLOPE,      IDC_TIRE_LON_SLOPE,
     IDC_TIRE_SHAPE,          IDC_TIRE_STIFFNESS,       IDC_TIRE_CURVATURE,      IDC_TIRE_CAMBER_SLOPE,
     IDC_TIRE_SPRING_RATE,    IDC_TIRE_DIAMETER,        IDC_TIRE_WIDTH,          IDC_TIRE_PRESSURE,
     IDC_TIRE_BRAKE_DIAMETER, IDC_TIRE_BRAKE_THICKNESS, IDC_TIRE_BRAKE_PAD_AREA, IDC_TIRE_BRAKE_FRICTION,
 };
 
-const int kCurveSets = 2;  // lateral, longitudinal
+const int kTireCurveSets = 2;  // lateral, longitudinal
 
 }  // namespace
 
@@ -49,10 +49,10 @@ BOOL CTirePropsPage::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
     for (int i = 0; i < TIRE_FIELD_EDIT_COUNT; ++i) {
-        FAIL_IF(!m_Edits[i].SubclassDlgItem(kFieldIds[i], this));
+        FAIL_IF(!m_Edits[i].SubclassDlgItem(kTireFieldIds[i], this));
     }
     AttachCornerList(m_CopyCorner, this, m_Corner);
-    m_Chart.CreateOnPage(this, IDC_TIRE_CHART, kCurveSets, kTireCurvePoints);
+    m_Chart.CreateOnPage(this, IDC_TIRE_CHART, kTireCurveSets, kTireCurvePoints);
     PlotCurves();
     ShowFields();
     ClearHelpLine(this, IDC_TIRE_HELP);
@@ -62,7 +62,7 @@ BOOL CTirePropsPage::OnInitDialog()
 void CTirePropsPage::ShowFields()
 {
     for (int i = 0; i < TIRE_FIELD_EDIT_COUNT; ++i)
-        SetItemTextFromSpec(this, kFieldIds[i], m_Fields.m_Fields[i].m_Spec, nullptr);
+        SetItemTextFromSpec(this, kTireFieldIds[i], m_Fields.m_Fields[i].m_Spec, nullptr);
     SetDlgItemText(IDC_TIRE_LAT_PEAK_SLIP, FormatLateralPeakSlip(m_Fields.GetPeakSlipAngle()).c_str());
     SetDlgItemText(IDC_TIRE_LON_PEAK_SLIP, FormatLongitudinalPeakSlip(m_Fields.GetPeakSlipRatio()).c_str());
 }
@@ -84,7 +84,7 @@ void CTirePropsPage::PlotCurves()
 int CTirePropsPage::FieldOf(UINT id) const
 {
     for (int i = 0; i < TIRE_FIELD_EDIT_COUNT; ++i) {
-        if (kFieldIds[i] == static_cast<int>(id))
+        if (kTireFieldIds[i] == static_cast<int>(id))
             return i;
     }
     return -1;

@@ -409,8 +409,6 @@ float CTransmission::GetDrivenSpeed() const
 
 namespace {
 
-BOOL IsPositiveFinite(float x) { return std::isfinite(x) && x > 0.0f; }
-
 BOOL IsSetPositive(const CSimSpecFloat& p) { return p.IsValid() && IsPositiveFinite(p.GetValue()); }
 
 // Left corner of an axle differential's wheels.

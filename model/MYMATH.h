@@ -50,6 +50,8 @@ inline float MinF(float a, float b) { return a >= b ? b : a; }
 // fmin(x, ceiling) for a ceiling that is a number, inline: x when it is below the ceiling, else the ceiling
 // (also for a NaN x, as the C function gives). MaxF(x, floor) is fmax(x, floor) in the same way.
 inline float AtMost(float x, float ceiling) { return x < ceiling ? x : ceiling; }
+// A number above zero: neither zero, negative, infinite nor NaN.
+inline bool IsPositiveFinite(float x) { return std::isfinite(x) && x > 0.0f; }
 
 // Distance in the plane from point p to the segment ab (points are pairs of floats); the distance to a
 // when the segment has no length.

@@ -9,7 +9,7 @@ namespace {
 const float kPresetStartRPM = 2000.0f;
 const float kPresetStepRPM = 500.0f;
 // torque (lb-ft) = power (hp) x 5252 / rpm
-const float kTorqueFromPower = 5252.0f;
+const float kPresetTorqueFromPower = 5252.0f;
 
 }  // namespace
 
@@ -59,7 +59,7 @@ void CPowerCurve::LoadPreset(int key)
         const float rpm = kPresetStartRPM + kPresetStepRPM * i;
         m_RPM[i].SetValue(rpm);
         m_Power[i].SetValue(power);
-        m_Torque[i].SetValue(power * kTorqueFromPower / rpm);
+        m_Torque[i].SetValue(power * kPresetTorqueFromPower / rpm);
         ++m_NumPoints;
     }
     FAIL_IF(m_NumPoints < CURVE_MIN_POINTS);

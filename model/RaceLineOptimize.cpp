@@ -27,8 +27,8 @@ inline float Distance(float ax, float ay, float bx, float by)
     return std::sqrt(dx * dx + dy * dy);
 }
 
-inline float MinF(float a, float b) { return b < a ? b : a; }
-inline float MaxF(float a, float b) { return b > a ? b : a; }
+inline float LineMin(float a, float b) { return b < a ? b : a; }
+inline float LineMax(float a, float b) { return b > a ? b : a; }
 
 }  // namespace
 
@@ -44,8 +44,8 @@ void CRaceLine::CalcSpeedLimits(int s)
         const float ak = std::fabs(k);
         if (ak > 0.0f) {
             // Grip: m v^2 |kappa| = lateral grip. Rollover: v^2 |kappa| = g (track / 2) / cg height.
-            v = MinF(v, std::sqrt(m_MaxLatAccel / ak));
-            v = MinF(v, kRaceLineRolloverFactor * std::sqrt(m_RollRatio / ak));
+            v = LineMin(v, std::sqrt(m_MaxLatAccel / ak));
+            v = LineMin(v, kRaceLineRolloverFactor * std::sqrt(m_RollRatio / ak));
         }
         tMaxSpeed[i] = tSpeed[i] = v;
     }
@@ -70,7 +70,7 @@ void CRaceLine::BrakingPass(int s)
         const float d = Distance(tx[j], ty[j], tx[k], ty[k]);
         const float kappa = (tCurvature[k] + tCurvature[j]) * 0.5f;
         for (int it = 0; it < kBrakingIterations; ++it) {
-            const float v = MaxF((tSpeed[j] + tSpeed[k]) * 0.5f, kRaceLineMinSpeed);
+            const float v = LineMax((tSpeed[j] + tSpeed[k]) * 0.5f, kRaceLineMinSpeed);
             const float lateral = kappa * v * v;
             const float rest = grip2 - lateral * lateral;
             // Friction circle: what the grip leaves for braking once the corner takes its share.
@@ -98,7 +98,7 @@ float CRaceLine::AccelerationPass(int s)
         float total = 0.0f;
         int p = last;
         for (int i = 0; i < Divs; i += s) {
-            const float v = MaxF(tAchievedSpeed[p], kRaceLineMinSpeed);
+            const float v = LineMax(tAchievedSpeed[p], kRaceLineMinSpeed);
             const float d = Distance(tx[p], ty[p], tx[i], ty[i]);
             const float dt = d / v;
             // Heading change over the step; power P = F v gives the forward push F / m = P / (m v).
@@ -106,7 +106,7 @@ float CRaceLine::AccelerationPass(int s)
             const float a = RunMath::Cos(theta) * drive / v - m_DragFactor * v * v;
             tTime[i] = total;
             total += dt;
-            tAchievedSpeed[i] = MaxF(MinF(tSpeed[i], v + a * dt), 0.0f);
+            tAchievedSpeed[i] = LineMax(LineMin(tSpeed[i], v + a * dt), 0.0f);
             p = i;
         }
         m_EstimatedTotalTime = total;
@@ -139,18 +139,18 @@ void CRaceLine::UpdateLane(int p, int i, int n, float targetCurvature, float mar
     if (probe > kMinProbeCurvature) {
         lane += kLaneProbe * (targetCurvature - onChord) / probe;
         const float width = m_pTrack->m_Width;
-        const float mIn = width > 0.0f ? MinF((kRaceLineInnerMargin + margin) / width, 0.5f) : 0.5f;
-        const float mOut = width > 0.0f ? MinF((kRaceLineOuterMargin + margin) / width, 0.5f) : 0.5f;
+        const float mIn = width > 0.0f ? LineMin((kRaceLineInnerMargin + margin) / width, 0.5f) : 0.5f;
+        const float mOut = width > 0.0f ? LineMin((kRaceLineOuterMargin + margin) / width, 0.5f) : 0.5f;
         // The inside margin is never crossed; a point already nearer the outside edge than its margin
         // may stay there but not move further out.
         if (targetCurvature >= 0.0f) {
             if (lane < mIn)
                 lane = mIn;
             if (1.0f - lane < mOut)
-                lane = 1.0f - old >= mOut ? 1.0f - mOut : MinF(old, lane);
+                lane = 1.0f - old >= mOut ? 1.0f - mOut : LineMin(old, lane);
         } else {
             if (lane < mOut)
-                lane = old >= mOut ? mOut : MaxF(old, lane);
+                lane = old >= mOut ? mOut : LineMax(old, lane);
             if (1.0f - lane < mIn)
                 lane = 1.0f - mIn;
         }

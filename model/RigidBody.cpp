@@ -2,6 +2,7 @@
 #include "RigidBody.h"
 
 #include "FiniteMark.h"
+#include "MYMATH.h"
 
 #include <cmath>
 
@@ -20,8 +21,6 @@ const float kSolidSphereFactor = 0.4f;        // I = 0.4 m r^2
 const float kSphereShellFactor = 0.6666667f;  // I = 2/3 m r^2
 // A quaternion whose squared length strays further than this from 1 is pulled back.
 const float kQuaternionSlack = 0.0001f;
-
-bool IsPositiveFinite(float value) { return std::isfinite(value) && value > 0.0f; }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "RunContext.h"
 #include "RunDocument.h"
 #include "SimSpeculation.h"
+#include "SimRecords.h"
 #include "SimTest.h"
 
 #include <chrono>
@@ -15,12 +16,9 @@
 
 namespace {
 
-const int kRecords = AI_NUM_STEP_RECORDS;
-
-inline int Next(int i) { return i + 1 >= kRecords ? 0 : i + 1; }
-
-// Records from a to b in ring order.
-inline int Distance(int a, int b) { return (b - a + kRecords) % kRecords; }
+using sim_records::Distance;
+using sim_records::kRecords;
+using sim_records::Next;
 
 // The outcomes remembered: one slot per start record modulo this count.
 const int kOutcomeSlots = 512;

@@ -3,11 +3,12 @@
 #include "SimBrakeSearch.h"
 
 #include "RunContext.h"
+#include "SimRecords.h"
 #include "SimTest.h"
 
 namespace {
 
-const int kCoarseStep = 10;
+using sim_records::kCoarseStep;
 // One more than the coarse step, and odd: a run of failures moves the candidate back by two records a
 // failure, and the predicted start (one record back) meets this attempt's start five failures later.
 const int kFirstStep = kCoarseStep + 1;

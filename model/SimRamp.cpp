@@ -4,19 +4,17 @@
 #include "AI.h"
 #include "RunContext.h"
 #include "SimAttempt.h"
+#include "SimRecords.h"
 #include "SimTest.h"
 
 #include <cmath>
 
 namespace {
 
-const int kRecords = AI_NUM_STEP_RECORDS;
+using sim_records::kRecords;
+using sim_records::Next;
 const float kEaseStep = 0.1f;
 const float kCurvatureChange = 0.05f;
-
-inline int Next(int i) { return i + 1 >= kRecords ? 0 : i + 1; }
-// Records from a up to (not including) b in ring order.
-inline int RingDistance(int a, int b) { return (b - a + kRecords) % kRecords; }
 
 bool RunOver(const CRunContext& run) { return run.AI.s.Done || run.RunFailure != RUN_OK; }
 
@@ -63,7 +61,7 @@ void SetCombinedControl(CRunContext& run, int i, float p)
 
 void RampControls(CRunContext& run, int a, int b)
 {
-    const int n = RingDistance(a, b);
+    const int n = sim_records::Distance(a, b);
     if (n == 0)
         return;
     const float pa = GetCombinedControl(run, a), pb = GetCombinedControl(run, b);

@@ -4,6 +4,7 @@
 #include "RunContext.h"
 #include "RunDocument.h"
 #include "SimAttempt.h"
+#include "SimRecords.h"
 #include "SimTest.h"
 
 #include <algorithm>
@@ -11,9 +12,9 @@
 
 namespace {
 
-const int kRecords = AI_NUM_STEP_RECORDS;
-
-inline int Next(int i) { return i + 1 >= kRecords ? 0 : i + 1; }
+using sim_records::Distance;
+using sim_records::kRecords;
+using sim_records::Next;
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 

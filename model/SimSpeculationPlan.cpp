@@ -2,6 +2,7 @@
 #include "RunContext.h"
 #include "RunDocument.h"
 #include "SimAttempt.h"
+#include "SimRecords.h"
 #include "SimBrakeSearch.h"
 #include "SimSpeculation.h"
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-const int kRecords = AI_NUM_STEP_RECORDS;
+using sim_records::kRecords;
 // How likely a failure follows a few records after the search ends: in a run of such failures, the next
 // one's estimate lands within this one's braking and its candidate is the record before it.
 const float kNextFailureLikelihood = 0.85f;

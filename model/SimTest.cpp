@@ -12,6 +12,7 @@
 #include "SimAttempt.h"
 #include "SimBrakeSearch.h"
 #include "SimRamp.h"
+#include "SimRecords.h"
 #include "SimSpeculation.h"
 #include "Units.h"
 
@@ -21,8 +22,9 @@
 
 namespace {
 
-const int kRecords = AI_NUM_STEP_RECORDS;
-const int kCoarseStep = 10;
+using sim_records::kCoarseStep;
+using sim_records::kRecords;
+using sim_records::Next;
 const float kEstimateSpeedShare = 0.7f;
 const float kEstimateFactor = 0.5f * 0.35f;
 const float kDecelShare = 0.9f;
@@ -31,8 +33,6 @@ const float kOffLineIgnored = 40.0f;  // ft
 const float kMaxYawDegrees = 40.0f;
 // Peak normalised slip of the racing tires the rear slip limit 2 x yaw tolerance + 1.5 was set for.
 const float kReferencePeakNormSlip = 3.25f;
-
-inline int Next(int i) { return i + 1 >= kRecords ? 0 : i + 1; }
 
 // Run limits: two laps and the run-up to the start at an average of 10 ft/s (7 mph), plus two minutes,
 // however slow the car; the search's replays at most 200 times the records driven, after 2 million; and

@@ -23,14 +23,14 @@ const float kMinLock = 10.0f * kDegreesToRadians, kMaxLock = 90.0f * kDegreesToR
 // The ratio is stored only: any steering box, from a direct one to a slow truck's.
 const float kMinRatio = 0.5f, kMaxRatio = 50.0f;
 // The driver's steer times (deg/s); a run sets the rate from the driver's own.
-const float kMinRate = 100.0f * kDegreesToRadians, kMaxRate = 360.0f * kDegreesToRadians;
+const float kMinSteerRate = 100.0f * kDegreesToRadians, kMaxSteerRate = 360.0f * kDegreesToRadians;
 
-inline float SignOf(float value) { return value < 0.0f ? -1.0f : 1.0f; }
+inline float SteerSign(float value) { return value < 0.0f ? -1.0f : 1.0f; }
 
 // The value limited in magnitude to `limit`, keeping its sign.
 inline float ClampMagnitude(float value, float limit)
 {
-    return std::fabs(value) > limit ? SignOf(value) * limit : value;
+    return std::fabs(value) > limit ? SteerSign(value) * limit : value;
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ BOOL CSteer::Validate(short* code, int* field) const
         return FailCheck(code, kErrorSuspensionPart, field, 0);
     if (!IsInRange(m_Ratio, kMinRatio, kMaxRatio))
         return FailCheck(code, kErrorSuspensionPart, field, 1);
-    if (!IsInRange(m_Rate, kMinRate, kMaxRate))
+    if (!IsInRange(m_Rate, kMinSteerRate, kMaxSteerRate))
         return FailCheck(code, kErrorSuspensionPart, field, 2);
     return TRUE;
 }
@@ -95,7 +95,7 @@ float CSteer::Update(float command, float steer, float dt, const CVehicle& vehic
     const float d = target - steer;
     float next = steer;
     if (dt > 0.0f)
-        next = m_Rate >= std::fabs(d) / dt ? target : steer + SignOf(d) * m_Rate * dt;
+        next = m_Rate >= std::fabs(d) / dt ? target : steer + SteerSign(d) * m_Rate * dt;
     next = ClampMagnitude(next, m_MaxLock);
     GetWheelAngles(next, vehicle, &tires[LF].m_SteerAng, &tires[RF].m_SteerAng);
     return next;

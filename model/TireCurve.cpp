@@ -10,7 +10,7 @@
 
 namespace {
 
-const double kPiOver2 = 0x1.921fb54442d18p+0;
+const double kQuarterTurn = 0x1.921fb54442d18p+0;
 
 // Beyond these the table's spacing no longer holds the cubic pieces within float rounding of the curve.
 const float kMaxShape = 2.0f;
@@ -37,7 +37,7 @@ double TableAtan(double x)
     if (x < 0.0)
         return -TableAtan(-x);
     if (x > 1.0)
-        return kPiOver2 - TableAtan(1.0 / x);
+        return kQuarterTurn - TableAtan(1.0 / x);
     for (int i = 0; i < 2; ++i)
         x = x / (1.0 + std::sqrt(1.0 + x * x));
     const double x2 = x * x;

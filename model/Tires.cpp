@@ -19,7 +19,7 @@ namespace {
 
 const ErrorCode kErrorTireData = 51;
 
-const float kRadToDeg = 180.0f / kPi;
+const float kTireRadToDeg = 180.0f / kPi;
 
 // Below this contact-patch speed (ft/s) the wheel counts as standing: no slip angle.
 const float kMinSpeed = 0.000001f;
@@ -184,7 +184,7 @@ void CTire::UpdateSlip()
     }
     m_SlipRatio = m_Sx * 100.0f;
     // The sine of the slip angle, scaled as if it were radians.
-    m_SlipAng = m_Sy * kRadToDeg;
+    m_SlipAng = m_Sy * kTireRadToDeg;
 }
 
 void CTire::CalcForces()

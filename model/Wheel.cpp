@@ -16,8 +16,6 @@ namespace {
 // division would blow up.
 const float kMinRollCosine = 0.001f;
 
-BOOL IsPositiveFinite(float x) { return std::isfinite(x) && x > 0.0f; }
-
 const float kMinSpinSlowingSpeed = 1.0f;  // ft/s: slower, the slip is the tread's speed itself
 const float kMinSpinSlowingSlip = 1.0e-6f;
 

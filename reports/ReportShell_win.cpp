@@ -11,7 +11,7 @@ namespace {
 // The shell could not start a program for the output file.
 const ErrorCode kErrorShell = 137;
 // ShellExecute's results up to this value are errors.
-const INT_PTR kShellErrorLimit = 32;
+const INT_PTR kShellExecuteErrorLimit = 32;
 
 ReportShellFunction g_Shell = nullptr;
 
@@ -21,7 +21,7 @@ BOOL HandToShell(const char* verb, const CString& file)
     GetReportFolder(folder);
     ReportShellFunction shell = g_Shell ? g_Shell : ::ShellExecuteA;
     const INT_PTR result = reinterpret_cast<INT_PTR>(shell(NULL, verb, file, NULL, folder, SW_SHOWNORMAL));
-    if (result <= kShellErrorLimit) {
+    if (result <= kShellExecuteErrorLimit) {
         ShowError(kErrorShell);
         return FALSE;
     }

@@ -74,3 +74,9 @@ bool ReadBool(FILE* file)
         std::ungetc(c, file);
     return value != 0;
 }
+
+void CheckPrinted(int result)
+{
+    if (result < 0)
+        throw kErrorFileWrite;
+}

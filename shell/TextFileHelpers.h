@@ -6,6 +6,9 @@
 
 #include <cstdio>
 
+// Throws kErrorFileWrite when a printf-style write failed (returned a negative count).
+void CheckPrinted(int result);
+
 // Writes the text and a line end; an empty (or null) text is written as `whenEmpty` (may be null).
 void WriteTextLine(const char* text, FILE* file, const char* whenEmpty);
 

@@ -9,8 +9,8 @@
 
 namespace {
 
-const COLORREF kWhite = RGB(255, 255, 255);
-const COLORREF kBlack = RGB(0, 0, 0);
+const COLORREF kPrintWhite = RGB(255, 255, 255);
+const COLORREF kPrintBlack = RGB(0, 0, 0);
 
 // Chart colours that printing and images force, and what they were.
 class SavedChartColors {
@@ -42,9 +42,9 @@ private:
 
 const int32_t kPrintColorIds[6] = {cht::kPropBackColor,     cht::kPropPlotBackColor, cht::kPropTextColor,
                                    cht::kPropDataAreaColor, cht::kPropAxisColor,     cht::kPropLegendBackColor};
-const COLORREF kPrintColors[6] = {kWhite, kWhite, kBlack, kWhite, kBlack, kWhite};
+const COLORREF kPrintColors[6] = {kPrintWhite, kPrintWhite, kPrintBlack, kPrintWhite, kPrintBlack, kPrintWhite};
 const int32_t kImageColorIds[3] = {cht::kPropBackColor, cht::kPropPlotBackColor, cht::kPropLegendBackColor};
-const COLORREF kImageColors[3] = {kWhite, kWhite, kWhite};
+const COLORREF kImageColors[3] = {kPrintWhite, kPrintWhite, kPrintWhite};
 
 // The page of a printing context: a printer's (or a preview's paper's) physical page and unprintable margin,
 // or, for a context without a physical page (a memory context standing in for paper), its whole surface.
@@ -113,7 +113,7 @@ BOOL CChart2dView::SaveImage(LPCTSTR path, PrintDialogFunction printDialog)
             pOld = memory.SelectObject(&bitmap);
         }
         if (pOld) {
-            memory.FillSolidRect(0, 0, kChartImageWidth, kChartImageHeight, kWhite);
+            memory.FillSolidRect(0, 0, kChartImageWidth, kChartImageHeight, kPrintWhite);
             m_ImageRect = CRect(0, 0, kChartImageWidth, kChartImageHeight);
             {
                 SavedChartColors colors(m_Chart.m_hChart, kImageColorIds, kImageColors, 3);

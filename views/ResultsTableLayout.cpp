@@ -7,32 +7,32 @@ const COLORREF kCream = RGB(255, 255, 153);
 const COLORREF kNavy = RGB(51, 51, 153);
 const COLORREF kGreen = RGB(51, 153, 0);
 const COLORREF kRed = RGB(255, 51, 51);
-const COLORREF kBlack = RGB(0, 0, 0);
-const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kTableBlack = RGB(0, 0, 0);
+const COLORREF kTableWhite = RGB(255, 255, 255);
 
 const int kPerformanceWidths[] = {20, 20, 20, 20};
 const char kPerformanceColLines[] = {0, 1, 1, 1};
 const char kPerformanceRowLines[7] = {};
 const COLORREF kPerformanceBk[] = {kCream, kNavy, kCream, kNavy};
-const COLORREF kPerformanceText[] = {kBlack, kWhite, kBlack, kWhite};
+const COLORREF kPerformanceText[] = {kTableBlack, kTableWhite, kTableBlack, kTableWhite};
 
 const int kConditionsWidths[] = {20, 20, 20, 20};
 const char kConditionsColLines[] = {0, 0, 1, 0};
 const char kConditionsRowLines[6] = {};
 const COLORREF kConditionsBk[] = {kCream, kGreen, kCream, kGreen};
-const COLORREF kConditionsText[] = {kBlack, kWhite, kBlack, kWhite};
+const COLORREF kConditionsText[] = {kTableBlack, kTableWhite, kTableBlack, kTableWhite};
 
 const int kPowerCurveWidths[] = {12, 12, 18, 12, 12, 18};
 const char kPowerCurveColLines[] = {0, 1, 0, 0, 1, 0};
 const char kPowerCurveRowLines[] = {0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0};
 const COLORREF kPowerCurveBk[] = {kCream, kRed, kGreen, kCream, kRed, kGreen};
-const COLORREF kPowerCurveText[] = {kBlack, kWhite, kWhite, kBlack, kWhite, kWhite};
+const COLORREF kPowerCurveText[] = {kTableBlack, kTableWhite, kTableWhite, kTableBlack, kTableWhite, kTableWhite};
 
 const int kSegmentWidths[] = {10, 11, 12, 12, 12, 12, 12};
 const char kSegmentColLines[] = {0, 1, 1, 1, 1, 1, 1};
 const char kSegmentRowLines[32] = {0, 0, 1};
 const COLORREF kSegmentBk[] = {kCream, kNavy, kNavy, kNavy, kNavy, kNavy, kNavy};
-const COLORREF kSegmentText[] = {kBlack, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite};
+const COLORREF kSegmentText[] = {kTableBlack, kTableWhite, kTableWhite, kTableWhite, kTableWhite, kTableWhite, kTableWhite};
 
 }  // namespace
 

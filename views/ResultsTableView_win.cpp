@@ -14,7 +14,7 @@ namespace {
 
 const BYTE kBackgroundColor = 25;
 const BYTE kTitleColor = 26;
-const BYTE kTitleTextColor = 27;
+const BYTE kTableTitleTextColor = 27;
 const BYTE kLineColor = 29;
 
 }  // namespace
@@ -111,7 +111,7 @@ void CResultsTableView::ApplyColors(bool printing)
     const bool colourful = CAppColors::GetScheme() == 1 && !printing;
     for (int i = 0; i < kResultsTableCount; ++i) {
         const CResultsTableSpec& param = g_ResultsTableSpecs[i];
-        Table(i).SetColors(CAppColors::GetColor(kTitleColor), CAppColors::GetColor(kTitleTextColor),
+        Table(i).SetColors(CAppColors::GetColor(kTitleColor), CAppColors::GetColor(kTableTitleTextColor),
                            CAppColors::GetColor(kLineColor), CAppColors::GetColor(kTitleColor),
                            colourful ? param.colBkColors : nullptr, colourful ? param.colTextColors : nullptr);
     }

@@ -10,11 +10,11 @@ namespace {
 const int kResponseSets = 2;
 const int kMarkerSets = 1;
 const int kMarkerPoints = 1;
-const int kFontTenthsOfPoint = 80;
+const int kSuspFontTenthsOfPoint = 80;
 const char kFontFace[] = "MS Sans Serif";
 
 const COLORREF kGrey = RGB(192, 192, 192);
-const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kSuspChartWhite = RGB(255, 255, 255);
 const COLORREF kResponseGreen = RGB(0, 128, 0);
 const COLORREF kSecondRed = RGB(128, 0, 0);
 
@@ -82,7 +82,7 @@ void CSuspChart::SetLook(const RECT& rect)
     SetChartInt(chart, kPropDialogChartStyle, 1);
     SetChartInt(chart, cht::kPropBackColor, kGrey);
     SetChartInt(chart, cht::kPropPlotBackColor, kGrey);
-    SetChartInt(chart, cht::kPropDataAreaColor, kWhite);
+    SetChartInt(chart, cht::kPropDataAreaColor, kSuspChartWhite);
     SetChartInt(chart, cht::kPropShowFrame, 1);
     SetChartInt(chart, cht::kPropPlotLeft, 0);
     SetChartInt(chart, cht::kPropPlotTop, 0);
@@ -110,7 +110,7 @@ void CSuspChart::CreateData()
 void CSuspChart::SetChartFont()
 {
     HFONT font = NULL;
-    if (m_Font.GetSafeHandle() || m_Font.CreatePointFont(kFontTenthsOfPoint, kFontFace))
+    if (m_Font.GetSafeHandle() || m_Font.CreatePointFont(kSuspFontTenthsOfPoint, kFontFace))
         font = static_cast<HFONT>(m_Font.GetSafeHandle());
     else
         font = static_cast<HFONT>(::GetStockObject(SYSTEM_FONT));

@@ -7,8 +7,8 @@
 
 namespace {
 
-const int kHeight = 270;
-const int kMargin = 5;
+const int kSlipHeight = 270;
+const int kSlipMargin = 5;
 const int kRuleRight = 150;
 
 }  // namespace
@@ -23,7 +23,7 @@ CTimeSlipWnd::CTimeSlipWnd(CFrameWnd* pMainFrame) : CResultToolWnd(RGB(255, 255,
 {
     FAIL_IF(s_pInstance);
     s_pInstance = this;
-    CreateIn(pMainFrame, "Time Slip", kTimeSlipLeft, kTimeSlipWidth, kHeight);
+    CreateIn(pMainFrame, "Time Slip", kTimeSlipLeft, kTimeSlipWidth, kSlipHeight);
 }
 
 CTimeSlipWnd::~CTimeSlipWnd() { s_pInstance = nullptr; }
@@ -36,14 +36,14 @@ void CTimeSlipWnd::OnPaint()
         return;
     SetWindowText("LapTime Slip");
     CPaintText t(dc, m_Font);
-    const int valueX = t.Width("Shift Accuracy") + 2 * t.cw + kMargin;
-    int y = kMargin;
+    const int valueX = t.Width("Shift Accuracy") + 2 * t.cw + kSlipMargin;
+    int y = kSlipMargin;
     for (const CTimeSlipRow& row : MakeTimeSlipText(*pDoc)) {
         if (row.ruleBefore) {
-            t.Rule(kMargin, kRuleRight, y + t.h / 4);
+            t.Rule(kSlipMargin, kRuleRight, y + t.h / 4);
             y += t.h / 2;
         }
-        t.Text(kMargin, y, row.label);
+        t.Text(kSlipMargin, y, row.label);
         t.Text(valueX, y, row.value);
         y += t.h;
     }

@@ -4,7 +4,7 @@
 namespace {
 
 // Style bit of a well with a raised 3-D border.
-const DWORD kStyleRaisedBorder = 0x0001;
+const DWORD kPopupStyleRaisedBorder = 0x0001;
 
 }  // namespace
 
@@ -30,7 +30,7 @@ VXPopupColorWell::~VXPopupColorWell()
 BOOL VXPopupColorWell::Create(DWORD dwStyle, const RECT& rectButton, CWnd* pParentWnd, BOOL bOtherButton,
                               LPVOID lpParam)
 {
-    const DWORD dwPopupStyle = dwStyle | WS_POPUP | kStyleRaisedBorder;
+    const DWORD dwPopupStyle = dwStyle | WS_POPUP | kPopupStyleRaisedBorder;
     m_bOtherButton = bOtherButton;
     SetGridSize();
     // The size the well will have, so that it can be kept on the screen.

@@ -17,7 +17,7 @@ const DWORD kDialogFlags = 0x56;
 const char kNoFilesFilter[] = "(nofiles)|NOFILES.$$$||";
 const WORD kWholeBuffer = 0xFFFF;
 
-DWORD SystemMajorVersion() { return LOBYTE(LOWORD(::GetVersion())); }
+DWORD WindowsMajorVersion() { return LOBYTE(LOWORD(::GetVersion())); }
 
 }  // namespace
 
@@ -70,7 +70,7 @@ void VXDirSelectDialog::Construct(WORD wMode, LPCSTR lpszTitle, LPCSTR lpszIniti
 WORD VXDirSelectDialog::SetBrowseMode(WORD wFlags)
 {
   WORD wPrevious = m_wBrowseMode;
-  m_wBrowseMode = VXDirSelectMode(wFlags, SystemMajorVersion());
+  m_wBrowseMode = VXDirSelectMode(wFlags, WindowsMajorVersion());
   return wPrevious;
 }
 

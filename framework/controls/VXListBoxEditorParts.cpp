@@ -6,7 +6,7 @@ namespace {
 
 // Posted by the in-place edit to itself: its window goes once its current handler has returned.
 const UINT WM_VXLBE_DISMISS = WM_APP + 0x156;
-const DWORD kLongestWaitMs = 200;
+const DWORD kEditorLongestWaitMs = 200;
 
 BOOL IsMultipleSelection(CListBox* pList) { return (pList->GetStyle() & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0; }
 
@@ -322,7 +322,7 @@ BOOL VXListBoxButtonTracker::Track(CWnd* pHeader)
       if (::GetCapture() != m_hWnd)
         bAbandoned = TRUE;  // another window took the mouse
       else
-        ::MsgWaitForMultipleObjects(0, NULL, FALSE, kLongestWaitMs, QS_ALLINPUT);
+        ::MsgWaitForMultipleObjects(0, NULL, FALSE, kEditorLongestWaitMs, QS_ALLINPUT);
       continue;
     }
     if (msg.message == WM_QUIT) {

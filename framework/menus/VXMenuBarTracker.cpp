@@ -20,7 +20,7 @@ struct TrackingState {
 TrackingState s_state;
 
 const UINT s_nProdAtStart = VXMenuBarTracker::GetProdMessage();
-const UINT s_nGetMenuAtStart = VXMenuBarTracker::GetMenuRequestMessage();
+const UINT s_nTrackerGetMenuAtStart = VXMenuBarTracker::GetMenuRequestMessage();
 
 // The record's heap-copy flag.
 BOOL IsHeapCopy(const VXToolBarNotify* pRequest)
@@ -83,7 +83,7 @@ VXMenuBarTracker::VXMenuBarTracker()
     : m_pMenuBar(nullptr), m_bKeyboardOpen(FALSE), m_bMenuSelectSeen(FALSE), m_nProdDirection(0)
 {
     (void)s_nProdAtStart;
-    (void)s_nGetMenuAtStart;
+    (void)s_nTrackerGetMenuAtStart;
 }
 
 VXMenuBarTracker::~VXMenuBarTracker()

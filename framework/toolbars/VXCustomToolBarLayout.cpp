@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kUnlimited = 0x7FFF;
+constexpr int kLayoutUnlimited = 0x7FFF;
 constexpr UINT kLeftDockBarID = 0xE81C;
 constexpr UINT kRightDockBarID = 0xE81D;
 // A floating bar reports this much less each way than its committed size.
@@ -40,7 +40,7 @@ CSize VXCustomToolBar::CalcDynamicLayout(int nLength, DWORD dwMode)
                             ((dwMode & LM_VERTDOCK) && m_bVertSizeDirty) ||
                             ((dwMode & LM_MRUWIDTH) && m_bFloatSizeDirty);
         if (bDirty)
-            return CalcLayout((dwMode & LM_VERTDOCK) ? 0 : kUnlimited, dwMode | LM_COMMIT);
+            return CalcLayout((dwMode & LM_VERTDOCK) ? 0 : kLayoutUnlimited, dwMode | LM_COMMIT);
     }
     if (!(dwMode & LM_COMMIT) || ((dwMode & LM_HORZDOCK) && (dwMode & LM_LENGTHY)) ||
         ((dwMode & LM_VERTDOCK) && !(dwMode & LM_LENGTHY)))
@@ -146,14 +146,14 @@ void VXCustomToolBar::CommitLayout(int nLength, DWORD dwMode, const VXBarMetrics
 {
     int nWork = (dwMode & LM_STRETCH) ? static_cast<int>(nLength * m_fPctWidth) : nLength;
     if (m_dwStyle & CBRS_SIZE_FIXED)
-        nLength = nWork = kUnlimited;
+        nLength = nWork = kLayoutUnlimited;
     SetOrientation(m_dwStyle & CBRS_ORIENT_VERT);
 
     std::vector<VXBarItem> items;
     for (const VXToolBarButton* pButton : m_buttons)
         items.push_back(VXBarItem{pButton->m_cx, pButton->m_cy, pButton->IsSeparator() != FALSE,
                                   pButton->HasStyle(VXTBS_CENTERVERT) != FALSE});
-    int nSizeFor = kUnlimited;
+    int nSizeFor = kLayoutUnlimited;
     bool bHeight = false;
     const BOOL bDynamic = (m_dwStyle & CBRS_SIZE_DYNAMIC) != 0;
     if (bDynamic && (dwMode & LM_MRUWIDTH)) {
@@ -167,7 +167,7 @@ void VXCustomToolBar::CommitLayout(int nLength, DWORD dwMode, const VXBarMetrics
         bHeight = !(dwMode & LM_HORZ);
     } else {
         bHeight = !(dwMode & LM_HORZ);
-        nSizeFor = bHeight ? 0 : kUnlimited;
+        nSizeFor = bHeight ? 0 : kLayoutUnlimited;
     }
     std::vector<VXBarRow> rows;
     std::vector<bool> wrapped;

@@ -27,7 +27,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-const DWORD kBarControlStyles = CCS_NOPARENTALIGN | CCS_NOMOVEY | CCS_NODIVIDER | CCS_NORESIZE;
+const DWORD kToolBarControlStyles = CCS_NOPARENTALIGN | CCS_NOMOVEY | CCS_NODIVIDER | CCS_NORESIZE;
 const int kImageToButtonX = 7;  // button = image + 7 wide, + 6 high at least (+ 7 from a resource)
 const int kImageToButtonY = 6;
 
@@ -98,7 +98,7 @@ DWORD VXToolBar::PrepareCreate(CWnd* pParentWnd, DWORD dwStyle, UINT nID, DWORD 
     INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_BAR_CLASSES};
     VERIFY(::InitCommonControlsEx(&icc));
     GetComCtlVersion();
-    return (dwStyle & ~CBRS_ALL) | kBarControlStyles | dwCtrlStyle;
+    return (dwStyle & ~CBRS_ALL) | kToolBarControlStyles | dwCtrlStyle;
 }
 
 BOOL VXToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect rcBorders, UINT nID)

@@ -10,7 +10,7 @@
 
 namespace {
 
-const char kNodeName[] = "ToolBarMgr";
+const char kManagerNodeName[] = "ToolBarMgr";
 const char kToolTips[] = "ToolTips";
 const char kCoolLook[] = "CoolLook";
 const char kLargeButtons[] = "LargeButtons";
@@ -50,9 +50,9 @@ BOOL VXToolBarManager::SaveState(VXPersistentNodePool* pPool, VXPersistentTreeNo
 {
     if (!VXControlBarManager::SaveState(pPool, pParent) || pPool == nullptr)
         return FALSE;
-    VXPersistentTreeNode* pNode = pParent->FindChild(kNodeName);
+    VXPersistentTreeNode* pNode = pParent->FindChild(kManagerNodeName);
     if (pNode == nullptr)
-        pNode = pPool->AddNode(kNodeName, pParent);
+        pNode = pPool->AddNode(kManagerNodeName, pParent);
     if (pNode == nullptr)
         return FALSE;
     pNode->SetBoolValue(kToolTips, m_bToolTips, TRUE);
@@ -65,7 +65,7 @@ BOOL VXToolBarManager::LoadState(VXPersistentTreeNode* pNode)
 {
     if (!VXControlBarManager::LoadState(pNode))
         return FALSE;
-    if (VXPersistentTreeNode* pChild = pNode->FindChild(kNodeName)) {
+    if (VXPersistentTreeNode* pChild = pNode->FindChild(kManagerNodeName)) {
         BOOL bToolTips = TRUE, bCoolLook = TRUE, bLarge = TRUE;
         pChild->GetBoolValue(kToolTips, bToolTips, TRUE);
         pChild->GetBoolValue(kCoolLook, bCoolLook, TRUE);

@@ -8,7 +8,7 @@
 #include "toolbars/VXToolBarsRes.h"
 
 namespace {
-constexpr UINT kTopDockBarID = 0xE81B;  // AFX_IDW_DOCKBAR_TOP
+constexpr UINT kDlgTopDockBarID = 0xE81B;  // AFX_IDW_DOCKBAR_TOP
 // Room between a new toolbar and the corner it floats beside.
 constexpr int kNewBarOffset = 5;
 }  // namespace
@@ -200,7 +200,7 @@ BOOL VXToolBarsDlgCore::OnNew()
     if (pBar == nullptr)
         return FALSE;
     CPoint point;
-    if (CControlBar* pTopDockBar = pFrame->GetControlBar(kTopDockBarID)) {
+    if (CControlBar* pTopDockBar = pFrame->GetControlBar(kDlgTopDockBarID)) {
         CRect rect;
         pTopDockBar->GetWindowRect(&rect);
         point = CPoint(rect.left, rect.bottom);

@@ -17,7 +17,7 @@ UINT VXToolBarStyleChangingMessage()
 namespace {
 // Registered at program start, before any window exists.
 const UINT s_nStyleChangingAtStart = VXToolBarStyleChangingMessage();
-const UINT s_nBarNotify = VXBarNotifyMessage();
+const UINT s_nPageBarNotify = VXBarNotifyMessage();
 constexpr WPARAM kLargeButtonsChanged = 1;
 constexpr WPARAM kCoolLookChanged = 2;
 }  // namespace
@@ -32,7 +32,7 @@ BEGIN_MESSAGE_MAP(VXToolBarsPage, CPropertyPage)
     ON_BN_CLICKED(VX_IDC_TB_COOLLOOK, OnCoolLook)
     ON_BN_CLICKED(VX_IDC_TB_LARGE, OnLargeButtons)
     ON_WM_DESTROY()
-    ON_REGISTERED_MESSAGE(s_nBarNotify, OnBarNotify)
+    ON_REGISTERED_MESSAGE(s_nPageBarNotify, OnBarNotify)
 END_MESSAGE_MAP()
 
 VXToolBarsPage::VXToolBarsPage() : CPropertyPage(VX_IDD_TOOLBARS_PAGE), m_bRegistered(FALSE)

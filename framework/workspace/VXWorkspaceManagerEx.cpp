@@ -45,7 +45,7 @@ BOOL IsFrameworkFrame(CWnd* pWnd)
     return pWnd && (pWnd->IsKindOf(RUNTIME_CLASS(VXFrameWnd)) || pWnd->IsKindOf(RUNTIME_CLASS(VXMDIFrameWnd)));
 }
 
-CString LoadText(UINT nID)
+CString LoadResourceText(UINT nID)
 {
     CString strText;
     VERIFY(strText.LoadString(nID));
@@ -311,12 +311,12 @@ BOOL VXWorkspaceManagerEx::PromptForNameFile(CString& strName, BOOL bSave)
     if (m_strFileFilter.GetLength() > 2)
         strDefExt = m_strFileFilter.Mid(2);
     CString strWorkspaces, strAll, strFilter;
-    strWorkspaces.Format("%s (%s)", (LPCTSTR)LoadText(IDS_VXWS_FILTER_NAME), (LPCTSTR)m_strFileFilter);
-    strAll.Format("%s (%s)", (LPCTSTR)LoadText(IDS_VXWS_ALL_FILES), "*.*");
+    strWorkspaces.Format("%s (%s)", (LPCTSTR)LoadResourceText(IDS_VXWS_FILTER_NAME), (LPCTSTR)m_strFileFilter);
+    strAll.Format("%s (%s)", (LPCTSTR)LoadResourceText(IDS_VXWS_ALL_FILES), "*.*");
     strFilter = strWorkspaces + "|" + m_strFileFilter + "|" + strAll + "|*.*||";
     CFileDialog dialog(!bSave, strDefExt.IsEmpty() ? nullptr : (LPCTSTR)strDefExt, nullptr, dwFlags, strFilter,
                        m_pFrame);
-    const CString strTitle = LoadText(bSave ? IDS_VXWS_SAVE_TITLE : IDS_VXWS_OPEN_TITLE);
+    const CString strTitle = LoadResourceText(bSave ? IDS_VXWS_SAVE_TITLE : IDS_VXWS_OPEN_TITLE);
     dialog.m_ofn.lpstrTitle = strTitle;
     if (dialog.DoModal() != IDOK)
         return FALSE;

@@ -22,7 +22,7 @@ const char kFrames[] = "Frames";
 const char kMainFrame[] = "MainFrame";
 const char kChildFrames[] = "ChildFrames";
 const char kWindowPlacement[] = "WindowPlacement";
-const char kTitle[] = "Title";
+const char kTreeTitle[] = "Title";
 const char kDocPathName[] = "DocPathName";
 const char kDocumentString[] = "DocumentString";
 const char kDocTemplateIndex[] = "DocTemplateIndex";
@@ -102,7 +102,7 @@ BOOL VXWorkspaceManagerEx::SaveMainFrame(VXPersistentNodePool* pPool, VXPersiste
     StorePlacement(m_pFrame, pNode);
     CString strTitle;
     m_pFrame->GetWindowText(strTitle);
-    pNode->SetValue(kTitle, strTitle);
+    pNode->SetValue(kTreeTitle, strTitle);
     return TRUE;
 }
 
@@ -232,7 +232,7 @@ BOOL VXWorkspaceManagerEx::LoadMainFrame(VXPersistentTreeNode* pFramesNode)
         return FALSE;
     ApplyStoredPlacement(m_pFrame, pNode);
     CString strTitle;
-    pNode->GetValue(kTitle, strTitle, "");
+    pNode->GetValue(kTreeTitle, strTitle, "");
     m_pFrame->SetWindowText(strTitle);
     return TRUE;
 }

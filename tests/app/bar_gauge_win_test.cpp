@@ -9,7 +9,7 @@ namespace {
 const COLORREF kBack = RGB(250, 250, 250);
 const COLORREF kBar = RGB(0, 0, 250);
 const COLORREF kMarker = RGB(10, 10, 10);
-const COLORREF kPaper = RGB(255, 255, 255);
+const COLORREF kGaugePaper = RGB(255, 255, 255);
 
 }  // namespace
 
@@ -27,7 +27,7 @@ TEST(BarGauge, ValuesMapToPixelsFromTheLeftEdge)
 
 TEST(BarGauge, ANegativeValueDrawsTheBarLeftOfTheZeroMarker)
 {
-    harness::MemoryCanvas canvas(200, 30, kPaper);
+    harness::MemoryCanvas canvas(200, 30, kGaugePaper);
     CBarGauge gauge;
     gauge.SetColors(kBack, kBar);
     gauge.SetRange(CRect(10, 10, 190, 20), -45.0f, 45.0f);
@@ -40,12 +40,12 @@ TEST(BarGauge, ANegativeValueDrawsTheBarLeftOfTheZeroMarker)
     EXPECT_EQ(kBack, canvas.Pixel(zero - 10, 10)) << "one pixel inside the top edge";
     EXPECT_EQ(kBack, canvas.Pixel(zero + 10, 15)) << "nothing right of zero";
     EXPECT_EQ(kBack, canvas.Pixel(12, 15));
-    EXPECT_EQ(kPaper, canvas.Pixel(5, 15)) << "nothing outside the rectangle";
+    EXPECT_EQ(kGaugePaper, canvas.Pixel(5, 15)) << "nothing outside the rectangle";
 }
 
 TEST(BarGauge, AFullBrakeFillsTheGaugeFromTheMarker)
 {
-    harness::MemoryCanvas canvas(200, 30, kPaper);
+    harness::MemoryCanvas canvas(200, 30, kGaugePaper);
     CBarGauge gauge;
     gauge.SetColors(kBack, RGB(250, 0, 0));
     gauge.SetRange(CRect(10, 10, 190, 20), 0.0f, 100.0f);

@@ -2,6 +2,7 @@
 // files with impossible values are refused, and the model's component checks guard runs, saves and loads.
 #include "DocumentFixtures.h"
 #include "FailingWrites.h"
+#include "NonFinite.h"
 
 #include "ReportSpecs.h"
 #include "ResultsFile.h"
@@ -14,9 +15,6 @@
 #include <limits>
 
 namespace {
-
-const float kNaN = std::numeric_limits<float>::quiet_NaN();
-const float kInf = std::numeric_limits<float>::infinity();
 
 std::string SaveDocument(CCorvaneDoc& doc, const std::string& name)
 {

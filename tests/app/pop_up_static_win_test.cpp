@@ -13,7 +13,7 @@
 namespace {
 
 // The colour indexes the parameter editor gives its labels; in scheme 1 all six differ.
-const BYTE kBack = 0, kText = 5, kFocusBack = 7, kFocusText = 6, kDisabledText = 8, kDisabledShadow = 9;
+const BYTE kPopUpBack = 0, kText = 5, kFocusBack = 7, kFocusText = 6, kDisabledText = 8, kDisabledShadow = 9;
 
 int g_sounds = 0;
 void CountSound()
@@ -60,7 +60,7 @@ protected:
         const int ids[] = {IDC_LABEL_FIRST, IDC_LABEL_SECOND, IDC_LABEL_NOTES};
         for (int i = 0; i < 3; ++i) {
             ASSERT_TRUE(m_labels[i].SubclassDlgItem(ids[i], &m_dialog));
-            m_labels[i].SetColors(kBack, kText, kFocusBack, kFocusText, kDisabledText, kDisabledShadow);
+            m_labels[i].SetColors(kPopUpBack, kText, kFocusBack, kFocusText, kDisabledText, kDisabledShadow);
         }
         ::SetFocus(::GetDlgItem(m_dialog.m_hWnd, IDC_LABEL_THIRD));
         harness::PumpUntilIdle();
@@ -115,7 +115,7 @@ TEST_F(PopUpStaticTest, MovingToTheNextLabelPopsItAndRepaintsTheOldOneWithoutThe
     EXPECT_EQ(g_sounds, 2);
     EXPECT_TRUE(m_labels[1].IsPopPending());
     EXPECT_EQ(Corner(m_labels[1]), CAppColors::GetColor(kFocusBack));
-    EXPECT_EQ(Corner(m_labels[0]), CAppColors::GetColor(kBack));
+    EXPECT_EQ(Corner(m_labels[0]), CAppColors::GetColor(kPopUpBack));
 }
 
 TEST_F(PopUpStaticTest, LabelsPaintInTheSchemeInForceWithoutBeingToldOfTheChange)
@@ -125,10 +125,10 @@ TEST_F(PopUpStaticTest, LabelsPaintInTheSchemeInForceWithoutBeingToldOfTheChange
         CAppColors::SetScheme(scheme);
         m_labels[0].Invalidate();
         m_labels[1].Invalidate();
-        EXPECT_EQ(Corner(m_labels[0]), CAppColors::GetColor(kBack)) << "scheme " << scheme;
+        EXPECT_EQ(Corner(m_labels[0]), CAppColors::GetColor(kPopUpBack)) << "scheme " << scheme;
         EXPECT_EQ(Corner(m_labels[1]), CAppColors::GetColor(kFocusBack)) << "scheme " << scheme;
     }
-    EXPECT_NE(g_SchemeColors[kBack], g_SchemeColors[kSchemeColorCount + kBack]) << "the schemes must differ";
+    EXPECT_NE(g_SchemeColors[kPopUpBack], g_SchemeColors[kSchemeColorCount + kPopUpBack]) << "the schemes must differ";
 }
 
 TEST_F(PopUpStaticTest, TextIsDrawnInTheNormalOrTheFocusTextColour)

@@ -106,25 +106,6 @@ TEST(ProgressRun, RunsTwoLapsToTheEndAndFillsTheResultsWithTheRunTime)
     EXPECT_EQ(nullptr, g_AI.m_pDoc) << "a closed document leaves the simulator no dangling pointer";
 }
 
-// The stepping happens on the worker: while the dialog's own thread does nothing at all, the car moves
-// (forwards, or back to an earlier snapshot while the lap search looks for a braking point).
-TEST(ProgressRun, TheWorkerStepsWhileTheDialogsThreadIsBusy)
-{
-    MessageBoxRecorder recorder;
-    std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
-    long before = 0, after = 0;
-    ClearRecordsRun();
-    harness::WhenModal([&](HWND dlg) {
-        EXPECT_TRUE(WaitFor([] { return RecordsRun() > 50; }));
-        before = RecordsRun();
-        BlockUntil([&] { return RecordsRun() != before; });
-        after = RecordsRun();
-        ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0);
-    });
-    doc->RunSimulation(true);
-    EXPECT_GT(after, before);
-}
-
 // Holds the worker once it has run more than `records` records, until the dialog tells it to
 // stop or the test lets it go, so that the lap cannot end before the test acts however the machine shares
 // its time. The worker runs the hook itself: the count it reads is the one it just wrote.
@@ -163,6 +144,29 @@ private:
 HANDLE HoldAfter::s_hHeld = nullptr;
 long HoldAfter::s_Records = 0;
 std::atomic<bool> HoldAfter::s_Released{false};
+
+// The stepping happens on the worker: while the dialog's own thread does nothing at all, the car moves
+// (forwards, or back to an earlier snapshot while the lap search looks for a braking point).
+TEST(ProgressRun, TheWorkerStepsWhileTheDialogsThreadIsBusy)
+{
+    MessageBoxRecorder recorder;
+    std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
+    long before = 0, after = 0;
+    ClearRecordsRun();
+    // Held after 50 records until the test has read the count, the worker cannot end the lap before the
+    // test acts, however long the machine keeps this thread waiting for its turn.
+    HoldAfter hold(50);
+    harness::WhenModal([&](HWND dlg) {
+        EXPECT_TRUE(hold.WaitUntilHeld());
+        before = RecordsRun();
+        hold.Release();
+        BlockUntil([&] { return RecordsRun() != before; });
+        after = RecordsRun();
+        ::PostMessage(dlg, WM_COMMAND, IDCANCEL, 0);
+    });
+    doc->RunSimulation(true);
+    EXPECT_GT(after, before);
+}
 
 TEST(ProgressRun, CancelWhileTheWorkerStepsStopsItAndFreesTheResults)
 {

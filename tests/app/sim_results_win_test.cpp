@@ -17,7 +17,7 @@
 
 namespace {
 
-std::string ItemText(HWND dlg, int id)
+std::string ResultsItemText(HWND dlg, int id)
 {
     char text[256] = "";
     ::GetDlgItemTextA(dlg, id, text, sizeof text);
@@ -98,17 +98,17 @@ TEST_F(ResultsSetup, ShowsTheDocumentsOptionsInTheirFieldsAndBoxes)
     m_Doc->m_SaveRunData = 0;
     m_Doc->m_FastGraphUpdate = 0;
     RunCommand([](HWND dlg) {
-        EXPECT_EQ("0.020", ItemText(dlg, IDC_RESULTS_INTERVAL));
-        EXPECT_EQ("2.5", ItemText(dlg, IDC_RESULTS_DISTANCE));
-        EXPECT_EQ("25.0", ItemText(dlg, IDC_RESULTS_MAX_ROLL));
-        EXPECT_EQ("12.0", ItemText(dlg, IDC_RESULTS_MAX_OFF_LINE));
-        EXPECT_EQ("0.50", ItemText(dlg, IDC_RESULTS_YAW_TOLERANCE));
+        EXPECT_EQ("0.020", ResultsItemText(dlg, IDC_RESULTS_INTERVAL));
+        EXPECT_EQ("2.5", ResultsItemText(dlg, IDC_RESULTS_DISTANCE));
+        EXPECT_EQ("25.0", ResultsItemText(dlg, IDC_RESULTS_MAX_ROLL));
+        EXPECT_EQ("12.0", ResultsItemText(dlg, IDC_RESULTS_MAX_OFF_LINE));
+        EXPECT_EQ("0.50", ResultsItemText(dlg, IDC_RESULTS_YAW_TOLERANCE));
         EXPECT_FALSE(Checked(dlg, IDC_RESULTS_BY_INTERVAL));
         EXPECT_TRUE(Checked(dlg, IDC_RESULTS_BY_DISTANCE));
         EXPECT_TRUE(Checked(dlg, IDC_RESULTS_OPTIMIZATION));
         EXPECT_FALSE(Checked(dlg, IDC_RESULTS_SAVE_RUN_DATA));
         EXPECT_FALSE(Checked(dlg, IDC_RESULTS_FAST_GRAPH));
-        EXPECT_EQ("", ItemText(dlg, IDC_RESULTS_HELP));
+        EXPECT_EQ("", ResultsItemText(dlg, IDC_RESULTS_HELP));
         harness::SaveScreenshot(dlg, "results_setup");
         harness::ClickButton(dlg, IDCANCEL);
     });
@@ -124,7 +124,7 @@ TEST_F(ResultsSetup, StoredValuesOutsideTheFieldsLimitsShowAtTheNearestLimit)
         m_Doc->m_MaxBodyRoll = c.rollDegrees * kRunOptionDegreesToRadians;
         std::string shown;
         RunCommand([&](HWND dlg) {
-            shown = ItemText(dlg, IDC_RESULTS_MAX_ROLL);
+            shown = ResultsItemText(dlg, IDC_RESULTS_MAX_ROLL);
             harness::ClickButton(dlg, IDCANCEL);
         });
         EXPECT_EQ(c.shown, shown) << c.rollDegrees << " deg";
@@ -225,13 +225,13 @@ TEST_F(ResultsSetup, AFieldWithTheFocusShowsItsPromptAndWholeText)
         HWND roll = ::GetDlgItem(dlg, IDC_RESULTS_MAX_ROLL);
         ::SetFocus(roll);
         harness::PumpUntilIdle();
-        EXPECT_EQ(0u, ItemText(dlg, IDC_RESULTS_HELP).find("Enter Maximum Body Roll Value Within Range: 10"));
+        EXPECT_EQ(0u, ResultsItemText(dlg, IDC_RESULTS_HELP).find("Enter Maximum Body Roll Value Within Range: 10"));
         DWORD start = 1, end = 0;
         ::SendMessage(roll, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
         EXPECT_EQ(0u, start);
-        EXPECT_EQ(ItemText(dlg, IDC_RESULTS_MAX_ROLL).size(), end);
+        EXPECT_EQ(ResultsItemText(dlg, IDC_RESULTS_MAX_ROLL).size(), end);
         LeaveField(dlg, IDC_RESULTS_MAX_ROLL);
-        EXPECT_EQ("", ItemText(dlg, IDC_RESULTS_HELP));
+        EXPECT_EQ("", ResultsItemText(dlg, IDC_RESULTS_HELP));
         harness::ClickButton(dlg, IDCANCEL);
     });
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-void NoSound()
+void Silence()
 {
 }
 
@@ -94,7 +94,7 @@ class SpecEditTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_oldPlayer = CPopUpStatic::SetSoundPlayer(NoSound);
+        m_oldPlayer = CPopUpStatic::SetSoundPlayer(Silence);
         m_frame = new CMainFrame;
         ASSERT_TRUE(m_frame->LoadFrame(IDR_MAINFRAME_MENU, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
         m_oldMain = AfxGetApp()->m_pMainWnd;

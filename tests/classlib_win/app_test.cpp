@@ -10,15 +10,19 @@
 namespace {
 
 // Points the application's profile at a registry key or an INI file for one test and back afterwards.
+// SetRegistryKey replaces the text the profile name pointed to, so the names are kept as texts and put
+// back in storage that outlives the test: later tests of the program save their settings through them.
 struct ProfileFixture : ::testing::Test {
     CWinApp* app = AfxGetApp();
-    LPCTSTR savedKey = nullptr;
-    LPCTSTR savedProfile = nullptr;
+    bool hadKey = false, hadProfile = false;
+    CString savedKey, savedProfile;
     CString iniPath;
     void SetUp() override
     {
-        savedKey = app->m_pszRegistryKey;
-        savedProfile = app->m_pszProfileName;
+        hadKey = app->m_pszRegistryKey != nullptr;
+        hadProfile = app->m_pszProfileName != nullptr;
+        savedKey = hadKey ? app->m_pszRegistryKey : "";
+        savedProfile = hadProfile ? app->m_pszProfileName : "";
     }
     void TearDown() override
     {
@@ -26,8 +30,11 @@ struct ProfileFixture : ::testing::Test {
             AfxDelRegTreeHelper(HKEY_CURRENT_USER, "Software\\CorvaneProfileTest");
         if (!iniPath.IsEmpty())
             ::DeleteFile(iniPath);
-        app->m_pszRegistryKey = savedKey;
-        app->m_pszProfileName = savedProfile;
+        static CString s_key, s_profile;
+        s_key = savedKey;
+        s_profile = savedProfile;
+        app->m_pszRegistryKey = hadKey ? static_cast<LPCTSTR>(s_key) : nullptr;
+        app->m_pszProfileName = hadProfile ? static_cast<LPCTSTR>(s_profile) : nullptr;
     }
     void UseRegistry() { app->SetRegistryKey("CorvaneProfileTest"); }
     void UseIni()

@@ -1,11 +1,11 @@
 // Device contexts and drawing objects: solid fills, 3-D frames, drag feedback and object selection.
 #include "harness/Harness.h"
+#include "Colours.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kRed = RGB(255, 0, 0);
 const COLORREF kBlue = RGB(0, 0, 255);
 

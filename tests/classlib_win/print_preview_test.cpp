@@ -3,6 +3,7 @@
 // toolbar's commands, and the frame as it was after Close.
 #include "FrameTestWindows.h"
 #include "classlib/win/Preview.h"
+#include "Colours.h"
 #include "harness/Harness.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 namespace {
 
 const COLORREF kInk = RGB(0, 0, 255);
-const COLORREF kWhite = RGB(255, 255, 255);
 
 // Page 1 fills its printable area; page 2 draws a small square at its top-left corner and a band that
 // reaches far past the page's bottom; page 3 is empty.

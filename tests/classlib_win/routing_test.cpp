@@ -16,8 +16,8 @@ const UINT ID_UNHANDLED = 0x8205;
 const UINT ID_DISABLED_CMD = 0x8206; // has a handler, but its update handler disables it
 const UINT ID_CHECKED_CMD = 0x8207;
 const UINT ID_EX_CMD = 0x8208;       // the frame's extended handler may pass it on to the application
-const UINT ID_RANGE_FIRST = 0x8210;  // the view updates a range; the last one it passes on to the frame
-const UINT ID_RANGE_LAST = 0x8212;
+const UINT ID_ROUTE_RANGE_FIRST = 0x8210;  // the view updates a range; the last one it passes on to the frame
+const UINT ID_ROUTE_RANGE_LAST = 0x8212;
 const UINT IDC_VIEW = AFX_IDW_PANE_FIRST;
 const UINT IDC_BAR = AFX_IDW_CONTROLBAR_FIRST + 1;
 
@@ -42,29 +42,29 @@ CTestApp theApp;
 
 namespace {
 
-class CTestView : public CWnd {
+class CRoutingTestView : public CWnd {
 public:
     afx_msg void OnViewCmd() { g_log.push_back("view"); }
     afx_msg void OnBothCmd() { g_log.push_back("view-both"); }
     afx_msg void OnUpdateRange(CCmdUI* pCmdUI)
     {
-        g_log.push_back("view-update-" + std::to_string(pCmdUI->m_nID - ID_RANGE_FIRST));
+        g_log.push_back("view-update-" + std::to_string(pCmdUI->m_nID - ID_ROUTE_RANGE_FIRST));
         pCmdUI->SetText("from the view");
-        if (pCmdUI->m_nID == ID_RANGE_LAST)
+        if (pCmdUI->m_nID == ID_ROUTE_RANGE_LAST)
             pCmdUI->ContinueRouting();
     }
     DECLARE_MESSAGE_MAP()
 };
-BEGIN_MESSAGE_MAP(CTestView, CWnd)
+BEGIN_MESSAGE_MAP(CRoutingTestView, CWnd)
     ON_COMMAND(ID_VIEW_CMD, OnViewCmd)
     ON_COMMAND(ID_BOTH_CMD, OnBothCmd)
-    ON_UPDATE_COMMAND_UI_RANGE(ID_RANGE_FIRST, ID_RANGE_LAST, OnUpdateRange)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_ROUTE_RANGE_FIRST, ID_ROUTE_RANGE_LAST, OnUpdateRange)
 END_MESSAGE_MAP()
 
 // A frame in miniature: commands go to its view, then to itself, then to the application.
 class CTestFrame : public CWnd {
 public:
-    CTestView* m_pView = nullptr;
+    CRoutingTestView* m_pView = nullptr;
     BOOL IsFrameWnd() const override { return TRUE; }
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
     {
@@ -100,7 +100,7 @@ BEGIN_MESSAGE_MAP(CTestFrame, CWnd)
     ON_UPDATE_COMMAND_UI(ID_DISABLED_CMD, OnUpdateDisabledCmd)
     ON_UPDATE_COMMAND_UI(ID_CHECKED_CMD, OnUpdateCheckedCmd)
     ON_COMMAND_EX(ID_EX_CMD, OnExCmd)
-    ON_UPDATE_COMMAND_UI(ID_RANGE_LAST, OnUpdateRangeLast)
+    ON_UPDATE_COMMAND_UI(ID_ROUTE_RANGE_LAST, OnUpdateRangeLast)
 END_MESSAGE_MAP()
 
 // A bar of buttons that updates them from its frame at idle time, as toolbars do.
@@ -121,7 +121,7 @@ END_MESSAGE_MAP()
 
 struct RoutingFixture : ::testing::Test {
     CTestFrame frame;
-    CTestView view;
+    CRoutingTestView view;
     CTestBar bar;
     CButton buttons[6];
     const UINT ids[6] = {ID_VIEW_CMD, ID_FRAME_CMD, ID_APP_CMD, ID_UNHANDLED, ID_DISABLED_CMD, ID_CHECKED_CMD};
@@ -181,7 +181,7 @@ TEST_F(RoutingFixture, RangeUpdatesSetTheTextAndContinueRoutingOnRequest)
 {
     CMenu menu;
     ASSERT_TRUE(menu.CreatePopupMenu());
-    for (UINT id = ID_RANGE_FIRST; id <= ID_RANGE_LAST; ++id)
+    for (UINT id = ID_ROUTE_RANGE_FIRST; id <= ID_ROUTE_RANGE_LAST; ++id)
         menu.AppendMenu(MF_STRING, id, "old");
     CCmdUI state;
     state.m_pMenu = &menu;
@@ -192,13 +192,13 @@ TEST_F(RoutingFixture, RangeUpdatesSetTheTextAndContinueRoutingOnRequest)
     }
     EXPECT_EQ(g_log, (std::vector<std::string>{"view-update-0", "view-update-1", "view-update-2", "frame-update"}));
     CString text;
-    menu.GetMenuString(ID_RANGE_FIRST + 1, text, MF_BYCOMMAND);
+    menu.GetMenuString(ID_ROUTE_RANGE_FIRST + 1, text, MF_BYCOMMAND);
     EXPECT_EQ(std::string(text), "from the view");
-    EXPECT_EQ(menu.GetMenuItemID(1), ID_RANGE_FIRST + 1) << "the new text keeps the item's command";
+    EXPECT_EQ(menu.GetMenuItemID(1), ID_ROUTE_RANGE_FIRST + 1) << "the new text keeps the item's command";
     MENUITEMINFO info = {};
     info.cbSize = sizeof(MENUITEMINFO);
     info.fMask = MIIM_FTYPE | MIIM_STATE;
-    ASSERT_TRUE(menu.GetMenuItemInfo(ID_RANGE_LAST, &info));
+    ASSERT_TRUE(menu.GetMenuItemInfo(ID_ROUTE_RANGE_LAST, &info));
     EXPECT_TRUE(info.fType & MFT_RADIOCHECK) << "the frame, reached by continued routing, set the radio mark";
     EXPECT_TRUE(info.fState & MFS_CHECKED);
 }

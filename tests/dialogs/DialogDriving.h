@@ -38,4 +38,8 @@ inline void Click(HWND dlg, int id)
 
 inline bool HasFocus(HWND dlg, int id) { return ::GetFocus() == ::GetDlgItem(dlg, id); }
 
+inline bool Enabled(HWND dlg, int id) { return ::IsWindowEnabled(::GetDlgItem(dlg, id)) != FALSE; }
+
+inline bool Checked(HWND dlg, int id) { return ::IsDlgButtonChecked(dlg, id) == BST_CHECKED; }
+
 }  // namespace dialogs_test

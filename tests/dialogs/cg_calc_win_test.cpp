@@ -12,7 +12,9 @@
 #include <cstdlib>
 #include <string>
 
+using dialogs_test::Checked;
 using dialogs_test::Click;
+using dialogs_test::Enabled;
 using dialogs_test::HasFocus;
 using dialogs_test::ItemText;
 using dialogs_test::LeaveField;
@@ -31,10 +33,6 @@ void SetEvenCar(CCorvaneDoc& doc)
 }
 
 float ItemNumber(HWND dlg, int id) { return std::strtof(ItemText(dlg, id).c_str(), nullptr); }
-
-bool Enabled(HWND dlg, int id) { return ::IsWindowEnabled(::GetDlgItem(dlg, id)) != FALSE; }
-
-bool Checked(HWND dlg, int id) { return ::IsDlgButtonChecked(dlg, id) == BST_CHECKED; }
 
 struct Shown {
     std::string total, height, longShare, latShare;

@@ -11,7 +11,9 @@
 #include <string>
 
 using dialogs_test::ApplyEnabled;
+using dialogs_test::Checked;
 using dialogs_test::Click;
+using dialogs_test::Enabled;
 using dialogs_test::HasFocus;
 using dialogs_test::ItemText;
 using dialogs_test::LeaveField;
@@ -49,9 +51,6 @@ CSuspension Corners()
     susp.m_Tires[LR].m_StaticCamber = -2.5f;
     return susp;
 }
-
-bool Enabled(HWND page, int id) { return ::IsWindowEnabled(::GetDlgItem(page, id)) != FALSE; }
-bool Checked(HWND page, int id) { return ::SendDlgItemMessage(page, id, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 }  // namespace
 

@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+using dialogs_test::Checked;
 using dialogs_test::Click;
+using dialogs_test::Enabled;
 using dialogs_test::HasFocus;
 using dialogs_test::ItemText;
 using dialogs_test::LeaveField;
@@ -37,9 +39,6 @@ CPowerCurve FivePointPowerCurve()
     curve.UpdatePeaks();
     return curve;
 }
-
-bool Enabled(HWND dlg, int id) { return ::IsWindowEnabled(::GetDlgItem(dlg, id)) != FALSE; }
-bool Checked(HWND dlg, int id) { return ::IsDlgButtonChecked(dlg, id) == BST_CHECKED; }
 
 // Every value of the two curves the same, unknown values alike.
 void ExpectSameCurve(const CPowerCurve& a, const CPowerCurve& b)

@@ -19,7 +19,7 @@ using dialogs_test::TypeInto;
 
 namespace {
 
-const char kCaption[] = "Suspension Setup";
+const char kSetupCaption[] = "Suspension Setup";
 
 // A street car on its preset suspension, with stiff springs so that OK asks nothing.
 void SetupDocument(CCorvaneDoc& doc)
@@ -70,7 +70,7 @@ TEST(SuspSetupDialog, OpensWithTheCataloguesTheCornerReadoutsAndFourCharts)
             harness::SaveScreenshot(dlg, "suspension_setup");
             Click(dlg, IDCANCEL);
         },
-        kCaption);
+        kSetupCaption);
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
     EXPECT_EQ(37, springRows);
     EXPECT_EQ(158, tireRows);
@@ -115,7 +115,7 @@ TEST(SuspSetupDialog, TheBiasTypedOrSlidGoesToTheDocumentAtOk)
                 slider = SliderPosition(dlg);
                 Click(dlg, IDOK);
             },
-            kCaption);
+            kSetupCaption);
         EXPECT_EQ(IDOK, dialog.DoModal());
         EXPECT_EQ(c.slider, slider);
         EXPECT_FLOAT_EQ(c.bias, doc.m_Suspension.m_BrakeSystem.m_Bias);
@@ -140,19 +140,19 @@ TEST(SuspSetupDialog, CustomInAListOpensTheEditorWhoseCancelLeavesTheWorkingCopy
             ::SendMessage(combo, CB_SETCURSEL, 157, 0);
             ::PostMessage(dlg, WM_COMMAND, MAKEWPARAM(list, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
         },
-        kCaption);
+        kSetupCaption);
     harness::WhenModal(
         [&](HWND sheet) {
             editorOpened = CSuspPropSheet::GetCurrent() != nullptr;
             Click(sheet, IDCANCEL);
         },
-        kCaption);
+        kSetupCaption);
     harness::WhenModal(
         [&](HWND dlg) {
             shown = static_cast<int>(::SendDlgItemMessage(dlg, list, CB_GETCURSEL, 0, 0));
             Click(dlg, IDOK);
         },
-        kCaption);
+        kSetupCaption);
     EXPECT_EQ(IDOK, dialog.DoModal());
     EXPECT_TRUE(editorOpened);
     EXPECT_EQ(157, shown);

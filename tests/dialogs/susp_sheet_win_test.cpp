@@ -15,6 +15,7 @@
 
 using dialogs_test::Click;
 using dialogs_test::CurrentPage;
+using dialogs_test::Enabled;
 using dialogs_test::HasFocus;
 using dialogs_test::ItemText;
 using dialogs_test::LeaveField;
@@ -66,8 +67,6 @@ CRect ButtonRect(HWND sheet, int id)
     ::GetWindowRect(::GetDlgItem(sheet, id), &rect);
     return rect;
 }
-
-bool Enabled(HWND page, int id) { return ::IsWindowEnabled(::GetDlgItem(page, id)) != FALSE; }
 
 }  // namespace
 

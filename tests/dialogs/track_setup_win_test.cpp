@@ -14,7 +14,9 @@
 #include <cmath>
 #include <memory>
 
+using dialogs_test::Checked;
 using dialogs_test::Click;
+using dialogs_test::Enabled;
 using dialogs_test::HasFocus;
 using dialogs_test::ItemText;
 using dialogs_test::LeaveField;
@@ -45,7 +47,7 @@ std::unique_ptr<CCorvaneDoc> DocumentWithPoints(int n)
     return doc;
 }
 
-void StepCount(HWND dlg, int delta)
+void SpinSegmentCount(HWND dlg, int delta)
 {
     NMUPDOWN notice = {};
     notice.hdr.hwndFrom = ::GetDlgItem(dlg, IDC_SEG_SPIN);
@@ -70,9 +72,6 @@ void DragSlider(HWND dlg, int id, int pos)
     ::SendMessage(dlg, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, pos), reinterpret_cast<LPARAM>(slider));
     harness::PumpUntilIdle();
 }
-
-bool Checked(HWND dlg, int id) { return ::IsDlgButtonChecked(dlg, id) == BST_CHECKED; }
-bool Enabled(HWND dlg, int id) { return ::IsWindowEnabled(::GetDlgItem(dlg, id)) != FALSE; }
 
 // Runs the dialog on the document with the given actions; returns its result.
 INT_PTR RunTrackSetup(CCorvaneDoc& doc, std::function<void(HWND)> actions)
@@ -153,7 +152,7 @@ TEST(TrackSetup, CancelKeepsTheTrackButShowSegmentsActsAtOnce)
         TypeInto(dlg, IDC_TRACK_NAME, "Other");
         TypeInto(dlg, IDC_TRACK_WIDTH, "45");
         LeaveField(dlg, IDC_TRACK_GRID);
-        StepCount(dlg, 1);
+        SpinSegmentCount(dlg, 1);
         Click(dlg, IDC_TRACK_SHOW_SEGMENTS);
         Click(dlg, IDCANCEL);
     });
@@ -227,7 +226,7 @@ TEST(TrackSetup, TheSegmentCountStopsAtThePointCountOrThirty)
         std::string count;
         RunTrackSetup(*doc, [&](HWND dlg) {
             for (int i = 0; i < 40; ++i)
-                StepCount(dlg, 1);
+                SpinSegmentCount(dlg, 1);
             count = ItemText(dlg, IDC_SEG_COUNT);
             Click(dlg, IDOK);
         });
@@ -242,15 +241,15 @@ TEST(TrackSetup, TheFirstSegmentGetsAPointAndTheLastRunsBackToPointZero)
     std::string afterOne, firstOfSecond, firstOfThird, lastOfSecond, thirdAfterLowering;
     bool secondEnabled = true;
     RunTrackSetup(*doc, [&](HWND dlg) {
-        StepCount(dlg, 1);
+        SpinSegmentCount(dlg, 1);
         afterOne = ItemText(dlg, IDC_SEG_LAST_FIRST);
         secondEnabled = Enabled(dlg, IDC_SEG_LAST_FIRST + 1);
-        StepCount(dlg, 1);
+        SpinSegmentCount(dlg, 1);
         firstOfSecond = ItemText(dlg, IDC_SEG_FIRST_1);
         lastOfSecond = ItemText(dlg, IDC_SEG_LAST_FIRST + 1);
         TypeInto(dlg, IDC_SEG_LAST_FIRST, "8");
         LeaveField(dlg, IDC_TRACK_GRID);
-        StepCount(dlg, 1);
+        SpinSegmentCount(dlg, 1);
         TypeInto(dlg, IDC_SEG_LAST_FIRST + 1, "12");
         LeaveField(dlg, IDC_TRACK_GRID);
         // Lowering the first segment's end below nothing else; then the middle one below the first.
@@ -279,16 +278,16 @@ TEST(TrackSetup, ARejectedLastPointHoldsTheCountUntilItIsCorrected)
     std::string countWhileWrong, countAfter;
     bool focusBack = false;
     RunTrackSetup(*doc, [&](HWND dlg) {
-        StepCount(dlg, 1);
-        StepCount(dlg, 1);
+        SpinSegmentCount(dlg, 1);
+        SpinSegmentCount(dlg, 1);
         TypeInto(dlg, IDC_SEG_LAST_FIRST, "11");  // beyond the 10 points
         LeaveField(dlg, IDC_TRACK_GRID);
         focusBack = HasFocus(dlg, IDC_SEG_LAST_FIRST);
-        StepCount(dlg, 1);
+        SpinSegmentCount(dlg, 1);
         countWhileWrong = ItemText(dlg, IDC_SEG_COUNT);
         TypeInto(dlg, IDC_SEG_LAST_FIRST, "4.996");  // rounds to 5.00
         LeaveField(dlg, IDC_TRACK_GRID);
-        StepCount(dlg, 1);
+        SpinSegmentCount(dlg, 1);
         countAfter = ItemText(dlg, IDC_SEG_COUNT);
         Click(dlg, IDOK);
     });
@@ -347,7 +346,7 @@ TEST(TrackSetup, AChangedSegmentCountClearsTheSegmentResultsAndAnUnchangedOneKee
         doc->m_Results.SegmentData[0].time = 12.5f;
         RunTrackSetup(*doc, [&](HWND dlg) {
             for (int i = 0; i < steps; ++i)
-                StepCount(dlg, 1);
+                SpinSegmentCount(dlg, 1);
             Click(dlg, IDOK);
         });
         EXPECT_FLOAT_EQ(doc->m_Results.SegmentData[0].time, steps ? 0.0f : 12.5f) << steps;

@@ -552,17 +552,23 @@ TEST_F(MenuDialogTest, FaceIsFrozenWhileTheMenuIsOpen)
 
 TEST_F(MenuDialogTest, ClickThatClosesTheMenuOnTheButtonDoesNotOpenItAgain)
 {
-    // A safety net: the menu closes after a while whatever happens.
+    // A safety net: the menu closes after a while whatever happens. It is killed at the end, so that it
+    // neither fires on a later test's menu or popup nor reads this test's button after it is gone.
     g_pTrackedButton = &m_button;
-    ::SetTimer(NULL, 0, 3000, CloseMenuTimer);
+    const UINT_PTR safetyNet = ::SetTimer(NULL, 0, 3000, CloseMenuTimer);
     CRect rect;
     m_button.GetWindowRect(&rect);
+    // The mouse goes back where it was: left on the button, it would hover over a later test's popup.
+    CPoint cursorBefore;
+    ::GetCursorPos(&cursorBefore);
     ::SetCursorPos(rect.left + 3, rect.top + 3);
     m_button.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
     m_button.TrackMenu();
     MSG msg;
     EXPECT_FALSE(::PeekMessage(&msg, m_button.m_hWnd, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_NOREMOVE));
     EXPECT_TRUE(m_dlg.m_commands.empty());
+    ::KillTimer(NULL, safetyNet);
+    ::SetCursorPos(cursorBefore.x, cursorBefore.y);
 }
 
 TEST_F(MenuDialogTest, ReleaseOnTheButtonDropsTheMenuAfterTheButtonIsUp)

@@ -1,7 +1,9 @@
 // Arithmetic of the drawn frame caption without windows: gradient bands, the caption text rectangle, the
 // title split and the text start for the three alignments.
 #include "frames/CaptionGradient.h"
+#include "Colours.h"
 #include "frames/CaptionLayout.h"
+#include "RectText.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +21,7 @@ std::string Str(const VXGradientBand& b)
     return text;
 }
 
-std::string Str(const CRect& r)
-{
-    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-           std::to_string(r.bottom);
-}
-
-const COLORREF kBlack = RGB(0, 0, 0);
 const COLORREF kBlue = RGB(0, 0, 255);
-const COLORREF kWhite = RGB(255, 255, 255);
 
 }  // namespace
 

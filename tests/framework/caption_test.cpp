@@ -1,6 +1,7 @@
 // The drawn frame caption under Wine: gradient and caption pixels in a memory DC, and a frame that hands its
 // messages to the caption (enabling, activation, title changes, the customisation lock).
 #include "frames/CaptionGradient.h"
+#include "Colours.h"
 #include "frames/CaptionLayout.h"
 #include "frames/VXFrameCaption.h"
 #include "harness/Harness.h"
@@ -12,7 +13,6 @@
 namespace {
 
 const COLORREF kMagenta = RGB(255, 0, 255);
-const COLORREF kWhite = RGB(255, 255, 255);
 
 // A frame that draws its own caption, wired the way the framework's frames do it.
 class CaptionFrame : public CFrameWnd {

@@ -2,6 +2,7 @@
 // hidden as asked), templates refused, the controls scaled with extended style 0x0002, the command update
 // of its buttons and its saved record.
 #include "docking/VXControlBarInfo.h"
+#include "AssertCounting.h"
 #include "docking/VXDialogBar.h"
 #include "harness/Harness.h"
 #include "services_test_ids.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-const UINT kBarID = 3290;
+const UINT kDialogBarID = 3290;
 
 // Runs Run, disables Stop; the third button has no handler at all.
 class DialogBarFrame : public CFrameWnd {
@@ -24,8 +25,6 @@ BEGIN_MESSAGE_MAP(DialogBarFrame, CFrameWnd)
     ON_COMMAND(ID_SVC_DLG_RUN, OnRun)
     ON_UPDATE_COMMAND_UI(ID_SVC_DLG_STOP, OnUpdateStop)
 END_MESSAGE_MAP()
-
-int g_nAssertions = 0;
 
 struct DialogBarFixture : ::testing::Test {
     DialogBarFrame* frame = nullptr;
@@ -62,10 +61,10 @@ struct DialogBarFixture : ::testing::Test {
 TEST_F(DialogBarFixture, TheBarHoldsTheTemplatesControlsAndTakesItsSizeInEveryMode)
 {
     VXDialogBar bar;
-    ASSERT_TRUE(bar.Create(frame, IDD_SVC_DIALOGBAR, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0, kBarID));
+    ASSERT_TRUE(bar.Create(frame, IDD_SVC_DIALOGBAR, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0, kDialogBarID));
     for (int nID : {ID_SVC_DLG_RUN, ID_SVC_DLG_STOP, ID_SVC_DLG_NOHANDLER, IDC_SVC_DLG_EDIT})
         EXPECT_EQ(bar.m_hWnd, ::GetParent(::GetDlgItem(bar.m_hWnd, nID))) << nID;
-    EXPECT_EQ(static_cast<int>(kBarID), bar.GetDlgCtrlID());
+    EXPECT_EQ(static_cast<int>(kDialogBarID), bar.GetDlgCtrlID());
     const CSize size = TemplateSize(bar);
     EXPECT_EQ(size, bar.m_sizeDefault);
     EXPECT_EQ(size, bar.CalcFixedLayout(FALSE, TRUE));
@@ -78,13 +77,13 @@ TEST_F(DialogBarFixture, TheBarHoldsTheTemplatesControlsAndTakesItsSizeInEveryMo
     EXPECT_TRUE(bar.GetStyle() & WS_CLIPSIBLINGS);
     EXPECT_EQ(static_cast<DWORD>(CBRS_TOP), bar.GetBarStyle());
     EXPECT_EQ(frame, bar.m_pDockSite);
-    EXPECT_FALSE(VXControlBar::IsUniqueBarID(frame, kBarID));
+    EXPECT_FALSE(VXControlBar::IsUniqueBarID(frame, kDialogBarID));
 }
 
 TEST_F(DialogBarFixture, ABarMadeWithoutTheVisibleStyleStaysHiddenAndANamedTemplateWorks)
 {
     VXDialogBar bar;
-    ASSERT_TRUE(bar.Create(frame, "SVCNAMEDBAR", WS_CHILD | CBRS_TOP, 0, kBarID));
+    ASSERT_TRUE(bar.Create(frame, "SVCNAMEDBAR", WS_CHILD | CBRS_TOP, 0, kDialogBarID));
     EXPECT_FALSE(bar.GetStyle() & WS_VISIBLE);
     EXPECT_STREQ("SVCNAMEDBAR", bar.GetTemplateName());
     EXPECT_TRUE(::GetDlgItem(bar.m_hWnd, ID_SVC_DLG_RUN) != nullptr);
@@ -93,7 +92,7 @@ TEST_F(DialogBarFixture, ABarMadeWithoutTheVisibleStyleStaysHiddenAndANamedTempl
 TEST_F(DialogBarFixture, TheChildPositionsAreRecordedWhateverTheExtendedStyle)
 {
     VXDialogBar bar;
-    ASSERT_TRUE(bar.Create(frame, IDD_SVC_DIALOGBAR, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0, kBarID));
+    ASSERT_TRUE(bar.Create(frame, IDD_SVC_DIALOGBAR, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0, kDialogBarID));
     ASSERT_TRUE(bar.GetChildPositions() != nullptr);
     ASSERT_EQ(5, bar.GetChildPositions()->GetSize());  // the bar's client rectangle, then four controls
     CRect rcClient;
@@ -104,8 +103,8 @@ TEST_F(DialogBarFixture, TheChildPositionsAreRecordedWhateverTheExtendedStyle)
 TEST_F(DialogBarFixture, WithRecordedChildrenDoublingTheWidthDoublesTheirHorizontalPlaces)
 {
     VXDialogBar scaled, fixed;
-    ASSERT_TRUE(scaled.Create(frame, IDD_SVC_DIALOGBAR, WS_CHILD | WS_VISIBLE | CBRS_TOP, CBRS_EX_RECORDCHILDREN, kBarID));
-    ASSERT_TRUE(fixed.Create(frame, IDD_SVC_DIALOGBAR, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0, kBarID + 1));
+    ASSERT_TRUE(scaled.Create(frame, IDD_SVC_DIALOGBAR, WS_CHILD | WS_VISIBLE | CBRS_TOP, CBRS_EX_RECORDCHILDREN, kDialogBarID));
+    ASSERT_TRUE(fixed.Create(frame, IDD_SVC_DIALOGBAR, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0, kDialogBarID + 1));
     const CSize size = scaled.m_sizeDefault;
     const CRect rcEdit = ChildRect(scaled, IDC_SVC_DLG_EDIT);
     for (VXDialogBar* pBar : {&scaled, &fixed})
@@ -118,7 +117,7 @@ TEST_F(DialogBarFixture, WithRecordedChildrenDoublingTheWidthDoublesTheirHorizon
 TEST_F(DialogBarFixture, IdleCommandUpdatesEnableTheButtonsThroughTheFrame)
 {
     VXDialogBar bar;
-    ASSERT_TRUE(bar.Create(frame, IDD_SVC_DIALOGBAR, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0, kBarID));
+    ASSERT_TRUE(bar.Create(frame, IDD_SVC_DIALOGBAR, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0, kDialogBarID));
     bar.OnUpdateCmdUI(frame, FALSE);  // a button without any handler is left alone
     EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(bar.m_hWnd, ID_SVC_DLG_RUN)));
     EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(bar.m_hWnd, ID_SVC_DLG_STOP)));
@@ -144,7 +143,7 @@ TEST_F(DialogBarFixture, AnUnfitTemplateIsRefusedWithItsReason)
         CTraceCapture trace;
         g_nAssertions = 0;
         VXDialogBar bar;
-        EXPECT_FALSE(bar.Create(frame, c.nIDTemplate, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0, kBarID));
+        EXPECT_FALSE(bar.Create(frame, c.nIDTemplate, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0, kDialogBarID));
         EXPECT_EQ(1, g_nAssertions) << c.trace;
         EXPECT_NE(std::string::npos, trace.Text().find(c.trace)) << trace.Text();
         EXPECT_TRUE(bar.m_hWnd == nullptr);
@@ -154,13 +153,13 @@ TEST_F(DialogBarFixture, AnUnfitTemplateIsRefusedWithItsReason)
 TEST_F(DialogBarFixture, TheSavedRecordCarriesTheTemplateId)
 {
     VXDialogBar bar, named;
-    ASSERT_TRUE(bar.Create(frame, IDD_SVC_DIALOGBAR, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0, kBarID));
-    ASSERT_TRUE(named.Create(frame, "SVCNAMEDBAR", WS_CHILD | WS_VISIBLE | CBRS_TOP, 0, kBarID + 1));
+    ASSERT_TRUE(bar.Create(frame, IDD_SVC_DIALOGBAR, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0, kDialogBarID));
+    ASSERT_TRUE(named.Create(frame, "SVCNAMEDBAR", WS_CHILD | WS_VISIBLE | CBRS_TOP, 0, kDialogBarID + 1));
     VXControlBarInfo info, namedInfo;
     bar.GetBarInfo(&info);
     named.GetBarInfo(&namedInfo);
     EXPECT_EQ(static_cast<UINT>(IDD_SVC_DIALOGBAR), info.m_nResourceID);
-    EXPECT_EQ(kBarID, info.m_nBarID);
+    EXPECT_EQ(kDialogBarID, info.m_nBarID);
     EXPECT_EQ(0u, namedInfo.m_nResourceID);
 }
 

@@ -28,7 +28,7 @@ using dragtest::MoveTo;
 using dragtest::PressPoint;
 using dragtest::Release;
 
-const UINT kBarID = 3490;
+const UINT kFramesBarID = 3490;
 const UINT kOtherBarID = 3491;
 const UINT kPlainBarID = 3492;
 
@@ -61,7 +61,7 @@ struct DockContextInFrame : testing::Test {
         frame->SetWindowPos(nullptr, 0, 0, 800, 600, SWP_NOZORDER | SWP_NOACTIVATE);
         frame->ShowWindow(SW_SHOWNA);
         frame->EnableDocking(CBRS_ALIGN_ANY);
-        bar = MakeBar<>(kBarID);
+        bar = MakeBar<>(kFramesBarID);
         frame->DockControlBar(bar, AFX_IDW_DOCKBAR_TOP);
         frame->RecalcLayout();
         harness::PumpUntilIdle();

@@ -131,7 +131,7 @@ VXDockArray TwoRows(const char* text = "|AB|C|")
     return arr;
 }
 
-struct DropCase {
+struct RowDropCase {
     int nLeft;  // the drop rectangle's left edge
     int y;      // the point
     const char* after;
@@ -140,11 +140,11 @@ struct DropCase {
     BOOL bDefer;
 };
 
-class DockInsertByDrop : public testing::TestWithParam<DropCase> {};
+class DockInsertByDrop : public testing::TestWithParam<RowDropCase> {};
 
 TEST_P(DockInsertByDrop, FindsTheRowAndTheBarToInsertBefore)
 {
-    const DropCase& c = GetParam();
+    const RowDropCase& c = GetParam();
     VXDockArray arr = TwoRows("|AB|C^D|");
     VXDockChange change = InsertByDrop(arr, TRUE, CRect(c.nLeft, c.y - 5, c.nLeft + 40, c.y + 5),
                                        CPoint(c.nLeft + 20, c.y), DockBar('X'));
@@ -155,13 +155,13 @@ TEST_P(DockInsertByDrop, FindsTheRowAndTheBarToInsertBefore)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DockInsertByDrop, testing::Values(
-    DropCase{150, 10, "|ABX|C^D|", 3, 3, FALSE},
-    DropCase{50, 10, "|AXB|C^D|", 2, 2, FALSE},
-    DropCase{-10, 10, "|XAB|C^D|", 1, 1, FALSE},
-    DropCase{60, 30, "|AB|CX^D|", 5, 5, FALSE},
-    DropCase{50, -5, "|X|AB|C^D|", 1, -1, FALSE},
+    RowDropCase{150, 10, "|ABX|C^D|", 3, 3, FALSE},
+    RowDropCase{50, 10, "|AXB|C^D|", 2, 2, FALSE},
+    RowDropCase{-10, 10, "|XAB|C^D|", 1, 1, FALSE},
+    RowDropCase{60, 30, "|AB|CX^D|", 5, 5, FALSE},
+    RowDropCase{50, -5, "|X|AB|C^D|", 1, -1, FALSE},
     // Below all rows: a new last row and an empty row; the place holder after the last bar goes.
-    DropCase{50, 100, "|AB|C|X||", 6, 6, TRUE}));
+    RowDropCase{50, 100, "|AB|C|X||", 6, 6, TRUE}));
 
 TEST(DockInsertByDrop, IntoAnEmptyDockBarMakesTheFirstRow)
 {

@@ -26,9 +26,9 @@
 
 namespace {
 
-const UINT kIndicators[] = {0, IDS_TEST_INDICATOR_CAP, IDS_TEST_INDICATOR_NUM};
+const UINT kStateIndicators[] = {0, IDS_TEST_INDICATOR_CAP, IDS_TEST_INDICATOR_NUM};
 const char kLayout[] = "Layout";
-const char kScratchKey[] = "Software\\CorvaneBarStateTest";
+const char kBarStateScratchKey[] = "Software\\CorvaneBarStateTest";
 
 // The stored forms, and a state the frame itself captures and applies (GetDockState, SetDockState).
 enum class Form { registry, iniFile, archive, frameState };
@@ -69,7 +69,7 @@ public:
     ~LayoutStore()
     {
         if (m_form == Form::registry)
-            AfxDelRegTreeHelper(HKEY_CURRENT_USER, kScratchKey);
+            AfxDelRegTreeHelper(HKEY_CURRENT_USER, kBarStateScratchKey);
         else if (m_form == Form::iniFile)
             ::DeleteFile(m_strIni);
         m_pApp->m_pszRegistryKey = m_pszSavedKey;
@@ -190,7 +190,7 @@ struct BarsInFrame {
         frame->SetWindowPos(nullptr, 0, 0, 900, 640, SWP_NOZORDER | SWP_NOACTIVATE);
         frame->ShowWindow(SW_SHOWNA);
         ASSERT_TRUE(status.Create(frame));
-        ASSERT_TRUE(status.SetIndicators(kIndicators, 3));
+        ASSERT_TRUE(status.SetIndicators(kStateIndicators, 3));
         frame->EnableDocking(CBRS_ALIGN_ANY);
         MakeToolBar(standard, ID_FRAMES_BAR_STANDARD);
         MakeToolBar(run, ID_FRAMES_BAR_RUN);
@@ -286,15 +286,15 @@ Start Other(Start start)
     return start == Start::docked ? Start::scattered : Start::docked;
 }
 
-using RoundTrip = std::tuple<Form, Start>;
+using BarRoundTrip = std::tuple<Form, Start>;
 
-std::string RoundTripName(const testing::TestParamInfo<RoundTrip>& info)
+std::string RoundTripName(const testing::TestParamInfo<BarRoundTrip>& info)
 {
     return FormName(std::get<0>(info.param)) + StartName(std::get<1>(info.param));
 }
 
 template <class Bars>
-class FrameBarState : public testing::TestWithParam<RoundTrip> {
+class FrameBarState : public testing::TestWithParam<BarRoundTrip> {
 protected:
     Bars bars;
 

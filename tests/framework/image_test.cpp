@@ -138,7 +138,7 @@ COLORREF Pixel24(const VXImage& image, int x, int y)
     return RGB(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
 }
 
-COLORREF BitmapPixel(CBitmap& bitmap, int x, int y)
+COLORREF ImageBitmapPixel(CBitmap& bitmap, int x, int y)
 {
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
@@ -576,8 +576,8 @@ TEST(BmpFiles, DeviceBitmapsAreNeitherFlippedNorSkewed)
         EXPECT_GT(bm.bmBitsPixel, 8);
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 5; ++x) {
-                EXPECT_EQ(BitmapPixel(*made, x, y), PatternColor(x, y)) << x << "," << y;
-                EXPECT_EQ(BitmapPixel(*stretched, x, y), PatternColor(x, y)) << x << "," << y;
+                EXPECT_EQ(ImageBitmapPixel(*made, x, y), PatternColor(x, y)) << x << "," << y;
+                EXPECT_EQ(ImageBitmapPixel(*stretched, x, y), PatternColor(x, y)) << x << "," << y;
             }
     }
     VXDib image;
@@ -773,24 +773,24 @@ TEST(SysColorBitmaps, TheFourGreysBecomeTheButtonColours)
     };
     for (const Case& c : cases)
         for (int y = 0; y < 2; ++y)
-            EXPECT_EQ(BitmapPixel(bitmap, c.x, y), c.expected) << c.x << "," << y;
+            EXPECT_EQ(ImageBitmapPixel(bitmap, c.x, y), c.expected) << c.x << "," << y;
 }
 
 TEST(SysColorBitmaps, ShortColourTablesAndDeepBitmapsLoadSafely)
 {
     CBitmap shortTable;
     ASSERT_TRUE(LoadSysColorBitmap(&shortTable, MAKEINTRESOURCE(IDB_TEST_CLRUSED8)));
-    EXPECT_EQ(BitmapPixel(shortTable, 0, 0), ::GetSysColor(COLOR_BTNTEXT));
-    EXPECT_EQ(BitmapPixel(shortTable, 2, 0), ::GetSysColor(COLOR_BTNFACE));
-    EXPECT_EQ(BitmapPixel(shortTable, 0, 1), ::GetSysColor(COLOR_BTNHIGHLIGHT));
-    EXPECT_EQ(BitmapPixel(shortTable, 3, 1), ::GetSysColor(COLOR_BTNTEXT));
+    EXPECT_EQ(ImageBitmapPixel(shortTable, 0, 0), ::GetSysColor(COLOR_BTNTEXT));
+    EXPECT_EQ(ImageBitmapPixel(shortTable, 2, 0), ::GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(ImageBitmapPixel(shortTable, 0, 1), ::GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(ImageBitmapPixel(shortTable, 3, 1), ::GetSysColor(COLOR_BTNTEXT));
 
     CBitmap deep;  // 24 bits: no colour table, loaded as it is
     ASSERT_TRUE(LoadSysColorBitmap(&deep, MAKEINTRESOURCE(IDB_TEST_RGB24)));
-    EXPECT_EQ(BitmapPixel(deep, 0, 0), RGB(255, 0, 0));
-    EXPECT_EQ(BitmapPixel(deep, 2, 0), RGB(0, 0, 255));
-    EXPECT_EQ(BitmapPixel(deep, 1, 1), RGB(128, 128, 128));
-    EXPECT_EQ(BitmapPixel(deep, 2, 1), RGB(255, 255, 255));
+    EXPECT_EQ(ImageBitmapPixel(deep, 0, 0), RGB(255, 0, 0));
+    EXPECT_EQ(ImageBitmapPixel(deep, 2, 0), RGB(0, 0, 255));
+    EXPECT_EQ(ImageBitmapPixel(deep, 1, 1), RGB(128, 128, 128));
+    EXPECT_EQ(ImageBitmapPixel(deep, 2, 1), RGB(255, 255, 255));
 }
 
 TEST(SysColorBitmaps, MissingResourceOrFullBitmap)

@@ -1,6 +1,7 @@
 // List box drag reordering: the drop and scroll arithmetic, and whole drags on a real list box driven
 // by mouse and key messages posted to the drag's capture window from inside its loop.
 #include "controls/VXListBoxDragWnd.h"
+#include "AssertCounting.h"
 #include "framework_test_ids.h"
 #include "harness/Harness.h"
 #include "TimedScript.h"
@@ -88,9 +89,6 @@ TEST(ListBoxDragMath, ScrollDirectionBits)
   EXPECT_EQ(VXDragScrollDirection(POINT{99, 301}, client), VXDRAG_BELOW | VXDRAG_LEFT);
   EXPECT_EQ(VXDragScrollDirection(POINT{201, 99}, client), VXDRAG_ABOVE | VXDRAG_RIGHT);
 }
-
-int g_nAssertions = 0;
-void CountingAssertHook(LPCSTR, int, LPCSTR) { ++g_nAssertions; }
 
 TEST(ListBoxDragMath, ScrollingSpeedsUpFromTheInitialDelayToTheMinimum)
 {

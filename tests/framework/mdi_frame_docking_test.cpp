@@ -24,7 +24,7 @@
 
 namespace {
 
-const UINT kIndicators[] = {0, IDS_TEST_INDICATOR_CAP, IDS_TEST_INDICATOR_NUM};
+const UINT kDockingIndicators[] = {0, IDS_TEST_INDICATOR_CAP, IDS_TEST_INDICATOR_NUM};
 
 // A bar's or window's rectangle in the frame's client coordinates.
 CRect RectIn(CWnd* pWnd, CWnd* pFrame)
@@ -71,7 +71,7 @@ struct MDIDockingFixture : ::testing::Test {
         frame->ShowWindow(SW_SHOWNA);
         // As in the application: the status bar first, then the dock bars, so it keeps the bottom edge.
         ASSERT_TRUE(status.Create(frame));
-        ASSERT_TRUE(status.SetIndicators(kIndicators, 3));
+        ASSERT_TRUE(status.SetIndicators(kDockingIndicators, 3));
         frame->EnableDocking(CBRS_ALIGN_ANY);
     }
     void TearDown() override

@@ -20,7 +20,7 @@
 
 namespace {
 
-const UINT kMenuBarID = 3251;
+const UINT kTrackingMenuBarID = 3251;
 const DWORD kStep = 40;  // between steps, after the menu loop has taken what was posted
 
 class CommandFrame : public VXFrameWnd {
@@ -56,7 +56,7 @@ struct MenuTrackingFixture : ::testing::Test {
         frame->m_pMenuBar = &bar;
         frame->EnableBitmapMenus(bBitmapMenus, TRUE);
         ASSERT_TRUE(frame->LoadFrame(IDR_FRAMES_MDI, WS_OVERLAPPEDWINDOW));
-        ASSERT_TRUE(bar.Create(frame, "Menu", WS_CHILD | WS_VISIBLE | CBRS_TOP, 0, kMenuBarID));
+        ASSERT_TRUE(bar.Create(frame, "Menu", WS_CHILD | WS_VISIBLE | CBRS_TOP, 0, kTrackingMenuBarID));
         ASSERT_TRUE(bar.SetMenus(1, IDR_FRAMES_MDI));
         ASSERT_TRUE(bar.SwitchMenu(IDR_FRAMES_MDI));
         frame->SetWindowPos(&CWnd::wndTop, 20, 20, 500, 300, 0);
@@ -415,13 +415,13 @@ TEST_F(MenuTrackingFixture, MenuRequestsReachTheFrameAsNotificationsAndAMenuHand
     VXToolBarNotify request;
     ::ZeroMemory(&request, sizeof(request));
     request.tbhdr.hdr.hwndFrom = bar.m_hWnd;
-    request.tbhdr.hdr.idFrom = kMenuBarID;
+    request.tbhdr.hdr.idFrom = kTrackingMenuBarID;
     request.nIndex = 1;
     // A close request with no popup open ends the bar's tracking.
     bar.m_nTrackButton = 1;
     bar.GetButton(1)->SetStyle(bar.GetButton(1)->GetStyle() | VXTBS_PRESSED);
     request.tbhdr.hdr.code = static_cast<UINT>(VXTBN_ENDMENU);
-    frame->SendMessage(WM_NOTIFY, kMenuBarID, reinterpret_cast<LPARAM>(&request));
+    frame->SendMessage(WM_NOTIFY, kTrackingMenuBarID, reinterpret_cast<LPARAM>(&request));
     EXPECT_EQ(-1, bar.m_nTrackButton);
     EXPECT_FALSE(bar.GetButton(1)->HasStyle(VXTBS_PRESSED));
 
@@ -439,7 +439,7 @@ TEST_F(MenuTrackingFixture, MenuRequestsReachTheFrameAsNotificationsAndAMenuHand
     request.tbhdr.hdr.code = static_cast<UINT>(VXTBN_TRACKMENU);
     request.nValue1 = static_cast<int>(reinterpret_cast<INT_PTR>(hOwn));
     request.nValue2 = -1;
-    frame->SendMessage(WM_NOTIFY, kMenuBarID, reinterpret_cast<LPARAM>(&request));
+    frame->SendMessage(WM_NOTIFY, kTrackingMenuBarID, reinterpret_cast<LPARAM>(&request));
     harness::PumpUntilIdle();
     EXPECT_EQ(std::vector<int>{1}, seen);
     EXPECT_EQ(std::vector<UINT>{ID_FRAMES_DOC_FIRST}, frame->commands);

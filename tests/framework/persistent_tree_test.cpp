@@ -1,6 +1,7 @@
 // The persistent tree: node codes, typed values, byte blocks and their chunks, the node pool, and round
 // trips through an INI file in a temporary folder and a scratch key under HKEY_CURRENT_USER.
 #include "utility/VXPersistentStrategy.h"
+#include "AssertCounting.h"
 #include "utility/VXPersistentTree.h"
 #include "utility/VXRegistry.h"
 
@@ -16,10 +17,7 @@
 
 namespace {
 
-int g_nAssertions = 0;
-void CountingAssertHook(LPCSTR, int, LPCSTR) { ++g_nAssertions; }
-
-std::vector<std::string> ToVector(const CStringList& list)
+std::vector<std::string> TreeToVector(const CStringList& list)
 {
   std::vector<std::string> result;
   for (POSITION pos = list.GetHeadPosition(); pos != NULL;)
@@ -45,7 +43,7 @@ std::string ValueOf(const VXPersistentTreeNode& node, LPCSTR lpszName)
   return strValue.str();
 }
 
-std::vector<BYTE> Bytes(size_t nCount)
+std::vector<BYTE> ByteRun(size_t nCount)
 {
   std::vector<BYTE> bytes(nCount);
   for (size_t i = 0; i < nCount; ++i)
@@ -131,7 +129,7 @@ TEST(PersistentTreeNode, NodesOfEitherLifetimeNeverLeaveDanglingLinks)
   EXPECT_EQ(pChild->GetParent(), (VXPersistentTreeNode*)NULL);
   CStringList path;
   pChild->GetPath(path);
-  EXPECT_EQ(ToVector(path), std::vector<std::string>({"Child"}));
+  EXPECT_EQ(TreeToVector(path), std::vector<std::string>({"Child"}));
 }
 
 TEST(PersistentTreeNode, PoolCreatesOnlyNodeClasses)
@@ -276,7 +274,7 @@ TEST(PersistentTreeBinary, LongBlocksAreStoredInPiecesOf250Letters)
 {
   VXPersistentTreeNode node;
   ASSERT_EQ(node.Create("Node", NULL), 0u);
-  std::vector<BYTE> b125 = Bytes(125), b126 = Bytes(126), b250 = Bytes(250), back;
+  std::vector<BYTE> b125 = ByteRun(125), b126 = ByteRun(126), b250 = ByteRun(250), back;
 
   EXPECT_EQ(node.SetBinaryValue("Plain", b125.data(), 125), 0u);
   EXPECT_EQ(ValueOf(node, "Plain").size(), 250u);
@@ -306,7 +304,7 @@ TEST(PersistentTreeBinary, AMissingOrUnusablePieceIsRejectedNotShifted)
 {
   VXPersistentTreeNode node;
   ASSERT_EQ(node.Create("Node", NULL), 0u);
-  std::vector<BYTE> b300 = Bytes(300), back;
+  std::vector<BYTE> b300 = ByteRun(300), back;
   ASSERT_EQ(node.SetBinaryValue("Blob", b300.data(), 300), 0u);
   ASSERT_EQ(ValueOf(node, "Blob_BinCount"), "3");
 
@@ -331,7 +329,7 @@ TEST(PersistentTreeBinary, SettingABlockAgainNeverReadsBackTheOldOne)
 {
   VXPersistentTreeNode node;
   ASSERT_EQ(node.Create("Node", NULL), 0u);
-  std::vector<BYTE> b3 = Bytes(3), b300 = Bytes(300), b600 = Bytes(600), back;
+  std::vector<BYTE> b3 = ByteRun(3), b300 = ByteRun(300), b600 = ByteRun(600), back;
   struct Step {
     const std::vector<BYTE>* block;
     int pieces;  // 0: one plain value
@@ -418,8 +416,8 @@ std::vector<std::string> NonBlankLines(const std::string& text)
 // A tree with every kind of value: DockState { Bar-0 { Inner }, Bar-1 }.
 struct SampleTree {
   VXPersistentTreeNode root;
-  std::vector<BYTE> small = Bytes(3);
-  std::vector<BYTE> big = Bytes(700);
+  std::vector<BYTE> small = ByteRun(3);
+  std::vector<BYTE> big = ByteRun(700);
   std::string longText = std::string(600, 'L') + "end";
 
   SampleTree()
@@ -512,7 +510,7 @@ TEST(PersistentIniStrategy, EveryValueKindRoundTripsIntoAFreshTree)
   // Children come back in the saved order.
   CStringList names;
   loaded.GetChildNames(names);
-  EXPECT_EQ(ToVector(names), std::vector<std::string>({"Bar-0", "Bar-1"}));
+  EXPECT_EQ(TreeToVector(names), std::vector<std::string>({"Bar-0", "Bar-1"}));
 }
 
 TEST(PersistentIniStrategy, LongValuesAndLongKeyListsAreReadWhole)
@@ -615,7 +613,7 @@ TEST(PersistentIniStrategy, LoadingNeedsTheNodesOwnSectionButNotItsChildren)
   ASSERT_TRUE(root.Load(&strategy));
   CStringList names;
   root.GetChildNames(names);
-  EXPECT_EQ(ToVector(names), std::vector<std::string>({"Gone", "Here", "AlsoAChild"}));
+  EXPECT_EQ(TreeToVector(names), std::vector<std::string>({"Gone", "Here", "AlsoAChild"}));
   EXPECT_EQ(root.FindChild("Gone")->GetValueCount(), 0);
   EXPECT_EQ(ValueOf(*root.FindChild("Here"), "v"), "1");
   EXPECT_EQ(ValueNames(root), std::vector<std::string>({"Ptn_Child3"}));
@@ -655,7 +653,7 @@ TEST(PersistentIniStrategy, SavingAgainDropsTheOldKeysOfTheNode)
   EXPECT_EQ(ValueNames(loaded), std::vector<std::string>({"New"}));
   CStringList names;
   loaded.GetChildNames(names);
-  EXPECT_EQ(ToVector(names), std::vector<std::string>({"B"}));
+  EXPECT_EQ(TreeToVector(names), std::vector<std::string>({"B"}));
   EXPECT_EQ(ValueOf(*loaded.FindChild("B"), "b"), "2");
 }
 
@@ -663,7 +661,7 @@ TEST(PersistentIniStrategy, AShorterByteBlockSavedOverALongerOneIsWhatLoadsBack)
 {
   TempFolder folder;
   VXPersistentIniStrategy strategy(folder.File("replace.ini"));
-  std::vector<BYTE> b300 = Bytes(300), b3 = Bytes(3), back;
+  std::vector<BYTE> b300 = ByteRun(300), b3 = ByteRun(3), back;
   {
     VXPersistentTreeNode root;
     root.Create("Toolbar", NULL);

@@ -1,5 +1,6 @@
 // The registry wrapper against a scratch key under HKEY_CURRENT_USER (removed again after each test).
 #include "utility/VXRegistry.h"
+#include "AssertCounting.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +8,6 @@
 #include <vector>
 
 namespace {
-
-// Counts failed debug assertions instead of failing the test, for the cases that expect one.
-int g_nAssertions = 0;
-void CountingAssertHook(LPCSTR, int, LPCSTR) { ++g_nAssertions; }
 
 class RegistryTest : public testing::Test {
  protected:

@@ -1,6 +1,7 @@
 // Arithmetic of the 3-D tab strip without windows: tab rectangles in the four orientations, the edge
 // line, where icon and label go, which tab a click lands on, and label fitting with injected text widths.
 #include "tabs/Tab3DGeometry.h"
+#include "RectText.h"
 #include "tabs/Tab3DLabelFit.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +10,6 @@
 #include <vector>
 
 namespace {
-
-std::string Str(const CRect& r)
-{
-    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-           std::to_string(r.bottom);
-}
 
 // Every character 7 pixels wide.
 int Width7(const CString& s)

@@ -3,6 +3,8 @@
 // label shortening and hiding as the strip narrows, tooltips with the full label, fonts and orientation
 // changes.
 #include "TabTestParent.h"
+#include "AssertCounting.h"
+#include "Colours.h"
 #include "framework_test_ids.h"
 #include "docking/VXAuxData.h"
 #include "harness/Harness.h"
@@ -18,10 +20,6 @@
 namespace {
 
 typedef TabTestParent::Message Msg;
-
-void CountingAssertHook(LPCSTR, int, LPCSTR) {}
-
-const COLORREF kBlack = RGB(0, 0, 0), kWhite = RGB(255, 255, 255);
 
 // The painted strip, read back from a memory DC.
 std::unique_ptr<harness::MemoryCanvas> Paint(VX3DTabControl& strip)
@@ -52,7 +50,7 @@ CRect ColourBox(const harness::MemoryCanvas& canvas, const CRect& rc, COLORREF c
     return n > 0 ? CRect(l, t, r, b) : CRect(0, 0, 0, 0);
 }
 
-CPoint Centre(const CRect& rc)
+CPoint TabCentre(const CRect& rc)
 {
     return CPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
 }
@@ -158,7 +156,7 @@ TEST_P(Tab3DOrientationTest, TheEdgeLineIsCoveredOnlyByTheActiveTabAndLabelsRunA
         EXPECT_EQ(canvas->Pixel(p.x, p.y), expected[i]) << "line " << i;
     }
     // Over a plain tab the black line is drawn; over the active tab's middle, its face covers it.
-    CPoint plain = Centre(TabRect(0)), active = Centre(TabRect(1));
+    CPoint plain = TabCentre(TabRect(0)), active = TabCentre(TabRect(1));
     CPoint onPlain = vertical ? CPoint(lines[3].left, plain.y) : CPoint(plain.x, lines[3].top);
     CPoint onActive = vertical ? CPoint(lines[3].left, active.y) : CPoint(active.x, lines[3].top);
     EXPECT_EQ(canvas->Pixel(onPlain.x, onPlain.y), kBlack);
@@ -199,13 +197,13 @@ TEST_F(Tab3DStripTest, ClicksActivateRequestFocusAndDoubleClicksReportTheTab)
 {
     Create(VX3DTCS_TOP, CRect(0, 0, 300, 30));
     AddTabs({"One", "Two", "Three"});
-    Click(Centre(TabRect(2)));
+    Click(TabCentre(TabRect(2)));
     EXPECT_EQ(m_parent.m_messages, (std::vector<Msg>{{WM_TABACTIVATED, 2}}));
     m_parent.m_messages.clear();
-    Click(Centre(TabRect(2)));
+    Click(TabCentre(TabRect(2)));
     EXPECT_EQ(m_parent.m_messages, (std::vector<Msg>{{WM_TABREACTIVATE, 2}}));
     m_parent.m_messages.clear();
-    Post(WM_LBUTTONDBLCLK, Centre(TabRect(0)), MK_LBUTTON);
+    Post(WM_LBUTTONDBLCLK, TabCentre(TabRect(0)), MK_LBUTTON);
     harness::PumpUntilIdle();
     EXPECT_EQ(m_parent.m_messages, (std::vector<Msg>{{WM_TABDBLCLICKED, 0}}));
     m_parent.m_messages.clear();
@@ -246,8 +244,8 @@ TEST_F(Tab3DStripTest, ADisabledTabIsDrawnEmbossedAndIgnoresClicks)
     m_strip.EnableTab(2, FALSE);
     EXPECT_FALSE(m_strip.IsTabEnabled(2));
     EXPECT_TRUE(m_strip.IsTabEnabled(1));
-    EXPECT_FALSE(m_strip.TabHitTest(2, Centre(TabRect(2))));
-    EXPECT_TRUE(m_strip.TabHitTest(1, Centre(TabRect(1))));
+    EXPECT_FALSE(m_strip.TabHitTest(2, TabCentre(TabRect(2))));
+    EXPECT_TRUE(m_strip.TabHitTest(1, TabCentre(TabRect(1))));
 
     auto canvas = Paint(m_strip);
     harness::SaveScreenshot(m_strip.m_hWnd, "tab3d_disabled");
@@ -267,12 +265,12 @@ TEST_F(Tab3DStripTest, ADisabledTabIsDrawnEmbossedAndIgnoresClicks)
     EXPECT_EQ(hiliteBox.left, shadowBox.left + 1);
     EXPECT_EQ(hiliteBox.top, shadowBox.top + 1);
 
-    Click(Centre(TabRect(2)));
-    Post(WM_LBUTTONDBLCLK, Centre(TabRect(2)), MK_LBUTTON);
+    Click(TabCentre(TabRect(2)));
+    Post(WM_LBUTTONDBLCLK, TabCentre(TabRect(2)), MK_LBUTTON);
     harness::PumpUntilIdle();
     EXPECT_TRUE(m_parent.m_messages.empty());
     m_strip.EnableTab(2, TRUE);
-    Click(Centre(TabRect(2)));
+    Click(TabCentre(TabRect(2)));
     EXPECT_EQ(m_parent.m_messages, (std::vector<Msg>{{WM_TABACTIVATED, 2}}));
 }
 
@@ -308,7 +306,7 @@ TEST_F(Tab3DStripTest, NarrowingShortensLabelsWithAnEllipsisAndTheTooltipShowsTh
     // The tooltip over the shortened tab: its full label, id = index + 1, its rectangle.
     TOOLINFO ti = {};
     ti.cbSize = sizeof ti;
-    EXPECT_EQ(m_strip.OnToolHitTest(Centre(TabRect(1)), &ti), 2);
+    EXPECT_EQ(m_strip.OnToolHitTest(TabCentre(TabRect(1)), &ti), 2);
     ASSERT_TRUE(ti.lpszText != NULL);
     EXPECT_STREQ(ti.lpszText, "Aerodynamics");
     EXPECT_EQ(ti.hwnd, m_strip.m_hWnd);
@@ -322,7 +320,7 @@ TEST_F(Tab3DStripTest, NarrowingShortensLabelsWithAnEllipsisAndTheTooltipShowsTh
     EXPECT_FALSE(m_strip.AreLabelsCut());
     EXPECT_EQ(Label(0), "Suspension");
     EXPECT_EQ(Label(1), "Aerodynamics");
-    EXPECT_EQ(m_strip.OnToolHitTest(Centre(TabRect(1)), NULL), -1);
+    EXPECT_EQ(m_strip.OnToolHitTest(TabCentre(TabRect(1)), NULL), -1);
 }
 
 TEST_F(Tab3DStripTest, WhenEvenEllipsesDoNotFitLabelsAreHiddenLeavingIcons)
@@ -347,7 +345,7 @@ TEST_F(Tab3DStripTest, WhenEvenEllipsesDoNotFitLabelsAreHiddenLeavingIcons)
     // Hidden labels give every tab a tooltip with its full label.
     TOOLINFO ti = {};
     ti.cbSize = sizeof ti;
-    EXPECT_EQ(m_strip.OnToolHitTest(Centre(TabRect(0)), &ti), 1);
+    EXPECT_EQ(m_strip.OnToolHitTest(TabCentre(TabRect(0)), &ti), 1);
     EXPECT_STREQ(ti.lpszText, "Suspension");
     std::free(ti.lpszText);
 }

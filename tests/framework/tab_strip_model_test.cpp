@@ -1,15 +1,13 @@
 // The tab strip's model: adding, inserting, deleting and renaming tabs, the active and selected tabs,
 // the messages to the parent, refused indexes, queries, traces and dumps.
 #include "TabTestParent.h"
+#include "AssertCounting.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-int g_nAssertions = 0;
-void CountingAssertHook(LPCSTR, int, LPCSTR) { ++g_nAssertions; }
 
 typedef TabTestParent::Message Msg;
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-const VXTabWndMetrics kMetrics = {16, 16, 16, 5};
+const VXTabWndMetrics kTabMetrics = {16, 16, 16, 5};
 
 TEST(TabWndGeometry, TheSplitterClampTakesTheUpperLimitFirstSoItNeverGoesNegative)
 {
@@ -58,7 +58,7 @@ void ExpectRect(const RECT& rc, LONG l, LONG t, LONG r, LONG b, const char* what
 TEST(TabWndGeometry, HorizontalBarOnlyLaysOutStripSplitterAndBarAlongTheBottom)
 {
     RECT rcClient = {0, 0, 500, 300};
-    VXTabWndLayout lay = VXLayoutTabWnd(rcClient, 440, kMetrics, TRUE, FALSE);
+    VXTabWndLayout lay = VXLayoutTabWnd(rcClient, 440, kTabMetrics, TRUE, FALSE);
     EXPECT_EQ(lay.nSplitterPos, 440);
     ExpectRect(lay.rcInside, 0, 0, 500, 284, "inside");
     ExpectRect(lay.rcStrip, 0, 284, 440, 300, "strip");
@@ -70,7 +70,7 @@ TEST(TabWndGeometry, HorizontalBarOnlyLaysOutStripSplitterAndBarAlongTheBottom)
 TEST(TabWndGeometry, BothBarsClampTheSplitterToTheInsideWidth)
 {
     RECT rcClient = {0, 0, 500, 300};
-    VXTabWndLayout lay = VXLayoutTabWnd(rcClient, 440, kMetrics, TRUE, TRUE);
+    VXTabWndLayout lay = VXLayoutTabWnd(rcClient, 440, kTabMetrics, TRUE, TRUE);
     EXPECT_EQ(lay.nSplitterPos, 424);
     ExpectRect(lay.rcInside, 0, 0, 484, 284, "inside");
     ExpectRect(lay.rcStrip, 0, 284, 424, 300, "strip");
@@ -81,10 +81,10 @@ TEST(TabWndGeometry, BothBarsClampTheSplitterToTheInsideWidth)
 TEST(TabWndGeometry, WithoutAHorizontalBarTheStripTakesTheWholeWidth)
 {
     RECT rcClient = {0, 0, 500, 300};
-    VXTabWndLayout lay = VXLayoutTabWnd(rcClient, 123, kMetrics, FALSE, TRUE);
+    VXTabWndLayout lay = VXLayoutTabWnd(rcClient, 123, kTabMetrics, FALSE, TRUE);
     ExpectRect(lay.rcStrip, 0, 284, 484, 300, "strip");
     ExpectRect(lay.rcHScroll, 0, 0, 0, 0, "no horizontal bar");
-    lay = VXLayoutTabWnd(rcClient, 123, kMetrics, FALSE, FALSE);
+    lay = VXLayoutTabWnd(rcClient, 123, kTabMetrics, FALSE, FALSE);
     ExpectRect(lay.rcInside, 0, 0, 500, 284, "neither bar: the window fills the width");
     ExpectRect(lay.rcStrip, 0, 284, 500, 300, "strip");
 }
@@ -93,7 +93,7 @@ TEST(TabWndGeometry, ANarrowWindowGivesTheStripNoWidthRatherThanANegativeOne)
 {
     for (int cx : {60, 45, 10}) {
         RECT rcClient = {0, 0, cx, 100};
-        VXTabWndLayout lay = VXLayoutTabWnd(rcClient, 200, kMetrics, TRUE, FALSE);
+        VXTabWndLayout lay = VXLayoutTabWnd(rcClient, 200, kTabMetrics, TRUE, FALSE);
         EXPECT_EQ(lay.nSplitterPos, 0) << cx;
         EXPECT_EQ(lay.rcStrip.right - lay.rcStrip.left, 0) << cx;
         EXPECT_EQ(lay.rcSplitter.left, 0) << cx;

@@ -10,7 +10,7 @@ constexpr COLORREF kCanvas = RGB(255, 0, 255);
 
 // Where the probes look on a 23 x 22 button of the first image (a dark block at image x 4..11, y 4..10):
 // the image sits at (3, 3), one pixel further when the face is sunken.
-struct Probe {
+struct PixelProbe {
     int x;
     int y;
     COLORREF (*colour)();
@@ -28,7 +28,7 @@ struct FaceCase {
     DWORD dwExStyle;
     DWORD dwStyle;
     BOOL bConfigMode;
-    std::vector<Probe> probes;
+    std::vector<PixelProbe> probes;
 };
 
 }  // namespace
@@ -198,7 +198,7 @@ TEST_F(ToolBarButtonFixture, TheFaceShowsEachStateInBothLooks)
         pButton->SetStyle(c.dwStyle);
         DibCanvas canvas(40, 30, kCanvas);
         PaintButton(pButton, canvas);
-        for (const Probe& probe : c.probes)
+        for (const PixelProbe& probe : c.probes)
             EXPECT_EQ(probe.colour(), canvas.Pixel(probe.x, probe.y))
                 << c.name << ": " << probe.what << " at " << probe.x << ", " << probe.y;
         EXPECT_EQ(kCanvas, canvas.Pixel(23, 0)) << c.name << ": nothing right of the button";

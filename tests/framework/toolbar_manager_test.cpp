@@ -13,7 +13,7 @@
 
 namespace {
 
-const UINT kBarID = 3260;
+const UINT kManagedBarID = 3260;
 
 struct ManagerFixture : ::testing::Test {
     CFrameWnd* frame = nullptr;
@@ -76,12 +76,12 @@ TEST_F(ManagerFixture, CustomisableToolbarsHaveTheirTypeIdAndOtherBarsNone)
 TEST_F(ManagerFixture, ARecordOfTheCustomTypeRecreatesTheToolbarInTheFrame)
 {
     VXControlBarInfo info;
-    Fill(info, VXToolBarManager::kCustomToolBarTypeID, kBarID);
+    Fill(info, VXToolBarManager::kCustomToolBarTypeID, kManagedBarID);
     CControlBar* pBar = manager->CreateControlBar(&info);
     ASSERT_TRUE(pBar != nullptr);
     ASSERT_TRUE(pBar->IsKindOf(RUNTIME_CLASS(VXCustomToolBar)));
     auto* pCustom = static_cast<VXCustomToolBar*>(pBar);
-    EXPECT_EQ(static_cast<int>(kBarID), pCustom->GetDlgCtrlID());
+    EXPECT_EQ(static_cast<int>(kManagedBarID), pCustom->GetDlgCtrlID());
     EXPECT_EQ(frame, pCustom->GetParent());
     CString text;
     pCustom->GetWindowText(text);
@@ -90,20 +90,20 @@ TEST_F(ManagerFixture, ARecordOfTheCustomTypeRecreatesTheToolbarInTheFrame)
     EXPECT_EQ(manager.get(), pCustom->m_pManager);
     EXPECT_EQ(static_cast<DWORD>(CBRS_EX_FLAT | CBRS_EX_ONEAXISSIZE), pCustom->GetExBarStyle());  // one-axis sizing always added
     EXPECT_TRUE(pCustom->GetStyle() & WS_VISIBLE);
-    EXPECT_EQ(frame->GetControlBar(kBarID), pBar);
+    EXPECT_EQ(frame->GetControlBar(kManagedBarID), pBar);
 }
 
 TEST_F(ManagerFixture, OtherRecordsAndIdsTheFrameUsesCreateNothing)
 {
     VXControlBarInfo plain;
-    Fill(plain, 0, kBarID);
+    Fill(plain, 0, kManagedBarID);
     EXPECT_EQ(nullptr, manager->CreateControlBar(&plain));
     EXPECT_EQ(nullptr, manager->CreateControlBar(nullptr));
     VXControlBarInfo first;
-    Fill(first, VXToolBarManager::kCustomToolBarTypeID, kBarID);
+    Fill(first, VXToolBarManager::kCustomToolBarTypeID, kManagedBarID);
     ASSERT_TRUE(manager->CreateControlBar(&first) != nullptr);
     VXControlBarInfo again;
-    Fill(again, VXToolBarManager::kCustomToolBarTypeID, kBarID);
+    Fill(again, VXToolBarManager::kCustomToolBarTypeID, kManagedBarID);
     EXPECT_EQ(nullptr, manager->CreateControlBar(&again));
     VXToolBarManager noFrame;
     EXPECT_EQ(nullptr, noFrame.CreateControlBar(&first));

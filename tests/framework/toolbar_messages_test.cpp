@@ -13,7 +13,7 @@
 
 namespace {
 
-const UINT kBarID = 3280;
+const UINT kMessagesBarID = 3280;
 const UINT kPlacedID = 3281;
 const COLORREF kNewFace = RGB(30, 150, 70);
 
@@ -70,7 +70,7 @@ struct BarFixture : ::testing::Test {
     }
     BOOL CreateBar(DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP)
     {
-        return bar.Create(frame, dwStyle, kBarID) && bar.LoadToolBar(IDR_SVC_TOOLBAR);
+        return bar.Create(frame, dwStyle, kMessagesBarID) && bar.LoadToolBar(IDR_SVC_TOOLBAR);
     }
     // The control's notification window, read by swapping it and putting it back.
     HWND NotifyWindow()
@@ -131,7 +131,7 @@ TEST_F(BarFixture, TheFramesColourUpdateReachesTheSharedColoursToolbarsAndImageM
     ASSERT_TRUE(ownImages.GetBmpMgr()->AddToolBar(MAKEINTRESOURCE(IDR_SVC_TOOLBAR)));
     shared1.SetBmpMgr(sharedMgr.get());
     shared2.SetBmpMgr(sharedMgr.get());
-    UINT nID = kBarID + 1;
+    UINT nID = kMessagesBarID + 1;
     for (VXCustomToolBar* pBar : {&ownImages, &shared1, &shared2})
         ASSERT_TRUE(pBar->Create(frame, "Custom", WS_CHILD | WS_VISIBLE | CBRS_TOP, 0, nID++));
 
@@ -165,7 +165,7 @@ TEST_F(BarFixture, ADynamicBarIsRepaintedWhenItsSizeChanges)
     };
     for (const Case& c : cases) {
         VXToolBar sized;
-        ASSERT_TRUE(sized.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_BORDER_TOP | c.dwBarStyle, kBarID));
+        ASSERT_TRUE(sized.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_BORDER_TOP | c.dwBarStyle, kMessagesBarID));
         sized.SetWindowPos(nullptr, 0, 0, 200, 30, SWP_NOZORDER | SWP_NOACTIVATE);
         harness::PumpUntilIdle();
         sized.ValidateRect(nullptr);

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr UINT kStandardBar = 100;
-const UINT kStandardIds[] = {ID_SVC_CMD_A, 0, ID_SVC_CMD_B};
+constexpr UINT kDialogStandardBar = 100;
+const UINT kDialogStandardIds[] = {ID_SVC_CMD_A, 0, ID_SVC_CMD_B};
 
 void PostKey(HWND hWnd, UINT nKey)
 {
@@ -51,9 +51,9 @@ struct ToolBarsDialogFixture : ToolBarManagerFixture {
     void SetUp() override
     {
         ToolBarManagerFixture::SetUp();
-        manager->DefineToolBar(kStandardBar, "Standard", 3, kStandardIds, CBRS_ALIGN_ANY, kTopDock, 0, TRUE, TRUE);
+        manager->DefineToolBar(kDialogStandardBar, "Standard", 3, kDialogStandardIds, CBRS_ALIGN_ANY, kTopDock, 0, TRUE, TRUE);
         manager->AttachToolBars();
-        standard = manager->FindToolBar(kStandardBar);
+        standard = manager->FindToolBar(kDialogStandardBar);
         mine = manager->CreateUserToolBar("Mine");
         ASSERT_TRUE(standard && mine);
         const UINT ids[] = {ID_SVC_CMD_E};

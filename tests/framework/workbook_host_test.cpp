@@ -2,8 +2,10 @@
 // margins, hit tests and paint order as tables; then the drawing of a row of tabs and the client border into
 // a memory canvas, read back pixel by pixel.
 #include "frames/WorkbookGeometry.h"
+#include "Colours.h"
 #include "frames/WorkbookTabPaint.h"
 #include "harness/Harness.h"
+#include "RectText.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +13,6 @@
 #include <vector>
 
 namespace {
-
-std::string Str(const CRect& r)
-{
-    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-           std::to_string(r.bottom);
-}
 
 std::string Str(const POINT* pts, int n)
 {
@@ -222,15 +218,13 @@ TEST(WorkbookGeometry, TheActiveTabIsPaintedLastAndHiddenOnesNever)
 
 namespace {
 
-const COLORREF kWhite = RGB(255, 255, 255);
-const COLORREF kBlack = RGB(0, 0, 0);
-const COLORREF kShadow = RGB(128, 128, 128);
-const COLORREF kCanvas = RGB(0, 0, 255);  // distinct from every colour the tabs use
+const COLORREF kBookShadow = RGB(128, 128, 128);
+const COLORREF kBookCanvas = RGB(0, 0, 255);  // distinct from every colour the tabs use
 
 struct PaintFixture {
     CPen highlight{PS_SOLID, 1, kWhite};
     CPen dark{PS_SOLID, 1, kBlack};
-    CPen shadow{PS_SOLID, 1, kShadow};
+    CPen shadow{PS_SOLID, 1, kBookShadow};
     VXWorkbookPens pens{&highlight, &dark, &shadow};
     CFont font;
     PaintFixture() { font.Attach(::GetStockObject(DEFAULT_GUI_FONT)); }
@@ -267,7 +261,7 @@ int InkIn(const harness::MemoryCanvas& canvas, const CRect& r)
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x) {
             const COLORREF c = canvas.Pixel(x, y);
-            if (c != face && c != kCanvas)
+            if (c != face && c != kBookCanvas)
                 ++ink;
         }
     return ink;
@@ -278,7 +272,7 @@ int InkIn(const harness::MemoryCanvas& canvas, const CRect& r)
 TEST(WorkbookTabPaint, TabFaceEdgesAndCutCorners)
 {
     PaintFixture f;
-    harness::MemoryCanvas canvas(200, 60, kCanvas);
+    harness::MemoryCanvas canvas(200, 60, kBookCanvas);
     const CRect client(10, 0, 190, 20);
     POINT pts[VX_WORKBOOK_TAB_POINTS];
     VXWorkbookTabPolygon(client, 0, false, Metrics(60), pts);  // 10,24 .. 70,47
@@ -292,13 +286,13 @@ TEST(WorkbookTabPaint, TabFaceEdgesAndCutCorners)
     } cases[] = {
         {"face", 40, 35, face},
         {"lit left edge", 10, 30, kWhite},
-        {"shadow inside the bottom", 40, 45, kShadow},
+        {"shadow inside the bottom", 40, 45, kBookShadow},
         {"dark bottom", 40, 46, kBlack},
         {"dark right edge", 69, 35, kBlack},
-        {"shadow inside the right edge", 68, 35, kShadow},
-        {"cut lower-left corner", 10, 46, kCanvas},
-        {"cut lower-right corner", 70, 46, kCanvas},
-        {"gap above the tab", 40, 22, kCanvas},
+        {"shadow inside the right edge", 68, 35, kBookShadow},
+        {"cut lower-left corner", 10, 46, kBookCanvas},
+        {"cut lower-right corner", 70, 46, kBookCanvas},
+        {"gap above the tab", 40, 22, kBookCanvas},
     };
     for (const Case& c : cases)
         EXPECT_EQ(canvas.Pixel(c.x, c.y), c.colour) << c.name;
@@ -321,14 +315,14 @@ TEST(WorkbookTabPaint, TheActiveTabLiesOverItsNeighbours)
     };
     // Where the raised middle tab's right edge overlaps the third tab's lit left edge.
     const int overlapX = client.left + 2 * w;
-    harness::MemoryCanvas inFront(300, 60, kCanvas);
+    harness::MemoryCanvas inFront(300, 60, kBookCanvas);
     paint(inFront, VXWorkbookPaintOrder(tabs, 1));
-    EXPECT_EQ(inFront.Pixel(overlapX, 34), kShadow);
+    EXPECT_EQ(inFront.Pixel(overlapX, 34), kBookShadow);
     EXPECT_EQ(inFront.Pixel(overlapX + 1, 34), kBlack);
     // And its left overhang covers the first tab's right edge.
     EXPECT_EQ(inFront.Pixel(client.left + w - 1, 34), ::GetSysColor(COLOR_BTNFACE));
     // Painted in array order only, the third tab would hide it.
-    harness::MemoryCanvas arrayOrder(300, 60, kCanvas);
+    harness::MemoryCanvas arrayOrder(300, 60, kBookCanvas);
     paint(arrayOrder, {0, 1, 2});
     EXPECT_EQ(arrayOrder.Pixel(overlapX, 34), kWhite);
 }
@@ -351,7 +345,7 @@ TEST(WorkbookTabPaint, LabelIsCutToItsRectangleAndTheIconDrawnBeforeIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        harness::MemoryCanvas canvas(300, 60, kCanvas);
+        harness::MemoryCanvas canvas(300, 60, kBookCanvas);
         canvas.dc().SetBkMode(TRANSPARENT);
         POINT pts[VX_WORKBOOK_TAB_POINTS];
         VXWorkbookTabPolygon(client, 0, false, Metrics(90), pts);
@@ -379,7 +373,7 @@ TEST(WorkbookTabPaint, LabelIsCutToItsRectangleAndTheIconDrawnBeforeIt)
 TEST(WorkbookTabPaint, ClientBorderIsRaisedAroundTheClientWithASeparatorAtTheTop)
 {
     PaintFixture f;
-    harness::MemoryCanvas canvas(200, 150, kCanvas);
+    harness::MemoryCanvas canvas(200, 150, kBookCanvas);
     const CRect margins = VXWorkbookMargins(TRUE);
     const CRect client(20, 20, 180, 110);  // L, T, R, B
     VXDrawWorkbookClientBorder(&canvas.dc(), client, margins, f.pens);
@@ -388,16 +382,16 @@ TEST(WorkbookTabPaint, ClientBorderIsRaisedAroundTheClientWithASeparatorAtTheTop
         int x, y;
         COLORREF colour;
     } cases[] = {
-        {"inner bottom", 100, 114, kShadow},
-        {"inner right", 184, 60, kShadow},
+        {"inner bottom", 100, 114, kBookShadow},
+        {"inner right", 184, 60, kBookShadow},
         {"outer top", 100, 15, kWhite},
         {"outer left", 15, 60, kWhite},
         {"outer bottom", 100, 115, kBlack},
         {"outer right", 185, 60, kBlack},
-        {"separator", 10, 7, kShadow},
+        {"separator", 10, 7, kBookShadow},
         {"separator's lit line", 10, 8, kWhite},
-        {"separator reaches the right margin", 192, 7, kShadow},
-        {"inside the client untouched", 100, 60, kCanvas},
+        {"separator reaches the right margin", 192, 7, kBookShadow},
+        {"inside the client untouched", 100, 60, kBookCanvas},
     };
     for (const Case& c : cases)
         EXPECT_EQ(canvas.Pixel(c.x, c.y), c.colour) << c.name;

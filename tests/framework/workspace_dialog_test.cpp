@@ -47,7 +47,7 @@ HWND ListOf(HWND hDlg)
     return ::GetDlgItem(hDlg, IDC_VXWS_LIST);
 }
 
-void PostKey(HWND hWnd, UINT nKey, bool bAlt = false)
+void PostDialogKey(HWND hWnd, UINT nKey, bool bAlt = false)
 {
     ::PostMessage(hWnd, bAlt ? WM_SYSKEYDOWN : WM_KEYDOWN, nKey, bAlt ? (1 << 29) : 0);
 }
@@ -65,7 +65,7 @@ void TypeAndEnter(HWND hDlg, const char* text)
     HWND hEdit = ::GetDlgItem(ListOf(hDlg), VXLBE_EDIT_ID);
     ASSERT_NE(nullptr, hEdit);
     ::SetWindowTextA(hEdit, text);
-    PostKey(hEdit, VK_RETURN);
+    PostDialogKey(hEdit, VK_RETURN);
 }
 
 // The dialog on caller's lists; the caption tells its mode ("Open Workspace", "Save Workspace").
@@ -191,7 +191,7 @@ TEST(WorkspaceManagerDialog, AnAddedNameAnsweredYesIsSavedUnderAndAnsweredNoLeav
     for (bool yes : {true, false}) {
         DialogRun run({"A", "B"});
         std::string question, list;
-        harness::WhenModal([&](HWND hDlg) { PostKey(ListOf(hDlg), VK_INSERT); }, kSave);
+        harness::WhenModal([&](HWND hDlg) { PostDialogKey(ListOf(hDlg), VK_INSERT); }, kSave);
         harness::WhenModal([&](HWND hDlg) { TypeAndEnter(hDlg, "Fresh"); }, kSave);
         harness::WhenModal(
             [&](HWND hBox) {
@@ -254,13 +254,13 @@ TEST(WorkspaceManagerDialog, DeletesMovesAndRenamesComeBackInTheOrderShown)
     harness::WhenModal(
         [&](HWND hDlg) {
             ::SendMessage(ListOf(hDlg), LB_SETCURSEL, 1, 0);
-            PostKey(ListOf(hDlg), VK_DELETE);
+            PostDialogKey(ListOf(hDlg), VK_DELETE);
         },
         kOpen);
     harness::WhenModal(
         [&](HWND hDlg) {
             ::SendMessage(ListOf(hDlg), LB_SETCURSEL, 1, 0);
-            PostKey(ListOf(hDlg), VK_DOWN, true);
+            PostDialogKey(ListOf(hDlg), VK_DOWN, true);
         },
         kOpen);
     harness::WhenModal([&](HWND hDlg) { StartEditing(hDlg, 1); }, kOpen);
@@ -288,7 +288,7 @@ TEST(WorkspaceManagerDialog, ARenamedWorkspaceDeletedLaterIsDeletedUnderItsStore
     harness::WhenModal(
         [&](HWND hDlg) {
             ::SendMessage(ListOf(hDlg), LB_SETCURSEL, 0, 0);
-            PostKey(ListOf(hDlg), VK_DELETE);
+            PostDialogKey(ListOf(hDlg), VK_DELETE);
         },
         kOpen);
     harness::WhenModal([&](HWND hDlg) { harness::ClickButton(hDlg, IDC_VXWS_DONE); }, kOpen);
@@ -344,13 +344,13 @@ TEST_F(DialogThroughManager, DeletingTwoWorkspacesAndPressingDoneDeletesThemAndT
     harness::WhenModal(
         [&](HWND hDlg) {
             ::SendMessage(ListOf(hDlg), LB_SETCURSEL, 0, 0);
-            PostKey(ListOf(hDlg), VK_DELETE);
+            PostDialogKey(ListOf(hDlg), VK_DELETE);
         },
         kOpen);
     harness::WhenModal(
         [&](HWND hDlg) {
             ::SendMessage(ListOf(hDlg), LB_SETCURSEL, 0, 0);
-            PostKey(ListOf(hDlg), VK_DELETE);
+            PostDialogKey(ListOf(hDlg), VK_DELETE);
         },
         kOpen);
     harness::WhenModal([&](HWND hDlg) { harness::ClickButton(hDlg, IDC_VXWS_DONE); }, kOpen);
@@ -374,7 +374,7 @@ TEST(WorkspaceManagerDialog, ANameInsertedWhileOnlyOpeningIsDroppedWithoutAQuest
 {
     DialogRun run({"A"});
     std::string list;
-    harness::WhenModal([&](HWND hDlg) { PostKey(ListOf(hDlg), VK_INSERT); }, kOpen);
+    harness::WhenModal([&](HWND hDlg) { PostDialogKey(ListOf(hDlg), VK_INSERT); }, kOpen);
     harness::WhenModal([&](HWND hDlg) { TypeAndEnter(hDlg, "New"); }, kOpen);
     harness::WhenModal(
         [&](HWND hDlg) {
@@ -394,7 +394,7 @@ TEST_F(DialogThroughManager, SaveAsInRegistryModeSavesUnderANameAddedInTheDialog
     ASSERT_NE(nullptr, Open(textTemplate, WriteDocument("fresh.wtx", "fresh")));
     ASSERT_TRUE(manager->SaveWorkspace("Old"));
     std::string question;
-    harness::WhenModal([&](HWND hDlg) { PostKey(ListOf(hDlg), VK_INSERT); }, kSave);
+    harness::WhenModal([&](HWND hDlg) { PostDialogKey(ListOf(hDlg), VK_INSERT); }, kSave);
     harness::WhenModal([&](HWND hDlg) { TypeAndEnter(hDlg, "Fresh"); }, kSave);
     harness::WhenModal(
         [&](HWND hBox) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-std::string Text(HWND hWnd)
+std::string TextOf(HWND hWnd)
 {
     char text[512] = {};
     ::GetWindowTextA(hWnd, text, sizeof text);
@@ -22,10 +22,10 @@ std::string Text(HWND hWnd)
 }
 
 // The text of a message box (its static text).
-std::string MessageText(HWND hBox)
+std::string BoxText(HWND hBox)
 {
     HWND hText = ::GetDlgItem(hBox, 0xFFFF);
-    return hText ? Text(hText) : std::string();
+    return hText ? TextOf(hText) : std::string();
 }
 
 struct MenuItem {
@@ -176,7 +176,7 @@ TEST_F(WorkspaceManagerFixture, ARecentEntryIsOpenedByItsCommandAndAFailedOpenRe
 
     std::vector<std::string> messages;
     harness::WhenModal([&](HWND hBox) {
-        messages.push_back(MessageText(hBox));
+        messages.push_back(BoxText(hBox));
         harness::ClickButton(hBox, IDOK);
     });
     frame->SendMessage(WM_COMMAND, ID_WORKSPACE_OPEN_FIRST);
@@ -228,7 +228,7 @@ TEST_F(WorkspaceManagerFixture, AFailedSaveShowsAMessageAndChangesNeitherNameNor
     const std::string before = RecentList();
     std::vector<std::string> messages;
     harness::WhenModal([&](HWND hBox) {
-        messages.push_back(MessageText(hBox));
+        messages.push_back(BoxText(hBox));
         harness::ClickButton(hBox, IDOK);
     });
     const std::string bad = folder + "no such folder\\bad.wsp";
@@ -310,7 +310,7 @@ TEST_F(WorkspaceManagerFixture, RegistryWorkspaceNamesWithABackslashOrOfTheRecen
     for (const char* name : {"A\\B", "__MRURegList", "__MRUFileList"}) {
         std::string message;
         harness::WhenModal([&](HWND hBox) {
-            message = MessageText(hBox);
+            message = BoxText(hBox);
             harness::ClickButton(hBox, IDOK);
         });
         EXPECT_FALSE(manager->SaveWorkspace(name)) << name;
@@ -353,7 +353,7 @@ TEST_F(WorkspaceManagerFixture, SaveAsAsksForAFileOfferingWorkspacesAndAllFilesA
     std::string title;
     harness::WhenModal(
         [&](HWND hDlg) {
-            title = Text(hDlg);
+            title = TextOf(hDlg);
             harness::ClickButton(hDlg, IDCANCEL);
         },
         "Open Workspace", 15000);
@@ -380,7 +380,7 @@ TEST_F(WorkspaceManagerFixture, OpenInRegistryModeGoesThroughTheWorkspaceManager
                 ::SendMessage(hList, LB_GETTEXT, (WPARAM)i, (LPARAM)text);
                 shown.push_back(text);
             }
-            shown.push_back(Text(::GetDlgItem(hDlg, IDC_VXWS_ACTIVE)));
+            shown.push_back(TextOf(::GetDlgItem(hDlg, IDC_VXWS_ACTIVE)));
             ::SendMessage(hList, LB_SETCURSEL, 1, 0);
             harness::ClickButton(hDlg, IDC_VXWS_OPEN);
         },

@@ -15,7 +15,7 @@ void Fill(CStringList& list, std::initializer_list<const char*> names)
         list.AddTail(name);
 }
 
-std::string Joined(const CStringList& list)
+std::string JoinedNames(const CStringList& list)
 {
     std::string text;
     for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
@@ -48,7 +48,7 @@ TEST(WorkspaceRecentList, ANameGoesFirstOnceAndTheListKeepsItsLimit)
         CStringList list;
         Fill(list, c.before);
         VXAddToMRUList(c.added, list, c.limit);
-        EXPECT_EQ(c.after, Joined(list)) << "adding " << c.added;
+        EXPECT_EQ(c.after, JoinedNames(list)) << "adding " << c.added;
     }
 }
 
@@ -58,7 +58,7 @@ TEST(WorkspaceRecentList, RemovingANameThatIsNotListedSaysSo)
     Fill(list, {"A", "B"});
     EXPECT_FALSE(VXRemoveFromMRUList("C", list));
     EXPECT_TRUE(VXRemoveFromMRUList("A", list));
-    EXPECT_EQ("B", Joined(list));
+    EXPECT_EQ("B", JoinedNames(list));
 }
 
 TEST(WorkspaceRecentList, ValueNamesAndMenuTextsAreNumberedAsStored)

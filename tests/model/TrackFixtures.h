@@ -5,8 +5,12 @@
 #include "Units.h"
 
 #include <cmath>
+#include <memory>
 
 namespace track_fixtures {
+
+// An empty track of its own.
+inline std::unique_ptr<CTrack> NewTrack() { return std::unique_ptr<CTrack>(new CTrack); }
 
 // A point with its direction, its leaving and arriving tangent lengths and its width.
 inline CControlPoint MakePoint(float x, float y, float dx, float dy, float forward, float reverse, float width)

@@ -2,6 +2,7 @@
 // the final drive to the driven wheels, the clutch and the torque converter at known slips, the
 // differentials' torque split, shifts with their shift time and missed shifts, and refused set-ups.
 #include "Drivetrain.h"
+#include "NonFinite.h"
 
 #include "shell/Assert.h"
 #include "DrivetrainFixture.h"
@@ -15,7 +16,6 @@
 namespace {
 
 const float kDt = 0.001f;
-const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 }  // namespace
 

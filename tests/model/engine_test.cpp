@@ -1,6 +1,7 @@
 // The engine for one force evaluation: run set-up and its refusals, torque from throttle and curve
 // torque down to engine braking, fuel, the rev limiter, and the throttle for a wanted torque.
 #include "Engine.h"
+#include "NonFinite.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 
 namespace {
 
-const float kNaN = std::numeric_limits<float>::quiet_NaN();
 const float kStep = 0.001f;
 
 // 7000 rpm redline, 350 cubic inches: redline 733.038 rad/s, braking coefficient 0.4025.

@@ -1,6 +1,7 @@
 // A value that leaves the range of numbers in any part of the car's state ends the run at the step it
 // happens in, with the run's own failure, whichever component holds it.
 #include "AI.h"
+#include "NonFinite.h"
 #include "RigidBody.h"
 #include "RunDocument.h"
 #include "SimTest.h"
@@ -13,9 +14,6 @@
 #include <memory>
 
 namespace {
-
-const float kNaN = std::numeric_limits<float>::quiet_NaN();
-const float kInf = std::numeric_limits<float>::infinity();
 
 // The Formula 1 car on a 600 ft circle, run set up.
 std::unique_ptr<CRunDocument> PreparedOnCircle()

@@ -20,16 +20,16 @@ const float kLightLoad = 20.0f;      // lb
 const float kSettleTime = 1.0f;      // s of the timed lap left out: the car settles after the start
 const float kMeasuredTime = 1.5f;    // s measured after that
 
-struct CircleRun {
+struct RingingRun {
     std::unique_ptr<CRunDocument> doc;
     int first = 0, last = 0;  // samples [first, last) of the timed lap, one per physics step
 };
 
 // The Formula 1 car driven on the circle until kSettleTime + kMeasuredTime into its timed lap, every
 // physics step sampled.
-CircleRun RunOnCircle()
+RingingRun RunOnCircle()
 {
-    CircleRun run;
+    RingingRun run;
     run.doc.reset(new CRunDocument);
     CRunDocument& doc = *run.doc;
     EXPECT_EQ(0, ApplyRunPresets(doc, CRunPresetIds(), nullptr));
@@ -49,7 +49,7 @@ CircleRun RunOnCircle()
     return run;
 }
 
-const float* Loads(const CircleRun& run, int corner)
+const float* Loads(const RingingRun& run, int corner)
 {
     return run.doc->m_Results.GetChannel(CornerChannelId(corner, CORNER_VERTICAL_LOAD));
 }
@@ -58,7 +58,7 @@ const float* Loads(const CircleRun& run, int corner)
 
 TEST(LapRunRinging, SteadyCorneringOnACircleKeepsEveryTireLoaded)
 {
-    const CircleRun run = RunOnCircle();
+    const RingingRun run = RunOnCircle();
     ASSERT_GT(run.last, run.first);
     const CResults& results = run.doc->m_Results;
     const float* lateral = results.GetChannel(CHANNEL_LATERAL_ACC);
@@ -81,7 +81,7 @@ TEST(LapRunRinging, SteadyCorneringOnACircleKeepsEveryTireLoaded)
 
 TEST(LapRunRinging, SteadyCorneringLoadsDoNotSwingFromStepToStep)
 {
-    const CircleRun run = RunOnCircle();
+    const RingingRun run = RunOnCircle();
     ASSERT_GT(run.last, run.first + 2);
     // The load's second difference from step to step against the load itself: a smooth load has next to
     // none; a load that rings at a few steps' period swings by a large share of itself every step.

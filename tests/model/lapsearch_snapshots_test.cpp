@@ -16,7 +16,7 @@
 
 namespace {
 
-const int kRecords = AI_NUM_STEP_RECORDS;
+const int kStepRecords = AI_NUM_STEP_RECORDS;
 
 std::unique_ptr<CRunDocument> FormulaOneAtMonza()
 {
@@ -39,21 +39,21 @@ TEST(LapSearchSnapshots, AfterASearchEachSnapshotInItsBrakingZoneIsWhereTheBrake
         if (state == SEARCH_RUN && g_SearchState == SEARCH_ESTIMATE)
             failing = g_SearchRecord;
         if (state == SEARCH_BRAKE_POINT && g_SearchState == SEARCH_NEXT &&
-            (failing - g_SearchCandidate + kRecords) % kRecords > 100)
+            (failing - g_SearchCandidate + kStepRecords) % kStepRecords > 100)
             start = g_SearchCandidate;
     }
     ASSERT_GE(start, 0);
     SettleDeferredRecords();
-    const int length = (failing - start + kRecords) % kRecords;
+    const int length = (failing - start + kStepRecords) % kStepRecords;
     // Drive the braking zone again from its start: at every record the car must stand exactly as that
     // record's snapshot holds it. A snapshot left from the run before the zone was braked holds the car
     // further on and faster.
     static CStepRecord driven;
     const int checks[] = {1, length / 2, length};
     for (int offset : checks) {
-        const int k = (start + offset) % kRecords;
+        const int k = (start + offset) % kStepRecords;
         g_AI.RestoreStep(start);
-        for (int i = start; i != k; i = (i + 1) % kRecords)
+        for (int i = start; i != k; i = (i + 1) % kStepRecords)
             RunRecord(i);
         g_AI.SaveStepTo(driven);
         EXPECT_TRUE(SameModel(driven, g_AI.m_StepLog[k])) << "record " << offset << " of " << length;
@@ -84,12 +84,12 @@ TEST(LapSearchAttempts, EveryAttemptEndsAsAFullReplayOfItsRecordsWould)
         g_AI.SaveStepTo(attempt);
         // Brake from c through q as the attempt did (a passing attempt has put back its first records'
         // controls), replay every record, and put the controls back as the search left them.
-        for (int k = 0, i = c; k < s; ++k, i = (i + 1) % kRecords)
+        for (int k = 0, i = c; k < s; ++k, i = (i + 1) % kStepRecords)
             controls[k] = CSavedControls{{g_AI.m_StepLog[i].throttle, g_AI.m_StepLog[i].brake, 0.0f, 0.0f}};
         SetControls(c, q, 0.0f, 1.0f);
         const int full = ReplayRange(c, q);
         g_AI.SaveStepTo(replayed);
-        for (int k = 0, i = c; k < s; ++k, i = (i + 1) % kRecords) {
+        for (int k = 0, i = c; k < s; ++k, i = (i + 1) % kStepRecords) {
             g_AI.m_StepLog[i].throttle = controls[k].value[0];
             g_AI.m_StepLog[i].brake = controls[k].value[1];
         }
@@ -118,7 +118,7 @@ TEST(LapSearchAttempts, AfterASearchTheResultsHoldNoSampleOfADiscardedEarlierBra
         if (state == SEARCH_BRAKE_POINT) {
             const int c = StepBack(r, s);
             q = g_SearchRecord;
-            if (c >= 0 && (earliest < 0 || (q - c + kRecords) % kRecords > (q - earliest + kRecords) % kRecords))
+            if (c >= 0 && (earliest < 0 || (q - c + kStepRecords) % kStepRecords > (q - earliest + kStepRecords) % kStepRecords))
                 earliest = c;
         }
         ASSERT_TRUE(SimStep());
@@ -127,7 +127,7 @@ TEST(LapSearchAttempts, AfterASearchTheResultsHoldNoSampleOfADiscardedEarlierBra
         const int start = g_SearchCandidate;
         // Only a search that tried a braking start before its final one, on records that do not brake.
         bool coasting = earliest != start;
-        for (int i = earliest; coasting && i != start; i = (i + 1) % kRecords)
+        for (int i = earliest; coasting && i != start; i = (i + 1) % kStepRecords)
             coasting = g_AI.m_StepLog[i].brake == 0.0f;
         if (!coasting)
             continue;

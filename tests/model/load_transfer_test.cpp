@@ -15,7 +15,7 @@
 
 namespace {
 
-const float kStep = 0.001f;
+const float kTransferStep = 0.001f;
 const float kSpringScale = 8.0f;
 
 // 3000 lb, 100 in wheelbase, 60 in tracks front and rear, CG 18 in high, 55 % front, centred.
@@ -65,7 +65,7 @@ TurnResult RunSteadyTurn(float lateralG, float frontBarRate, float rearBarRate)
 
     const float weight = 3000.0f;
     const float mass = weight / kGravity;
-    EXPECT_TRUE(CRigidBody::SetStepConstants(kStep, kGravity));
+    EXPECT_TRUE(CRigidBody::SetStepConstants(kTransferStep, kGravity));
     CRigidBody body;
     body.Reset();
     body.SetBox(2.5f, 20.0f / 12.0f * 0.5f, 100.0f / 12.0f * 0.5f, mass);

@@ -155,10 +155,10 @@ TEST(Helpers, BearingIsClockwiseFromNorthInDegrees)
 
 TEST(Helpers, SagittaOfAChord)
 {
-    const float a[2] = {0, 0}, b[2] = {2, 0}, far[2] = {3, 0};
+    const float a[2] = {0, 0}, b[2] = {2, 0}, wide[2] = {3, 0};
     // r = 1, chord 2 (a diameter): 1 - sqrt(1 - 1) = 1; the chord 3 does not fit and gives r.
     EXPECT_FLOAT_EQ(1.0f, Sagitta(1.0f, a, b));
-    EXPECT_FLOAT_EQ(1.0f, Sagitta(1.0f, a, far));
+    EXPECT_FLOAT_EQ(1.0f, Sagitta(1.0f, a, wide));
     // r = 5, chord 8: 5 - sqrt(25 - 16) = 2.
     const float c[2] = {8, 0};
     EXPECT_FLOAT_EQ(2.0f, Sagitta(5.0f, a, c));

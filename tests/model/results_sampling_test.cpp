@@ -1,18 +1,12 @@
 // The results sampling options: their check before a run, the store's capacity for a run and the
 // distance step of a sample.
 #include "ResultsSampling.h"
+#include "NonFinite.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-namespace {
-
-const float kNaN = std::numeric_limits<float>::quiet_NaN();
-const float kInf = std::numeric_limits<float>::infinity();
-
-}  // namespace
 
 TEST(ResultsSampling, CheckRefusesOptionsThatCannotRecord)
 {

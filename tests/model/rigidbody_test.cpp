@@ -2,15 +2,13 @@
 // set-ups, placement, damping and gravity, force input, point queries, quaternion renormalisation and
 // the finite-state check.
 #include "RigidBodyFixture.h"
+#include "NonFinite.h"
 #include "Units.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
-
-const float kNaN = std::numeric_limits<float>::quiet_NaN();
-const float kInf = std::numeric_limits<float>::infinity();
 
 // A point mass: a solid sphere of radius 0.
 CRigidBody PointMass(float mass)

@@ -15,7 +15,7 @@
 namespace {
 
 // Far more than a Phoenix run's transitions: a search that never ends fails here instead of hanging.
-const long kStepGuard = 500000;
+const long kContextStepGuard = 500000;
 
 std::unique_ptr<CRunDocument> Document(const char* track)
 {
@@ -64,9 +64,9 @@ struct LapRun {
     void Finish()
     {
         long steps = 0;
-        while (SimStep(*context) && ++steps < kStepGuard) {
+        while (SimStep(*context) && ++steps < kContextStepGuard) {
         }
-        EXPECT_LT(steps, kStepGuard);
+        EXPECT_LT(steps, kContextStepGuard);
     }
     RunEnd End()
     {
@@ -127,7 +127,7 @@ TEST(RunContext, TwoRunsSideBySideDoNotSeeEachOthersState)
     // The second starts while the first is in the middle of its search, and they take turns.
     ASSERT_TRUE(second.Start("Phoenix.TK"));
     bool firstOn = true, secondOn = true;
-    for (long turn = 0; (firstOn || secondOn) && turn < kStepGuard; ++turn) {
+    for (long turn = 0; (firstOn || secondOn) && turn < kContextStepGuard; ++turn) {
         if (firstOn)
             firstOn = first.Step(997);
         if (secondOn)

@@ -1,6 +1,7 @@
 // The lap run's own transcendental functions: accuracy against long double references over sweeps that
 // reach the edges, the C functions' special values, and exact bits that both builds must give.
 #include "RunMath.h"
+#include "NonFinite.h"
 #include "Units.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +16,6 @@
 
 namespace {
 
-const float kInf = std::numeric_limits<float>::infinity();
-const float kNaN = std::numeric_limits<float>::quiet_NaN();
 const float kDenormMin = std::numeric_limits<float>::denorm_min();
 
 // |got - reference| in units of the last place of the float nearest the reference.
@@ -29,7 +28,7 @@ double UlpError(float got, long double reference)
     return static_cast<double>(std::fabs(static_cast<long double>(got) - reference) / ulp);
 }
 
-uint32_t Bits(float f)
+uint32_t BitsOf(float f)
 {
     uint32_t b;
     std::memcpy(&b, &f, sizeof b);
@@ -99,7 +98,7 @@ void ExpectSame(float expected, float got, const char* what)
     if (expected != expected)
         EXPECT_NE(got, got) << what << " gave " << got;
     else
-        EXPECT_EQ(Bits(expected), Bits(got)) << what << " gave " << got << ", expected " << expected;
+        EXPECT_EQ(BitsOf(expected), BitsOf(got)) << what << " gave " << got << ", expected " << expected;
 }
 
 long double SinL(long double x) { return std::sin(x); }
@@ -145,8 +144,8 @@ TEST(RunMath, SineCosineAndTangentAreCorrectlyRoundedFromTinyToTheLargestFloatAn
     for (float x : xs) {
         float sine = 0.0f, cosine = 0.0f;
         RunMath::SinCos(x, &sine, &cosine);
-        ASSERT_EQ(Bits(RunMath::Sin(x)), Bits(sine)) << x;
-        ASSERT_EQ(Bits(RunMath::Cos(x)), Bits(cosine)) << x;
+        ASSERT_EQ(BitsOf(RunMath::Sin(x)), BitsOf(sine)) << x;
+        ASSERT_EQ(BitsOf(RunMath::Cos(x)), BitsOf(cosine)) << x;
     }
 }
 
@@ -205,7 +204,7 @@ TEST(RunMath, ArcTangentOfTwoArgumentsIsCorrectlyRoundedInEveryQuadrant)
 TEST(RunMath, ADifferenceOfArcTangentsIsCorrectlyRoundedOnBothSidesOfAHalfTurn)
 {
     Sweep s(6);
-    Worst apart, far;
+    Worst apart, beyond;
     // Uniform pairs often have a b < -1, where the difference lies beyond +-pi/2; here the two long double
     // arc tangents are a sound reference.
     for (int i = 0; i < 100000; ++i) {
@@ -222,15 +221,15 @@ TEST(RunMath, ADifferenceOfArcTangentsIsCorrectlyRoundedOnBothSidesOfAHalfTurn)
     };
     for (int i = 0; i < 100000; ++i) {
         const float a = s.Magnitude(1e-30, 1e30), b = s.Magnitude(1e-30, 1e30);
-        far.Take(UlpError(RunMath::AtanDifference(a, b), angle(a, b)), a, b);
+        beyond.Take(UlpError(RunMath::AtanDifference(a, b), angle(a, b)), a, b);
         float c = s.Magnitude(1e-6, 1e6), d = c;
         for (int k = 0; k <= i % 5; ++k)
             d = std::nextafter(d, kInf);
-        far.Take(UlpError(RunMath::AtanDifference(c, d), angle(c, d)), c, d);
-        far.Take(UlpError(RunMath::AtanDifference(d, c), angle(d, c)), d, c);
+        beyond.Take(UlpError(RunMath::AtanDifference(c, d), angle(c, d)), c, d);
+        beyond.Take(UlpError(RunMath::AtanDifference(d, c), angle(d, c)), d, c);
     }
     EXPECT_LE(apart.ulps, kMaxUlps) << "at a " << apart.x << " b " << apart.y;
-    EXPECT_LE(far.ulps, kMaxUlps) << "at a " << far.x << " b " << far.y;
+    EXPECT_LE(beyond.ulps, kMaxUlps) << "at a " << beyond.x << " b " << beyond.y;
     const float halfPi = 1.57079637f, pi = kPi;
     ExpectSame(pi, RunMath::AtanDifference(kInf, -kInf), "atan(inf) - atan(-inf)");
     ExpectSame(0.0f, RunMath::AtanDifference(kInf, kInf), "atan(inf) - atan(inf)");
@@ -391,7 +390,7 @@ TEST(RunMath, GivesTheExactlyRoundedBitsInEveryBuild)
         {"exp", RunMath::Exp, -95.0f, 0x00000f64},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.bits, Bits(c.f(c.x))) << c.what << "(" << c.x << ") = " << c.f(c.x);
+        EXPECT_EQ(c.bits, BitsOf(c.f(c.x))) << c.what << "(" << c.x << ") = " << c.f(c.x);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ const float kLock = 1.0471976f;
 const double kDeg = 180.0 / kPiDouble;
 
 // A body with a 100 in wheelbase and a 60 in front track (only those two are read).
-CVehicle MakeVehicle()
+CVehicle MakeSteerVehicle()
 {
     CVehicle vehicle;
     vehicle.m_Wheelbase.SetValue(100);
@@ -118,7 +118,7 @@ TEST(Steer, InitTakesTheRateFromTheSteerTimeInDegreesPerSecond)
 TEST(SteerStep, AFullCommandTurnsAtTheRateUntilTheLock)
 {
     const CSteer steer;
-    const CVehicle vehicle = MakeVehicle();
+    const CVehicle vehicle = MakeSteerVehicle();
     CTire tires[NUM_CORNERS];
     const float dt = 0.001f;
     float angle = 0.0f;
@@ -155,7 +155,7 @@ TEST(SteerStep, ACloseTargetIsReachedInOneStepAndTheResultIsClampedToTheLock)
         {1.2f, kLock, 0.001f, kLock},  // a command beyond 1
         {-3.0f, 0.0f, 10.0f, -kLock},
     };
-    const CVehicle vehicle = MakeVehicle();
+    const CVehicle vehicle = MakeSteerVehicle();
     const CSteer steer;
     for (const Case& c : cases) {
         CTire tires[NUM_CORNERS];
@@ -166,7 +166,7 @@ TEST(SteerStep, ACloseTargetIsReachedInOneStepAndTheResultIsClampedToTheLock)
 
 TEST(SteerStep, ACommandThatIsNotANumberOrAStepOfNoTimeLeavesTheAngle)
 {
-    const CVehicle vehicle = MakeVehicle();
+    const CVehicle vehicle = MakeSteerVehicle();
     const CSteer steer;
     CTire tires[NUM_CORNERS];
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -193,7 +193,7 @@ TEST(SteerWheelAngles, TheOtherWheelTakesTheAckermannPartnerAngle)
         {-1.3f, -60.0, -60.0},
     };
     const CSteer steer;
-    const CVehicle vehicle = MakeVehicle();
+    const CVehicle vehicle = MakeSteerVehicle();
     for (const Case& c : cases) {
         float left = 99.0f, right = 99.0f;
         steer.GetWheelAngles(c.angle, vehicle, &left, &right);

@@ -15,7 +15,7 @@
 namespace {
 
 // A complete body: 3000 lb, 100 in wheelbase, 60/58 in tracks, CG 18 in high, 55 % front, 50 % left.
-void FillVehicle(CVehicle& v, float weight = 3000.0f, float front = 55.0f, float left = 50.0f)
+void FillSuspensionVehicle(CVehicle& v, float weight = 3000.0f, float front = 55.0f, float left = 50.0f)
 {
     v.m_Weight.SetValue(weight);
     v.m_Wheelbase.SetValue(100);
@@ -54,7 +54,7 @@ TEST(CornerWeights, SplitTheWeightByTheFrontShareThenTheLeftShare)
     };
     for (const Case& c : cases) {
         CVehicle vehicle;
-        FillVehicle(vehicle, c.weight, c.front, c.left);
+        FillSuspensionVehicle(vehicle, c.weight, c.front, c.left);
         float out[NUM_CORNERS];
         CalcCornerWeights(vehicle, out);
         EXPECT_NEAR(out[LF], c.lf, 0.01f) << c.weight;
@@ -68,7 +68,7 @@ TEST(CornerWeights, SplitTheWeightByTheFrontShareThenTheLeftShare)
 TEST(CornerWeights, AnIncompleteBodyGivesFourZeros)
 {
     CVehicle vehicle;
-    FillVehicle(vehicle);
+    FillSuspensionVehicle(vehicle);
     vehicle.m_LatCG.Invalidate();
     float out[NUM_CORNERS] = {1.0f, 2.0f, 3.0f, 4.0f};
     CalcCornerWeights(vehicle, out);
@@ -79,7 +79,7 @@ TEST(CornerWeights, AnIncompleteBodyGivesFourZeros)
 TEST(StaticRide, EachCornerSinksByItsWeightOverTheSpringsRateAtTheWheel)
 {
     CVehicle vehicle;
-    FillVehicle(vehicle);
+    FillSuspensionVehicle(vehicle);
     CSuspension susp;
     const float cgHeight = susp.CalcStaticRide(vehicle);
     EXPECT_FLOAT_EQ(cgHeight, 1.5f);  // 18 in
@@ -103,7 +103,7 @@ TEST(StaticRide, EachCornerSinksByItsWeightOverTheSpringsRateAtTheWheel)
 TEST(StaticRide, UsesTheMountingsComputedRatioEvenWhenARatioIsEntered)
 {
     CVehicle vehicle;
-    FillVehicle(vehicle);
+    FillSuspensionVehicle(vehicle);
     CSuspension susp;
     susp.m_Geometry[LF].m_SpringCustom = 1;
     susp.m_Geometry[LF].m_SpringMotionRatio = 0.5f;
@@ -128,7 +128,7 @@ TEST(StaticRide, ASpringThatCannotCarryTheCornerLetsItDownOntoItsFullTravel)
     };
     for (const Case& c : cases) {
         CVehicle vehicle;
-        FillVehicle(vehicle);
+        FillSuspensionVehicle(vehicle);
         CSuspension susp;
         susp.m_Geometry[RF].m_MaxTravel = 5.0f;
         c.change(susp);
@@ -143,7 +143,7 @@ TEST(StaticRide, ASpringThatCannotCarryTheCornerLetsItDownOntoItsFullTravel)
 TEST(StaticRide, AnIncompleteBodyLeavesEveryCornerUncompressedEvenWithoutSprings)
 {
     CVehicle vehicle;
-    FillVehicle(vehicle);
+    FillSuspensionVehicle(vehicle);
     vehicle.m_Weight.Invalidate();
     CSuspension susp;
     susp.m_Spring[LR].m_Rate = 0.0f;  // 0 lb over no stiffness
@@ -158,7 +158,7 @@ TEST(WheelPlacement, WheelsSitAroundTheCentreOfGravityAtTheAttachmentHeight)
     // 100 in wheelbase, 60 % front: the front axle 40 in ahead, the rear 60 in behind. Tracks 60 and
     // 58 in, 60 % left: lateral offset on the narrower track 0.1 x 58 = 5.8 in to the left.
     CVehicle vehicle;
-    FillVehicle(vehicle, 3000.0f, 60.0f, 60.0f);
+    FillSuspensionVehicle(vehicle, 3000.0f, 60.0f, 60.0f);
     CSuspension susp;
     susp.CalcStaticRide(vehicle);
     susp.InitRun(vehicle);
@@ -181,7 +181,7 @@ TEST(WheelPlacement, WheelsSitAroundTheCentreOfGravityAtTheAttachmentHeight)
 TEST(WheelPlacement, TheHighestCornerAtItsStaticCompressionTouchesTheGround)
 {
     CVehicle vehicle;
-    FillVehicle(vehicle, 2800.0f, 52.0f, 49.0f);
+    FillSuspensionVehicle(vehicle, 2800.0f, 52.0f, 49.0f);
     CSuspension susp;
     susp.m_Tires[RR].m_Diameter = 25.0f;
     susp.m_Geometry[LF].m_MaxTravel = 6.0f;

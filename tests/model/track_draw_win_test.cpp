@@ -1,6 +1,7 @@
 // The track drawn into a memory device context: each part lies where the view mapping puts it, in its
 // colour, and every drawing leaves the device context's pen and brush as it found them.
 #include "Track.h"
+#include "Colours.h"
 
 #include "DrawCanvas.h"
 #include "TrackFixtures.h"
@@ -30,7 +31,6 @@ const COLORREF kUnselectedFrame = RGB(180, 180, 180);
 const COLORREF kForwardEnd = RGB(200, 120, 10);
 const COLORREF kReverseEnd = RGB(10, 120, 200);
 const COLORREF kCarBody = RGB(200, 0, 0);
-const COLORREF kBlack = RGB(0, 0, 0);
 
 // A circle of radius 200 ft and 40 ft of road on a 500 x 500 view at 1 ft per pixel, centred on the
 // circle: the first edge runs 200 pixels from (250, 250), the second 160.

@@ -27,9 +27,7 @@ namespace {
 
 using namespace track_fixtures;
 
-std::unique_ptr<CTrack> NewTrack() { return std::unique_ptr<CTrack>(new CTrack); }
-
-std::string TempPath(const std::string& name) { return std::string(testing::TempDir()) + "corvane_track_" + name; }
+std::string TrackTempPath(const std::string& name) { return std::string(testing::TempDir()) + "corvane_track_" + name; }
 
 void WriteWholeFile(const std::string& path, const std::string& contents)
 {
@@ -64,7 +62,7 @@ bool MakeTestDirectory(const std::string& path)
 
 void RemoveTestDirectory(const std::string& path) { rmdir(path.c_str()); }
 
-bool FileExists(const std::string& path)
+bool TrackFileExists(const std::string& path)
 {
     FILE* f = std::fopen(path.c_str(), "rb");
     if (f)
@@ -75,7 +73,7 @@ bool FileExists(const std::string& path)
 // The text of a track as Write gives it.
 std::string TextOf(CTrack& track)
 {
-    const std::string path = TempPath("text.tk");
+    const std::string path = TrackTempPath("text.tk");
     FILE* f = std::fopen(path.c_str(), "wt");
     track.Write(f);
     std::fclose(f);
@@ -171,7 +169,7 @@ TEST(TrackFile, EmptyTrackWritesElevenLinesAndReadsBack)
     EXPECT_STREQ("Untitled", track->m_Description);
     EXPECT_EQ(405, track->m_Version);
 
-    const std::string path = TempPath("empty.tk");
+    const std::string path = TrackTempPath("empty.tk");
     WriteWholeFile(path, text);
     auto back = KnownTrack();
     EXPECT_EQ(0, back->ReadFile(path.c_str()));
@@ -193,11 +191,11 @@ TEST(TrackFile, CircleRoundTripsAndRebuildsItsDivisions)
     track->m_Segments[0] = {0, 2, RGB(200, 0, 0)};
     track->m_Segments[1] = {2, 0, RGB(0, 0, 200)};
     track->Refresh();
-    const std::string path = TempPath("ring.tk");
+    const std::string path = TrackTempPath("ring.tk");
     ASSERT_EQ(0, track->WriteFile(path.c_str()));
     EXPECT_EQ(track->m_Length, track->m_LengthInFile);
     EXPECT_EQ(11 + 4 * 7 + 2, CountLines(ReadWholeFile(path)));
-    EXPECT_FALSE(FileExists(path + ".tmp"));
+    EXPECT_FALSE(TrackFileExists(path + ".tmp"));
 
     auto back = NewTrack();
     ASSERT_EQ(0, back->ReadFile(path.c_str()));
@@ -216,7 +214,7 @@ TEST(TrackFile, LengthLineIsKeptButNotUsed)
 {
     MessageBoxRecorder boxes;
     std::string text = CircleFile(1000);
-    const std::string path = TempPath("length.tk");
+    const std::string path = TrackTempPath("length.tk");
     WriteWholeFile(path, text);
     auto track = NewTrack();
     ASSERT_EQ(0, track->ReadFile(path.c_str()));
@@ -234,7 +232,7 @@ TEST(TrackFile, WindowsLineEndsReadOnEverySystem)
             text += '\r';
         text += c;
     }
-    const std::string path = TempPath("crlf.tk");
+    const std::string path = TrackTempPath("crlf.tk");
     WriteWholeFile(path, text);
     auto track = NewTrack();
     ASSERT_EQ(0, track->ReadFile(path.c_str()));
@@ -258,7 +256,7 @@ TEST(TrackFile, VersionOtherThan405IsRefusedAndRecorded)
     MessageBoxRecorder boxes;
     std::string text = CircleFile(1000);
     text.replace(0, 3, "404");
-    const std::string path = TempPath("v404.tk");
+    const std::string path = TrackTempPath("v404.tk");
     WriteWholeFile(path, text);
     auto track = KnownTrack();
     auto before = KnownTrack();
@@ -300,7 +298,7 @@ TEST(TrackFile, MalformedFilesAreRefusedAndLeaveTheTrackAsItWas)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MessageBoxRecorder boxes;
-        const std::string path = TempPath("malformed.tk");
+        const std::string path = TrackTempPath("malformed.tk");
         WriteWholeFile(path, c.text);
         auto track = KnownTrack();
         auto before = KnownTrack();
@@ -313,7 +311,7 @@ TEST(TrackFile, MalformedFilesAreRefusedAndLeaveTheTrackAsItWas)
 TEST(TrackFile, LongestNameAndDescriptionAreAccepted)
 {
     MessageBoxRecorder boxes;
-    const std::string path = TempPath("longest.tk");
+    const std::string path = TrackTempPath("longest.tk");
     WriteWholeFile(
         path, HeaderLines(std::string(39, 'n'), std::string(199, 'd'), "4") + CirclePoints(1000) + "30\n" + [] {
             std::string lines;
@@ -332,14 +330,14 @@ TEST(TrackFile, MissingFileIsReportedAsUnableToOpen)
 {
     MessageBoxRecorder boxes;
     auto track = KnownTrack();
-    EXPECT_EQ(79, track->ReadFile(TempPath("no_such_file.tk").c_str()));
+    EXPECT_EQ(79, track->ReadFile(TrackTempPath("no_such_file.tk").c_str()));
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST(TrackFile, ReadInTheMiddleOfALargerFileStopsAfterTheSegments)
 {
     MessageBoxRecorder boxes;
-    const std::string path = TempPath("block.txt");
+    const std::string path = TrackTempPath("block.txt");
     WriteWholeFile(path, CircleFile(1000) + "  next block\n");
     FILE* f = std::fopen(path.c_str(), "rt");
     ASSERT_NE(nullptr, f);
@@ -355,7 +353,7 @@ TEST(TrackFile, ReadInTheMiddleOfALargerFileStopsAfterTheSegments)
 TEST(TrackFile, FailedWriteLeavesTheExistingFileUntouched)
 {
     MessageBoxRecorder boxes;
-    const std::string path = TempPath("kept.tk");
+    const std::string path = TrackTempPath("kept.tk");
     WriteWholeFile(path, "old contents\n");
     // A directory where the temporary file would go: the temporary cannot be opened.
     const std::string blocker = std::string(TemporaryPathFor(path.c_str()));
@@ -371,7 +369,7 @@ TEST(TrackFile, FailedWriteLeavesTheExistingFileUntouched)
 TEST(TrackFile, WriteFailureThrows80)
 {
     // A stream opened for reading refuses every write; unbuffered, so that the first write fails.
-    const std::string path = TempPath("read_only.tk");
+    const std::string path = TrackTempPath("read_only.tk");
     WriteWholeFile(path, "");
     FILE* f = std::fopen(path.c_str(), "r");
     ASSERT_NE(nullptr, f);
@@ -390,12 +388,12 @@ TEST(TrackFile, WriteFailureThrows80)
 TEST(TrackFile, WriteReplacesAnExistingFile)
 {
     MessageBoxRecorder boxes;
-    const std::string path = TempPath("replaced.tk");
+    const std::string path = TrackTempPath("replaced.tk");
     WriteWholeFile(path, "old contents\n");
     auto track = KnownTrack();
     ASSERT_EQ(0, track->WriteFile(path.c_str()));
     EXPECT_EQ(0u, ReadWholeFile(path).find("405\nStadium\nTwo straights\n4\n"));
-    EXPECT_FALSE(FileExists(path + ".tmp"));
+    EXPECT_FALSE(TrackFileExists(path + ".tmp"));
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -415,7 +413,7 @@ TEST(TrackFileDialogs, CancelLeavesTheTrackAndReturnsTrue)
 TEST(TrackFileDialogs, ConfirmedOpenReadsTheChosenFileAndKeepsItsPath)
 {
     MessageBoxRecorder boxes;
-    const std::string good = TempPath("chosen.tk"), bad = TempPath("chosen_bad.tk");
+    const std::string good = TrackTempPath("chosen.tk"), bad = TrackTempPath("chosen_bad.tk");
     WriteWholeFile(good, CircleFile(1000));
     WriteWholeFile(bad, "404\n");
     auto track = NewTrack();
@@ -425,7 +423,7 @@ TEST(TrackFileDialogs, ConfirmedOpenReadsTheChosenFileAndKeepsItsPath)
     EXPECT_STREQ(good.c_str(), track->m_FilePath);
     EXPECT_EQ(313, track->m_NumDivisions);
 
-    const std::string saved = TempPath("chosen_saved.tk");
+    const std::string saved = TrackTempPath("chosen_saved.tk");
     EXPECT_EQ(0, track->SaveChosenFile(TRUE, saved.c_str()));
     EXPECT_STREQ(saved.c_str(), track->m_FilePath);
     EXPECT_EQ(0u, ReadWholeFile(saved).find("405\nRing\n"));

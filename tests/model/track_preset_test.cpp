@@ -16,17 +16,17 @@
 
 namespace {
 
-std::string TracksDir()
+std::string PresetTracksDir()
 {
     const char* dir = std::getenv("CORVANE_TRACKS_DIR");
     return dir ? std::string(dir) : std::string();
 }
 
-std::string PathOf(const ComponentPreset& row) { return TracksDir() + "/" + GetTrackPresetFile(row); }
+std::string PathOf(const ComponentPreset& row) { return PresetTracksDir() + "/" + GetTrackPresetFile(row); }
 
 TEST(TrackPreset, EveryTrackRowNamesAFileThatIsShipped)
 {
-    const std::string dir = TracksDir();
+    const std::string dir = PresetTracksDir();
     ASSERT_FALSE(dir.empty()) << "CORVANE_TRACKS_DIR is not set";
     for (int id = PRESET_TRACK_FIRST; id < PRESET_TRACK_CUSTOM; ++id) {
         const ComponentPreset* row = FindComponentPreset(id);
@@ -56,7 +56,7 @@ TEST(TrackPreset, ThePathLiesInTheDefaultTracksFolderOfTheStartupDirectory)
 
 TEST(TrackPreset, AReadTrackSetsTheTrackType)
 {
-    ASSERT_FALSE(TracksDir().empty());
+    ASSERT_FALSE(PresetTracksDir().empty());
     MessageBoxRecorder boxes;
     std::unique_ptr<CTrack> track(new CTrack);
     CSimSpecChoice trackType("Track Type", 1, 42);
@@ -80,7 +80,7 @@ class TrackPresetFailure : public testing::TestWithParam<BadTrackFile> {};
 
 TEST_P(TrackPresetFailure, LeavesTrackAndTrackTypeAsTheyWere)
 {
-    ASSERT_FALSE(TracksDir().empty());
+    ASSERT_FALSE(PresetTracksDir().empty());
     MessageBoxRecorder boxes;
     std::unique_ptr<CTrack> track(new CTrack);
     CSimSpecChoice trackType("Track Type", 1, 42);

@@ -16,8 +16,6 @@ namespace {
 
 using namespace track_fixtures;
 
-std::unique_ptr<CTrack> NewTrack() { return std::unique_ptr<CTrack>(new CTrack); }
-
 std::vector<int> Lines(int origin, float spacing, int low, int high, int maxLines = 5000)
 {
     std::vector<int> out(maxLines);

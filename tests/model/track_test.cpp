@@ -15,8 +15,6 @@ namespace {
 
 using namespace track_fixtures;
 
-std::unique_ptr<CTrack> NewTrack() { return std::unique_ptr<CTrack>(new CTrack); }
-
 float PlaneDistance(float x1, float y1, float x2, float y2) { return std::hypot(x2 - x1, y2 - y1); }
 
 TEST(TrackGeometry, CircleOfKnownRadiusGivesItsDivisionsLengthAndWidths)

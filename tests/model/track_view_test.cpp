@@ -14,8 +14,6 @@ namespace {
 
 using namespace track_fixtures;
 
-std::unique_ptr<CTrack> NewTrack() { return std::unique_ptr<CTrack>(new CTrack); }
-
 void SetView(CTrack& track, const CRect& rect, float scale, float cx, float cy)
 {
     track.SetViewRect(rect);

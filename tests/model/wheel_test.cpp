@@ -1,6 +1,7 @@
 // The run-time wheel: set-up from the tire and brake, ground contact and compression, the corner's load
 // and tire forces, and the free wheel's spin under the tire's reaction and the brake.
 #include "Wheel.h"
+#include "NonFinite.h"
 
 #include "shell/Assert.h"
 #include "Axle.h"
@@ -16,8 +17,6 @@
 #include <limits>
 
 namespace {
-
-const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 // A suspension at its defaults with the brake disks derived.
 CSuspension MakeSuspension()

@@ -464,22 +464,22 @@ TEST(MessageCatalogue, SinkCanBeReplacedAndRestored)
 
 #if GTEST_HAS_DEATH_TEST && !defined(_WIN32)
 // On the host the exit status keeps the low 8 bits of the exit code.
-const int kHostAssertStatus = kAssertExitCode & 0xFF;
+const int kHostExitStatus = kAssertExitCode & 0xFF;
 
 TEST(MessageCatalogueDeathTest, UnknownCodeEndsTheProgramThroughAssertFailed)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(ShowError(12), testing::ExitedWithCode(kHostAssertStatus),
+    EXPECT_EXIT(ShowError(12), testing::ExitedWithCode(kHostExitStatus),
                 "ASSERTION FAILURE.*File: MessageCatalogue.cpp ");
-    EXPECT_EXIT(ShowInfo(200), testing::ExitedWithCode(kHostAssertStatus), "ASSERTION FAILURE");
-    EXPECT_EXIT(ShowWarning(108), testing::ExitedWithCode(kHostAssertStatus), "ASSERTION FAILURE");
+    EXPECT_EXIT(ShowInfo(200), testing::ExitedWithCode(kHostExitStatus), "ASSERTION FAILURE");
+    EXPECT_EXIT(ShowWarning(108), testing::ExitedWithCode(kHostExitStatus), "ASSERTION FAILURE");
 }
 
 TEST(MessageCatalogueDeathTest, MissingRequiredDetailEndsTheProgram)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(ShowError(152), testing::ExitedWithCode(kHostAssertStatus), "ASSERTION FAILURE");
-    EXPECT_EXIT(ShowError(171, false, nullptr), testing::ExitedWithCode(kHostAssertStatus), "ASSERTION FAILURE");
-    EXPECT_EXIT(ShowError(173), testing::ExitedWithCode(kHostAssertStatus), "ASSERTION FAILURE");
+    EXPECT_EXIT(ShowError(152), testing::ExitedWithCode(kHostExitStatus), "ASSERTION FAILURE");
+    EXPECT_EXIT(ShowError(171, false, nullptr), testing::ExitedWithCode(kHostExitStatus), "ASSERTION FAILURE");
+    EXPECT_EXIT(ShowError(173), testing::ExitedWithCode(kHostExitStatus), "ASSERTION FAILURE");
 }
 #endif

@@ -130,6 +130,15 @@ TEST(TextFileHelpers, WritingToAStreamThatCannotBeWrittenThrowsTheWriteError)
     std::remove(path.c_str());
 }
 
+TEST(TextFileHelpers, APrintfCountPassesTheCheckAnEmptyOneTooAnErrorThrowsTheWriteError)
+{
+    EXPECT_EQ(ThrownCode([](FILE*) { CheckPrinted(-1); }, nullptr), kErrorFileWrite);
+    TextFile file;
+    EXPECT_EQ(ThrownCode([](FILE* f) { CheckPrinted(std::fprintf(f, "%d %s\n", 7, "x")); }, file.get()), 0);
+    EXPECT_EQ(ThrownCode([](FILE* f) { CheckPrinted(std::fprintf(f, "%s", "")); }, file.get()), 0);
+    EXPECT_EQ(file.Contents(), "7 x\n");
+}
+
 TEST(TextFileHelpers, FlagsRoundTrip)
 {
     TextFile file;

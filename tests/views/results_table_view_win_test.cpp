@@ -2,6 +2,7 @@
 // document, the layout from its font, what it paints in either colour scheme, and its printing in
 // two parts.
 #include "AppColors.h"
+#include "Colours.h"
 #include "CorvaneDoc.h"
 #include "ResultsTableLayout.h"
 #include "ResultsTableView_win.h"
@@ -16,8 +17,6 @@
 namespace {
 
 const COLORREF kCream = RGB(255, 255, 153);
-const COLORREF kBlack = RGB(0, 0, 0);
-const COLORREF kWhite = RGB(255, 255, 255);
 
 class ResultsViewTest : public ::testing::Test {
 protected:

@@ -1,23 +1,22 @@
 // The results tables drawn into a memory DC: panel, title bar, column fills, double rulings, cell texts
 // and underlines, on screen and on a printing context.
 #include "ResultsTable.h"
+#include "Colours.h"
 #include "harness/Harness.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const int kWidths[] = {10, 12, 20};  // the third column runs past the table's right edge
-const char kColLines[] = {0, 1, 0};
-const char kRowLines[] = {0, 0, 1, 0};
+const int kDrawnWidths[] = {10, 12, 20};  // the third column runs past the table's right edge
+const char kDrawnColLines[] = {0, 1, 0};
+const char kDrawnRowLines[] = {0, 0, 1, 0};
 const COLORREF kFills[] = {RGB(255, 255, 153), RGB(51, 51, 153), RGB(51, 153, 0)};
 const COLORREF kTexts[] = {RGB(0, 128, 0), RGB(255, 255, 255), RGB(255, 255, 255)};
 const COLORREF kTitle = RGB(10, 20, 30);
 const COLORREF kTitleText = RGB(250, 240, 230);
 const COLORREF kLine = RGB(200, 0, 0);
 const COLORREF kPanel = RGB(0, 0, 200);
-const COLORREF kWhite = RGB(255, 255, 255);
-const COLORREF kBlack = RGB(0, 0, 0);
 
 // Left 20, top 10, width 300, 4 rows, row height 16 (title 24, rows 20 apart), characters 8 wide:
 // columns at 20, 100 and 196; the table ends at y 114.
@@ -27,7 +26,7 @@ struct TableDrawing : testing::Test {
 
     void SetUp() override
     {
-        table.Init(20, 10, 300, 4, 3, 16, 8, kWidths, kColLines, kRowLines, 6);
+        table.Init(20, 10, 300, 4, 3, 16, 8, kDrawnWidths, kDrawnColLines, kDrawnRowLines, 6);
         table.SetTitle("Title");
         table.SetColors(kTitle, kTitleText, kLine, kPanel, nullptr, nullptr);
         canvas.dc().SetBkMode(TRANSPARENT);

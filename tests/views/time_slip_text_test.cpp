@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string S(const CString& text)
+std::string AsString(const CString& text)
 {
     return (const char*)text;
 }
@@ -57,11 +57,11 @@ TEST(TimeSlipText, LapFiguresComeFromTheResultsStore)
     CCorvaneDoc doc;
     GiveSamples(doc);
     const std::vector<CTimeSlipRow> rows = MakeTimeSlipText(doc);
-    EXPECT_EQ(" 1:23:456", S(Row(rows, "Lap Time").value));
-    EXPECT_EQ("68.2 mph", S(Row(rows, "Avg. Speed").value));
-    EXPECT_EQ("136.4 mph", S(Row(rows, "Peak Speed").value));
-    EXPECT_EQ("8512.3 rpm", S(Row(rows, "Peak RPM").value));
-    EXPECT_EQ(" 1: 5:432", S(Row(rows, "Run Time").value));
+    EXPECT_EQ(" 1:23:456", AsString(Row(rows, "Lap Time").value));
+    EXPECT_EQ("68.2 mph", AsString(Row(rows, "Avg. Speed").value));
+    EXPECT_EQ("136.4 mph", AsString(Row(rows, "Peak Speed").value));
+    EXPECT_EQ("8512.3 rpm", AsString(Row(rows, "Peak RPM").value));
+    EXPECT_EQ(" 1: 5:432", AsString(Row(rows, "Run Time").value));
 }
 
 TEST(TimeSlipText, WithoutSamplesTheLapFiguresAndAZeroRunTimeShowStars)
@@ -71,10 +71,10 @@ TEST(TimeSlipText, WithoutSamplesTheLapFiguresAndAZeroRunTimeShowStars)
     doc.m_Results.RunTime = 0;
     const std::vector<CTimeSlipRow> rows = MakeTimeSlipText(doc);
     for (const char* label : {"Lap Time", "Avg. Speed", "Peak Speed", "Peak RPM", "Run Time"})
-        EXPECT_EQ("***", S(Row(rows, label).value)) << label;
+        EXPECT_EQ("***", AsString(Row(rows, label).value)) << label;
     // A run time is shown also without samples (a run that kept no data).
     doc.m_Results.RunTime = 1500;
-    EXPECT_EQ(" 0: 1:500", S(Row(MakeTimeSlipText(doc), "Run Time").value));
+    EXPECT_EQ(" 0: 1:500", AsString(Row(MakeTimeSlipText(doc), "Run Time").value));
 }
 
 TEST(TimeSlipText, WeatherAndDriverReadAsInTheResultsTable)
@@ -91,5 +91,5 @@ TEST(TimeSlipText, WeatherAndDriverReadAsInTheResultsTable)
                  {"Direction", 5, 1},   {"Driving Skill", 1, 3}, {"Shift Time", 2, 3},    {"Shift Accuracy", 3, 3},
                  {"Shift Error (+-)", 4, 3}, {"Steer Time", 5, 3}};
     for (const auto& p : pairs)
-        EXPECT_EQ(S(table.GetText(p.row, p.col)), S(Row(rows, p.slip).value)) << p.slip;
+        EXPECT_EQ(AsString(table.GetText(p.row, p.col)), AsString(Row(rows, p.slip).value)) << p.slip;
 }

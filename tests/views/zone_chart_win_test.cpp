@@ -3,6 +3,7 @@
 #include "ChartHandles.h"
 #include "ChartOwnerWnd.h"
 #include "ChartValues.h"
+#include "Colours.h"
 #include "ZoneChart2D_win.h"
 #include "harness/Harness.h"
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kRed = RGB(255, 0, 0);
 const COLORREF kBlue = RGB(0, 0, 255);
 const int kRoom = 60;  // margins round the data area, wide enough for any strip
