@@ -1,7 +1,8 @@
 // laprun_bench [--threads N] [track file] [vehicle row] [engine row] [transmission row] [suspension row]:
 // runs two laps and prints one line of figures. Rows are preset command ids; by default the Formula 1 rows.
-// laprun_bench [--threads N] --table [f1|street|all] [track name]: the table of both cars on the benchmark's
-// circuits, one line a run, each run on one thread and on N (by default the machine's cores less one).
+// laprun_bench [--threads N] [--best K] --table [f1|street|all] [track name]: the table of both cars on the
+// benchmark's circuits, one line a run, each run on one thread and on N (by default the machine's cores less
+// one); with --best each of the two is run K times and the fastest counts.
 #include "../BenchCars.h"
 #include "../BenchDigest.h"
 #include "AI.h"
@@ -149,7 +150,19 @@ int RunOne(int argc, char** argv, int threads)
     return g_AI.s.Done ? 0 : 2;
 }
 
-int RunTable(int argc, char** argv, int threads)
+// The fastest of `runs` runs (by wall time): other programs on the machine only ever slow a run down.
+RunFigures Fastest(CRunDocument* doc, int threads, int runs)
+{
+    RunFigures fastest = Run(doc, threads);
+    for (int i = 1; i < runs; ++i) {
+        const RunFigures f = Run(doc, threads);
+        if (f.wall < fastest.wall)
+            fastest = f;
+    }
+    return fastest;
+}
+
+int RunTable(int argc, char** argv, int threads, int best)
 {
     const std::string carFilter = argc > 2 ? argv[2] : "all";
     const char* trackFilter = argc > 3 ? argv[3] : nullptr;
@@ -172,10 +185,10 @@ int RunTable(int argc, char** argv, int threads)
                 std::fprintf(stderr, "cannot read %s\n", path.c_str());
                 return 1;
             }
-            const RunFigures f = Run(doc.get(), 1);
+            const RunFigures f = Fastest(doc.get(), 1, best);
             unfinished += !g_AI.s.Done;
             const float lap = g_AI.s.bestlap_time;
-            const RunFigures m = Run(doc.get(), threads);
+            const RunFigures m = Fastest(doc.get(), threads, best);
             std::printf("car=%s track=%s lap_s=%.3f ratio=%.1f ratio_mt=%.1f threads=%d speedup=%.2f same=%s "
                         "search_cpu_s=%.3f search_cpu_mt_s=%.3f cpu_ratio=%.1f replay=%.2f zone_replay=%.2f steps=%ld simulated_steps=%ld wall_s=%.3f "
                         "wall_mt_s=%.3f setup_ms=%.1f setup_mt_ms=%.1f failures=%ld fail_repeats=%ld attempts=%ld "
@@ -203,13 +216,18 @@ int RunTable(int argc, char** argv, int threads)
 int main(int argc, char** argv)
 {
     int threads = DefaultRunThreads();
-    if (argc > 2 && std::strcmp(argv[1], "--threads") == 0) {
-        threads = std::max(1, std::min(kMaxRunThreads, std::atoi(argv[2])));
+    int best = 1;
+    while (argc > 2 && (std::strcmp(argv[1], "--threads") == 0 || std::strcmp(argv[1], "--best") == 0)) {
+        const int value = std::atoi(argv[2]);
+        if (std::strcmp(argv[1], "--threads") == 0)
+            threads = std::max(1, std::min(kMaxRunThreads, value));
+        else
+            best = std::max(1, std::min(9, value));
         argv[2] = argv[0];
         argc -= 2;
         argv += 2;
     }
     if (argc > 1 && std::strcmp(argv[1], "--table") == 0)
-        return RunTable(argc, argv, threads);
+        return RunTable(argc, argv, threads, best);
     return RunOne(argc, argv, threads);
 }
