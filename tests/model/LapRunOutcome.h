@@ -6,15 +6,33 @@
 #include "Results.h"
 #include "RunDocument.h"
 #include "SimTest.h"
+#include "TrackFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace lap_run_outcome {
 
 const int kRecords = AI_NUM_STEP_RECORDS;
+
+// The Formula 1 rows on a stadium: two 1000 ft straights and two hairpins of 200 ft radius, braked into
+// on every lap with a run of failures a few records apart at the end of each braking zone.
+inline std::unique_ptr<CRunDocument> StadiumRun()
+{
+    std::unique_ptr<CRunDocument> doc(new CRunDocument);
+    EXPECT_EQ(0, ApplyRunPresets(*doc, CRunPresetIds(), nullptr));
+    CTrack& track = doc->m_Track;
+    track_fixtures::MakeStadium(track, false);
+    track.m_Width = 40.0f;
+    track.m_StartX = 500.0f;
+    track.m_StartY = 0.0f;
+    track.Refresh();
+    track.FindStartDivision();
+    return doc;
+}
 
 // What a run leaves: the results store, the situation and the step log (the distance from the line a
 // record last measured is left out: it is the last run's, and nothing reads it after the record's check).

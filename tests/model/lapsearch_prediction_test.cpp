@@ -17,22 +17,6 @@ namespace {
 
 using namespace lap_run_outcome;
 
-// The Formula 1 rows on a stadium: two 1000 ft straights and two hairpins of 200 ft radius, braked into
-// on every lap with a run of failures a few records apart at the end of each braking zone.
-std::unique_ptr<CRunDocument> StadiumRun()
-{
-    std::unique_ptr<CRunDocument> doc(new CRunDocument);
-    EXPECT_EQ(0, ApplyRunPresets(*doc, CRunPresetIds(), nullptr));
-    CTrack& track = doc->m_Track;
-    track_fixtures::MakeStadium(track, false);
-    track.m_Width = 40.0f;
-    track.m_StartX = 500.0f;
-    track.m_StartY = 0.0f;
-    track.Refresh();
-    track.FindStartDivision();
-    return doc;
-}
-
 // A run's braking attempts, counted as the search makes them.
 struct CAttemptCount {
     long attempts = 0;

@@ -28,21 +28,6 @@ std::unique_ptr<CRunDocument> RoadCourse()
     return doc;
 }
 
-// Two 1000 ft straights and two hairpins: every lap brakes hard twice, with runs of failures.
-std::unique_ptr<CRunDocument> Stadium()
-{
-    std::unique_ptr<CRunDocument> doc(new CRunDocument);
-    EXPECT_EQ(0, ApplyRunPresets(*doc, CRunPresetIds(), nullptr));
-    CTrack& track = doc->m_Track;
-    track_fixtures::MakeStadium(track, false);
-    track.m_Width = 40.0f;
-    track.m_StartX = 500.0f;
-    track.m_StartY = 0.0f;
-    track.Refresh();
-    track.FindStartDivision();
-    return doc;
-}
-
 // The search's own count of its work, beside what the run leaves.
 struct CCountedRun {
     CRunOutcome outcome;
@@ -81,7 +66,7 @@ TEST(LapSearchThreads, RunsOnSeveralThreadsEndByteForByteAsOnOne)
     const struct {
         const char* name;
         std::unique_ptr<CRunDocument> (*make)();
-    } cases[] = {{"Monza", RoadCourse}, {"stadium", Stadium}};
+    } cases[] = {{"Monza", RoadCourse}, {"stadium", StadiumRun}};
     // Records left for later written from a worker's replay, over all the runs: a path that must end as on
     // one thread too.
     long settledTaken = 0;
@@ -149,7 +134,7 @@ TEST(LapSearchThreads, AStoppedRunEndsAndLeavesNoWorkerBehind)
 // A run started again while its workers are replaying takes the old workers down first.
 TEST(LapSearchThreads, ARunStartedAgainReplacesItsWorkers)
 {
-    std::unique_ptr<CRunDocument> doc = Stadium();
+    std::unique_ptr<CRunDocument> doc = StadiumRun();
     doc->m_RunThreads = 3;
     CRunContext run;
     ASSERT_TRUE(SimInit(run, doc.get()));
