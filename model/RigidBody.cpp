@@ -28,6 +28,9 @@ BOOL CRigidBody::SetStepConstants(float h, float g)
 {
     if (!IsPositiveFinite(h) || !std::isfinite(g))
         return FALSE;
+    // Unchanged constants are left alone: a run's replay workers prepare their runs while the run steps.
+    if (s_h == h && s_g == g)
+        return TRUE;
     s_h = h;
     s_halfH = h * 0.5f;
     s_quarterH = h * 0.25f;

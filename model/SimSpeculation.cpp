@@ -58,23 +58,38 @@ int DefaultRunThreads()
     return std::max(1, std::min(kMaxRunThreads, cores - 1));
 }
 
-CSpeculation::CSpeculation(const CRunContext& run, const CRunDocument& doc, int workers) : m_StopRun(run.StopRun)
+CSpeculation::CSpeculation(const std::atomic<int>& stopRun, int workers) : m_StopRun(stopRun)
 {
-    for (int n = 0; n < workers; ++n) {
-        std::unique_ptr<Worker> w(new Worker);
-        w->doc->CopyRunFrom(doc);
-        w->doc->m_RunThreads = 1;
-        if (!SimInit(*w->run, w->doc.get()))
-            break;
-        m_Workers.push_back(std::move(w));
-    }
+    for (int n = 0; n < workers; ++n)
+        m_Workers.emplace_back(new Worker);
     for (size_t n = 0; n < kSlotsPerWorker * m_Workers.size() + kRetainedJournals; ++n)
         m_Slots.emplace_back(new Slot);
+}
+
+void CSpeculation::Start(const CRunDocument& doc)
+{
+    Stop();
+    m_Quit = false;
+    m_Stopping = false;
+    m_Releases = 0;
+    for (auto& slot : m_Slots) {
+        slot->state = SLOT_IDLE;
+        slot->claimed = false;
+        slot->kept = 0;
+        slot->drop = false;
+    }
+    // The copy is taken here: once the search runs, it changes the document's run state.
+    for (auto& w : m_Workers) {
+        w->doc->CopyRunFrom(doc);
+        w->doc->m_RunThreads = 1;
+    }
+    m_Started = true;
     for (auto& w : m_Workers) {
         Worker* const worker = w.get();
         ++s_ThreadsAlive;
         worker->thread = std::thread([this, worker] {
-            WorkerLoop(*worker);
+            if (Prepare(*worker))
+                WorkerLoop(*worker);
             --s_ThreadsAlive;
         });
     }
@@ -99,6 +114,7 @@ long CSpeculation::Stop()
         records += w->records;
         w->records = 0;
     }
+    m_Started = false;
     return records;
 }
 
@@ -111,8 +127,12 @@ CSpeculation::Slot* CSpeculation::NextQueued()
     return next;
 }
 
-void CSpeculation::Prepare(Worker& w)
+bool CSpeculation::Prepare(Worker& w)
 {
+    // The worker's run is prepared here, beside the search; SimInit writes nothing the search reads (the
+    // rigid body's step constants are those the run's own SimInit set).
+    if (!SimInit(*w.run, w.doc.get()))
+        return false;
     // While the search drives up to its first failure, the worker takes the memory its replays will write
     // (a first touch of memory costs far more than the write): a replay that stalls on it holds the search
     // back. The results store is sized as the run's will be (CResults::RecordLike then keeps it). A run
@@ -120,11 +140,13 @@ void CSpeculation::Prepare(Worker& w)
     const int kBlock = 1024;
     for (int i = 0; i < AI_NUM_STEP_RECORDS; i += kBlock) {
         if (m_Stopping.load(std::memory_order_relaxed))
-            return;
+            return false;
         w.run->AI.TouchRing(i, std::min(AI_NUM_STEP_RECORDS, i + kBlock));
     }
-    if (!m_Stopping.load(std::memory_order_relaxed))
-        SizeRunResults(w.doc.get());
+    if (m_Stopping.load(std::memory_order_relaxed))
+        return false;
+    SizeRunResults(w.doc.get());
+    return true;
 }
 
 void CSpeculation::WorkerLoop(Worker& w)
@@ -334,7 +356,7 @@ CJournalReplay::CJournalReplay(CRunContext& run, int start) : CJournalReplay(run
 CJournalReplay::CJournalReplay(CRunContext& run, int start, const CStepRecord& from) : m_Run(run), m_Start(start)
 {
     m_Speculation = run.Speculation.get();
-    if (m_Speculation)
+    if (m_Speculation && m_Speculation->Workers() > 0)
         m_Journal = m_Speculation->Claim(start, from);
 }
 

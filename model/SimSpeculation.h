@@ -81,23 +81,31 @@ struct CPlannedReplay {
     const CStepRecord* from;
 };
 
-// The run's worker threads and their replays. Replays wait in a queue of journals (a few more than there
-// are workers), the likeliest first; a worker takes the next as it finishes one. A finished replay stays
-// until the search takes it or the plan drops it.
+// The run's worker threads and their replays. Each worker has a run of its own, kept from one lap run to
+// the next (its memory is taken once), and a thread while a lap run goes. Replays wait in a queue of
+// journals (a few more than there are workers), the likeliest first; a worker takes the next as it finishes
+// one. A finished replay stays until the search takes it or the plan drops it.
 class CSpeculation {
 public:
-    // Starts `workers` threads, each with a run of its own prepared from `doc` (a run document that
-    // SimInit has just prepared for `run`). Workers whose run cannot be prepared are not started.
-    CSpeculation(const CRunContext& run, const CRunDocument& doc, int workers);
+    // Runs for `workers` workers of the run whose stop flag is `stopRun`; no thread starts yet.
+    CSpeculation(const std::atomic<int>& stopRun, int workers);
     // Stops the replays and joins the threads.
     ~CSpeculation();
     CSpeculation(const CSpeculation&) = delete;
     CSpeculation& operator=(const CSpeculation&) = delete;
 
-    int Workers() const { return static_cast<int>(m_Workers.size()); }
+    // Starts a thread for each worker, for a run that SimInit has just prepared from `doc`: the worker
+    // prepares its own run from a copy of the document's car and race line. A worker whose run cannot be
+    // prepared takes no replay.
+    void Start(const CRunDocument& doc);
+    // The workers kept, with or without threads.
+    int Capacity() const { return static_cast<int>(m_Workers.size()); }
+    // The workers of the run under way: none before Start and after Stop.
+    int Workers() const { return m_Started ? Capacity() : 0; }
     // The worker threads alive in the program, of every run.
     static int ThreadsAlive() { return s_ThreadsAlive.load(); }
-    // Stops the replays, joins the threads and returns the records the workers ran.
+    // Stops the replays, joins the threads and returns the records the workers ran. The workers' runs stay
+    // for the next Start.
     long Stop();
 
     // Sets what the workers replay: the n replays of `plan`, likeliest first. Replays the search has not
@@ -117,7 +125,7 @@ private:
     struct Worker;
     struct Slot;
     enum SlotState { SLOT_IDLE, SLOT_QUEUED, SLOT_RUNNING, SLOT_DONE };
-    void Prepare(Worker& w);
+    bool Prepare(Worker& w);
     void WorkerLoop(Worker& w);
     Slot* NextQueued();
     // Queued replays that rank before running ones take those workers over.
@@ -129,6 +137,7 @@ private:
     const std::atomic<int>& m_StopRun;
     std::vector<std::unique_ptr<Worker>> m_Workers;
     std::vector<std::unique_ptr<Slot>> m_Slots;
+    bool m_Started = false;  // the threads run
     mutable std::mutex m_Mutex;
     std::condition_variable m_Queued;  // a replay was queued, or the workers are to stop
     bool m_Quit = false;
@@ -180,7 +189,8 @@ private:
 struct CSearchPosition;
 
 // Starts the run's workers at the end of SimInit when the document asks for more than one thread, and
-// stops them (joining the threads) when the run ends or starts again.
+// stops them (joining the threads) when the run ends or starts again. The workers' runs are kept for the
+// run's next start with as many threads.
 void StartSpeculation(CRunContext& run, const CRunDocument& doc);
 void EndSpeculation(CRunContext& run);
 // The run's worker threads (none before SimInit and after the run's end).

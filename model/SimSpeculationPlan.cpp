@@ -97,17 +97,21 @@ Planned CAttemptTree::TakeLikeliest()
 void StartSpeculation(CRunContext& run, const CRunDocument& doc)
 {
     EndSpeculation(run);
-    const int threads = std::min(doc.m_RunThreads, kMaxRunThreads);
-    if (threads > 1)
-        run.Speculation.reset(new CSpeculation(run, doc, threads - 1));
+    const int workers = std::min(doc.m_RunThreads, kMaxRunThreads) - 1;
+    if (workers < 1) {
+        run.Speculation.reset();
+        return;
+    }
+    if (!run.Speculation || run.Speculation->Capacity() != workers)
+        run.Speculation.reset(new CSpeculation(run.StopRun, workers));
+    run.Speculation->Start(doc);
 }
 
 void EndSpeculation(CRunContext& run)
 {
-    if (!run.Speculation)
+    if (!run.Speculation || run.Speculation->Workers() == 0)
         return;
     run.SpeculationCounters.workerRecords += run.Speculation->Stop();
-    run.Speculation.reset();
 }
 
 int SpeculationThreads(const CRunContext& run) { return run.Speculation ? run.Speculation->Workers() : 0; }
@@ -115,7 +119,7 @@ int SpeculationThreads(const CRunContext& run) { return run.Speculation ? run.Sp
 void SpeculateAttempts(CRunContext& run, const CSearchPosition& p, int start)
 {
     CSpeculation* const speculation = run.Speculation.get();
-    if (!speculation)
+    if (!speculation || speculation->Workers() == 0)
         return;
     // However few the workers, a replay under way stays as long as the search may still need it.
     const int planned = kMaxPlanned;
