@@ -47,9 +47,11 @@ struct CRunContext {
     long RunForwardCount = 0;  // records driven forward since SimInit
     long RunTakenCount = 0;    // records of RunRecordCount taken from the workers' replays
     RunLimits Limits = {0, 0, 0, 0};
-    std::atomic<int> StopRun{0};  // set by another thread to end the run at the next SimStep
+    // Set by another thread to end the run at the next SimStep. The run's workers read it at every record:
+    // it has a cache line of its own, away from the counters the search writes as it goes.
+    alignas(64) std::atomic<int> StopRun{0};
 
-    CAttemptMemory Attempts;
+    alignas(64) CAttemptMemory Attempts;
     CBrakeSearchState BrakeSearch;  // the predicted braking start of the current failure's search
     CStepRecord StepStart;          // the model at the start of a Runge-Kutta step
     // The worker threads that replay the attempts the search will probably need next: from SimInit to

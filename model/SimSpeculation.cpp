@@ -30,7 +30,8 @@ CReplayedRecord& CReplayJournal::Append(int k)
     return chunk[k % kChunk];
 }
 
-struct CSpeculation::Worker {
+// Each on cache lines of its own: a worker's counter is written at every record.
+struct alignas(64) CSpeculation::Worker {
     std::unique_ptr<CRunContext> run{new CRunContext};
     std::unique_ptr<CRunDocument> doc{new CRunDocument};
     long records = 0;  // records run, read once the thread has ended
