@@ -2,7 +2,7 @@
 // runs two laps and prints one line of figures. Rows are preset command ids; by default the Formula 1 rows.
 // laprun_bench [--threads N] [--best K] --table [f1|street|all] [track name]: the table of both cars on the
 // benchmark's circuits, one line a run, each run on one thread and on N (by default the machine's cores less
-// one); with --best each of the two is run K times and the fastest counts.
+// one); with --best each of the two is run K times, alternating, and the fastest of each counts.
 #include "../BenchCars.h"
 #include "../BenchDigest.h"
 #include "AI.h"
@@ -44,6 +44,8 @@ struct RunFigures {
     long records = 0;  // records run, forward and replayed
     long taken = 0;    // of those, records taken from workers' replays
     CSpeculationCounters work;
+    bool finished = false;  // the run drove its laps
+    float bestLap = 0.0f;   // s
 };
 
 double ThreadCpuSeconds()
@@ -104,6 +106,8 @@ RunFigures Run(CRunDocument* doc, int threads)
     f.digest = RunDigest(*doc);
     f.records = g_RunRecordCount;
     f.taken = DefaultRun().RunTakenCount;
+    f.finished = g_AI.s.Done != 0;
+    f.bestLap = g_AI.s.bestlap_time;
     f.work = DefaultRun().SpeculationCounters;
     return f;
 }
@@ -150,16 +154,18 @@ int RunOne(int argc, char** argv, int threads)
     return g_AI.s.Done ? 0 : 2;
 }
 
-// The fastest of `runs` runs (by wall time): other programs on the machine only ever slow a run down.
-RunFigures Fastest(CRunDocument* doc, int threads, int runs)
+// The fastest of `runs` runs (by wall time) on one thread and on `threads`: other programs on the machine
+// only ever slow a run down. The two alternate, so that a busy spell on the machine slows both alike.
+void Fastest(CRunDocument* doc, int threads, int runs, RunFigures& one, RunFigures& many)
 {
-    RunFigures fastest = Run(doc, threads);
-    for (int i = 1; i < runs; ++i) {
-        const RunFigures f = Run(doc, threads);
-        if (f.wall < fastest.wall)
-            fastest = f;
+    for (int i = 0; i < runs; ++i) {
+        const RunFigures f = Run(doc, 1);
+        if (i == 0 || f.wall < one.wall)
+            one = f;
+        const RunFigures m = Run(doc, threads);
+        if (i == 0 || m.wall < many.wall)
+            many = m;
     }
-    return fastest;
 }
 
 int RunTable(int argc, char** argv, int threads, int best)
@@ -185,10 +191,10 @@ int RunTable(int argc, char** argv, int threads, int best)
                 std::fprintf(stderr, "cannot read %s\n", path.c_str());
                 return 1;
             }
-            const RunFigures f = Fastest(doc.get(), 1, best);
-            unfinished += !g_AI.s.Done;
-            const float lap = g_AI.s.bestlap_time;
-            const RunFigures m = Fastest(doc.get(), threads, best);
+            RunFigures f, m;
+            Fastest(doc.get(), threads, best, f, m);
+            unfinished += !f.finished;
+            const float lap = f.bestLap;
             std::printf("car=%s track=%s lap_s=%.3f ratio=%.1f ratio_mt=%.1f threads=%d speedup=%.2f same=%s "
                         "search_cpu_s=%.3f search_cpu_mt_s=%.3f cpu_ratio=%.1f replay=%.2f zone_replay=%.2f steps=%ld simulated_steps=%ld wall_s=%.3f "
                         "wall_mt_s=%.3f setup_ms=%.1f setup_mt_ms=%.1f failures=%ld fail_repeats=%ld attempts=%ld "
