@@ -77,7 +77,8 @@ TEST(LapSearchThreads, RunsOnSeveralThreadsEndByteForByteAsOnOne)
         ASSERT_EQ(STATUS_FINISHED, one.outcome.status);
         EXPECT_EQ(0, one.workers);
         EXPECT_EQ(0, one.taken);
-        for (int threads : {2, 4}) {
+        // The second run on four threads finds the workers' runs the first one left behind.
+        for (int threads : {2, 4, 4}) {
             SCOPED_TRACE(threads);
             const CCountedRun many = RunOnThreads(doc.get(), threads);
             EXPECT_EQ(threads - 1, many.workers);
