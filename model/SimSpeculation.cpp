@@ -156,7 +156,9 @@ void CSpeculation::WorkerLoop(Worker& w)
     std::unique_lock<std::mutex> lock(m_Mutex);
     for (;;) {
         Slot* slot = nullptr;
+        ++m_Waiting;
         m_Queued.wait(lock, [&] { return m_Quit || (slot = NextQueued()) != nullptr; });
+        --m_Waiting;
         if (m_Quit)
             return;
         slot->state = SLOT_RUNNING;
@@ -264,6 +266,8 @@ void CSpeculation::Plan(CRunContext& run, const CPlannedReplay* plan, int n, boo
         }
         if (queued)
             Preempt();
+        // Only a worker that waits needs waking: a busy one looks for the next replay as it finishes.
+        queued = queued && m_Waiting > 0;
     }
     if (queued)
         m_Queued.notify_all();

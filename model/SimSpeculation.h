@@ -140,6 +140,7 @@ private:
     bool m_Started = false;  // the threads run
     mutable std::mutex m_Mutex;
     std::condition_variable m_Queued;  // a replay was queued, or the workers are to stop
+    int m_Waiting = 0;                 // workers waiting for a replay (guarded by the mutex)
     bool m_Quit = false;
     std::atomic<bool> m_Stopping{false};  // m_Quit, read without the mutex while a worker prepares
     long m_Releases = 0;  // the order in which kept replays were released
