@@ -152,7 +152,6 @@ bool CSpeculation::Prepare(Worker& w)
 
 void CSpeculation::WorkerLoop(Worker& w)
 {
-    Prepare(w);
     std::unique_lock<std::mutex> lock(m_Mutex);
     for (;;) {
         Slot* slot = nullptr;
