@@ -49,6 +49,7 @@ struct CSpeculation::Slot {
     long kept = 0;  // when released to be kept, its place in the order of releases; else 0
     int rank = 0;  // the place in the latest plan: the queue's order
     std::atomic<bool> drop{false};
+    std::atomic<bool> pause{false};  // the worker is to stop and leave the replay queued, to go on later
 };
 
 std::atomic<int> CSpeculation::s_ThreadsAlive{0};
@@ -78,6 +79,7 @@ void CSpeculation::Start(const CRunDocument& doc)
         slot->claimed = false;
         slot->kept = 0;
         slot->drop = false;
+        slot->pause = false;
     }
     // The copy is taken here: once the search runs, it changes the document's run state.
     for (auto& w : m_Workers) {
@@ -164,6 +166,13 @@ void CSpeculation::WorkerLoop(Worker& w)
         lock.unlock();
         Replay(w, *slot);
         lock.lock();
+        if (slot->pause && !slot->drop) {
+            // Taken over by a likelier replay: queued again, to go on from its last record.
+            slot->pause = false;
+            slot->state = SLOT_QUEUED;
+            continue;
+        }
+        slot->pause = false;
         slot->journal.m_Finished.store(true, std::memory_order_release);
         slot->state = slot->drop ? SLOT_IDLE : SLOT_DONE;
     }
@@ -182,8 +191,18 @@ void CSpeculation::Replay(Worker& w, Slot& slot)
     first.snapshot = journal.from.snapshot;
     first.valid = 1;
     ai.RestoreStep(journal.start);
-    for (int i = journal.start, k = 0;; i = Next(i), ++k) {
-        if (slot.drop.load(std::memory_order_relaxed) || m_StopRun)
+    // A replay that was paused goes on from its last record, its records standing as they ran.
+    int i = journal.start, k = 0;
+    for (const int published = journal.Published(); k < published; i = Next(i), ++k) {
+        CStepRecord& record = ai.m_StepLog[i];
+        record.throttle = 0.0f;
+        record.brake = 1.0f;
+        record.offLine = journal.Record(k).offLine;
+    }
+    if (k > 0)
+        TakeOverModel(ai, journal.Record(k - 1).after);
+    for (;; i = Next(i), ++k) {
+        if (slot.drop.load(std::memory_order_relaxed) || slot.pause.load(std::memory_order_relaxed) || m_StopRun)
             return;
         CStepRecord& record = ai.m_StepLog[i];
         record.throttle = 0.0f;
@@ -255,6 +274,7 @@ void CSpeculation::Plan(CRunContext& run, const CPlannedReplay* plan, int n, boo
             slot.allocated = results.IsAllocated();
             slot.lapFinished = results.IsLapFinished();
             slot.drop = false;
+            slot.pause = false;
             slot.claimed = false;
             slot.kept = 0;
             slot.rank = k;
@@ -279,7 +299,7 @@ void CSpeculation::Preempt()
     Slot* queued[kSlotsPerWorker * kMaxRunThreads + kRetainedJournals];
     int n = 0;
     for (auto& slot : m_Slots) {
-        idle -= slot->state == SLOT_RUNNING && !slot->drop;
+        idle -= slot->state == SLOT_RUNNING && !slot->drop && !slot->pause;
         if (slot->state == SLOT_QUEUED)
             queued[n++] = slot.get();
     }
@@ -291,13 +311,13 @@ void CSpeculation::Preempt()
         }
         Slot* worst = nullptr;
         for (auto& slot : m_Slots)
-            if (slot->state == SLOT_RUNNING && !slot->drop && !slot->claimed && !slot->kept &&
+            if (slot->state == SLOT_RUNNING && !slot->drop && !slot->pause && !slot->claimed && !slot->kept &&
                 (!worst || slot->rank > worst->rank))
                 worst = slot.get();
         if (!worst || worst->rank <= queued[k]->rank)
             return;
-        // A replay the search will less probably need gives its worker to this one.
-        worst->drop = true;
+        // A replay the search will less probably need gives its worker to this one, and waits its turn again.
+        worst->pause = true;
     }
 }
 
@@ -317,7 +337,7 @@ const CReplayJournal* CSpeculation::Claim(int start, const CStepRecord& from)
     for (auto& slot : m_Slots)
         if (slot->state != SLOT_IDLE && !slot->drop && !slot->claimed && slot->journal.start == start &&
             SameModel(slot->journal.from, from)) {
-            if (slot->state == SLOT_QUEUED) {
+            if (slot->state == SLOT_QUEUED && slot->journal.Published() == 0) {
                 slot->state = SLOT_IDLE;
                 return nullptr;
             }
