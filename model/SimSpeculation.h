@@ -113,8 +113,8 @@ public:
     // queued as far as there are free journals, except the first when `runFirst` is false (the search is
     // about to run it). The run's results' shape is taken now for the replays queued.
     void Plan(CRunContext& run, const CPlannedReplay* plan, int n, bool runFirst);
-    // The replay from `start` whose first snapshot is `from`, under way or done, or null; it stays the
-    // search's until released. A replay still queued is dropped: the search runs it itself.
+    // The replay from `start` whose first snapshot is `from`, under way, paused or done, or null; it stays the
+    // search's until released. A replay queued that has not begun is dropped: the search runs it itself.
     const CReplayJournal* Claim(int start, const CStepRecord& from);
     // Gives the replay back. A kept one stays for a later claim (the search may brake from there again
     // in the same state, and records left for later are written by braking from there), the latest
@@ -128,7 +128,8 @@ private:
     bool Prepare(Worker& w);
     void WorkerLoop(Worker& w);
     Slot* NextQueued();
-    // Queued replays that rank before running ones take those workers over.
+    // Queued replays that rank before running ones take those workers over; a replay so paused is queued
+    // again and goes on from its last record.
     void Preempt();
     void Replay(Worker& w, Slot& slot);
     void Drop(Slot& slot);
