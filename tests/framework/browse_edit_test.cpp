@@ -6,11 +6,30 @@
 #include "framework_test_ids.h"
 #include "harness/Harness.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
+
+// The text of the item selected in the shell browser's folder tree, or "" when there is none.
+std::string SelectedTreeItem(HWND hDlg)
+{
+  HWND hTree = hDlg ? ::FindWindowExA(hDlg, NULL, WC_TREEVIEWA, NULL) : NULL;
+  if (!hTree)
+    return "";
+  HTREEITEM hItem = TreeView_GetSelection(hTree);
+  char szText[MAX_PATH] = "";
+  TVITEMA item = {};
+  item.mask = TVIF_TEXT;
+  item.hItem = hItem;
+  item.pszText = szText;
+  item.cchTextMax = MAX_PATH;
+  if (!hItem || !::SendMessageA(hTree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)))
+    return "";
+  return szText;
+}
 
 std::string ScratchFolder(const char* name)
 {
@@ -253,9 +272,17 @@ TEST_F(BrowseEditTest, TheShellBrowserStartsAtTheEditsFolderAndAddsABackslash)
   ASSERT_TRUE(edit.Initialize(IDC_TEST_EDIT, &m_dlg));
   EXPECT_EQ(edit.SetBrowseMode(VXBROWSE_SHELLBROWSER), VXBROWSE_SHELLBROWSER);
   edit.SetWindowText(dir.c_str());
-  harness::WhenModal([](HWND hDlg) { harness::ClickButton(hDlg, IDOK); }, nullptr, 15000);
+  const std::string leaf = dir.substr(dir.find_last_of('\\') + 1);
+  bool bSelected = false;
+  harness::WhenModal([&](HWND hDlg) {
+    // The browser selects the starting folder in its tree as it fills it: on a busy machine that can come
+    // after the dialog shows.
+    bSelected = harness::DispatchUntil([&] { return SelectedTreeItem(hDlg) == leaf; });
+    harness::ClickButton(hDlg, IDOK);
+  }, nullptr, 15000);
   Browse(edit);
   EXPECT_TRUE(harness::ModalActionsDone());
+  EXPECT_TRUE(bSelected) << leaf;
   EXPECT_EQ(lstrcmpiA(Text(edit.m_hWnd).c_str(), (dir + "\\").c_str()), 0) << Text(edit.m_hWnd);
   ::RemoveDirectoryA(dir.c_str());
 }
