@@ -103,7 +103,9 @@ private:
         std::unique_lock<std::mutex> lock(m_mutex);
         while (!m_done) {
             if (!m_busy) {
-                m_changed.wait(lock);
+                // A slice at a time: a wake-up lost on the way (seen once under Wine on a loaded machine)
+                // then cannot keep the run from ending.
+                m_changed.wait_for(lock, kIdleSlice);
                 continue;
             }
             const auto deadline = m_deadline;
@@ -119,6 +121,7 @@ private:
         }
     }
     static void CopyFile(const std::string& from, const std::string& to);
+    static constexpr std::chrono::milliseconds kIdleSlice{200};
 
     const std::chrono::steady_clock::duration m_limit;
     const std::string m_input, m_kept;
