@@ -106,9 +106,7 @@ private:
         std::unique_lock<std::mutex> lock(m_mutex);
         while (!m_done) {
             if (!m_busy) {
-                // A slice at a time: a wake-up lost on the way (seen once under Wine on a loaded machine)
-                // then cannot keep the run from ending.
-                m_changed.wait_for(lock, kIdleSlice);
+                m_changed.wait(lock);
                 continue;
             }
             const auto deadline = m_deadline;
@@ -124,7 +122,6 @@ private:
         }
     }
     static void CopyFile(const std::string& from, const std::string& to);
-    static constexpr std::chrono::milliseconds kIdleSlice{200};
 
     const std::chrono::steady_clock::duration m_limit;
     const std::string m_input, m_kept;
