@@ -22,14 +22,6 @@ bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 CReplayJournal::CReplayJournal() : m_Chunks((kRecords + kChunk - 1) / kChunk) {}
 
-CReplayedRecord& CReplayJournal::Append(int k)
-{
-    std::unique_ptr<CReplayedRecord[]>& chunk = m_Chunks[k / kChunk];
-    if (!chunk)
-        chunk.reset(new CReplayedRecord[kChunk]);
-    return chunk[k % kChunk];
-}
-
 // Each on cache lines of its own: a worker's counter is written at every record.
 struct alignas(64) CSpeculation::Worker {
     std::unique_ptr<CRunContext> run{new CRunContext};
@@ -75,7 +67,7 @@ void CSpeculation::Start(const CRunDocument& doc)
     m_Stopping = false;
     m_Releases = 0;
     for (auto& slot : m_Slots) {
-        slot->state = SLOT_IDLE;
+        SetIdle(*slot);
         slot->claimed = false;
         slot->kept = 0;
         slot->drop = false;
@@ -174,7 +166,10 @@ void CSpeculation::WorkerLoop(Worker& w)
         }
         slot->pause = false;
         slot->journal.m_Finished.store(true, std::memory_order_release);
-        slot->state = slot->drop ? SLOT_IDLE : SLOT_DONE;
+        if (slot->drop)
+            SetIdle(*slot);
+        else
+            slot->state = SLOT_DONE;
     }
 }
 
@@ -214,7 +209,10 @@ void CSpeculation::Replay(Worker& w, Slot& slot)
         // segment records, which this run does not hold: the search runs such records itself.
         if (ai.s.Laps != laps || ai.s.Done || ai.s.CurSegment != segment)
             return;
-        CReplayedRecord& r = journal.Append(k);
+        std::unique_ptr<CReplayedRecord[]>& chunk = journal.m_Chunks[k / CReplayJournal::kChunk];
+        if (!chunk)
+            chunk = TakeChunk();
+        CReplayedRecord& r = chunk[k % CReplayJournal::kChunk];
         ai.SaveStepTo(r.after);
         r.offLine = record.offLine;
         r.status = status;
@@ -321,11 +319,34 @@ void CSpeculation::Preempt()
     }
 }
 
+std::unique_ptr<CReplayedRecord[]> CSpeculation::TakeChunk()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        if (!m_SpareChunks.empty()) {
+            std::unique_ptr<CReplayedRecord[]> chunk = std::move(m_SpareChunks.back());
+            m_SpareChunks.pop_back();
+            return chunk;
+        }
+    }
+    return std::unique_ptr<CReplayedRecord[]>(new CReplayedRecord[CReplayJournal::kChunk]);
+}
+
+void CSpeculation::SetIdle(Slot& slot)
+{
+    slot.state = SLOT_IDLE;
+    // Most replays are shorter than a chunk: the first stays.
+    std::vector<std::unique_ptr<CReplayedRecord[]>>& chunks = slot.journal.m_Chunks;
+    for (size_t c = 1; c < chunks.size(); ++c)
+        if (chunks[c])
+            m_SpareChunks.push_back(std::move(chunks[c]));
+}
+
 void CSpeculation::Drop(Slot& slot)
 {
     slot.kept = 0;
     if (slot.state == SLOT_DONE || slot.state == SLOT_QUEUED)
-        slot.state = SLOT_IDLE;
+        SetIdle(slot);
     else if (slot.state == SLOT_RUNNING)
         slot.drop = true;
     slot.claimed = false;
@@ -338,7 +359,7 @@ const CReplayJournal* CSpeculation::Claim(int start, const CStepRecord& from)
         if (slot->state != SLOT_IDLE && !slot->drop && !slot->claimed && slot->journal.start == start &&
             SameModel(slot->journal.from, from)) {
             if (slot->state == SLOT_QUEUED && slot->journal.Published() == 0) {
-                slot->state = SLOT_IDLE;
+                SetIdle(*slot);
                 return nullptr;
             }
             slot->claimed = true;

@@ -64,13 +64,13 @@ public:
 private:
     friend class CSpeculation;
     static const int kChunk = 256;
-    // Chunks stay where they are as the journal grows (the search reads published records meanwhile) and
-    // are kept for the journal's next replays.
+    // Chunks stay where they are as the journal grows (the search reads published records meanwhile). The
+    // first is kept for the journal's next replays, the others go back to the run's spare chunks once the
+    // journal is idle.
     std::vector<std::unique_ptr<CReplayedRecord[]>> m_Chunks;
     // Written by the worker, read by the search: on a cache line of their own.
     alignas(64) std::atomic<int> m_Published{0};
     std::atomic<bool> m_Finished{false};
-    CReplayedRecord& Append(int k);
 };
 
 // A replay the search will probably need: from `start`, standing as `from` holds the model, braking fully
@@ -82,7 +82,7 @@ struct CPlannedReplay {
 };
 
 // The run's worker threads and their replays. Each worker has a run of its own, kept from one lap run to
-// the next (its memory is taken once), and a thread while a lap run goes. Replays wait in a queue of
+// the next (its memory is taken once, and kept through runs on one thread), and a thread while a lap run goes. Replays wait in a queue of
 // journals (a few more than there are workers), the likeliest first; a worker takes the next as it finishes
 // one. A finished replay stays until the search takes it or the plan drops it.
 class CSpeculation {
@@ -133,6 +133,10 @@ private:
     void Preempt();
     void Replay(Worker& w, Slot& slot);
     void Drop(Slot& slot);
+    // The slot is idle: no worker writes its journal and the search does not read it.
+    void SetIdle(Slot& slot);
+    // A chunk for a journal: a spare one where there is one.
+    std::unique_ptr<CReplayedRecord[]> TakeChunk();
     Slot* Find(const CPlannedReplay& replay);
 
     const std::atomic<int>& m_StopRun;
@@ -145,6 +149,9 @@ private:
     bool m_Quit = false;
     std::atomic<bool> m_Stopping{false};  // m_Quit, read without the mutex while a worker prepares
     long m_Releases = 0;  // the order in which kept replays were released
+    // Chunks no journal holds (guarded by the mutex), kept with the workers' runs: memory touched for the
+    // first time is slow to write, and a worker that stalls on it holds the search back.
+    std::vector<std::unique_ptr<CReplayedRecord[]>> m_SpareChunks;
     static std::atomic<int> s_ThreadsAlive;
 };
 
@@ -192,7 +199,7 @@ struct CSearchPosition;
 
 // Starts the run's workers at the end of SimInit when the document asks for more than one thread, and
 // stops them (joining the threads) when the run ends or starts again. The workers' runs are kept for the
-// run's next start with as many threads.
+// run's next start with as many threads, also through runs on one thread between.
 void StartSpeculation(CRunContext& run, const CRunDocument& doc);
 void EndSpeculation(CRunContext& run);
 // The run's worker threads (none before SimInit and after the run's end).

@@ -98,10 +98,8 @@ void StartSpeculation(CRunContext& run, const CRunDocument& doc)
 {
     EndSpeculation(run);
     const int workers = std::min(doc.m_RunThreads, kMaxRunThreads) - 1;
-    if (workers < 1) {
-        run.Speculation.reset();
+    if (workers < 1)
         return;
-    }
     if (!run.Speculation || run.Speculation->Capacity() != workers)
         run.Speculation.reset(new CSpeculation(run.StopRun, workers));
     run.Speculation->Start(doc);
