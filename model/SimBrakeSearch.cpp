@@ -146,18 +146,21 @@ bool AfterAttempt(const CRunContext& run, CSearchPosition& p, int start, int ste
     return true;
 }
 
-float PassLikelihood(const CSearchPosition& p)
+float PassLikelihood(const CSearchPosition& p, const CAttemptForecast& forecast)
 {
-    // As counted on the benchmark's road courses for both cars: the first attempt passes 94 to 99 times
-    // in 100 and the predicted start 76 to 85; backing off at the coarse step almost never passes (the
-    // car fails again at the last attempt's start), the bisection's finer steps 60 to 90 times in 100.
+    // As counted on the benchmark's road courses for the Formula 1 preset: the first attempt passes 94 times
+    // in 100; the predicted start 87 to 91 when it takes an outcome over and 56 to 69 when not; the coarse
+    // step never through braked records and 24 to 65 times in 100 into others; the bisection's finer steps
+    // 60 to 90.
     switch (p.prediction.phase) {
     case PHASE_FIRST:
         return 0.95f;
     case PHASE_PREDICTED:
-        return 0.8f;
+        return forecast.takesOver ? 0.9f : 0.6f;
     default:
-        return p.step >= kCoarseStep ? 0.02f : 0.7f;
+        if (p.step < kCoarseStep)
+            return 0.7f;
+        return forecast.brakedThrough ? 0.0f : 0.4f;
     }
 }
 

@@ -40,9 +40,15 @@ int ChooseAttempt(const CRunContext& run, CSearchPosition& p, int& failure);
 // Moves p on after the attempt from `start` at step `step` passed or failed; false when the search ends
 // there (an attempt at step 1 passed).
 bool AfterAttempt(const CRunContext& run, CSearchPosition& p, int start, int step, bool passed);
+// What is known of an attempt before it runs, beyond its position.
+struct CAttemptForecast {
+    bool takesOver;      // at step 1: it begins by taking over the passing outcome of an earlier attempt
+    bool brakedThrough;  // at the coarse step: the records up to the last attempt's start hold full braking
+};
 // How likely an attempt from position p (as ChooseAttempt left it) is to pass, for choosing which attempts
-// to replay ahead: the prediction's two attempts mostly do, the coarse steps back almost never.
-float PassLikelihood(const CSearchPosition& p);
+// to replay ahead: the prediction's two attempts mostly do; a coarse step back through braked records runs
+// them as they ran and takes the last attempt's failure over, one into records not braked yet often passes.
+float PassLikelihood(const CSearchPosition& p, const CAttemptForecast& forecast);
 
 // A failure's search begins at candidate `candidate` (after the estimate): sets the first attempt's step.
 void BeginBrakeSearch(CRunContext& run, int candidate);

@@ -224,6 +224,8 @@ void CSpeculation::Replay(Worker& w, Slot& slot)
         journal.m_Published.store(k + 1, std::memory_order_release);
         if (status != STATUS_NO_PROBLEM || i == journal.last)
             return;
+        if (Next(i) == journal.stopAt && SameModel(r.after, journal.stopAs))
+            return;
     }
 }
 
@@ -266,6 +268,9 @@ void CSpeculation::Plan(CRunContext& run, const CPlannedReplay* plan, int n, boo
             journal.start = plan[k].start;
             journal.last = plan[k].last;
             journal.from = *plan[k].from;
+            journal.stopAt = plan[k].stopAt;
+            if (plan[k].stopAt >= 0)
+                journal.stopAs = *plan[k].stopAs;
             journal.m_Published.store(0);
             journal.m_Finished.store(false);
             slot.capacity = results.GetCapacity();

@@ -55,6 +55,10 @@ public:
     int start = 0;     // the first record
     int last = 0;      // the last record the replay may run
     CStepRecord from;  // the model at `start` the replay begins from
+    // Where the replay ends early, or -1: getting to record `stopAt` standing as `stopAs` holds the model, it
+    // has reached an attempt whose outcome the search takes over there.
+    int stopAt = -1;
+    CStepRecord stopAs;
 
     int Published() const { return m_Published.load(std::memory_order_acquire); }
     bool Finished() const { return m_Finished.load(std::memory_order_acquire); }
@@ -74,11 +78,13 @@ private:
 };
 
 // A replay the search will probably need: from `start`, standing as `from` holds the model, braking fully
-// through `last` at most.
+// through `last` at most, and only up to `stopAt` where it gets there standing as `stopAs` holds the model.
 struct CPlannedReplay {
     int start;
     int last;
     const CStepRecord* from;
+    int stopAt = -1;
+    const CStepRecord* stopAs = nullptr;
 };
 
 // The run's worker threads and their replays. Each worker has a run of its own, kept from one lap run to

@@ -23,6 +23,9 @@ const int kNextFailureReach = 12;
 const float kLeastLikelihood = 0.1f;
 const int kMaxPlanned = kSlotsPerWorker * kMaxRunThreads;
 const int kMaxOpen = 2 * kMaxPlanned + 2;
+// The attempts a plan looks at, planned or not: a chain of coarse steps back through braked records is
+// looked along this far.
+const int kMaxVisited = 128;
 
 // An attempt the search may make: its start, its last record and where the search stands once it is
 // chosen.
@@ -38,12 +41,53 @@ bool CanReplayFrom(const CRunContext& run, int start)
     return start >= 0 && run.AI.m_StepLog[start].valid == 1 && !IsRecordDeferred(run, start);
 }
 
+// Whether the records from `start` up to the last attempt's start (p.previous) hold full braking. The
+// current attempt from `current` has set its own records to braking: theirs are the saved controls.
+bool BrakedThrough(const CRunContext& run, const CSearchPosition& p, int start, int current)
+{
+    const CAI& ai = run.AI;
+    int k = 0;
+    for (int i = start; i != p.previous; i = sim_records::Next(i), ++k) {
+        const bool saved = start == current && k < run.SearchStep;
+        const float throttle = saved ? ai.m_SavedControls[k].value[0] : ai.m_StepLog[i].throttle;
+        const float brake = saved ? ai.m_SavedControls[k].value[1] : ai.m_StepLog[i].brake;
+        if (throttle != 0.0f || brake != 1.0f)
+            return false;
+    }
+    return true;
+}
+
+CAttemptForecast Forecast(const CRunContext& run, const Planned& node, int current)
+{
+    CAttemptForecast forecast{false, false};
+    const CSearchPosition& p = node.position;
+    if (p.step == 1)
+        forecast.takesOver = TakesOverAtStart(run, node.start, node.last);
+    else if (p.step >= sim_records::kCoarseStep && p.previous != node.start)
+        forecast.brakedThrough = BrakedThrough(run, p, node.start, current);
+    return forecast;
+}
+
+// A coarse step back through braked records gets to the last attempt's start standing as that attempt
+// began, and the search takes its failure over there: the replay is of no use past it.
+CPlannedReplay ReplayOf(const CRunContext& run, const Planned& node, const CAttemptForecast& forecast)
+{
+    const CAI& ai = run.AI;
+    CPlannedReplay replay{node.start, node.last, &ai.m_StepLog[node.start]};
+    const int stop = node.position.previous;
+    if (forecast.brakedThrough && ai.m_StepLog[stop].valid == 1) {
+        replay.stopAt = stop;
+        replay.stopAs = &ai.m_StepLog[stop];
+    }
+    return replay;
+}
+
 // The search's possible attempts, the likeliest first.
 class CAttemptTree {
 public:
     explicit CAttemptTree(const CRunContext& run) : m_Run(run) {}
     // Adds the attempts after `node` passes and after it fails.
-    void Expand(const Planned& node);
+    void Expand(const Planned& node, const CAttemptForecast& forecast);
     bool Empty() const { return m_Count == 0; }
     Planned TakeLikeliest();
 
@@ -58,9 +102,9 @@ private:
     int m_Count = 0;
 };
 
-void CAttemptTree::Expand(const Planned& node)
+void CAttemptTree::Expand(const Planned& node, const CAttemptForecast& forecast)
 {
-    const float pass = PassLikelihood(node.position);
+    const float pass = PassLikelihood(node.position, forecast);
     for (int outcome = 0; outcome < 2; ++outcome) {
         const bool passed = outcome == 0;
         const float likelihood = node.likelihood * (passed ? pass : 1.0f - pass);
@@ -123,7 +167,7 @@ void SpeculateAttempts(CRunContext& run, const CSearchPosition& p, int start)
     const int planned = kMaxPlanned;
     CAttemptTree tree(run);
     const Planned current{p, start, run.SearchRecord, 1.0f};
-    tree.Expand(current);
+    tree.Expand(current, Forecast(run, current, start));
     CPlannedReplay plan[kMaxPlanned + 1];
     int n = 0;
     plan[n++] = CPlannedReplay{start, run.SearchRecord, &run.AI.m_StepLog[start]};
@@ -132,7 +176,16 @@ void SpeculateAttempts(CRunContext& run, const CSearchPosition& p, int start)
     const CAttemptMemory& attempts = run.Attempts;
     bool settle = attempts.deferred.set;
     const CPlannedReplay settling{attempts.deferred.start, attempts.deferred.last, &attempts.deferredFrom};
-    while (!tree.Empty() && n < planned) {
+    // Coarse steps back through braked records replay ten records each and are as sure as the chain they
+    // form; the step that leaves them replays a whole braking zone. It goes before all but the first few of
+    // the chain, which follow it as far as the plan holds them.
+    CPlannedReplay later[kMaxPlanned];
+    int nLater = 0, braked = 0, visited = 0;
+    const auto isPlanned = [&](int from) {
+        const auto same = [from](const CPlannedReplay& r) { return r.start == from; };
+        return std::find_if(plan, plan + n, same) != plan + n || std::find_if(later, later + nLater, same) != later + nLater;
+    };
+    while (!tree.Empty() && n < planned && ++visited <= kMaxVisited) {
         const Planned node = tree.TakeLikeliest();
         if (settle && n > 1) {
             plan[n++] = settling;
@@ -140,15 +193,23 @@ void SpeculateAttempts(CRunContext& run, const CSearchPosition& p, int start)
             if (n == planned)
                 break;
         }
-        if (!CanReplayFrom(run, node.start) ||
-            std::find_if(plan, plan + n, [&node](const CPlannedReplay& r) { return r.start == node.start; }) != plan + n)
+        if (!CanReplayFrom(run, node.start) || isPlanned(node.start))
             continue;
-        tree.Expand(node);
+        const CAttemptForecast forecast = Forecast(run, node, start);
+        tree.Expand(node, forecast);
         // An attempt that begins by taking over an earlier one's outcome needs no replay.
-        if (node.position.step == 1 && TakesOverAtStart(run, node.start, node.last))
+        if (forecast.takesOver)
             continue;
-        plan[n++] = CPlannedReplay{node.start, node.last, &run.AI.m_StepLog[node.start]};
+        const CPlannedReplay replay = ReplayOf(run, node, forecast);
+        if (forecast.brakedThrough && braked++ >= speculation->Workers()) {
+            if (nLater < kMaxPlanned)
+                later[nLater++] = replay;
+            continue;
+        }
+        plan[n++] = replay;
     }
+    for (int k = 0; k < nLater && n < planned; ++k)
+        plan[n++] = later[k];
     if (settle && n < planned)
         plan[n++] = settling;
     speculation->Plan(run, plan, n, false);
