@@ -157,9 +157,14 @@ void SettleBeforeCrossing(CRunContext& run)
         SettleDeferredRecords(run);
 }
 
-bool TakesOverAtStart(const CRunContext& run, int start, int last)
+bool TakesOverAtStart(const CRunContext& run, int start, int last, bool* coversDeferred)
 {
-    return PassingOutcomeAtStart(run, start, last) != nullptr;
+    const CAttemptOutcome* o = PassingOutcomeAtStart(run, start, last);
+    if (coversDeferred) {
+        const CDeferredRecords& d = run.Attempts.deferred;
+        *coversDeferred = o && d.set && Within(start, o->last, d.start, d.last);
+    }
+    return o != nullptr;
 }
 
 void SetStepOneTakeOver(CRunContext& run, bool on) { run.Attempts.stepOneTakeOver = on; }

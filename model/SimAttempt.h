@@ -103,8 +103,9 @@ void SettleBeforeCrossing(CRunContext& run);
 // Whether a record that starts `distance` ft from the start line at `forwardSpeed` ft/s could cross it.
 bool NearStartLine(const CAI& ai, float distance, float forwardSpeed);
 // Whether an attempt at step 1 from `start` braking through `last` would begin by taking over the passing
-// outcome of an earlier attempt from there.
-bool TakesOverAtStart(const CRunContext& run, int start, int last);
+// outcome of an earlier attempt from there; and with `coversDeferred`, whether the records it leaves for
+// later then cover those left for later now (which are then not written from their own braking).
+bool TakesOverAtStart(const CRunContext& run, int start, int last, bool* coversDeferred = nullptr);
 // Turns the taking over of passing outcomes at step 1 off or on (on by default): runs compare the two.
 void SetStepOneTakeOver(CRunContext& run, bool on);
 

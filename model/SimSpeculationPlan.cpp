@@ -57,12 +57,14 @@ bool BrakedThrough(const CRunContext& run, const CSearchPosition& p, int start, 
     return true;
 }
 
-CAttemptForecast Forecast(const CRunContext& run, const Planned& node, int current)
+// What is known of the attempt at `node` before it runs; `coversDeferred` as TakesOverAtStart gives it.
+CAttemptForecast Forecast(const CRunContext& run, const Planned& node, int current, bool& coversDeferred)
 {
     CAttemptForecast forecast{false, false};
+    coversDeferred = false;
     const CSearchPosition& p = node.position;
     if (p.step == 1)
-        forecast.takesOver = TakesOverAtStart(run, node.start, node.last);
+        forecast.takesOver = TakesOverAtStart(run, node.start, node.last, &coversDeferred);
     else if (p.step >= sim_records::kCoarseStep && p.previous != node.start)
         forecast.brakedThrough = BrakedThrough(run, p, node.start, current);
     return forecast;
@@ -136,6 +138,23 @@ Planned CAttemptTree::TakeLikeliest()
     return node;
 }
 
+// Puts `replay` into the plan of n replays (at most `capacity`), ranked by its likelihood.
+void Rank(CPlannedReplay* plan, float* likelihoods, int& n, int capacity, const CPlannedReplay& replay, float likelihood)
+{
+    int k = 1;
+    while (k < n && likelihoods[k] >= likelihood)
+        ++k;
+    if (k >= capacity)
+        return;
+    n = std::min(n + 1, capacity);
+    for (int j = n - 1; j > k; --j) {
+        plan[j] = plan[j - 1];
+        likelihoods[j] = likelihoods[j - 1];
+    }
+    plan[k] = replay;
+    likelihoods[k] = likelihood;
+}
+
 }  // namespace
 
 void StartSpeculation(CRunContext& run, const CRunDocument& doc)
@@ -167,19 +186,21 @@ void SpeculateAttempts(CRunContext& run, const CSearchPosition& p, int start)
     const int planned = kMaxPlanned;
     CAttemptTree tree(run);
     const Planned current{p, start, run.SearchRecord, 1.0f};
-    tree.Expand(current, Forecast(run, current, start));
+    // How likely an attempt to come takes an outcome over whose records left for later cover those left
+    // for later now: these are then never written from their own braking.
+    bool covers = false;
+    tree.Expand(current, Forecast(run, current, start, covers));
+    float coveredLater = covers ? 1.0f : 0.0f;
     CPlannedReplay plan[kMaxPlanned + 1];
+    float likelihoods[kMaxPlanned + 1];
     int n = 0;
+    likelihoods[n] = 1.0f;
     plan[n++] = CPlannedReplay{start, run.SearchRecord, &run.AI.m_StepLog[start]};
-    // Records left for later are written by braking again from the state they were left in (unless a later
-    // attempt's records cover them first): after the likeliest attempt, which a single worker replays first.
-    const CAttemptMemory& attempts = run.Attempts;
-    bool settle = attempts.deferred.set;
-    const CPlannedReplay settling{attempts.deferred.start, attempts.deferred.last, &attempts.deferredFrom};
     // Coarse steps back through braked records replay ten records each and are as sure as the chain they
     // form; the step that leaves them replays a whole braking zone. It goes before all but the first few of
     // the chain, which follow it as far as the plan holds them.
     CPlannedReplay later[kMaxPlanned];
+    float laterLikelihoods[kMaxPlanned];
     int nLater = 0, braked = 0, visited = 0;
     const auto isPlanned = [&](int from) {
         const auto same = [from](const CPlannedReplay& r) { return r.start == from; };
@@ -187,30 +208,36 @@ void SpeculateAttempts(CRunContext& run, const CSearchPosition& p, int start)
     };
     while (!tree.Empty() && n < planned && ++visited <= kMaxVisited) {
         const Planned node = tree.TakeLikeliest();
-        if (settle && n > 1) {
-            plan[n++] = settling;
-            settle = false;
-            if (n == planned)
-                break;
-        }
         if (!CanReplayFrom(run, node.start) || isPlanned(node.start))
             continue;
-        const CAttemptForecast forecast = Forecast(run, node, start);
+        const CAttemptForecast forecast = Forecast(run, node, start, covers);
+        if (covers)
+            coveredLater = std::max(coveredLater, node.likelihood);
         tree.Expand(node, forecast);
         // An attempt that begins by taking over an earlier one's outcome needs no replay.
         if (forecast.takesOver)
             continue;
         const CPlannedReplay replay = ReplayOf(run, node, forecast);
         if (forecast.brakedThrough && braked++ >= speculation->Workers()) {
-            if (nLater < kMaxPlanned)
+            if (nLater < kMaxPlanned) {
+                laterLikelihoods[nLater] = node.likelihood;
                 later[nLater++] = replay;
+            }
             continue;
         }
+        likelihoods[n] = node.likelihood;
         plan[n++] = replay;
     }
-    for (int k = 0; k < nLater && n < planned; ++k)
+    for (int k = 0; k < nLater && n < planned; ++k) {
+        likelihoods[n] = laterLikelihoods[k];
         plan[n++] = later[k];
-    if (settle && n < planned)
-        plan[n++] = settling;
+    }
+    // Records left for later are written by braking again from the state they were left in, unless a later
+    // take-over covers them.
+    const CAttemptMemory& attempts = run.Attempts;
+    if (attempts.deferred.set && 1.0f - coveredLater >= kLeastLikelihood)
+        Rank(plan, likelihoods, n, planned,
+             CPlannedReplay{attempts.deferred.start, attempts.deferred.last, &attempts.deferredFrom},
+             1.0f - coveredLater);
     speculation->Plan(run, plan, n, false);
 }
