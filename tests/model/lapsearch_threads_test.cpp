@@ -77,8 +77,9 @@ TEST(LapSearchThreads, RunsOnSeveralThreadsEndByteForByteAsOnOne)
         ASSERT_EQ(STATUS_FINISHED, one.outcome.status);
         EXPECT_EQ(0, one.workers);
         EXPECT_EQ(0, one.taken);
-        // The second run on four threads finds the workers' runs the first one left behind.
-        for (int threads : {2, 4, 4}) {
+        // The second run on four threads finds the workers' runs the first one left behind; the last finds
+        // them as a run on four threads left them, kept through a run on one thread.
+        for (int threads : {2, 4, 4, 1, 4}) {
             SCOPED_TRACE(threads);
             const CCountedRun many = RunOnThreads(doc.get(), threads);
             EXPECT_EQ(threads - 1, many.workers);
@@ -88,7 +89,7 @@ TEST(LapSearchThreads, RunsOnSeveralThreadsEndByteForByteAsOnOne)
             EXPECT_EQ(one.attempts, many.attempts);
             EXPECT_EQ(one.failures, many.failures);
             // The workers must have replayed records the search took, or this shows nothing.
-            EXPECT_GT(many.taken, 0);
+            EXPECT_EQ(threads > 1, many.taken > 0);
             settledTaken += many.shared.settledTaken;
             // A run that has ended keeps no worker.
             EXPECT_EQ(0, SpeculationThreads(DefaultRun()));
