@@ -138,22 +138,42 @@ Planned CAttemptTree::TakeLikeliest()
     return node;
 }
 
-// Puts `replay` into the plan of n replays (at most `capacity`), ranked by its likelihood.
-void Rank(CPlannedReplay* plan, float* likelihoods, int& n, int capacity, const CPlannedReplay& replay, float likelihood)
-{
-    int k = 1;
-    while (k < n && likelihoods[k] >= likelihood)
-        ++k;
-    if (k >= capacity)
-        return;
-    n = std::min(n + 1, capacity);
-    for (int j = n - 1; j > k; --j) {
-        plan[j] = plan[j - 1];
-        likelihoods[j] = likelihoods[j - 1];
+// Replays with their likelihoods, in the order they were added.
+struct CPlanList {
+    CPlannedReplay replays[kMaxPlanned];
+    float likelihoods[kMaxPlanned];
+    int n = 0;
+
+    bool Full() const { return n == kMaxPlanned; }
+    bool Holds(int start) const
+    {
+        return std::any_of(replays, replays + n, [start](const CPlannedReplay& r) { return r.start == start; });
     }
-    plan[k] = replay;
-    likelihoods[k] = likelihood;
-}
+    void Add(const CPlannedReplay& replay, float likelihood)
+    {
+        if (Full())
+            return;
+        replays[n] = replay;
+        likelihoods[n++] = likelihood;
+    }
+    // Puts the replay after the first and after those as likely or likelier that follow it; the last one
+    // falls out of a full list.
+    void Rank(const CPlannedReplay& replay, float likelihood)
+    {
+        int k = 1;
+        while (k < n && likelihoods[k] >= likelihood)
+            ++k;
+        if (k >= kMaxPlanned)
+            return;
+        n = std::min(n + 1, kMaxPlanned);
+        for (int j = n - 1; j > k; --j) {
+            replays[j] = replays[j - 1];
+            likelihoods[j] = likelihoods[j - 1];
+        }
+        replays[k] = replay;
+        likelihoods[k] = likelihood;
+    }
+};
 
 }  // namespace
 
@@ -182,8 +202,8 @@ void SpeculateAttempts(CRunContext& run, const CSearchPosition& p, int start)
     CSpeculation* const speculation = run.Speculation.get();
     if (!speculation || speculation->Workers() == 0)
         return;
-    // However few the workers, a replay under way stays as long as the search may still need it.
-    const int planned = kMaxPlanned;
+    // However few the workers, a replay under way stays as long as the search may still need it: the plan
+    // holds kMaxPlanned replays.
     CAttemptTree tree(run);
     const Planned current{p, start, run.SearchRecord, 1.0f};
     // How likely an attempt to come takes an outcome over whose records left for later cover those left
@@ -191,24 +211,16 @@ void SpeculateAttempts(CRunContext& run, const CSearchPosition& p, int start)
     bool covers = false;
     tree.Expand(current, Forecast(run, current, start, covers));
     float coveredLater = covers ? 1.0f : 0.0f;
-    CPlannedReplay plan[kMaxPlanned + 1];
-    float likelihoods[kMaxPlanned + 1];
-    int n = 0;
-    likelihoods[n] = 1.0f;
-    plan[n++] = CPlannedReplay{start, run.SearchRecord, &run.AI.m_StepLog[start]};
+    CPlanList plan;
+    plan.Add(CPlannedReplay{start, run.SearchRecord, &run.AI.m_StepLog[start]}, 1.0f);
     // Coarse steps back through braked records replay ten records each and are as sure as the chain they
     // form; the step that leaves them replays a whole braking zone. It goes before all but the first few of
     // the chain, which follow it as far as the plan holds them.
-    CPlannedReplay later[kMaxPlanned];
-    float laterLikelihoods[kMaxPlanned];
-    int nLater = 0, braked = 0, visited = 0;
-    const auto isPlanned = [&](int from) {
-        const auto same = [from](const CPlannedReplay& r) { return r.start == from; };
-        return std::find_if(plan, plan + n, same) != plan + n || std::find_if(later, later + nLater, same) != later + nLater;
-    };
-    while (!tree.Empty() && n < planned && ++visited <= kMaxVisited) {
+    CPlanList later;
+    int braked = 0, visited = 0;
+    while (!tree.Empty() && !plan.Full() && ++visited <= kMaxVisited) {
         const Planned node = tree.TakeLikeliest();
-        if (!CanReplayFrom(run, node.start) || isPlanned(node.start))
+        if (!CanReplayFrom(run, node.start) || plan.Holds(node.start) || later.Holds(node.start))
             continue;
         const CAttemptForecast forecast = Forecast(run, node, start, covers);
         if (covers)
@@ -218,26 +230,18 @@ void SpeculateAttempts(CRunContext& run, const CSearchPosition& p, int start)
         if (forecast.takesOver)
             continue;
         const CPlannedReplay replay = ReplayOf(run, node, forecast);
-        if (forecast.brakedThrough && braked++ >= speculation->Workers()) {
-            if (nLater < kMaxPlanned) {
-                laterLikelihoods[nLater] = node.likelihood;
-                later[nLater++] = replay;
-            }
-            continue;
-        }
-        likelihoods[n] = node.likelihood;
-        plan[n++] = replay;
+        if (forecast.brakedThrough && braked++ >= speculation->Workers())
+            later.Add(replay, node.likelihood);
+        else
+            plan.Add(replay, node.likelihood);
     }
-    for (int k = 0; k < nLater && n < planned; ++k) {
-        likelihoods[n] = laterLikelihoods[k];
-        plan[n++] = later[k];
-    }
+    for (int k = 0; k < later.n; ++k)
+        plan.Add(later.replays[k], later.likelihoods[k]);
     // Records left for later are written by braking again from the state they were left in, unless a later
     // take-over covers them.
     const CAttemptMemory& attempts = run.Attempts;
     if (attempts.deferred.set && 1.0f - coveredLater >= kLeastLikelihood)
-        Rank(plan, likelihoods, n, planned,
-             CPlannedReplay{attempts.deferred.start, attempts.deferred.last, &attempts.deferredFrom},
-             1.0f - coveredLater);
-    speculation->Plan(run, plan, n, false);
+        plan.Rank(CPlannedReplay{attempts.deferred.start, attempts.deferred.last, &attempts.deferredFrom},
+                  1.0f - coveredLater);
+    speculation->Plan(run, plan.replays, plan.n, false);
 }
