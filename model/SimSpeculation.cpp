@@ -242,7 +242,7 @@ CSpeculation::Slot* CSpeculation::Find(const CPlannedReplay& replay)
 
 void CSpeculation::Plan(CRunContext& run, const CPlannedReplay* plan, int n, bool runFirst)
 {
-    bool queued = false;
+    int queued = 0;  // replays queued, then the workers to wake
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         // The slot of each planned replay, where one holds it.
@@ -283,16 +283,17 @@ void CSpeculation::Plan(CRunContext& run, const CPlannedReplay* plan, int n, boo
             slot.rank = k;
             slot.state = SLOT_QUEUED;
             planned[k] = &slot;
-            queued = true;
+            ++queued;
             ++run.SpeculationCounters.launches;
         }
-        if (queued)
+        if (queued > 0)
             Preempt();
-        // Only a worker that waits needs waking: a busy one looks for the next replay as it finishes.
-        queued = queued && m_Waiting > 0;
+        // Only a worker that waits needs waking, one for each replay queued: a busy one looks for the next
+        // replay as it finishes.
+        queued = std::min(queued, m_Waiting);
     }
-    if (queued)
-        m_Queued.notify_all();
+    for (int k = 0; k < queued; ++k)
+        m_Queued.notify_one();
 }
 
 void CSpeculation::Preempt()
@@ -419,7 +420,10 @@ bool CJournalReplay::Holds(int i)
         Leave();
         return false;
     }
-    if (m_Journal->Published() > m_Next)
+    if (m_Next < m_Published)
+        return true;
+    m_Published = m_Journal->Published();
+    if (m_Next < m_Published)
         return true;
     // The worker has not got this far (or has stopped): running on beside it would only do its work twice.
     if (!m_Journal->Finished())

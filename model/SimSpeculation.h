@@ -197,6 +197,9 @@ private:
     const CReplayJournal* m_Journal = nullptr;
     int m_Start;
     int m_Next = 0;                          // the journal's next record
+    // Records published as last read: the worker writes the count at every record, so the search reads it
+    // again only once it has taken them all.
+    int m_Published = 0;
     bool m_Keep = false;
     const CStepRecord* m_Standing = nullptr;  // the model as the last record taken left it, until put so
 };
