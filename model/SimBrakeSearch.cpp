@@ -146,22 +146,38 @@ bool AfterAttempt(const CRunContext& run, CSearchPosition& p, int start, int ste
     return true;
 }
 
-float PassLikelihood(const CSearchPosition& p, const CAttemptForecast& forecast)
+int AttemptKindOf(const CSearchPosition& p, const CAttemptForecast& forecast)
 {
-    // As counted on the benchmark's road courses for the Formula 1 preset: the first attempt passes 94 times
-    // in 100; the predicted start 87 to 91 when it takes an outcome over and 56 to 69 when not; the coarse
-    // step never through braked records and 24 to 65 times in 100 into others; the bisection's finer steps
-    // 60 to 90.
     switch (p.prediction.phase) {
     case PHASE_FIRST:
-        return 0.95f;
+        return ATTEMPT_FIRST;
     case PHASE_PREDICTED:
-        return forecast.takesOver ? 0.9f : 0.6f;
+        return forecast.takesOver ? ATTEMPT_PREDICTED_TAKES_OVER : ATTEMPT_PREDICTED;
     default:
         if (p.step < kCoarseStep)
-            return 0.7f;
-        return forecast.brakedThrough ? 0.0f : 0.4f;
+            return ATTEMPT_FINE;
+        return forecast.brakedThrough ? ATTEMPT_COARSE_BRAKED : ATTEMPT_COARSE;
     }
+}
+
+CPassRates::CPassRates()
+{
+    // As counted on the benchmark's road courses for the Formula 1 preset over whole runs: the first attempt
+    // passes 94 times in 100; the predicted start 87 to 91 when it takes an outcome over and 56 to 69 when
+    // not; the coarse step never through braked records and 24 to 65 times in 100 into others; the
+    // bisection's finer steps 60 to 90.
+    m_Rate[ATTEMPT_FIRST] = 0.95f;
+    m_Rate[ATTEMPT_PREDICTED_TAKES_OVER] = 0.9f;
+    m_Rate[ATTEMPT_PREDICTED] = 0.6f;
+    m_Rate[ATTEMPT_COARSE_BRAKED] = 0.0f;
+    m_Rate[ATTEMPT_COARSE] = 0.4f;
+    m_Rate[ATTEMPT_FINE] = 0.7f;
+}
+
+void CPassRates::Learn(int kind, bool passed)
+{
+    const float kLearning = 0.25f;
+    m_Rate[kind] += kLearning * ((passed ? 1.0f : 0.0f) - m_Rate[kind]);
 }
 
 void BeginBrakeSearch(int candidate) { BeginBrakeSearch(DefaultRun(), candidate); }

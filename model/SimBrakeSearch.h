@@ -45,10 +45,31 @@ struct CAttemptForecast {
     bool takesOver;      // at step 1: it begins by taking over the passing outcome of an earlier attempt
     bool brakedThrough;  // at the coarse step: the records up to the last attempt's start hold full braking
 };
-// How likely an attempt from position p (as ChooseAttempt left it) is to pass, for choosing which attempts
-// to replay ahead: the prediction's two attempts mostly do; a coarse step back through braked records runs
-// them as they ran and takes the last attempt's failure over, one into records not braked yet often passes.
-float PassLikelihood(const CSearchPosition& p, const CAttemptForecast& forecast);
+// The kinds of attempt by how likely they pass.
+enum AttemptKind {
+    ATTEMPT_FIRST,                // a failure's first attempt
+    ATTEMPT_PREDICTED_TAKES_OVER, // the predicted start, beginning by taking an outcome over
+    ATTEMPT_PREDICTED,            // the predicted start, replayed
+    ATTEMPT_COARSE_BRAKED,        // a coarse step back through braked records
+    ATTEMPT_COARSE,               // a coarse step back into records not braked yet
+    ATTEMPT_FINE,                 // the bisection's finer steps
+    ATTEMPT_KINDS
+};
+// The kind of the attempt from position p (as ChooseAttempt left it).
+int AttemptKindOf(const CSearchPosition& p, const CAttemptForecast& forecast);
+// How often attempts of each kind passed lately, for choosing which attempts to replay ahead: the
+// prediction's two attempts mostly do; a coarse step back through braked records runs them as they ran and
+// takes the last attempt's failure over, one into records not braked yet often passes. A run of failures
+// keeps to its own rates (the predicted start may fail at every failure of a braking zone): each outcome
+// moves its kind's rate a quarter of the way to it.
+struct CPassRates {
+    CPassRates();
+    float Of(int kind) const { return m_Rate[kind]; }
+    void Learn(int kind, bool passed);
+
+private:
+    float m_Rate[ATTEMPT_KINDS];
+};
 
 // A failure's search begins at candidate `candidate` (after the estimate): sets the first attempt's step.
 void BeginBrakeSearch(CRunContext& run, int candidate);

@@ -66,6 +66,8 @@ void CSpeculation::Start(const CRunDocument& doc)
     m_Quit = false;
     m_Stopping = false;
     m_Releases = 0;
+    passRates = CPassRates();
+    plannedKind = -1;
     for (auto& slot : m_Slots) {
         SetIdle(*slot);
         slot->claimed = false;

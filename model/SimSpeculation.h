@@ -10,6 +10,7 @@
 
 #include "AI.h"
 #include "ResultSample.h"
+#include "SimBrakeSearch.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -106,6 +107,10 @@ public:
     void Start(const CRunDocument& doc);
     // The workers kept, with or without threads.
     int Capacity() const { return static_cast<int>(m_Workers.size()); }
+    // The plan's own memory, the search's alone: how often attempts of each kind passed lately, and the
+    // kind of the attempt the last plan was made for, until its outcome is learnt (else -1).
+    CPassRates passRates;
+    int plannedKind = -1;
     // The workers of the run under way: none before Start and after Stop.
     int Workers() const { return m_Started ? Capacity() : 0; }
     // The worker threads alive in the program, of every run.
@@ -220,6 +225,9 @@ int SpeculationThreads(const CRunContext& run);
 // failure a few records later, which in a run of such failures begins its search at the record before
 // this failure's braking start, and so on for the failures after it.
 void SpeculateAttempts(CRunContext& run, const CSearchPosition& p, int start);
+// After the attempt SpeculateAttempts planned for passed or failed: the plan learns how often attempts of
+// its kind pass.
+void LearnAttemptOutcome(CRunContext& run, bool passed);
 
 // Journals per worker: replays queued behind the running ones, and finished ones waiting for the search.
 const int kSlotsPerWorker = 3;

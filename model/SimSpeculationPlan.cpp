@@ -87,7 +87,7 @@ CPlannedReplay ReplayOf(const CRunContext& run, const Planned& node, const CAtte
 // The search's possible attempts, the likeliest first.
 class CAttemptTree {
 public:
-    explicit CAttemptTree(const CRunContext& run) : m_Run(run) {}
+    CAttemptTree(const CRunContext& run, const CPassRates& rates) : m_Run(run), m_Rates(rates) {}
     // Adds the attempts after `node` passes and after it fails.
     void Expand(const Planned& node, const CAttemptForecast& forecast);
     bool Empty() const { return m_Count == 0; }
@@ -100,13 +100,14 @@ private:
             m_Open[m_Count++] = node;
     }
     const CRunContext& m_Run;
+    const CPassRates& m_Rates;
     Planned m_Open[kMaxOpen];
     int m_Count = 0;
 };
 
 void CAttemptTree::Expand(const Planned& node, const CAttemptForecast& forecast)
 {
-    const float pass = PassLikelihood(node.position, forecast);
+    const float pass = m_Rates.Of(AttemptKindOf(node.position, forecast));
     for (int outcome = 0; outcome < 2; ++outcome) {
         const bool passed = outcome == 0;
         const float likelihood = node.likelihood * (passed ? pass : 1.0f - pass);
@@ -195,6 +196,15 @@ void EndSpeculation(CRunContext& run)
     run.SpeculationCounters.workerRecords += run.Speculation->Stop();
 }
 
+void LearnAttemptOutcome(CRunContext& run, bool passed)
+{
+    CSpeculation* const speculation = run.Speculation.get();
+    if (!speculation || speculation->Workers() == 0 || speculation->plannedKind < 0)
+        return;
+    speculation->passRates.Learn(speculation->plannedKind, passed);
+    speculation->plannedKind = -1;
+}
+
 int SpeculationThreads(const CRunContext& run) { return run.Speculation ? run.Speculation->Workers() : 0; }
 
 void SpeculateAttempts(CRunContext& run, const CSearchPosition& p, int start)
@@ -204,12 +214,14 @@ void SpeculateAttempts(CRunContext& run, const CSearchPosition& p, int start)
         return;
     // However few the workers, a replay under way stays as long as the search may still need it: the plan
     // holds kMaxPlanned replays.
-    CAttemptTree tree(run);
+    CAttemptTree tree(run, speculation->passRates);
     const Planned current{p, start, run.SearchRecord, 1.0f};
     // How likely an attempt to come takes an outcome over whose records left for later cover those left
     // for later now: these are then never written from their own braking.
     bool covers = false;
-    tree.Expand(current, Forecast(run, current, start, covers));
+    const CAttemptForecast now = Forecast(run, current, start, covers);
+    speculation->plannedKind = AttemptKindOf(p, now);
+    tree.Expand(current, now);
     float coveredLater = covers ? 1.0f : 0.0f;
     CPlanList plan;
     plan.Add(CPlannedReplay{start, run.SearchRecord, &run.AI.m_StepLog[start]}, 1.0f);

@@ -458,6 +458,7 @@ void SearchBrakePoint(CRunContext& run)
         return;
     }
     const bool passed = run.RunStatus == STATUS_NO_PROBLEM;
+    LearnAttemptOutcome(run, passed);
     if (passed && s == 1) {
         // Attempts from earlier starts were discarded, but their samples are still in the results.
         RewriteSamples(run, run.SearchEarliest, c);
