@@ -146,6 +146,8 @@ bool AfterAttempt(const CRunContext& run, CSearchPosition& p, int start, int ste
     return true;
 }
 
+bool AtCoarseStep(const CSearchPosition& p) { return p.prediction.phase == PHASE_OWN && p.step >= kCoarseStep; }
+
 int AttemptKindOf(const CSearchPosition& p, const CAttemptForecast& forecast)
 {
     switch (p.prediction.phase) {

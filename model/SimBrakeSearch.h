@@ -55,6 +55,8 @@ enum AttemptKind {
     ATTEMPT_FINE,                 // the bisection's finer steps
     ATTEMPT_KINDS
 };
+// Whether position p (as ChooseAttempt left it) is a coarse step back of the search's own rules.
+bool AtCoarseStep(const CSearchPosition& p);
 // The kind of the attempt from position p (as ChooseAttempt left it).
 int AttemptKindOf(const CSearchPosition& p, const CAttemptForecast& forecast);
 // How often attempts of each kind passed lately, for choosing which attempts to replay ahead: the

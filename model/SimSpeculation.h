@@ -89,9 +89,10 @@ struct CPlannedReplay {
 };
 
 // The run's worker threads and their replays. Each worker has a run of its own, kept from one lap run to
-// the next (its memory is taken once, and kept through runs on one thread), and a thread while a lap run goes. Replays wait in a queue of
-// journals (a few more than there are workers), the likeliest first; a worker takes the next as it finishes
-// one. A finished replay stays until the search takes it or the plan drops it.
+// the next (its memory is taken once, and kept through runs on one thread), and a thread while a lap run
+// goes. Replays wait in a queue of journals (a few more than there are workers), the likeliest first; a
+// worker takes the next as it finishes one. A finished replay stays until the search takes it or the plan
+// drops it.
 class CSpeculation {
 public:
     // Runs for `workers` workers of the run whose stop flag is `stopRun`; no thread starts yet.
@@ -107,10 +108,6 @@ public:
     void Start(const CRunDocument& doc);
     // The workers kept, with or without threads.
     int Capacity() const { return static_cast<int>(m_Workers.size()); }
-    // The plan's own memory, the search's alone: how often attempts of each kind passed lately, and the
-    // kind of the attempt the last plan was made for, until its outcome is learnt (else -1).
-    CPassRates passRates;
-    int plannedKind = -1;
     // The workers of the run under way: none before Start and after Stop.
     int Workers() const { return m_Started ? Capacity() : 0; }
     // The worker threads alive in the program, of every run.
@@ -131,6 +128,11 @@ public:
     // in the same state, and records left for later are written by braking from there), the latest
     // kRetainedJournals of them, beside the plan's.
     void Release(const CReplayJournal* journal, bool keep = false);
+
+    // The plan's own memory, the search's alone: how often attempts of each kind passed lately, and the
+    // kind of the attempt the last plan was made for, until its outcome is learnt (else -1).
+    CPassRates passRates;
+    int plannedKind = -1;
 
 private:
     struct Worker;

@@ -65,7 +65,7 @@ CAttemptForecast Forecast(const CRunContext& run, const Planned& node, int curre
     const CSearchPosition& p = node.position;
     if (p.step == 1)
         forecast.takesOver = TakesOverAtStart(run, node.start, node.last, &coversDeferred);
-    else if (p.step >= sim_records::kCoarseStep && p.previous != node.start)
+    else if (AtCoarseStep(p) && p.previous != node.start)
         forecast.brakedThrough = BrakedThrough(run, p, node.start, current);
     return forecast;
 }
