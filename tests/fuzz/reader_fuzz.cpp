@@ -23,9 +23,6 @@
 #include <string>
 #include <thread>
 #include <unistd.h>
-#ifdef _WIN32
-#include <windows.h>
-#endif
 #include <vector>
 
 #if !defined(_WIN32)
@@ -172,7 +169,7 @@ double InputSeconds()
 
 }  // namespace
 
-static int Fuzz(int argc, char** argv)
+int main(int argc, char** argv)
 {
     if (argc < 4) {
         std::fprintf(stderr, "usage: reader_fuzz TARGET SECONDS WORKDIR [SEED_FILE...]\n");
@@ -246,17 +243,4 @@ static int Fuzz(int argc, char** argv)
     }
     std::printf("%s: %ld inputs, %ld accepted, no fault\n", target->name, rounds, accepted);
     return 0;
-}
-
-int main(int argc, char** argv)
-{
-    const int code = Fuzz(argc, argv);
-    std::fflush(stdout);
-    std::fflush(stderr);
-#ifdef _WIN32
-    // Its work done and reported, the process ends here: twice under Wine on a loaded machine its normal exit
-    // (the libraries' detach) did not come back.
-    ::TerminateProcess(::GetCurrentProcess(), static_cast<UINT>(code));
-#endif
-    return code;
 }
