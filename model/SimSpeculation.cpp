@@ -68,6 +68,7 @@ void CSpeculation::Start(const CRunDocument& doc)
     m_Releases = 0;
     passRates = CPassRates();
     plannedKind = -1;
+    chainSteps = 0;
     for (auto& slot : m_Slots) {
         SetIdle(*slot);
         slot->claimed = false;

@@ -129,10 +129,12 @@ public:
     // kRetainedJournals of them, beside the plan's.
     void Release(const CReplayJournal* journal, bool keep = false);
 
-    // The plan's own memory, the search's alone: how often attempts of each kind passed lately, and the
-    // kind of the attempt the last plan was made for, until its outcome is learnt (else -1).
+    // The plan's own memory, the search's alone: how often attempts of each kind passed lately, the kind
+    // of the attempt the last plan was made for, until its outcome is learnt (else -1), and the coarse
+    // steps back through braked records made one after the other so far.
     CPassRates passRates;
     int plannedKind = -1;
+    int chainSteps = 0;
 
 private:
     struct Worker;
@@ -233,6 +235,8 @@ void LearnAttemptOutcome(CRunContext& run, bool passed);
 
 // Journals per worker: replays queued behind the running ones, and finished ones waiting for the search.
 const int kSlotsPerWorker = 3;
+// In a chain of coarse steps back through braked records the search plans at every this many steps.
+const int kChainPlanEvery = 4;
 // Replays the search has taken that are kept for a later claim: in a run of failures a few records apart,
 // the predicted start of one is the first attempt's start of the failure five before, whose outcome it
 // takes over, leaving its records to be written later by braking from there again.

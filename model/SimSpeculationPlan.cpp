@@ -221,6 +221,13 @@ void SpeculateAttempts(CRunContext& run, const CSearchPosition& p, int start)
     bool covers = false;
     const CAttemptForecast now = Forecast(run, current, start, covers);
     speculation->plannedKind = AttemptKindOf(p, now);
+    // A coarse step back through braked records replays ten records and is as sure as the chain it belongs
+    // to: the plan made at an earlier step of the chain holds the steps after it, and planning again at
+    // every step would cost the search about as much as taking the step over.
+    if (speculation->plannedKind != ATTEMPT_COARSE_BRAKED)
+        speculation->chainSteps = 0;
+    else if (speculation->chainSteps++ % kChainPlanEvery != 0)
+        return;
     tree.Expand(current, now);
     float coveredLater = covers ? 1.0f : 0.0f;
     CPlanList plan;
