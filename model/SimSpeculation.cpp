@@ -9,12 +9,28 @@
 
 #include <algorithm>
 #include <cstring>
+#include <immintrin.h>
 
 namespace {
 
 using sim_records::Distance;
 using sim_records::kRecords;
 using sim_records::Next;
+
+// Tries at the mutex before a thread sleeps on it: some microseconds.
+const int kLockSpins = 1000;
+
+// The mutex, tried a while before sleeping on it: it is held for a few microseconds at most, and a thread
+// that sleeps on it costs the one that unlocks it a wake-up, the search's own time where that is the search.
+std::unique_lock<std::mutex> Lock(std::mutex& mutex)
+{
+    for (int n = 0; n < kLockSpins; ++n) {
+        if (mutex.try_lock())
+            return std::unique_lock<std::mutex>(mutex, std::adopt_lock);
+        _mm_pause();
+    }
+    return std::unique_lock<std::mutex>(mutex);
+}
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -99,7 +115,7 @@ long CSpeculation::Stop()
 {
     m_Stopping = true;
     {
-        std::lock_guard<std::mutex> lock(m_Mutex);
+        const auto lock = Lock(m_Mutex);
         m_Quit = true;
         for (auto& slot : m_Slots)
             slot->drop = true;
@@ -149,7 +165,7 @@ bool CSpeculation::Prepare(Worker& w)
 
 void CSpeculation::WorkerLoop(Worker& w)
 {
-    std::unique_lock<std::mutex> lock(m_Mutex);
+    auto lock = Lock(m_Mutex);
     for (;;) {
         Slot* slot = nullptr;
         ++m_Waiting;
@@ -160,7 +176,7 @@ void CSpeculation::WorkerLoop(Worker& w)
         slot->state = SLOT_RUNNING;
         lock.unlock();
         Replay(w, *slot);
-        lock.lock();
+        lock = Lock(m_Mutex);
         if (slot->pause && !slot->drop) {
             // Taken over by a likelier replay: queued again, to go on from its last record.
             slot->pause = false;
@@ -247,7 +263,7 @@ void CSpeculation::Plan(CRunContext& run, const CPlannedReplay* plan, int n, boo
 {
     int queued = 0;  // replays queued, then the workers to wake
     {
-        std::lock_guard<std::mutex> lock(m_Mutex);
+        const auto lock = Lock(m_Mutex);
         // The slot of each planned replay, where one holds it.
         Slot* planned[2 * kSlotsPerWorker * kMaxRunThreads] = {};
         n = std::min(n, static_cast<int>(sizeof planned / sizeof planned[0]));
@@ -331,7 +347,7 @@ void CSpeculation::Preempt()
 std::unique_ptr<CReplayedRecord[]> CSpeculation::TakeChunk()
 {
     {
-        std::lock_guard<std::mutex> lock(m_Mutex);
+        const auto lock = Lock(m_Mutex);
         if (!m_SpareChunks.empty()) {
             std::unique_ptr<CReplayedRecord[]> chunk = std::move(m_SpareChunks.back());
             m_SpareChunks.pop_back();
@@ -363,7 +379,7 @@ void CSpeculation::Drop(Slot& slot)
 
 const CReplayJournal* CSpeculation::Claim(int start, const CStepRecord& from)
 {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const auto lock = Lock(m_Mutex);
     for (auto& slot : m_Slots)
         if (slot->state != SLOT_IDLE && !slot->drop && !slot->claimed && slot->journal.start == start &&
             SameModel(slot->journal.from, from)) {
@@ -380,7 +396,7 @@ const CReplayJournal* CSpeculation::Claim(int start, const CStepRecord& from)
 
 void CSpeculation::Release(const CReplayJournal* journal, bool keep)
 {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const auto lock = Lock(m_Mutex);
     Slot* released = nullptr;
     Slot* oldest = nullptr;
     int kept = 0;
