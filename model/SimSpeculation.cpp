@@ -36,7 +36,11 @@ bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 
-CReplayJournal::CReplayJournal() : m_Chunks((kRecords + kChunk - 1) / kChunk) {}
+// A record writes at most two samples.
+CReplayJournal::CReplayJournal()
+    : m_Chunks((kRecords + kChunk - 1) / kChunk), m_SampleChunks((2 * kRecords + kChunk - 1) / kChunk)
+{
+}
 
 // Each on cache lines of its own: a worker's counter is written at every record.
 struct alignas(64) CSpeculation::Worker {
@@ -213,8 +217,12 @@ void CSpeculation::Replay(Worker& w, Slot& slot)
         record.brake = 1.0f;
         record.offLine = journal.Record(k).offLine;
     }
-    if (k > 0)
-        TakeOverModel(ai, journal.Record(k - 1).after);
+    int samples = 0;  // the journal's samples
+    if (k > 0) {
+        const CReplayedRecord& r = journal.Record(k - 1);
+        TakeOverModel(ai, r.after);
+        samples = r.journalSample + r.samples;
+    }
     for (;; i = Next(i), ++k) {
         if (slot.drop.load(std::memory_order_relaxed) || slot.pause.load(std::memory_order_relaxed) || m_StopRun)
             return;
@@ -230,7 +238,7 @@ void CSpeculation::Replay(Worker& w, Slot& slot)
             return;
         std::unique_ptr<CReplayedRecord[]>& chunk = journal.m_Chunks[k / CReplayJournal::kChunk];
         if (!chunk)
-            chunk = TakeChunk();
+            chunk = TakeChunk(m_SpareChunks);
         CReplayedRecord& r = chunk[k % CReplayJournal::kChunk];
         ai.SaveStepTo(r.after);
         r.offLine = record.offLine;
@@ -238,8 +246,13 @@ void CSpeculation::Replay(Worker& w, Slot& slot)
         r.failure = run.RunFailure;
         r.firstSample = firstSample;
         r.samples = std::min(2, results.GetSampleIndex() - firstSample);
-        for (int j = 0; j < r.samples; ++j)
-            results.GetSample(firstSample + j, r.sample[j]);
+        r.journalSample = samples;
+        for (int j = 0; j < r.samples; ++j, ++samples) {
+            std::unique_ptr<CResultSample[]>& held = journal.m_SampleChunks[samples / CReplayJournal::kChunk];
+            if (!held)
+                held = TakeChunk(m_SpareSampleChunks);
+            results.GetSample(firstSample + j, held[samples % CReplayJournal::kChunk]);
+        }
         journal.m_Published.store(k + 1, std::memory_order_release);
         if (status != STATUS_NO_PROBLEM || i == journal.last)
             return;
@@ -344,27 +357,38 @@ void CSpeculation::Preempt()
     }
 }
 
-std::unique_ptr<CReplayedRecord[]> CSpeculation::TakeChunk()
+template <class T>
+std::unique_ptr<T[]> CSpeculation::TakeChunk(std::vector<std::unique_ptr<T[]>>& spares)
 {
     {
         const auto lock = Lock(m_Mutex);
-        if (!m_SpareChunks.empty()) {
-            std::unique_ptr<CReplayedRecord[]> chunk = std::move(m_SpareChunks.back());
-            m_SpareChunks.pop_back();
+        if (!spares.empty()) {
+            std::unique_ptr<T[]> chunk = std::move(spares.back());
+            spares.pop_back();
             return chunk;
         }
     }
-    return std::unique_ptr<CReplayedRecord[]>(new CReplayedRecord[CReplayJournal::kChunk]);
+    return std::unique_ptr<T[]>(new T[CReplayJournal::kChunk]);
 }
+
+namespace {
+
+// Most replays are shorter than a chunk: the first stays with the journal.
+template <class T>
+void SpareChunksBeyondFirst(std::vector<std::unique_ptr<T[]>>& chunks, std::vector<std::unique_ptr<T[]>>& spares)
+{
+    for (size_t c = 1; c < chunks.size(); ++c)
+        if (chunks[c])
+            spares.push_back(std::move(chunks[c]));
+}
+
+}  // namespace
 
 void CSpeculation::SetIdle(Slot& slot)
 {
     slot.state = SLOT_IDLE;
-    // Most replays are shorter than a chunk: the first stays.
-    std::vector<std::unique_ptr<CReplayedRecord[]>>& chunks = slot.journal.m_Chunks;
-    for (size_t c = 1; c < chunks.size(); ++c)
-        if (chunks[c])
-            m_SpareChunks.push_back(std::move(chunks[c]));
+    SpareChunksBeyondFirst(slot.journal.m_Chunks, m_SpareChunks);
+    SpareChunksBeyondFirst(slot.journal.m_SampleChunks, m_SpareSampleChunks);
 }
 
 void CSpeculation::Drop(Slot& slot)
@@ -468,7 +492,7 @@ int CJournalReplay::Take(int i)
     ++m_Run.RunTakenCount;
     CResults& results = ai.m_pDoc->m_Results;
     for (int j = 0; j < r.samples; ++j)
-        results.PutSample(r.firstSample + j, r.sample[j]);
+        results.PutSample(r.firstSample + j, m_Journal->Sample(r, j));
     if (r.failure != RUN_OK) {
         m_Run.RunFailure = r.failure;
         m_Run.RunStatus = STATUS_RUN_FAILED;

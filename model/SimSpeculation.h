@@ -46,7 +46,7 @@ struct CReplayedRecord {
     int failure;        // why the physics stopped in the record, or RUN_OK
     int firstSample;    // the sample index of its first sample
     int samples;        // the samples it wrote: at most one a physics step
-    CResultSample sample[2];
+    int journalSample;  // where the journal holds the first of them (CReplayJournal::Sample)
 };
 
 // The records of one speculative replay, published to the search one by one as the worker runs them.
@@ -65,14 +65,21 @@ public:
     bool Finished() const { return m_Finished.load(std::memory_order_acquire); }
     // Record k of the replay (the record start + k), once published.
     const CReplayedRecord& Record(int k) const { return m_Chunks[k / kChunk][k % kChunk]; }
+    // Sample j of a published record r.
+    const CResultSample& Sample(const CReplayedRecord& r, int j) const
+    {
+        const int n = r.journalSample + j;
+        return m_SampleChunks[n / kChunk][n % kChunk];
+    }
 
 private:
     friend class CSpeculation;
     static const int kChunk = 256;
     // Chunks stay where they are as the journal grows (the search reads published records meanwhile). The
     // first is kept for the journal's next replays, the others go back to the run's spare chunks once the
-    // journal is idle.
+    // journal is idle. Samples are kept apart from the records: most records write none.
     std::vector<std::unique_ptr<CReplayedRecord[]>> m_Chunks;
+    std::vector<std::unique_ptr<CResultSample[]>> m_SampleChunks;
     // Written by the worker, read by the search: on a cache line of their own.
     alignas(64) std::atomic<int> m_Published{0};
     std::atomic<bool> m_Finished{false};
@@ -151,7 +158,8 @@ private:
     // The slot is idle: no worker writes its journal and the search does not read it.
     void SetIdle(Slot& slot);
     // A chunk for a journal: a spare one where there is one.
-    std::unique_ptr<CReplayedRecord[]> TakeChunk();
+    template <class T>
+    std::unique_ptr<T[]> TakeChunk(std::vector<std::unique_ptr<T[]>>& spares);
     Slot* Find(const CPlannedReplay& replay);
 
     const std::atomic<int>& m_StopRun;
@@ -167,6 +175,7 @@ private:
     // Chunks no journal holds (guarded by the mutex), kept with the workers' runs: memory touched for the
     // first time is slow to write, and a worker that stalls on it holds the search back.
     std::vector<std::unique_ptr<CReplayedRecord[]>> m_SpareChunks;
+    std::vector<std::unique_ptr<CResultSample[]>> m_SpareSampleChunks;
     static std::atomic<int> s_ThreadsAlive;
 };
 
