@@ -373,13 +373,13 @@ std::unique_ptr<T[]> CSpeculation::TakeChunk(std::vector<std::unique_ptr<T[]>>& 
 
 namespace {
 
-// Most replays are shorter than a chunk: the first stays with the journal.
+// Most replays are shorter than a chunk: the first stays with the journal. A replay fills its chunks in
+// order, so the first one it has not taken ends them.
 template <class T>
 void SpareChunksBeyondFirst(std::vector<std::unique_ptr<T[]>>& chunks, std::vector<std::unique_ptr<T[]>>& spares)
 {
-    for (size_t c = 1; c < chunks.size(); ++c)
-        if (chunks[c])
-            spares.push_back(std::move(chunks[c]));
+    for (size_t c = 1; c < chunks.size() && chunks[c]; ++c)
+        spares.push_back(std::move(chunks[c]));
 }
 
 }  // namespace
