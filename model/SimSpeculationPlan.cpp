@@ -234,7 +234,8 @@ void SpeculateAttempts(CRunContext& run, const CSearchPosition& p, int start)
     plan.Add(CPlannedReplay{start, run.SearchRecord, &run.AI.m_StepLog[start]}, 1.0f);
     // Coarse steps back through braked records replay ten records each and are as sure as the chain they
     // form; the step that leaves them replays a whole braking zone. It goes before all but the first few of
-    // the chain, which follow it as far as the plan holds them.
+    // the chain (one for each worker, and those up to the chain's next plan), which follow it as far as the
+    // plan holds them.
     CPlanList later;
     int braked = 0, visited = 0;
     while (!tree.Empty() && !plan.Full() && ++visited <= kMaxVisited) {
@@ -249,7 +250,7 @@ void SpeculateAttempts(CRunContext& run, const CSearchPosition& p, int start)
         if (forecast.takesOver)
             continue;
         const CPlannedReplay replay = ReplayOf(run, node, forecast);
-        if (forecast.brakedThrough && braked++ >= speculation->Workers())
+        if (forecast.brakedThrough && braked++ >= speculation->Workers() + kChainPlanEvery)
             later.Add(replay, node.likelihood);
         else
             plan.Add(replay, node.likelihood);
