@@ -214,7 +214,6 @@ void SpeculateAttempts(CRunContext& run, const CSearchPosition& p, int start)
         return;
     // However few the workers, a replay under way stays as long as the search may still need it: the plan
     // holds kMaxPlanned replays.
-    CAttemptTree tree(run, speculation->passRates);
     const Planned current{p, start, run.SearchRecord, 1.0f};
     // How likely an attempt to come takes an outcome over whose records left for later cover those left
     // for later now: these are then never written from their own braking.
@@ -228,6 +227,7 @@ void SpeculateAttempts(CRunContext& run, const CSearchPosition& p, int start)
         speculation->chainSteps = 0;
     else if (speculation->chainSteps++ % kChainPlanEvery != 0)
         return;
+    CAttemptTree tree(run, speculation->passRates);
     tree.Expand(current, now);
     float coveredLater = covers ? 1.0f : 0.0f;
     CPlanList plan;
