@@ -74,8 +74,9 @@ TEST_P(LapSegments, EverySegmentHoldsItsPartOfTheTimedLap)
     }
     // The segments share the lap between them (a step or two at the lines aside).
     EXPECT_NEAR(lap, sum, 0.003f);
-    if (c.segments == 2)
+    if (c.segments == 2) {
         EXPECT_NEAR(results.SegmentData[0].time, results.SegmentData[1].time, 0.05f * lap) << "two halves";
+    }
     for (int i = c.segments; i < RESULTS_NUM_SEGMENTS; ++i)
         EXPECT_EQ(0.0f, results.SegmentData[i].time) << "segment " << i << " is not on the track";
 }
