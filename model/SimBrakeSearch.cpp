@@ -138,6 +138,7 @@ bool AfterAttempt(const CRunContext& run, CSearchPosition& p, int start, int ste
 {
     if (passed && step == 1)
         return false;
+    p.prediction.lastPassed = passed;
     if (Redirect(run, p, start, step, passed) || !passed)
         return true;
     // A passing attempt at a larger step leaves braking to start at the previous candidate again.
@@ -157,7 +158,7 @@ int AttemptKindOf(const CSearchPosition& p, const CAttemptForecast& forecast)
         return forecast.takesOver ? ATTEMPT_PREDICTED_TAKES_OVER : ATTEMPT_PREDICTED;
     default:
         if (p.step < kCoarseStep)
-            return ATTEMPT_FINE;
+            return p.prediction.lastPassed ? ATTEMPT_FINE_AFTER_PASS : ATTEMPT_FINE_AFTER_FAIL;
         return forecast.brakedThrough ? ATTEMPT_COARSE_BRAKED : ATTEMPT_COARSE;
     }
 }
@@ -167,13 +168,14 @@ CPassRates::CPassRates()
     // As counted on the benchmark's road courses for the Formula 1 preset over whole runs: the first attempt
     // passes 94 times in 100; the predicted start 87 to 91 when it takes an outcome over and 56 to 69 when
     // not; the coarse step never through braked records and 24 to 65 times in 100 into others; the
-    // bisection's finer steps 60 to 90.
+    // bisection's finer steps 44 to 55 after an attempt passed and 74 to 100 after one failed.
     m_Rate[ATTEMPT_FIRST] = 0.95f;
     m_Rate[ATTEMPT_PREDICTED_TAKES_OVER] = 0.9f;
     m_Rate[ATTEMPT_PREDICTED] = 0.6f;
     m_Rate[ATTEMPT_COARSE_BRAKED] = 0.0f;
     m_Rate[ATTEMPT_COARSE] = 0.4f;
-    m_Rate[ATTEMPT_FINE] = 0.7f;
+    m_Rate[ATTEMPT_FINE_AFTER_PASS] = 0.5f;
+    m_Rate[ATTEMPT_FINE_AFTER_FAIL] = 0.85f;
 }
 
 void CPassRates::Learn(int kind, bool passed)

@@ -20,6 +20,7 @@ struct CBrakeSearchState {
     int phase = 0;
     int candidate = 0;        // where the failure's search began
     bool prediction = true;   // off: the search follows its own rules only
+    bool lastPassed = false;  // the failure's last attempt passed
 };
 
 // Where a failure's search stands between two attempts: what SearchBrakePoint reads and moves (the run's
@@ -52,7 +53,8 @@ enum AttemptKind {
     ATTEMPT_PREDICTED,            // the predicted start, replayed
     ATTEMPT_COARSE_BRAKED,        // a coarse step back through braked records
     ATTEMPT_COARSE,               // a coarse step back into records not braked yet
-    ATTEMPT_FINE,                 // the bisection's finer steps
+    ATTEMPT_FINE_AFTER_PASS,      // the bisection's finer steps, after an attempt passed
+    ATTEMPT_FINE_AFTER_FAIL,      // the same after an attempt failed
     ATTEMPT_KINDS
 };
 // Whether position p (as ChooseAttempt left it) is a coarse step back of the search's own rules.
@@ -61,9 +63,10 @@ bool AtCoarseStep(const CSearchPosition& p);
 int AttemptKindOf(const CSearchPosition& p, const CAttemptForecast& forecast);
 // How often attempts of each kind passed lately, for choosing which attempts to replay ahead: the
 // prediction's two attempts mostly do; a coarse step back through braked records runs them as they ran and
-// takes the last attempt's failure over, one into records not braked yet often passes. A run of failures
-// keeps to its own rates (the predicted start may fail at every failure of a braking zone): each outcome
-// moves its kind's rate a quarter of the way to it.
+// takes the last attempt's failure over, one into records not braked yet often passes; a finer step passes
+// about half the time after an attempt passed and mostly after one failed. A run of failures keeps to its
+// own rates (the predicted start may fail at every failure of a braking zone): each outcome moves its kind's
+// rate a quarter of the way to it.
 struct CPassRates {
     CPassRates();
     float Of(int kind) const { return m_Rate[kind]; }

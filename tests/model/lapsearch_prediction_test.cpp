@@ -141,3 +141,44 @@ TEST(LapSearchPrediction, StadiumRunEndsAsTheSearchWithoutPredictionWithFewerAtt
     // It saves about a quarter of the records too.
     EXPECT_LT(withPrediction.records, without.records * 4 / 5);
 }
+
+// The kind of each attempt along a failure's search, as the workers' plan weighs it: the bisection's finer
+// steps pass about half the time after an attempt passed and mostly after one failed, so they are two kinds.
+TEST(LapSearchPrediction, FinerStepsAreOfOneKindAfterAPassAndOfAnotherAfterAFailure)
+{
+    auto doc = RingWithSnapshots(0, 200);
+    const CRunContext& run = DefaultRun();
+    struct Attempt {
+        int start, kind;
+        bool passes;
+    };
+    struct Case {
+        const char* name;
+        Attempt attempts[5];
+        int count;
+    };
+    const Case cases[] = {
+        {"the predicted start fails, then the bisection",
+         {{89, ATTEMPT_FIRST, true},
+          {99, ATTEMPT_PREDICTED, false},
+          {95, ATTEMPT_FINE_AFTER_FAIL, true},
+          {98, ATTEMPT_FINE_AFTER_PASS, false},
+          {96, ATTEMPT_FINE_AFTER_FAIL, true}},
+         5},
+        {"the first attempt fails, then a coarse step back",
+         {{89, ATTEMPT_FIRST, false}, {80, ATTEMPT_COARSE, true}, {85, ATTEMPT_FINE_AFTER_PASS, true}},
+         3},
+    };
+    for (const Case& c : cases) {
+        CSearchPosition p;
+        ASSERT_TRUE(FirstAttemptPosition(run, 100, p));
+        for (int k = 0; k < c.count; ++k) {
+            const Attempt& a = c.attempts[k];
+            int failure = 0;
+            const int start = ChooseAttempt(run, p, failure);
+            EXPECT_EQ(a.start, start) << c.name << " " << k;
+            EXPECT_EQ(a.kind, AttemptKindOf(p, CAttemptForecast{false, false})) << c.name << " " << k;
+            EXPECT_TRUE(AfterAttempt(run, p, start, p.step, a.passes)) << c.name << " " << k;
+        }
+    }
+}
