@@ -33,6 +33,7 @@ void Begin(const CRunContext& run, CSearchPosition& p, int candidate)
     CBrakeSearchState& search = p.prediction;
     search.phase = PHASE_OWN;
     search.candidate = candidate;
+    search.predictedFailed = false;
     if (!search.prediction || StepBack(run, candidate, kFirstStep) < 0)
         return;
     search.phase = PHASE_FIRST;
@@ -80,6 +81,7 @@ bool Redirect(const CRunContext& run, CSearchPosition& p, int start, int step, b
     }
     if (phase == PHASE_PREDICTED && !passed) {
         // The predicted start failed: the bisection after the first attempt's pass.
+        search.predictedFailed = true;
         p.candidate = search.candidate;
         p.step = kCoarseStep / 2;
         return true;
@@ -157,6 +159,11 @@ int AttemptKindOf(const CSearchPosition& p, const CAttemptForecast& forecast)
     case PHASE_PREDICTED:
         return forecast.takesOver ? ATTEMPT_PREDICTED_TAKES_OVER : ATTEMPT_PREDICTED;
     default:
+        // The bisection comes back to the predicted start at step 1 when the step before it, two records
+        // back, passed: the same braking from the same state as the attempt that failed there.
+        if (p.step == 1 && p.prediction.predictedFailed &&
+            sim_records::Distance(p.candidate, p.prediction.candidate) == 1)
+            return ATTEMPT_FAILS_AGAIN;
         if (p.step < kCoarseStep)
             return p.prediction.lastPassed ? ATTEMPT_FINE_AFTER_PASS : ATTEMPT_FINE_AFTER_FAIL;
         return forecast.brakedThrough ? ATTEMPT_COARSE_BRAKED : ATTEMPT_COARSE;
@@ -176,6 +183,7 @@ CPassRates::CPassRates()
     m_Rate[ATTEMPT_COARSE] = 0.4f;
     m_Rate[ATTEMPT_FINE_AFTER_PASS] = 0.5f;
     m_Rate[ATTEMPT_FINE_AFTER_FAIL] = 0.85f;
+    m_Rate[ATTEMPT_FAILS_AGAIN] = 0.0f;
 }
 
 void CPassRates::Learn(int kind, bool passed)

@@ -21,6 +21,7 @@ struct CBrakeSearchState {
     int candidate = 0;        // where the failure's search began
     bool prediction = true;   // off: the search follows its own rules only
     bool lastPassed = false;  // the failure's last attempt passed
+    bool predictedFailed = false;  // the attempt at the predicted start failed
 };
 
 // Where a failure's search stands between two attempts: what SearchBrakePoint reads and moves (the run's
@@ -55,6 +56,7 @@ enum AttemptKind {
     ATTEMPT_COARSE,               // a coarse step back into records not braked yet
     ATTEMPT_FINE_AFTER_PASS,      // the bisection's finer steps, after an attempt passed
     ATTEMPT_FINE_AFTER_FAIL,      // the same after an attempt failed
+    ATTEMPT_FAILS_AGAIN,          // at step 1 from the predicted start once that failed: it fails again
     ATTEMPT_KINDS
 };
 // Whether position p (as ChooseAttempt left it) is a coarse step back of the search's own rules.

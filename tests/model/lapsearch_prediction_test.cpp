@@ -143,8 +143,9 @@ TEST(LapSearchPrediction, StadiumRunEndsAsTheSearchWithoutPredictionWithFewerAtt
 }
 
 // The kind of each attempt along a failure's search, as the workers' plan weighs it: the bisection's finer
-// steps pass about half the time after an attempt passed and mostly after one failed, so they are two kinds.
-TEST(LapSearchPrediction, FinerStepsAreOfOneKindAfterAPassAndOfAnotherAfterAFailure)
+// steps pass about half the time after an attempt passed and mostly after one failed, so they are two kinds,
+// and one that brakes again from the predicted start once that failed fails again.
+TEST(LapSearchPrediction, AttemptsAreOfTheKindTheirPlaceInTheSearchGives)
 {
     auto doc = RingWithSnapshots(0, 200);
     const CRunContext& run = DefaultRun();
@@ -164,6 +165,13 @@ TEST(LapSearchPrediction, FinerStepsAreOfOneKindAfterAPassAndOfAnotherAfterAFail
           {95, ATTEMPT_FINE_AFTER_FAIL, true},
           {98, ATTEMPT_FINE_AFTER_PASS, false},
           {96, ATTEMPT_FINE_AFTER_FAIL, true}},
+         5},
+        {"the bisection comes back to the predicted start, which failed",
+         {{89, ATTEMPT_FIRST, true},
+          {99, ATTEMPT_PREDICTED, false},
+          {95, ATTEMPT_FINE_AFTER_FAIL, true},
+          {98, ATTEMPT_FINE_AFTER_PASS, true},
+          {99, ATTEMPT_FAILS_AGAIN, false}},
          5},
         {"the first attempt fails, then a coarse step back",
          {{89, ATTEMPT_FIRST, false}, {80, ATTEMPT_COARSE, true}, {85, ATTEMPT_FINE_AFTER_PASS, true}},
