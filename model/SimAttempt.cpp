@@ -248,8 +248,9 @@ int ReplayAttempt(CRunContext& run, const CBrakingAttempt& a)
             break;
     }
     // A passing attempt's outcome is remembered: a later attempt at step 1 from here takes it over and
-    // leaves its records to be written from this braking again.
-    if (status == STATUS_NO_PROBLEM && !a.keep)
+    // leaves its records to be written from this braking again. A repeatable one that failed is taken
+    // again record by record when it is made again.
+    if (status == STATUS_NO_PROBLEM ? !a.keep : a.repeatable)
         journal.Keep();
     journal.Leave();
     const bool failed = status != STATUS_NO_PROBLEM && status != STATUS_FINISHED && run.RunFailure == RUN_OK;

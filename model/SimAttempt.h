@@ -13,12 +13,15 @@ struct CRunContext;
 
 // One braking attempt: full brake from `start` through `last` (the controls are already in the records).
 // `step` is the search's step; `keep` gives each record run after the start a new snapshot (an attempt
-// whose controls stay in the records whatever its outcome).
+// whose controls stay in the records whatever its outcome). A `repeatable` attempt may be made again from
+// the same state when it fails (the predicted start, which the bisection comes back to): a worker's replay
+// of it is then kept for the next.
 struct CBrakingAttempt {
     int start;
     int last;
     int step;
     bool keep;
+    bool repeatable = false;
 };
 
 // What an attempt did: braking from `start` through `last`, the model as it stood at the start and as

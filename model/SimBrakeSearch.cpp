@@ -151,6 +151,8 @@ bool AfterAttempt(const CRunContext& run, CSearchPosition& p, int start, int ste
 
 bool AtCoarseStep(const CSearchPosition& p) { return p.prediction.phase == PHASE_OWN && p.step >= kCoarseStep; }
 
+bool AtPredictedStart(const CSearchPosition& p) { return p.prediction.phase == PHASE_PREDICTED; }
+
 int AttemptKindOf(const CSearchPosition& p, const CAttemptForecast& forecast)
 {
     switch (p.prediction.phase) {

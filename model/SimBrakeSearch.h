@@ -61,6 +61,8 @@ enum AttemptKind {
 };
 // Whether position p (as ChooseAttempt left it) is a coarse step back of the search's own rules.
 bool AtCoarseStep(const CSearchPosition& p);
+// Whether position p (as ChooseAttempt left it) is at the predicted start.
+bool AtPredictedStart(const CSearchPosition& p);
 // The kind of the attempt from position p (as ChooseAttempt left it).
 int AttemptKindOf(const CSearchPosition& p, const CAttemptForecast& forecast);
 // How often attempts of each kind passed lately, for choosing which attempts to replay ahead: the

@@ -452,7 +452,7 @@ void SearchBrakePoint(CRunContext& run)
     // every snapshot is then the state the records' current controls lead to. Without this, a later search
     // that backs into this braking zone restores the car as it was before the zone was braked (on a straight
     // at full speed where the braked car is far slower) and replays from there.
-    run.RunStatus = ReplayBrakingAttempt(run, CBrakingAttempt{c, q, s, s == 1});
+    run.RunStatus = ReplayBrakingAttempt(run, CBrakingAttempt{c, q, s, s == 1, AtPredictedStart(position)});
     if (Failed(run) || run.RunStatus == STATUS_FINISHED) {
         run.SearchState = SEARCH_NEXT;
         return;
