@@ -18,9 +18,9 @@ const int kSearchBudget = 3000;
 // The prediction's state within a failure's search, kept in the run context.
 struct CBrakeSearchState {
     int phase = 0;
-    int candidate = 0;        // where the failure's search began
-    bool prediction = true;   // off: the search follows its own rules only
-    bool lastPassed = false;  // the failure's last attempt passed
+    int candidate = 0;             // where the failure's search began
+    bool prediction = true;        // off: the search follows its own rules only
+    bool lastPassed = false;       // the failure's last attempt passed
     bool predictedFailed = false;  // the attempt at the predicted start failed
 };
 
