@@ -21,6 +21,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -156,8 +157,12 @@ int RunOne(int argc, char** argv, int threads)
 
 // The fastest of `runs` runs (by wall time) on one thread and on `threads`: other programs on the machine
 // only ever slow a run down. The two alternate, so that a busy spell on the machine slows both alike.
-void Fastest(CRunDocument* doc, int threads, int runs, RunFigures& one, RunFigures& many)
+// Returns the median of the speedups of the pairs run one after the other: a spell that slows the machine
+// for longer than a pair takes moves it less than it moves the fastest runs, which may come from spells
+// apart.
+double Fastest(CRunDocument* doc, int threads, int runs, RunFigures& one, RunFigures& many)
 {
+    std::vector<double> speedups;
     for (int i = 0; i < runs; ++i) {
         const RunFigures f = Run(doc, 1);
         if (i == 0 || f.wall < one.wall)
@@ -165,7 +170,11 @@ void Fastest(CRunDocument* doc, int threads, int runs, RunFigures& one, RunFigur
         const RunFigures m = Run(doc, threads);
         if (i == 0 || m.wall < many.wall)
             many = m;
+        speedups.push_back(f.wall / m.wall);
     }
+    std::sort(speedups.begin(), speedups.end());
+    const size_t n = speedups.size();
+    return n % 2 ? speedups[n / 2] : 0.5 * (speedups[n / 2 - 1] + speedups[n / 2]);
 }
 
 int RunTable(int argc, char** argv, int threads, int best)
@@ -192,14 +201,14 @@ int RunTable(int argc, char** argv, int threads, int best)
                 return 1;
             }
             RunFigures f, m;
-            Fastest(doc.get(), threads, best, f, m);
+            const double paired = Fastest(doc.get(), threads, best, f, m);
             unfinished += !f.finished;
             const float lap = f.bestLap;
-            std::printf("car=%s track=%s lap_s=%.3f ratio=%.1f ratio_mt=%.1f threads=%d speedup=%.2f same=%s "
+            std::printf("car=%s track=%s lap_s=%.3f ratio=%.1f ratio_mt=%.1f threads=%d speedup=%.2f speedup_paired=%.2f same=%s "
                         "search_cpu_s=%.3f search_cpu_mt_s=%.3f cpu_ratio=%.1f replay=%.2f zone_replay=%.2f steps=%ld simulated_steps=%ld wall_s=%.3f "
                         "wall_mt_s=%.3f setup_ms=%.1f setup_mt_ms=%.1f failures=%ld fail_repeats=%ld attempts=%ld "
                         "status=%s%s",
-                        car.name, track, lap, f.sim / f.wall, m.sim / m.wall, threads, f.wall / m.wall,
+                        car.name, track, lap, f.sim / f.wall, m.sim / m.wall, threads, f.wall / m.wall, paired,
                         f.digest == m.digest && f.steps == m.steps && f.attempts == m.attempts ? "yes" : "NO",
                         f.searchCpu, m.searchCpu,
                         f.cpu > 0.0 ? f.sim / f.cpu : 0.0,
