@@ -80,7 +80,7 @@ void CRaceLine::Calculate(CTrack* track, const CRaceLineCar& car)
     if (!m_Dirty)
         return;
     m_pTrack = track;
-    if (track->m_NumPoints > 2) {
+    if (track->m_NumPoints >= kTrackMinPoints) {
         SetConstants(car);
         InitLanes();
         CalcDistances();

@@ -4,12 +4,6 @@
 
 #include <vector>
 
-namespace {
-
-const int kMinEditorPoints = 3;
-
-}  // namespace
-
 CRaceLinePen::CRaceLinePen() : m_Handle(CreatePen(PS_SOLID, 1, kRaceLineColor)) {}
 
 CRaceLinePen::~CRaceLinePen() { DeleteObject(m_Handle); }
@@ -24,7 +18,7 @@ void CRaceLine::PrepareLanes(CTrack* track, const CRaceLineCar& car, HDC dc)
 {
     m_pTrack = track;
     SetConstants(car);
-    if (!track || track->m_NumPoints < kMinEditorPoints)
+    if (!track || track->m_NumPoints < kTrackMinPoints)
         return;
     InitLanes();
     CalcDistances();
@@ -33,7 +27,7 @@ void CRaceLine::PrepareLanes(CTrack* track, const CRaceLineCar& car, HDC dc)
 
 void CRaceLine::OptimizeAndDraw(HDC dc)
 {
-    if (!m_pTrack || m_pTrack->m_NumPoints < kMinEditorPoints)
+    if (!m_pTrack || m_pTrack->m_NumPoints < kTrackMinPoints)
         return;
     Optimize();
     DrawPath(dc);

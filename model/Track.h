@@ -70,6 +70,8 @@ struct CTrackCarPoint {
 class CSuspension;
 
 const int kTrackMaxPoints = 1000;
+// The fewest control points a race line can be built on (a closed loop needs three).
+const int kTrackMinPoints = 3;
 const int kTrackMaxDivisions = 2641;  // a loop of at most 52,820 ft at 20 ft spacing
 const int kTrackMaxSamples = 40040;
 const int kTrackMaxSegments = 30;
