@@ -81,6 +81,37 @@ bool ReadBinding(FILE* file, uint64_t* fingerprint)
            ReadAll(fingerprint, sizeof *fingerprint, 1, file);
 }
 
+// The bytes of a side file whose count is n up to the end of its segment records: the run time and the
+// binding record may follow, in that order.
+int64_t SideFileBodyBytes(int n)
+{
+    return int64_t(sizeof n) + (int64_t(n) + 1) * SIDE_FILE_BYTES_PER_SAMPLE + SIDE_FILE_FIXED_BYTES;
+}
+const int64_t SIDE_FILE_RUN_TIME_BYTES = sizeof(int);
+const int64_t SIDE_FILE_BINDING_BYTES = sizeof kBindingMark + sizeof(uint64_t);
+
+// What a side file shows before anything is allocated from it, at the cost of a few reads: its size must
+// be exactly what its count declares (a sparse file can be as large as any count asks, but not both sizes
+// at once), and the binding record is read from where that size puts it. False for a file that cannot be
+// a side file; the stream is left at the file's start.
+bool ReadSideFileShape(FILE* file, bool* bound, uint64_t* fingerprint)
+{
+    *bound = false;
+    int n = 0;
+    const int64_t size = RemainingBytes(file);
+    if (size < 0 || !ReadAll(&n, sizeof n, 1, file) || n < 0)
+        return false;
+    const int64_t body = SideFileBodyBytes(n);
+    if (size == body + SIDE_FILE_RUN_TIME_BYTES + SIDE_FILE_BINDING_BYTES) {
+        if (std::fseek(file, long(body + SIDE_FILE_RUN_TIME_BYTES), SEEK_SET) != 0)
+            return false;
+        *bound = ReadBinding(file, fingerprint);
+    } else if (size != body && size != body + SIDE_FILE_RUN_TIME_BYTES) {
+        return false;
+    }
+    return std::fseek(file, 0, SEEK_SET) == 0;
+}
+
 }  // namespace
 
 int CResults::WriteFile(FILE* file) const
@@ -205,20 +236,24 @@ ErrorCode ReadResultsSideFile(CResults& results, const CString& path, bool* foun
     *found = file != nullptr;
     if (!file)
         return 0;
-    ErrorCode failure = ErrorCode(results.ReadFile(file));
-    uint64_t bound = 0;
-    const bool hasBinding = failure == 0 && ReadBinding(file, &bound);
-    if (failure == 0 && documentFingerprint && !hasBinding) {
+    results.Free();
+    bool bound = false;
+    uint64_t fingerprint = 0;
+    ErrorCode failure = 0;
+    if (!ReadSideFileShape(file, &bound, &fingerprint)) {
+        failure = kErrorFileRead;
+    } else if (documentFingerprint && !bound) {
         // Without the record nothing ties the file to this document: its results could be any document's.
-        results.Free();
         failure = kErrorFileRead;
-    } else if (hasBinding && documentFingerprint && bound != *documentFingerprint) {
+    } else if (bound && documentFingerprint && fingerprint != *documentFingerprint) {
         // Results of another version of the document: not this document's, and no damage either.
-        results.Free();
         *found = false;
-    } else if (failure == 0 && !AreResultsPlausible(results, numDivisions)) {
-        results.Free();
-        failure = kErrorFileRead;
+    } else {
+        failure = ErrorCode(results.ReadFile(file));
+        if (failure == 0 && !AreResultsPlausible(results, numDivisions)) {
+            results.Free();
+            failure = kErrorFileRead;
+        }
     }
     if (std::fclose(file) != 0 && failure == 0)
         return kErrorFileClose;

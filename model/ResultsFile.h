@@ -33,6 +33,7 @@ ErrorCode WriteResultsSideFile(const CResults& results, const CString& path);
 // implausible for a track of `numDivisions`, see AreResultsPlausible; the results are then empty) or 82
 // (closing failed). With `documentFingerprint`, a file without the fingerprint record is refused (81),
 // and one that carries another document's fingerprint leaves the results empty and returns 0 with
-// *found false: it is not this document's.
+// *found false: it is not this document's. Both, and a file whose size is not what its sample count
+// declares, are found out before the results are allocated or the file's body is read.
 ErrorCode ReadResultsSideFile(CResults& results, const CString& path, bool* found, int numDivisions = 0,
                               const uint64_t* documentFingerprint = nullptr);

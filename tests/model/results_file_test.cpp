@@ -1,5 +1,6 @@
 // The results side file: its exact layout, a byte-for-byte round trip, files without the run time,
-// and damaged files, each refused with 81 and an empty store; writing through a temporary file.
+// and damaged files, each refused with 81 and an empty store; writing through a temporary file; a
+// sparse file that declares the largest store refused without the memory for it.
 #include "ResultsFile.h"
 
 #include "FileReplace.h"
@@ -12,6 +13,9 @@
 #include <limits>
 #include <string>
 #include <vector>
+#if defined(__linux__)
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -307,3 +311,96 @@ TEST(ResultsFile, ReadingByPathTellsAMissingFileFromADamagedOne)
     EXPECT_TRUE(found);
     EXPECT_FALSE(results.IsAllocated());
 }
+
+#if defined(__linux__)
+namespace {
+
+// The process's peak resident memory, kB (VmHWM); -1 when the system does not tell.
+long PeakResidentKb()
+{
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return -1;
+    char line[256];
+    long kb = -1;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1)
+            break;
+    std::fclose(f);
+    return kb;
+}
+
+// Brings the peak down to what the process holds now, so that an earlier test's peak hides nothing.
+bool ResetPeakResident()
+{
+    FILE* f = std::fopen("/proc/self/clear_refs", "w");
+    if (!f)
+        return false;
+    const bool written = std::fputs("5", f) >= 0;
+    return std::fclose(f) == 0 && written;
+}
+
+// A side file that declares `samples` samples and is `size` bytes long, all zeros (a hole, taking no disk
+// space) but for the count and, when given, a binding record at `bindingAt`.
+void WriteSparseSideFile(const std::string& path, int samples, int64_t size, int64_t bindingAt = -1,
+                         uint64_t fingerprint = 0)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(nullptr, f);
+    const int32_t count = samples - 1;
+    ASSERT_EQ(1u, std::fwrite(&count, sizeof count, 1, f));
+    if (bindingAt >= 0) {
+        ASSERT_EQ(0, std::fseek(f, long(bindingAt), SEEK_SET));
+        ASSERT_EQ(4u, std::fwrite("CVDB", 1, 4, f));
+        ASSERT_EQ(1u, std::fwrite(&fingerprint, sizeof fingerprint, 1, f));
+    }
+    ASSERT_EQ(0, std::fflush(f));
+    ASSERT_EQ(0, ftruncate(fileno(f), off_t(size)));
+    std::fclose(f);
+}
+
+}  // namespace
+
+TEST(ResultsFile, ASparseFileDeclaringTheLargestStoreIsRefusedBeforeAnythingIsAllocated)
+{
+    // The largest store a run makes: 600 MB of samples. The file holds them as a hole.
+    const int samples = RESULTS_MAX_CAPACITY;
+    const int64_t body = int64_t(SummaryOffset(samples)) + 16 + 24 + 720;
+    const int64_t bound = body + 4 + 12;
+    const uint64_t document = 0x0123456789abcdefull;
+    const std::string path = TempPath("sparse.crd");
+    struct Case {
+        const char* what;
+        int64_t size;
+        int64_t bindingAt;
+        uint64_t fingerprint;
+        const uint64_t* documentFingerprint;
+        int code;
+        bool found;
+    } cases[] = {
+        {"bound to another document", bound, body + 4, document + 1, &document, 0, false},
+        {"no binding record where its size puts one", bound, -1, 0, &document, 81, true},
+        {"without the run time and the binding record", body, -1, 0, &document, 81, true},
+        {"a byte longer than its count declares", body + 5, -1, 0, nullptr, 81, true},
+        {"a byte shorter than its count declares", body - 1, -1, 0, nullptr, 81, true},
+    };
+    const bool measurable = ResetPeakResident() && PeakResidentKb() > 0;
+    for (const Case& c : cases) {
+        WriteSparseSideFile(path, samples, c.size, c.bindingAt, c.fingerprint);
+        ResetPeakResident();
+        const long before = PeakResidentKb();
+        CResults results;
+        bool found = false;
+        EXPECT_EQ(c.code, ReadResultsSideFile(results, path.c_str(), &found, 0, c.documentFingerprint)) << c.what;
+        EXPECT_EQ(c.found, found) << c.what;
+        EXPECT_FALSE(results.IsAllocated()) << c.what;
+        // Reading the samples would take 600 MB; refusing the file takes next to nothing.
+        if (measurable) {
+            EXPECT_LT(PeakResidentKb() - before, 64 * 1024) << c.what;
+        }
+    }
+    std::remove(path.c_str());
+    if (!measurable)
+        GTEST_SKIP() << "this system does not let a process reset and read its peak memory";
+}
+#endif
