@@ -97,6 +97,10 @@ public:
     // axle (ComponentCodes.h). Part of ValidateDocument and of every load, so that no impossible value is
     // run, saved or opened.
     BOOL ValidateComponents(ErrorCode* code) const;
+    // What every load refuses: the component checks, then a value that is given but that no run could
+    // use (a redline at or below idle, a negative shift time), with its section's code. Unlike
+    // ValidateDocument it leaves an incomplete document alone.
+    BOOL ValidateLoadedValues(ErrorCode* code) const;
 
     // ---- run options ----
     void SetDefaultRunOptions();

@@ -44,6 +44,16 @@ CString ReadExistingText(const char* path)
     return text;
 }
 
+// A stored gas curve: checked whole, as an import checks it, when the engine has one (the reports show
+// it); otherwise only kept, but even then its speeds must ascend, as those of every curve the program
+// stores do (a cleared curve's, a copy of the main curve's).
+void CheckGasCurve(const CPowerCurve& curve, bool inUse)
+{
+    short code = 0;
+    if (inUse ? !curve.Validate(&code) : !curve.ValidatePointOrder(&code))
+        throw static_cast<ErrorCode>(code);
+}
+
 bool IsReadableVersion(const CString& version)
 {
     for (const char* known : kReadableVersions)
@@ -219,6 +229,7 @@ void CCorvaneDoc::ReadBody(FILE* file, bool oldVersion)
         if (fscanf(file, "%d\n", &hasGas) != 1)
             throw kErrorFileRead;
         m_HasGasCurve = hasGas != 0;
+        CheckGasCurve(m_GasPowerCurve, m_HasGasCurve);
         m_PowerCurve.Read(file);
     }
     m_Notes.Read(file);
@@ -254,9 +265,9 @@ BOOL CCorvaneDoc::ReadFile(const char* path)
         if (unitSystem != 0 && unitSystem != 1)
             throw kErrorFileValue;
         ReadBody(file, version == kOldestVersion);
-        ErrorCode componentCode = 0;
-        if (!ValidateComponents(&componentCode))
-            throw componentCode;
+        ErrorCode valueCode = 0;
+        if (!ValidateLoadedValues(&valueCode))
+            throw valueCode;
         SetUnits(unitSystem);
         FILE* closing = file;
         file = nullptr;

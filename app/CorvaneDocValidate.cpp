@@ -2,10 +2,15 @@
 // order, the first failing check giving its code.
 #include "CorvaneDoc.h"
 
+#include "Engine.h"
 #include "Presets.h"
+#include "Transmission.h"
 #include "shell/ComponentCodes.h"
 
 namespace {
+
+const ErrorCode kErrorRedline = 57;
+const ErrorCode kErrorShiftTime = 58;
 
 BOOL Fail(ErrorCode* code, ErrorCode value)
 {
@@ -24,6 +29,18 @@ BOOL CCorvaneDoc::ValidateDocument(ErrorCode* code) const
 {
     return ValidateTrack(code) && ValidateVehicle(code) && ValidateEngine(code) && ValidateDrivetrain(code) &&
            ValidateDriver(code) && ValidateWeather(code) && ValidateComponents(code);
+}
+
+BOOL CCorvaneDoc::ValidateLoadedValues(ErrorCode* code) const
+{
+    if (!ValidateComponents(code))
+        return FALSE;
+    // A redline that is not given yet is the engine section's to ask for; one that is given must run.
+    if (m_RedlineRPM.IsValid() && !CEngine::IsRunnableRedline(m_RedlineRPM.GetValue()))
+        return Fail(code, kErrorRedline);
+    if (!IsRunnableShiftTime(m_ShiftTime.GetValue()))
+        return Fail(code, kErrorShiftTime);
+    return TRUE;
 }
 
 BOOL CCorvaneDoc::ValidateComponents(ErrorCode* code) const
@@ -64,8 +81,8 @@ BOOL CCorvaneDoc::ValidateEngine(ErrorCode* code) const
     short partCode = 0;
     if (!m_PowerCurve.Validate(&partCode))
         return FailWithPartCode(code, partCode);
-    if (!m_RedlineRPM.IsValid())
-        return Fail(code, 57);
+    if (!m_RedlineRPM.IsValid() || !CEngine::IsRunnableRedline(m_RedlineRPM.GetValue()))
+        return Fail(code, kErrorRedline);
     return TRUE;
 }
 
@@ -96,6 +113,10 @@ BOOL CCorvaneDoc::ValidateDriver(ErrorCode* code) const
 {
     if (!m_DrivingStyle.IsValid())
         return Fail(code, 56);
+    // The run shifts with the value whether or not it was given: a torque converter's sheet offers no
+    // shift time to give, so only a value no gearbox can run is refused.
+    if (!IsRunnableShiftTime(m_ShiftTime.GetValue()))
+        return Fail(code, kErrorShiftTime);
     if (!m_SteerTime.IsValid())
         return Fail(code, 59);
     if (!m_ShiftAccuracy.IsValid())

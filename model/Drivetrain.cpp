@@ -435,7 +435,7 @@ BOOL CTransmission::InitRun(const CDrivetrainSetup& setup, const CEngine& engine
         (!IsSetPositive(m_StallSpeed) || !IsSetPositive(m_TorqueMultiplier) || !m_Slippage.IsValid() ||
          !(m_Slippage.GetValue() >= 0.0f && m_Slippage.GetValue() < 100.0f)))
         return FALSE;
-    if (!std::isfinite(setup.shiftTime) || setup.shiftTime < 0.0f || !std::isfinite(setup.shiftAccuracy))
+    if (!IsRunnableShiftTime(setup.shiftTime) || !std::isfinite(setup.shiftAccuracy))
         return FALSE;
     for (int c = 0; c < NUM_CORNERS; ++c) {
         if (!IsPositiveFinite(wheels[c].m_FeedBack.I))

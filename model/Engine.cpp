@@ -4,12 +4,17 @@
 
 #include <cmath>
 
-BOOL CEngine::InitRun(float redlineRpm, float displacement)
+bool CEngine::IsRunnableRedline(float redlineRpm)
 {
     const float top = redlineRpm * kRadPerSecPerRpm;
-    if (!std::isfinite(top) || !(top > kIdle) || !std::isfinite(displacement) || !(displacement >= 0.0f))
+    return std::isfinite(top) && top > kIdle;
+}
+
+BOOL CEngine::InitRun(float redlineRpm, float displacement)
+{
+    if (!IsRunnableRedline(redlineRpm) || !std::isfinite(displacement) || !(displacement >= 0.0f))
         return FALSE;
-    redline = top;
+    redline = redlineRpm * kRadPerSecPerRpm;
     idle = kIdle;
     fuelFactor = kFuelFactor;
     brakeCoeff = displacement * kBrakePerCubicInch;

@@ -13,6 +13,8 @@ public:
     // redline is not a finite speed above idle (the braking fraction divides by their difference) or the
     // displacement is not a finite number of at least 0.
     BOOL InitRun(float redlineRpm, float displacement);
+    // A redline (rpm) the engine can be run to: a finite speed above idle.
+    static bool IsRunnableRedline(float redlineRpm);
 
     // Share of the curve's torque that a closed throttle takes back: 0 at idle, brakeCoeff at the redline.
     float GetBrakeFraction() const { return (rads - idle) * brakeCoeff / (redline - idle); }

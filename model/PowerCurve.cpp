@@ -261,6 +261,12 @@ BOOL CPowerCurve::Validate(short* code) const
         if (!ValidateInOrder(point, 3, code))
             return FALSE;
     }
+    return ValidatePointOrder(code);
+}
+
+BOOL CPowerCurve::ValidatePointOrder(short* code) const
+{
+    FAIL_IF(!code || m_NumPoints < 0 || m_NumPoints > CURVE_MAX_POINTS);
     for (int i = 1; i < m_NumPoints; ++i) {
         if (!(m_RPM[i].GetValue() - m_RPM[i - 1].GetValue() >= kMinRPMStep)) {
             *code = kCodeRPMOrder;

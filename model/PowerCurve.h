@@ -97,6 +97,8 @@ public:
     // First failure: peak power 4, its speed 5, peak torque 6, its speed 7; fewer than two points 8;
     // a point's speed 8, power 9, torque 10; a speed less than 100 rpm above the previous one 11.
     BOOL Validate(short* code) const;
+    // The last of those checks alone: each point's speed at least 100 rpm above the previous one (11).
+    BOOL ValidatePointOrder(short* code) const;
 
     // The first point with the largest value among the points whose speed and value are set; FALSE
     // when there is none (also with no points).

@@ -9,6 +9,7 @@
 #include "MYMATH.h"
 #include "SimSpec.h"
 
+#include <cmath>
 #include <cstdio>
 
 class CEngine;
@@ -23,6 +24,9 @@ struct CDrivetrainSetup {
     float shiftTime = 0.0f;        // "Shift Time", s
     float shiftAccuracy = 100.0f;  // "Percentage of time the driver shifts correctly"
 };
+
+// A shift time (s) the gearbox can run: a finite number of seconds, not below 0.
+inline bool IsRunnableShiftTime(float seconds) { return std::isfinite(seconds) && seconds >= 0.0f; }
 
 // What the physics step hands the drivetrain for one force evaluation.
 struct CDrivetrainStep {

@@ -45,6 +45,8 @@ TEST(DocumentValidation, EachCheckGivesItsCodeOnAMinimalChange)
         {"no displacement", [](CCorvaneDoc& d) { d.m_EngineDisplacement.Invalidate(); }, 3},
         {"no power curve", [](CCorvaneDoc& d) { d.m_PowerCurve.Reset(); }, 0},
         {"no redline", [](CCorvaneDoc& d) { d.m_RedlineRPM.Invalidate(); }, 57},
+        // Within the redline's limits, but no engine idling at 1000 rpm can rev to it.
+        {"redline of 1 rpm", [](CCorvaneDoc& d) { d.m_RedlineRPM.SetValue(1.0f); }, 57},
         {"no transmission type", [](CCorvaneDoc& d) { d.m_TransmissionType.Invalidate(); }, 14},
         {"transmission entry 70", [](CCorvaneDoc& d) { d.m_TransmissionType.SetValue(70, "Odd", FALSE); }, 14},
         {"no axle ratio", [](CCorvaneDoc& d) { d.m_Transmission.m_AxleRatio.Invalidate(); }, 27},
@@ -66,6 +68,14 @@ TEST(DocumentValidation, EachCheckGivesItsCodeOnAMinimalChange)
          20},
         {"no drive type", [](CCorvaneDoc& d) { d.m_DriveType.Invalidate(); }, 45},
         {"no driving style", [](CCorvaneDoc& d) { d.m_DrivingStyle.Invalidate(); }, 56},
+        // Within the rounding the limits allow, but no gearbox shifts in less than no time.
+        {"negative shift time", [](CCorvaneDoc& d) { d.m_ShiftTime.SetValue(-0.000005f); }, 58},
+        {"negative shift time not given",
+         [](CCorvaneDoc& d) {
+             d.m_ShiftTime.SetValue(-0.000005f);
+             d.m_ShiftTime.Invalidate();
+         },
+         58},
         {"no steer time", [](CCorvaneDoc& d) { d.m_SteerTime.Invalidate(); }, 59},
         {"no shift accuracy", [](CCorvaneDoc& d) { d.m_ShiftAccuracy.Invalidate(); }, 61},
         {"no shift error", [](CCorvaneDoc& d) { d.m_ShiftError.Invalidate(); }, 62},
@@ -89,7 +99,7 @@ TEST(DocumentValidation, EachCheckGivesItsCodeOnAMinimalChange)
     }
 }
 
-TEST(DocumentValidation, ShiftTimeAndSuspensionTypeAreNotPartOfTheDocumentCheck)
+TEST(DocumentValidation, AShiftTimeNotGivenAndNoSuspensionTypeStillPassTheDocumentCheck)
 {
     MessageBoxRecorder recorder;
     CCorvaneDoc doc;
