@@ -20,6 +20,7 @@ const char* const kDocumentVersion = "4.10";
 const char* const kReadableVersions[] = {"4.10", "4.05", "4.06", "4.07"};
 const char* const kOldestVersion = "4.05";  // one power curve, no report settings
 const int kVersionLineSize = 80;
+const char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";
 
 // The whole text of a file that is to be kept; empty when there is no such file. Throws 79 or 81.
 CString ReadExistingText(const char* path)
@@ -255,7 +256,9 @@ BOOL CCorvaneDoc::ReadFile(const char* path)
         char line[kVersionLineSize];
         if (!fgets(line, sizeof line, file))
             throw kErrorFileRead;
-        CString version(line);
+        // An editor that saved the file as UTF-8 may have put a byte-order mark before the version.
+        const bool marked = std::strncmp(line, kUtf8ByteOrderMark, sizeof kUtf8ByteOrderMark - 1) == 0;
+        CString version(marked ? line + sizeof kUtf8ByteOrderMark - 1 : line);
         version.Trim();
         if (!IsReadableVersion(version))
             throw static_cast<ErrorCode>(84);

@@ -432,6 +432,33 @@ TEST(DocumentFile, UnfinishedValuesAndAGasCurveNotInUseStillOpen)
     EXPECT_TRUE(recorder.Boxes().empty());
 }
 
+TEST(DocumentFile, AByteOrderMarkBeforeTheVersionIsReadPast)
+{
+    MessageBoxRecorder recorder;
+    CCorvaneDoc doc;
+    BuildDocument(doc, kCrxLoudon);
+    const std::string good = ReadAll(WriteDocument(doc, "unmarked.cvn"));
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string path = DocTempPath("marked.cvn");
+    WriteAll(path, mark + good);
+    CCorvaneDoc fresh;
+    ASSERT_TRUE(fresh.OnOpenDocument(path.c_str())) << LastErrorShown(recorder);
+    EXPECT_STREQ("'84 Honda CRX", fresh.m_VehicleType.GetText());
+    ErrorCode code = 0;
+    EXPECT_TRUE(fresh.ValidateDocument(&code)) << code;
+    // Saved again, it is the document without the mark.
+    EXPECT_EQ(good, ReadAll(WriteDocument(fresh, "unmarked_again.cvn")));
+
+    // The mark does not make another version readable, nor does a mark in the middle of the line.
+    const std::string refused[] = {mark + ReplaceLine(good, 0, "4.1"), ReplaceLine(good, 0, "4.10" + mark)};
+    for (const std::string& text : refused) {
+        WriteAll(path, text);
+        CCorvaneDoc other;
+        EXPECT_FALSE(other.OnOpenDocument(path.c_str()));
+        EXPECT_EQ(84, LastErrorShown(recorder));
+    }
+}
+
 TEST(DocumentFile, EntriesNoTableHoldsReadButDoNotValidate)
 {
     MessageBoxRecorder recorder;
