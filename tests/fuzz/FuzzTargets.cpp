@@ -117,7 +117,21 @@ const ValueRange kDocumentRanges[] = {
     {"bar length", [](const CCorvaneDoc& d, int a) { return d.m_Suspension.m_Rollbar[a].m_BarLength; }, 2, 6, 60},
     {"bar outer diameter", [](const CCorvaneDoc& d, int a) { return d.m_Suspension.m_Rollbar[a].m_OuterDiameter; }, 2,
      0.1f, 2},
+    // The engine idles at 1000 rpm: a redline that is given lies above it. A shift time is run whether given
+    // or not.
+    {"redline", [](const CCorvaneDoc& d, int) { return d.m_RedlineRPM.IsValid() ? d.m_RedlineRPM.GetValue() : 14500; },
+     1, 1000.01f, 14500},
+    {"shift time", [](const CCorvaneDoc& d, int) { return d.m_ShiftTime.GetValue(); }, 1, 0, 9.999f},
 };
+
+// A curve's speeds ascend: what a lookup of the curve relies on.
+bool SpeedsAscend(const CPowerCurve& curve)
+{
+    for (int i = 1; i < curve.GetNumPoints(); ++i)
+        if (!(curve.GetRPM(i) > curve.GetRPM(i - 1)))
+            return false;
+    return true;
+}
 
 // The first value of an opened document outside its range, "" when there is none.
 std::string ValueOutOfRange(const CCorvaneDoc& doc)
@@ -131,6 +145,15 @@ std::string ValueOutOfRange(const CCorvaneDoc& doc)
     return "";
 }
 
+// Beside the fixtures, one of them as an editor saving UTF-8 leaves it: a byte-order mark before the version.
+std::vector<std::string> DocumentSeeds(const std::string&)
+{
+    const std::string fixture = Slurp(std::string(CORVANE_FUZZ_FIXTURES) + "/crx84_loudon.cvn");
+    if (fixture.empty())
+        return {};
+    return {"\xEF\xBB\xBF" + fixture};
+}
+
 std::string CheckDocument(const std::string& path, const std::string& workDir, bool* accepted)
 {
     CCorvaneDoc* doc = &KeptDocument(0);
@@ -140,6 +163,8 @@ std::string CheckDocument(const std::string& path, const std::string& workDir, b
     const std::string outOfRange = ValueOutOfRange(*doc);
     if (!outOfRange.empty())
         return outOfRange;
+    if (!SpeedsAscend(doc->m_GasPowerCurve))
+        return "an opened document holds a gas curve whose speeds do not ascend";
     ErrorCode code = 0;
     if (!doc->ValidateDocument(&code))
         return "";
@@ -450,7 +475,7 @@ std::string CheckReport(const std::string& path, const std::string& workDir, boo
 }
 
 const FuzzTarget kTargets[] = {
-    {"document", NoSeeds, CheckDocument},
+    {"document", DocumentSeeds, CheckDocument},
     {"track", NoSeeds, CheckTrack},
     {"results", ResultsSeeds, CheckResults},
     {"sidefile", SideFileSeeds, CheckSideFile},
