@@ -90,10 +90,10 @@ int64_t SideFileBodyBytes(int n)
 const int64_t SIDE_FILE_RUN_TIME_BYTES = sizeof(int);
 const int64_t SIDE_FILE_BINDING_BYTES = sizeof kBindingMark + sizeof(uint64_t);
 
-// What a side file shows before anything is allocated from it, at the cost of a few reads: its size must
-// be exactly what its count declares (a sparse file can be as large as any count asks, but not both sizes
-// at once), and the binding record is read from where that size puts it. False for a file that cannot be
-// a side file; the stream is left at the file's start.
+// What a side file shows at the cost of a few reads, before anything is allocated from it: its size must
+// be exactly what its count declares, and the binding record is read from where that size puts it (a
+// sparse file may declare any count, but another document's or no binding record is found out here).
+// False for a file that cannot be a side file; the stream is left at the file's start.
 bool ReadSideFileShape(FILE* file, bool* bound, uint64_t* fingerprint)
 {
     *bound = false;
