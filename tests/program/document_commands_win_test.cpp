@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -583,6 +584,50 @@ TEST(DocumentCommands, EveryMenuAndToolbarCommandIsEnabledAndCarriedOutFromEvery
     }
     ActivatePane(Pane::Sheet);
     EXPECT_TRUE(recorder.Boxes().empty());
+}
+
+// File Open takes a document an editor saved with a UTF-8 byte-order mark, and refuses one whose redline no
+// engine reaches with the redline's message, before any run.
+TEST(DocumentCommands, FileOpenReadsPastAByteOrderMarkAndRefusesARedlineNoEngineReaches)
+{
+    NewDocumentsScope scope;
+    const std::string fixture = ReadBytes(program::FixturePath("crx84_loudon.cvn"));
+    const size_t redline = fixture.find("\n1 7000.000000\n");
+    ASSERT_NE(std::string::npos, redline);
+    std::string refused = fixture;
+    refused.replace(redline, 15, "\n1 1.000000\n");
+    struct Case {
+        const char* file;
+        std::string text;
+        bool opens;
+    } cases[] = {
+        {"corvane_program_marked.cvn", "\xEF\xBB\xBF" + fixture, true},
+        {"corvane_program_redline.cvn", refused, false},
+    };
+    for (const Case& c : cases) {
+        const std::string path = TempPath(c.file);
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(nullptr, f);
+        std::fwrite(c.text.data(), 1, c.text.size(), f);
+        std::fclose(f);
+        const int before = DocumentCount();
+        MessageBoxRecorder recorder;
+        harness::WhenModal([path](HWND dlg) { AnswerFileDialog(dlg, path); }, "Open", 15000);
+        PostEnabledCommand(ID_FILE_OPEN);
+        EXPECT_TRUE(harness::ModalActionsDone()) << c.file;
+        if (c.opens) {
+            ASSERT_EQ(before + 1, DocumentCount()) << c.file;
+            EXPECT_STREQ("'84 Honda CRX", ActiveDocument()->m_VehicleType.GetText());
+            EXPECT_FALSE(ActiveDocument()->IsModified());
+            EXPECT_TRUE(recorder.Boxes().empty());
+        } else {
+            EXPECT_EQ(before, DocumentCount()) << c.file;
+            ASSERT_EQ(1u, recorder.Boxes().size()) << c.file;
+            EXPECT_EQ("Incomplete Driving Data", recorder.Boxes()[0].caption);
+            EXPECT_EQ("Redline RPM value Required", recorder.Boxes()[0].text);
+        }
+        ::DeleteFileA(path.c_str());
+    }
 }
 
 // With no document open, a file chosen from the recent-file list comes up maximised, as a new one does.
