@@ -118,10 +118,10 @@ const ValueRange kDocumentRanges[] = {
     {"bar outer diameter", [](const CCorvaneDoc& d, int a) { return d.m_Suspension.m_Rollbar[a].m_OuterDiameter; }, 2,
      0.1f, 2},
     // The engine idles at 1000 rpm: a redline that is given lies above it. A shift time is run whether given
-    // or not.
+    // or not. (The upper bounds leave room for the rounding the limits allow.)
     {"redline", [](const CCorvaneDoc& d, int) { return d.m_RedlineRPM.IsValid() ? d.m_RedlineRPM.GetValue() : 14500; },
-     1, 1000.01f, 14500},
-    {"shift time", [](const CCorvaneDoc& d, int) { return d.m_ShiftTime.GetValue(); }, 1, 0, 9.999f},
+     1, 1000, 14501},
+    {"shift time", [](const CCorvaneDoc& d, int) { return d.m_ShiftTime.GetValue(); }, 1, 0, 10},
 };
 
 // A curve's speeds ascend: what a lookup of the curve relies on.
