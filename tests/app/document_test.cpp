@@ -65,6 +65,25 @@ std::string DropLines(const std::string& text, int first, int count)
     return head + text.substr(withDropped.size());
 }
 
+// Lines of a written Formula 1 document: the redline's (the shift time's follows), the gas curve's first
+// point, that curve's peak power five lines above it, and the gas flag after its 17 points.
+struct EngineLines {
+    int redline;
+    int gasPoint;
+    int gasPeakPower;
+    int gasFlag;
+};
+
+EngineLines FindEngineLines(const std::string& formulaOne)
+{
+    EngineLines lines;
+    lines.redline = FindLine(formulaOne, "1 14000.000000");
+    lines.gasPoint = FindLine(formulaOne, "2000 164.000000 430.664001");
+    lines.gasPeakPower = lines.gasPoint - 5;
+    lines.gasFlag = FindLine(formulaOne, "0", lines.gasPoint);
+    return lines;
+}
+
 int LineCount(const std::string& text)
 {
     int n = 0;
@@ -314,15 +333,11 @@ TEST(DocumentFile, MalformedDocumentsGiveTheirCodeAndLeaveNothingHalfRead)
     ASSERT_EQ(pedalGainLine + 1, FindLine(good, "1.047198", pedalGainLine));
     const int firstPointWidthLine = 20;  // version, units, track type (2), then the track's 10 lines
     ASSERT_EQ(firstPointWidthLine, FindLine(good, "29.527559", 11));
-    // The driver's values start with the redline; the gas curve, the first of the two, with its peaks.
-    const int redlineLine = FindLine(good, "1 14000.000000");
-    const int gasPointLine = FindLine(good, "2000 164.000000 430.664001");
-    const int gasPeakPowerLine = gasPointLine - 5;
-    const int gasFlagLine = FindLine(good, "0", gasPointLine);
-    ASSERT_GT(redlineLine, pedalGainLine);
-    ASSERT_GT(gasPointLine, redlineLine);
-    ASSERT_EQ(gasPeakPowerLine, FindLine(good, "1 1178.000000", redlineLine));
-    ASSERT_EQ(gasPointLine + 17, gasFlagLine);
+    const EngineLines engine = FindEngineLines(good);
+    ASSERT_GT(engine.redline, pedalGainLine);
+    ASSERT_GT(engine.gasPoint, engine.redline);
+    ASSERT_EQ(engine.gasPeakPower, FindLine(good, "1 1178.000000", engine.redline));
+    ASSERT_EQ(engine.gasPoint + 17, engine.gasFlag);
 
     struct Case {
         const char* what;
@@ -356,12 +371,12 @@ TEST(DocumentFile, MalformedDocumentsGiveTheirCodeAndLeaveNothingHalfRead)
         {"steering rate of 1e20", ReplaceLine(good, pedalGainLine + 3, "1e20"), ComponentRangeCode(COMPONENT_STEERING, 0, 2)},
         {"track point width of 1e20", ReplaceLine(good, firstPointWidthLine, "1e20"), 83},
         // Values within their limits that no run could use: refused when the file opens, not at the run.
-        {"redline of 1 rpm", ReplaceLine(good, redlineLine, "1 1.000000"), 57},
-        {"negative shift time", ReplaceLine(good, redlineLine + 1, "1 -0.000005"), 58},
-        {"negative shift time not given", ReplaceLine(good, redlineLine + 1, "0 -0.000005"), 58},
-        {"gas curve speeds out of order", ReplaceLine(good, gasPointLine + 1, "1500 274.000000 575.619202"), 11},
+        {"redline of 1 rpm", ReplaceLine(good, engine.redline, "1 1.000000"), 57},
+        {"negative shift time", ReplaceLine(good, engine.redline + 1, "1 -0.000005"), 58},
+        {"negative shift time not given", ReplaceLine(good, engine.redline + 1, "0 -0.000005"), 58},
+        {"gas curve speeds out of order", ReplaceLine(good, engine.gasPoint + 1, "1500 274.000000 575.619202"), 11},
         {"gas curve in use without its peak power",
-         ReplaceLine(ReplaceLine(good, gasFlagLine, "1"), gasPeakPowerLine, "0 1178.000000"), 4},
+         ReplaceLine(ReplaceLine(good, engine.gasFlag, "1"), engine.gasPeakPower, "0 1178.000000"), 4},
         {"text after the track's point count", ReplaceLine(good, 7, "65 points"), 81},
         {"zone in use whose limits descend",
          ReplaceLine(ReplaceLine(good, chartLine + 4, "0 0 0 1 0 0 1"), chartLine + 5, "0 1 5.0 5.0 1 1.0 1.0 1"), 83},
@@ -400,23 +415,21 @@ TEST(DocumentFile, UnfinishedValuesAndAGasCurveNotInUseStillOpen)
     CCorvaneDoc doc;
     BuildDocument(doc, kFormulaOneMonaco);
     const std::string good = ReadAll(WriteDocument(doc, "unfinished.cvn"));
-    const int redlineLine = FindLine(good, "1 14000.000000");
-    const int gasPointLine = FindLine(good, "2000 164.000000 430.664001");
-    const int gasFlagLine = FindLine(good, "0", gasPointLine);
-    ASSERT_GT(redlineLine, 0);
-    ASSERT_EQ(gasPointLine + 17, gasFlagLine);
+    const EngineLines engine = FindEngineLines(good);
+    ASSERT_GT(engine.redline, 0);
+    ASSERT_EQ(engine.gasPoint + 17, engine.gasFlag);
     struct Case {
         const char* what;
         std::string text;
         ErrorCode validation;  // 0: the document is complete
     } cases[] = {
         // A redline not given yet is the engine section's to ask for, whatever the value beside it.
-        {"redline of 1 rpm not given", ReplaceLine(good, redlineLine, "0 1.000000"), 57},
-        {"shift time of 0", ReplaceLine(good, redlineLine + 1, "1 0.000000"), 0},
-        {"shift time not given", ReplaceLine(good, redlineLine + 1, "0 0.250000"), 0},
+        {"redline of 1 rpm not given", ReplaceLine(good, engine.redline, "0 1.000000"), 57},
+        {"shift time of 0", ReplaceLine(good, engine.redline + 1, "1 0.000000"), 0},
+        {"shift time not given", ReplaceLine(good, engine.redline + 1, "0 0.250000"), 0},
         // A curve not in use is only kept: its peaks need not be known.
-        {"gas curve not in use without its peak power", ReplaceLine(good, gasPointLine - 5, "0 1178.000000"), 0},
-        {"gas curve in use", ReplaceLine(good, gasFlagLine, "1"), 0},
+        {"gas curve not in use without its peak power", ReplaceLine(good, engine.gasPeakPower, "0 1178.000000"), 0},
+        {"gas curve in use", ReplaceLine(good, engine.gasFlag, "1"), 0},
     };
     for (const Case& c : cases) {
         const std::string path = DocTempPath("unfinished_case.cvn");
