@@ -320,7 +320,7 @@ void CAI::CrossStartLine(bool segmentChanged)
     s.LapClockCarry = 0.0f;
 }
 
-void CAI::UpdateLap(bool advanceClock)
+void CAI::UpdateLap(bool stepStart)
 {
     const CTrack& track = *m_pTrack;
     UpdateDivisionPosition();
@@ -329,11 +329,15 @@ void CAI::UpdateLap(bool advanceClock)
     if (s.to_end <= 0.0f) {
         s.seg_ID = s.seg_ID + 1 >= track.m_NumDivisions ? 0 : s.seg_ID + 1;
         UpdateDivisionPosition();
-        FindSegment();
+        if (stepStart)
+            FindSegment();
     }
-    if (s.seg_ID == track.m_StartDivision && s.last_seg == PrevIndex(track.m_StartDivision, track.m_NumDivisions))
+    // A trial state of the body is left again once its forces are known, and nothing but the situation is
+    // put back: closing a segment or the lap there would close it twice, the second time without samples.
+    if (stepStart && s.seg_ID == track.m_StartDivision &&
+        s.last_seg == PrevIndex(track.m_StartDivision, track.m_NumDivisions))
         CrossStartLine(s.CurSegment != segmentBefore);
-    if (advanceClock) {
+    if (stepStart) {
         AdvanceClock(s.SegmentTime, s.SegmentClockCarry, m_TimeStep);
         AdvanceClock(s.lap_time, s.LapClockCarry, m_TimeStep);
         if (Control.Gear >= 0 && Control.Gear < RESULTS_NUM_GEARS)

@@ -165,9 +165,10 @@ public:
     void InitConstants();
     void SetStartPosition();
     void UpdateDivisionPosition();
-    // Division, distance, laps and maxima at the body's state; with `advanceClock` the lap's clocks also
-    // advance by one time step (once per step: the Runge-Kutta stages after the first do not).
-    void UpdateLap(bool advanceClock);
+    // Division, distance and maxima at the body's state. At a step's start (`stepStart`) also the step's
+    // events: segment changes and start-line crossings, written into the results, and the clocks advance by
+    // one time step. The Runge-Kutta stages after the first only place the car at their trial states.
+    void UpdateLap(bool stepStart);
     // The race line's unit tangents and chord lengths, one per point, for TrackRaceLine and the driver:
     // at run start, once the line is calculated.
     void InitRaceLineTangents();

@@ -84,7 +84,8 @@ void LimitGrip(CAI& ai, CRunDocument& doc, float curve)
 }
 
 // Steps 2 to 6 of a step: bookkeeping, driver, clamps, forces, forces onto the body. The lap's clocks
-// advance at the step's first evaluation only: a Runge-Kutta step is one time step, not four.
+// advance, and the car crosses segments and the start line, at the step's first evaluation only: a
+// Runge-Kutta step is one time step, not four.
 void EvaluateForces(CAI& ai, bool stepStart)
 {
     ai.UpdateLap(stepStart);

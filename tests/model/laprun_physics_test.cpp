@@ -1,6 +1,7 @@
 // Lap runs against hand computations: cornering on a circle at the speed where the axles' lateral grip
 // carries m v^2 / r, and less grip never giving a faster lap.
 #include "AI.h"
+#include "CircleRunFixture.h"
 #include "Driver.h"
 #include "ResultSample.h"
 #include "Results.h"
@@ -17,24 +18,8 @@
 
 namespace {
 
-// The '84 hatchback body on the Formula 1 rows.
-CRunPresetIds Hatchback()
-{
-    CRunPresetIds ids;
-    ids.vehicle = 33563;
-    return ids;
-}
-
-// A car (the '84 hatchback by default) on a circle, without body lift, so the tires carry the weight
-// alone.
-std::unique_ptr<CRunDocument> CircleRun(float radius, const CRunPresetIds& ids = Hatchback())
-{
-    std::unique_ptr<CRunDocument> doc(new CRunDocument);
-    EXPECT_EQ(0, ApplyRunPresets(*doc, ids, nullptr));
-    doc->m_Vehicle.m_LiftCoeff.SetValue(0.0f);
-    track_fixtures::MakeCircleCourse(doc->m_Track, radius);
-    return doc;
-}
+using circle_run::CircleRun;
+using circle_run::Hatchback;
 
 float RunToEnd(CRunDocument& doc)
 {
