@@ -25,4 +25,6 @@ void CCorvaneDoc::TakeRunResults()
     m_Results.Free();
     m_Results.Swap(m_pRunDocument->m_Results);
     m_pRunDocument->m_Results.Free();
+    // The run and its dialog are over: nothing reads the arrays the store outgrew.
+    m_Results.ReleaseOutgrownArrays();
 }

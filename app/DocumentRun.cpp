@@ -36,6 +36,7 @@ BOOL RunDocumentHeadless(CCorvaneDoc& doc, ErrorCode* code, int* status, long ma
     }
     doc.m_Results.Free();
     doc.m_Results.Swap(run->m_Results);
+    doc.m_Results.ReleaseOutgrownArrays();
     if (status)
         *status = g_RunStatus;
     doc.SetModifiedFlag(TRUE);

@@ -3,6 +3,8 @@
 
 #include "shell/Assert.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -11,6 +13,8 @@ namespace {
 
 // Throttle steps larger than this (percent) are halved when the lap closes.
 const float THROTTLE_JUMP_LIMIT = 50.0f;
+// The least a store grows by, in samples (at 100 samples a second, ten seconds of driving).
+const int kMinimumGrowth = 1000;
 
 }  // namespace
 
@@ -36,16 +40,16 @@ void CResults::Free()
 {
     for (float& time : TimeInGear)
         time = 0.0f;
-    // Swapping with empty vectors gives the memory back.
-    std::vector<CVector3>().swap(m_Positions);
-    std::vector<CVector3>().swap(m_Angles);
-    std::vector<int>().swap(m_Divisions);
-    std::vector<float>().swap(m_ChannelData);
+    m_Published.store(nullptr, std::memory_order_release);
+    m_Current = nullptr;
+    std::vector<std::unique_ptr<CSampleArrays>>().swap(m_Arrays);
     Init();
     m_Capacity = 0;
     m_SampleIndex = 0;
     m_Allocated = false;
     m_LapFinished = false;
+    m_LapCut = false;
+    m_GrowthFailed = false;
     m_TimeSinceSample = 0.0f;
     m_LastDistanceStep = 0;
 }
@@ -57,14 +61,16 @@ void CResults::Swap(CResults& other)
     std::swap(TimeInGear, other.TimeInGear);
     std::swap(SegmentData, other.SegmentData);
     std::swap(RunTime, other.RunTime);
-    m_Positions.swap(other.m_Positions);
-    m_Angles.swap(other.m_Angles);
-    m_Divisions.swap(other.m_Divisions);
-    m_ChannelData.swap(other.m_ChannelData);
+    m_Arrays.swap(other.m_Arrays);
+    std::swap(m_Current, other.m_Current);
+    m_Published.store(m_Current, std::memory_order_release);
+    other.m_Published.store(other.m_Current, std::memory_order_release);
     std::swap(m_SampleIndex, other.m_SampleIndex);
     std::swap(m_Capacity, other.m_Capacity);
     std::swap(m_Allocated, other.m_Allocated);
     std::swap(m_LapFinished, other.m_LapFinished);
+    std::swap(m_LapCut, other.m_LapCut);
+    std::swap(m_GrowthFailed, other.m_GrowthFailed);
     std::swap(m_TimeSinceSample, other.m_TimeSinceSample);
     std::swap(m_LastDistanceStep, other.m_LastDistanceStep);
 }
@@ -76,24 +82,83 @@ void CResults::CopySummary(const CResults& other)
         TimeInGear[gear] = other.TimeInGear[gear];
 }
 
+std::unique_ptr<CResults::CSampleArrays> CResults::MakeArrays(int capacity)
+{
+    std::unique_ptr<CSampleArrays> arrays;
+    try {
+        arrays.reset(new CSampleArrays);
+        arrays->positions.resize(capacity);
+        arrays->angles.resize(capacity);
+        arrays->divisions.resize(capacity);
+        arrays->channels.resize(size_t(capacity) * RESULTS_NUM_CHANNELS);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    arrays->capacity = capacity;
+    return arrays;
+}
+
 bool CResults::Allocate(int n)
 {
     Free();
     if (n < 0)
         return false;
-    try {
-        m_Positions.resize(n);
-        m_Angles.resize(n);
-        m_Divisions.resize(n);
-        m_ChannelData.resize(size_t(n) * RESULTS_NUM_CHANNELS);
-    } catch (const std::bad_alloc&) {
-        Free();
+    std::unique_ptr<CSampleArrays> arrays = MakeArrays(n);
+    if (!arrays)
         return false;
-    }
+    m_Current = arrays.get();
+    m_Arrays.push_back(std::move(arrays));
+    m_Published.store(m_Current, std::memory_order_release);
     m_Capacity = n;
     m_SampleIndex = 0;
     m_Allocated = true;
     return true;
+}
+
+bool CResults::Grow(int i)
+{
+    if (m_GrowthFailed || i >= RESULTS_MAX_CAPACITY) {
+        m_GrowthFailed = true;
+        return false;
+    }
+    // Doubling keeps the copies to about one per sample over the run.
+    const int64_t doubled = std::max<int64_t>(2 * int64_t(m_Capacity), int64_t(m_Capacity) + kMinimumGrowth);
+    const int capacity = int(std::min<int64_t>(std::max<int64_t>(doubled, int64_t(i) + 1), RESULTS_MAX_CAPACITY));
+    std::unique_ptr<CSampleArrays> grown;
+    try {
+        m_Arrays.reserve(m_Arrays.size() + 1);
+        grown = MakeArrays(capacity);
+    } catch (const std::bad_alloc&) {
+    }
+    if (!grown) {
+        m_GrowthFailed = true;
+        return false;
+    }
+    const CSampleArrays& old = *m_Current;
+    std::copy(old.positions.begin(), old.positions.end(), grown->positions.begin());
+    std::copy(old.angles.begin(), old.angles.end(), grown->angles.begin());
+    std::copy(old.divisions.begin(), old.divisions.end(), grown->divisions.begin());
+    for (int slot = 0; slot < RESULTS_NUM_CHANNELS; ++slot)
+        std::copy_n(old.channels.begin() + size_t(slot) * old.capacity, old.capacity,
+                    grown->channels.begin() + size_t(slot) * capacity);
+    m_Current = grown.get();
+    m_Arrays.push_back(std::move(grown));
+    // Readers see the new arrays whole, and their capacity with them.
+    m_Published.store(m_Current, std::memory_order_release);
+    m_Capacity = capacity;
+    return true;
+}
+
+void CResults::ReleaseOutgrownArrays()
+{
+    if (m_Arrays.size() > 1)
+        m_Arrays.erase(m_Arrays.begin(), m_Arrays.end() - 1);
+}
+
+int CResults::GetCapacity() const
+{
+    const CSampleArrays* arrays = Published();
+    return arrays ? arrays->capacity : 0;
 }
 
 int CResults::ChannelSlot(int id)
@@ -110,10 +175,35 @@ int CResults::ChannelSlot(int id)
 float* CResults::GetChannel(int id)
 {
     const int slot = ChannelSlot(id);
-    return m_ChannelData.empty() ? nullptr : m_ChannelData.data() + size_t(slot) * m_Capacity;
+    CSampleArrays* arrays = m_Published.load(std::memory_order_acquire);
+    return !arrays || arrays->channels.empty() ? nullptr : arrays->channels.data() + size_t(slot) * arrays->capacity;
 }
 
 const float* CResults::GetChannel(int id) const { return const_cast<CResults*>(this)->GetChannel(id); }
+
+CVector3* CResults::GetPositions()
+{
+    CSampleArrays* arrays = m_Published.load(std::memory_order_acquire);
+    return arrays ? arrays->positions.data() : nullptr;
+}
+
+const CVector3* CResults::GetPositions() const { return const_cast<CResults*>(this)->GetPositions(); }
+
+CVector3* CResults::GetAngles()
+{
+    CSampleArrays* arrays = m_Published.load(std::memory_order_acquire);
+    return arrays ? arrays->angles.data() : nullptr;
+}
+
+const CVector3* CResults::GetAngles() const { return const_cast<CResults*>(this)->GetAngles(); }
+
+int* CResults::GetDivisions()
+{
+    CSampleArrays* arrays = m_Published.load(std::memory_order_acquire);
+    return arrays ? arrays->divisions.data() : nullptr;
+}
+
+const int* CResults::GetDivisions() const { return const_cast<CResults*>(this)->GetDivisions(); }
 
 bool CResults::TakeSampleSlot(const CResultsSampling& options, float timeStep, float distance)
 {
@@ -134,30 +224,36 @@ bool CResults::TakeSampleSlot(const CResultsSampling& options, float timeStep, f
             due = true;
         }
     }
-    return due && m_SampleIndex >= 0 && m_SampleIndex < m_Capacity;
+    return due && m_SampleIndex >= 0;
 }
 
 void CResults::StoreSample(const CResultSample& sample)
 {
-    if (!m_Allocated || m_LapFinished || m_SampleIndex < 0 || m_SampleIndex >= m_Capacity)
+    if (!m_Allocated || m_LapFinished || m_SampleIndex < 0)
         return;
     const int i = m_SampleIndex;
-    m_Positions[i] = sample.position;
-    m_Angles[i] = sample.angles;
-    m_Divisions[i] = sample.division;
-    for (int id = 1; id <= RESULTS_NUM_CHANNELS; ++id)
-        m_ChannelData[size_t(ChannelSlot(id)) * m_Capacity + i] = sample.Channel(id);
+    // The index moves on whether or not the sample found room: the lap's count then tells that it lost one.
     m_SampleIndex = i + 1;
+    if (i >= m_Capacity && !Grow(i))
+        return;
+    CSampleArrays& arrays = *m_Current;
+    arrays.positions[i] = sample.position;
+    arrays.angles[i] = sample.angles;
+    arrays.divisions[i] = sample.division;
+    float* channels = arrays.channels.data();
+    for (int id = 1; id <= RESULTS_NUM_CHANNELS; ++id)
+        channels[size_t(ChannelSlot(id)) * m_Capacity + i] = sample.Channel(id);
 }
 
 void CResults::GetSample(int i, CResultSample& out) const
 {
     FAIL_IF(!m_Allocated || i < 0 || i >= m_Capacity);
-    out.position = m_Positions[i];
-    out.angles = m_Angles[i];
-    out.division = m_Divisions[i];
+    const CSampleArrays& arrays = *m_Current;
+    out.position = arrays.positions[i];
+    out.angles = arrays.angles[i];
+    out.division = arrays.divisions[i];
     for (int id = 1; id <= RESULTS_NUM_CHANNELS; ++id)
-        out.Channel(id) = m_ChannelData[size_t(ChannelSlot(id)) * m_Capacity + i];
+        out.Channel(id) = arrays.channels[size_t(ChannelSlot(id)) * m_Capacity + i];
 }
 
 void CResults::PutSample(int i, const CResultSample& sample)
@@ -172,7 +268,7 @@ void CResults::RecordLike(int capacity, bool allocated, bool lapFinished)
 {
     if (!allocated)
         Free();
-    else if (!m_Allocated || m_Capacity != capacity)
+    else if (!m_Allocated || m_Capacity < capacity)
         Allocate(capacity);
     m_LapFinished = allocated && lapFinished;
 }
@@ -197,7 +293,10 @@ void CResults::SetSamplingState(const CResultsSamplingState& state)
 
 void CResults::FinishLap(const CLapSummary& summary)
 {
-    count = m_SampleIndex - 1;
+    // A store sized for none holds a lap that lost none.
+    const int held = std::min(m_SampleIndex, m_Capacity);
+    m_LapCut = m_Allocated && m_SampleIndex > m_Capacity;
+    count = held > 0 ? held - 1 : 0;
     LapSummary = summary;
     m_LapFinished = m_Allocated;
     if (!m_Allocated || count < 1)

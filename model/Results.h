@@ -6,7 +6,9 @@
 #include "ResultSample.h"
 #include "ResultsSampling.h"
 
+#include <atomic>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 const int RESULTS_NUM_GEARS = 6;
@@ -56,22 +58,27 @@ public:
     void Swap(CResults& other);
 
     // Frees, then makes room for n samples and clears the sampling state. False (and the store empty)
-    // when n is negative or the memory cannot be had.
+    // when n is negative or the memory cannot be had. The store grows past n as a run records more.
     bool Allocate(int n);
     bool IsAllocated() const { return m_Allocated; }
-    int GetCapacity() const { return m_Capacity; }
+    // Samples the arrays hold. A run dialog may read it, and the arrays, while the run grows them on
+    // another thread: a sample below the capacity it read is in the arrays it reads after.
+    int GetCapacity() const;
 
     // The array of channel id 1..68 (capacity entries); another id is an internal error.
     float* GetChannel(int id);
     const float* GetChannel(int id) const;
-    CVector3* GetPositions() { return m_Positions.data(); }
-    const CVector3* GetPositions() const { return m_Positions.data(); }
-    CVector3* GetAngles() { return m_Angles.data(); }
-    const CVector3* GetAngles() const { return m_Angles.data(); }
-    int* GetDivisions() { return m_Divisions.data(); }
-    const int* GetDivisions() const { return m_Divisions.data(); }
+    CVector3* GetPositions();
+    const CVector3* GetPositions() const;
+    CVector3* GetAngles();
+    const CVector3* GetAngles() const;
+    int* GetDivisions();
+    const int* GetDivisions() const;
+    // Gives back the arrays the store outgrew during a run; only once nothing can read them any more
+    // (the run and its dialog are over).
+    void ReleaseOutgrownArrays();
 
-    // After every physics step: records a sample when one is due and there is room; `fill` (called as
+    // After every physics step: records a sample when one is due; `fill` (called as
     // fill(CResultSample&)) computes the sample only then. `timeStep` is the physics step (s) and
     // `distance` the distance driven (ft).
     template <class Fill>
@@ -83,20 +90,21 @@ public:
         fill(sample);
         StoreSample(sample);
     }
-    // The sampling decision of one step, which advances the sampling state: true when a sample is due
-    // and the next sample index has room.
+    // The sampling decision of one step, which advances the sampling state: true when a sample is due.
     bool TakeSampleSlot(const CResultsSampling& options, float timeStep, float distance);
-    // Writes `sample` at the next sample index and advances it; nothing when there is no room.
+    // Writes `sample` at the next sample index, growing the arrays when they are full, and advances the
+    // index. A sample beyond RESULTS_MAX_CAPACITY, or beyond the memory to be had, is lost (and the store
+    // grows no more until it is allocated again); the lap then does not hold all its samples.
     void StoreSample(const CResultSample& sample);
     // At a start-line crossing: samples restart at 0, with the time the car ran past the line.
     void RestartSamples(float overshootTime);
     int GetSampleIndex() const { return m_SampleIndex; }
-    // The sample at index i as StoreSample took it, and one written there (nothing when the store holds no
-    // sample i or takes none any more): a replay run elsewhere hands its samples over.
+    // The sample at index i as StoreSample took it, and one written there (growing as StoreSample does;
+    // nothing when the store takes none any more): a replay run elsewhere hands its samples over.
     void GetSample(int i, CResultSample& out) const;
     void PutSample(int i, const CResultSample& sample);
-    // A store that records as `other` does: the same capacity (allocated afresh, empty, when it differs)
-    // and the timed lap finished or not as there.
+    // A store that records as `other` does: allocated with at least its capacity (afresh, empty, when it
+    // has less) or not at all, and the timed lap finished or not as there.
     void RecordLike(int capacity, bool allocated, bool lapFinished);
     CResultsSamplingState GetSamplingState() const;
     void SetSamplingState(const CResultsSamplingState& state);
@@ -104,9 +112,12 @@ public:
     // Closes the timed lap (before the samples restart): the count, the summary, and the distance,
     // brake and throttle channels tidied. The lap's samples are then kept: nothing more is recorded
     // until the store is allocated again (the step that crosses the line would otherwise overwrite
-    // the lap's first sample).
+    // the lap's first sample). The count covers the samples held, and is 0, as in an empty store, for a
+    // lap without one: never a count the side file's writer refuses.
     void FinishLap(const CLapSummary& summary);
     bool IsLapFinished() const { return m_LapFinished; }
+    // False when the finished lap lost samples (StoreSample): its record ends before the lap does.
+    bool HoldsWholeLap() const { return !m_LapCut; }
 
     // The side file: 0, or 80 at the first failed write (also when there is no sample to write).
     int WriteFile(FILE* file) const;
@@ -120,19 +131,36 @@ public:
     int RunTime;                                 // ms, wall clock
 
 private:
+    // The sample arrays of one capacity.
+    struct CSampleArrays {
+        int capacity = 0;
+        std::vector<CVector3> positions;
+        std::vector<CVector3> angles;
+        std::vector<int> divisions;
+        // Channel arrays one after the other in the order of ids 1, 2, 4, 3, 5, ..., 68.
+        std::vector<float> channels;
+    };
+
     void Init();
     static int ChannelSlot(int id);
+    // Arrays of `capacity` samples, or none when the memory cannot be had.
+    static std::unique_ptr<CSampleArrays> MakeArrays(int capacity);
+    // Room for sample index i: larger arrays holding the samples so far. False when there can be none.
+    bool Grow(int i);
+    const CSampleArrays* Published() const { return m_Published.load(std::memory_order_acquire); }
 
-    std::vector<CVector3> m_Positions;
-    std::vector<CVector3> m_Angles;
-    std::vector<int> m_Divisions;
-    // Channel arrays one after the other in the order of ids 1, 2, 4, 3, 5, ..., 68.
-    std::vector<float> m_ChannelData;
+    // The arrays samples are written into, the last of m_Arrays; m_Published shows them to readers on
+    // other threads. The arrays a run outgrew stay until the store is freed: a reader may be in them.
+    std::vector<std::unique_ptr<CSampleArrays>> m_Arrays;
+    CSampleArrays* m_Current = nullptr;
+    std::atomic<CSampleArrays*> m_Published{nullptr};
 
     int m_SampleIndex;
-    int m_Capacity;
+    int m_Capacity;        // m_Current's
     bool m_Allocated;
     bool m_LapFinished;
+    bool m_LapCut;         // the finished lap lost samples
+    bool m_GrowthFailed;   // a sample found no room: the store grows no more
     float m_TimeSinceSample;
     int m_LastDistanceStep;
 };

@@ -120,8 +120,8 @@ int CResults::WriteFile(FILE* file) const
     if (count < 0 || count >= m_Capacity)
         return kErrorFileWrite;
     const size_t n = size_t(count) + 1;
-    bool ok = WriteAll(&count, sizeof count, 1, file) && WriteAll(m_Positions.data(), sizeof(CVector3), n, file) &&
-              WriteAll(m_Angles.data(), sizeof(CVector3), n, file) && WriteAll(m_Divisions.data(), sizeof(int), n, file);
+    bool ok = WriteAll(&count, sizeof count, 1, file) && WriteAll(GetPositions(), sizeof(CVector3), n, file) &&
+              WriteAll(GetAngles(), sizeof(CVector3), n, file) && WriteAll(GetDivisions(), sizeof(int), n, file);
     for (int position = 0; ok && position < RESULTS_NUM_CHANNELS; ++position)
         ok = WriteAll(GetChannel(FileChannelId(position)), sizeof(float), n, file);
     ok = ok && WriteAll(&LapSummary, sizeof LapSummary, 1, file) &&
@@ -145,9 +145,9 @@ int CResults::ReadFile(FILE* file)
         return kErrorFileRead;
     count = n;
 
-    bool ok = ReadAll(m_Positions.data(), sizeof(CVector3), size_t(samples), file) &&
-              ReadAll(m_Angles.data(), sizeof(CVector3), size_t(samples), file) &&
-              ReadAll(m_Divisions.data(), sizeof(int), size_t(samples), file);
+    bool ok = ReadAll(GetPositions(), sizeof(CVector3), size_t(samples), file) &&
+              ReadAll(GetAngles(), sizeof(CVector3), size_t(samples), file) &&
+              ReadAll(GetDivisions(), sizeof(int), size_t(samples), file);
     for (int position = 0; ok && position < RESULTS_NUM_CHANNELS; ++position)
         ok = ReadAll(GetChannel(FileChannelId(position)), sizeof(float), size_t(samples), file);
     ok = ok && ReadAll(&LapSummary, sizeof LapSummary, 1, file) &&

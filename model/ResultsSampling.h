@@ -23,9 +23,9 @@ enum ResultsSamplingProblem {
 // is set has a positive, finite step.
 ResultsSamplingProblem CheckResultsSampling(const CResultsSampling& options);
 
-// Samples a run may record, at most; a larger estimate is cut to this (the extra samples are dropped).
+// Samples a store holds, at most: a larger estimate is cut to this, and a lap with more loses the rest.
 const int RESULTS_MAX_CAPACITY = 2000000;
-// Room for a run longer than estimated.
+// Room for a run somewhat longer than estimated before the store has to grow.
 const float RESULTS_CAPACITY_MARGIN = 1.5f;
 
 // The store's capacity for a run: by interval, trunc(estimated lap time x 1.5 / interval) + 1; by

@@ -236,6 +236,9 @@ void CSpeculation::Replay(Worker& w, Slot& slot)
         // segment records, which this run does not hold: the search runs such records itself.
         if (ai.s.Laps != laps || ai.s.Done || ai.s.CurSegment != segment)
             return;
+        // A sample this store found no room for is not here to hand over: the search records it itself.
+        if (results.GetSampleIndex() > results.GetCapacity())
+            return;
         std::unique_ptr<CReplayedRecord[]>& chunk = journal.m_Chunks[k / CReplayJournal::kChunk];
         if (!chunk)
             chunk = TakeChunk(m_SpareChunks);

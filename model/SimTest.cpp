@@ -113,6 +113,8 @@ const char* GetRunFailureText(int failure)
         return "The run was stopped.";
     case RUN_TOO_LONG:
         return "The run went on too long for the distance the car covered.";
+    case RUN_RESULTS_LOST:
+        return "The lap's results did not fit in memory.";
     default:
         return "";
     }
@@ -344,6 +346,9 @@ int RunRecord(CRunContext& run, int i)
         });
         if (ai.s.Done) {
             UpdateAttitude(ai);
+            // A run whose record stops short of the lap's end has not finished it.
+            if (!doc.m_Results.HoldsWholeLap())
+                return Fail(run, RUN_RESULTS_LOST), STATUS_RUN_FAILED;
             return STATUS_FINISHED;
         }
     }

@@ -37,6 +37,7 @@ enum RunFailure {
     RUN_BUDGET_EXHAUSTED,  // 3000 braking attempts did not cure the failure
     RUN_STOPPED,           // the stop flag was set
     RUN_TOO_LONG,          // past the run's limits: driving time or the search's work (RunLimits)
+    RUN_RESULTS_LOST,      // the timed lap's samples found no room in the results store
 };
 
 // The bounds that make every run end: the simulated time two and a half laps take at a crawl, the
@@ -107,7 +108,7 @@ BOOL SetBodyFromSituation(CAI& ai);
 float CalcSideslip(float heading, float velX, float velY);
 
 // Lap run and lap search. SizeRunResults allocates the document's results store for the run's sampling
-// (after SimInit: it reads the race line's estimated lap).
+// (after SimInit: it reads the race line's estimated lap); the store grows from there as the run needs.
 BOOL SimInit(CRunContext& run, CRunDocument* doc);
 void SizeRunResults(CRunDocument* doc);
 int SimStep(CRunContext& run);

@@ -10,10 +10,12 @@
 #include "SimAttempt.h"
 #include "SimSpeculation.h"
 #include "SimTest.h"
+#include "model/TrackFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -194,4 +196,47 @@ TEST(DocumentRun, ARunCutShortWritesTheRecordsTheSearchLeftForLater)
     ASSERT_GT(doc->m_Results.GetSampleIndex(), 0);
     EXPECT_EQ(driven->m_Results.GetSampleIndex(), doc->m_Results.GetSampleIndex());
     EXPECT_TRUE(Channels(driven->m_Results) == Channels(doc->m_Results));
+}
+
+// A run keeps the same kind of results with either integrator: the timed lap's samples to its end, saved
+// with the document and found again when it is opened. With Runge-Kutta the run once kept no sample (a
+// count of -1), and the save then failed with "Unable to Write to the Selected File".
+TEST(DocumentRun, ARunWithEitherIntegratorIsSavedWithItsWholeLapAndReopensWithIt)
+{
+    for (int rk4 : {0, 1}) {
+        SCOPED_TRACE(rk4 ? "Runge-Kutta" : "Euler");
+        MessageBoxRecorder recorder;
+        CCorvaneDoc doc;
+        BuildDocument(doc, kCrxLoudon);
+        // A small circle instead of the oval: a quick lap.
+        track_fixtures::MakeCircleCourse(doc.m_Track, 600.0f);
+        doc.m_UseRK4 = rk4;
+        doc.m_SaveRunData = 1;
+        ErrorCode code = 0;
+        int status = -1;
+        ASSERT_TRUE(RunDocumentHeadless(doc, &code, &status)) << code;
+        ASSERT_EQ(STATUS_FINISHED, status) << GetRunFailureText(g_RunFailure);
+        const CResults& results = doc.m_Results;
+        const float lap = results.LapSummary.lapTime;
+        ASSERT_GT(lap, 0.0f);
+        ASSERT_TRUE(results.HoldsWholeLap());
+        ASSERT_GT(results.count, 0);
+        EXPECT_NEAR(lap / doc.m_SaveInterval, float(results.count), 2.0f);
+        EXPECT_GT(results.GetChannel(CHANNEL_LAP_TIME)[results.count], lap - 2.0f * doc.m_SaveInterval);
+
+        const std::string path = DocTempPath(rk4 ? "rk4_run.cvn" : "euler_run.cvn");
+        ASSERT_TRUE(doc.OnSaveDocument(path.c_str()));
+        EXPECT_TRUE(recorder.Boxes().empty()) << recorder.Boxes().back().text;
+        CCorvaneDoc reopened;
+        ASSERT_TRUE(reopened.OnOpenDocument(path.c_str()));
+        ASSERT_EQ(results.count, reopened.GetSampleCount());
+        EXPECT_EQ(rk4, reopened.m_UseRK4);
+        const size_t n = size_t(results.count) + 1;
+        for (int id = 1; id <= RESULTS_NUM_CHANNELS; ++id)
+            EXPECT_EQ(0, std::memcmp(results.GetChannel(id), reopened.m_Results.GetChannel(id), n * sizeof(float)))
+                << "channel " << id;
+        EXPECT_EQ(0, std::memcmp(results.GetPositions(), reopened.m_Results.GetPositions(), n * sizeof(CVector3)));
+        EXPECT_EQ(lap, reopened.m_Results.LapSummary.lapTime);
+        EXPECT_TRUE(recorder.Boxes().empty());
+    }
 }

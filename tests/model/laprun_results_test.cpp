@@ -1,7 +1,9 @@
 // A lap run keeps its whole result: with either integrator the samples of the timed lap reach its end,
-// and what a run leaves is written to the side file and read back sample for sample.
+// a lap far slower than the race line's estimate is recorded to its end as well, and what a run leaves
+// is written to the side file and read back sample for sample.
 #include "AI.h"
 #include "CircleRunFixture.h"
+#include "LapRunOutcome.h"
 #include "ResultsFile.h"
 #include "RunContext.h"
 #include "RunDocument.h"
@@ -94,4 +96,20 @@ TEST(LapRunResults, EitherIntegratorRecordsTheTimedLapToItsEndAndItsSideFileRead
         ExpectRecordToTheLapsEnd(*doc);
         ExpectSideFileRoundTrip(doc->m_Results, c.name);
     }
+}
+
+// The store is sized from the race line's estimate, which knows nothing of the weather's air pressure: the
+// Formula 1 car in air a thirtieth as dense as at sea level laps the stadium in more than twice its
+// estimate, and its record once stopped two thirds of the way round, the run saying it had finished.
+TEST(LapRunResults, ALapFarSlowerThanItsEstimateIsRecordedToItsEnd)
+{
+    auto doc = lap_run_outcome::StadiumRun();
+    doc->m_Weather.m_Pressure.SetValue(1.0f);
+    float estimate = 0.0f;
+    RunWholeLap(*doc, &estimate);
+    if (HasFatalFailure())
+        return;
+    // The fixture shows the fault only where the lap outlasts the store's first size.
+    ASSERT_GT(g_AI.s.bestlap_time, RESULTS_CAPACITY_MARGIN * estimate) << "estimate " << estimate << " s";
+    ExpectRecordToTheLapsEnd(*doc);
 }

@@ -99,6 +99,33 @@ TEST(LapSearchThreads, RunsOnSeveralThreadsEndByteForByteAsOnOne)
     EXPECT_EQ(0, CSpeculation::ThreadsAlive());
 }
 
+// Two runs whose results the workers' replays hand over in other ways: a lap more than twice the race
+// line's estimate, whose store grows as the search and the workers record it, and one stepped by
+// Runge-Kutta, whose stages evaluate the forces at trial states of the car.
+TEST(LapSearchThreads, ARunWhoseStoreGrowsOrThatStepsByRungeKuttaEndsAsOnOneThread)
+{
+    const struct {
+        const char* name;
+        void (*set)(CRunDocument&);
+    } cases[] = {
+        {"thin air", [](CRunDocument& doc) { doc.m_Weather.m_Pressure.SetValue(1.0f); }},
+        {"Runge-Kutta", [](CRunDocument& doc) { doc.m_UseRK4 = 1; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CRunDocument> doc = StadiumRun();
+        c.set(*doc);
+        const CCountedRun one = RunOnThreads(doc.get(), 1);
+        ASSERT_EQ(STATUS_FINISHED, one.outcome.status) << GetRunFailureText(g_RunFailure);
+        ASSERT_GT(doc->m_Results.count, 0);
+        const CCountedRun many = RunOnThreads(doc.get(), 4);
+        ExpectSameRun(one.outcome, many.outcome);
+        EXPECT_EQ(one.outcome.records, many.outcome.records);
+        EXPECT_EQ(one.attempts, many.attempts);
+        EXPECT_GT(many.taken, 0);
+    }
+}
+
 // A run on its own thread, as the run dialogs drive it, is stopped in the middle of its search: it ends
 // stopped, promptly, and takes its workers down.
 TEST(LapSearchThreads, AStoppedRunEndsAndLeavesNoWorkerBehind)

@@ -151,13 +151,51 @@ TEST(Results, WithBothModesEitherOneMakesASampleDue)
     EXPECT_EQ((std::vector<int>{3, 6, 8, 10, 11, 14, 16, 19, 20}), recorded);
 }
 
-TEST(Results, SamplesBeyondTheCapacityAreDropped)
+// A lap longer than the store was sized for: the store grows and keeps the samples it held before.
+TEST(Results, AStoreThatIsFullGrowsAndKeepsEverySample)
 {
     CResults results;
     ASSERT_TRUE(results.Allocate(5));
-    const std::vector<int> recorded = RecordedSteps(results, kEvery10ms, 100, kStep1000Hz, 0.1f);
-    EXPECT_EQ((std::vector<int>{10, 20, 30, 40, 50}), recorded);
-    EXPECT_EQ(5, results.GetSampleIndex());
+    const std::vector<int> recorded = RecordedSteps(results, kEvery10ms, 2000, kStep1000Hz, 0.1f);
+    ASSERT_EQ(200u, recorded.size());
+    EXPECT_EQ(200, results.GetSampleIndex());
+    ASSERT_GE(results.GetCapacity(), 200);
+    for (int i = 0; i < 200; ++i) {
+        const float tag = float(10 * (i + 1));
+        ASSERT_EQ(1000.0f * CHANNEL_SPEED + tag, results.GetChannel(CHANNEL_SPEED)[i]) << "sample " << i;
+        ASSERT_EQ(1000.0f * CHANNEL_LONG_ACC + tag, results.GetChannel(CHANNEL_LONG_ACC)[i]) << "sample " << i;
+        ASSERT_EQ(tag, results.GetPositions()[i].x) << "sample " << i;
+        ASSERT_EQ(-tag, results.GetAngles()[i].x) << "sample " << i;
+        ASSERT_EQ(int(tag), results.GetDivisions()[i]) << "sample " << i;
+    }
+    results.FinishLap(CLapSummary{});
+    EXPECT_EQ(199, results.count);
+    EXPECT_TRUE(results.HoldsWholeLap());
+    // Arrays it outgrew are given back once nothing reads them; the samples stay.
+    results.ReleaseOutgrownArrays();
+    EXPECT_EQ(1000.0f * CHANNEL_SPEED + 2000.0f, results.GetChannel(CHANNEL_SPEED)[199]);
+}
+
+// Past the most samples a store holds a sample is lost: the lap says so, and its count stays one the side
+// file's writer takes.
+TEST(Results, ALapThatLostSamplesSaysSoAndKeepsAWritableCount)
+{
+    CResults results;
+    ASSERT_TRUE(results.Allocate(5));
+    RecordedSteps(results, kEvery10ms, 30, kStep1000Hz, 0.1f);
+    results.SetSamplingState(CResultsSamplingState{RESULTS_MAX_CAPACITY, 0.0f, 0});
+    RecordedSteps(results, kEvery10ms, 20, kStep1000Hz, 0.1f);
+    EXPECT_EQ(RESULTS_MAX_CAPACITY + 2, results.GetSampleIndex());
+    EXPECT_EQ(5, results.GetCapacity());
+    results.FinishLap(CLapSummary{});
+    EXPECT_FALSE(results.HoldsWholeLap());
+    EXPECT_EQ(4, results.count);
+    // Allocated again, the store records and grows as before.
+    ASSERT_TRUE(results.Allocate(1));
+    RecordedSteps(results, kEvery10ms, 30, kStep1000Hz, 0.1f);
+    results.FinishLap(CLapSummary{});
+    EXPECT_TRUE(results.HoldsWholeLap());
+    EXPECT_EQ(2, results.count);
 }
 
 TEST(Results, ARestoredSamplingStateRewritesTheSamplesOfTheReplayedSteps)
@@ -223,12 +261,18 @@ TEST(Results, TheCrossingStepAfterFinishLapDoesNotOverwriteTheLap)
     EXPECT_EQ((std::vector<int>{10}), RecordedSteps(results, kEvery10ms, 10, kStep1000Hz, 0.1f));
 }
 
-TEST(Results, FinishLapWithoutSamplesLeavesACountOfMinusOne)
+// A count of -1 made the document write a side file that its writer refused: a lap without a sample has
+// the empty store's count, for which the document writes none.
+TEST(Results, ALapWithoutASampleHasTheEmptyStoresCount)
 {
-    CResults results;
-    ASSERT_TRUE(results.Allocate(10));
-    results.FinishLap(CLapSummary{1.0f, 2.0f, 3.0f, 4.0f});
-    EXPECT_EQ(-1, results.count);
+    for (int capacity : {0, 10}) {
+        CResults results;
+        ASSERT_TRUE(results.Allocate(capacity));
+        results.FinishLap(CLapSummary{1.0f, 2.0f, 3.0f, 4.0f});
+        EXPECT_EQ(0, results.count) << capacity;
+        EXPECT_TRUE(results.HoldsWholeLap()) << capacity;
+        EXPECT_EQ(1.0f, results.LapSummary.lapTime) << capacity;
+    }
 }
 
 namespace {
@@ -325,8 +369,12 @@ TEST(Results, SamplesHandedOverFromAnotherStoreLandWhereTheyWereTaken)
     EXPECT_EQ(1000.0f * CHANNEL_SPEED + 2.0f, run.GetChannel(CHANNEL_SPEED)[5]);
     EXPECT_EQ(2, run.GetDivisions()[5]);
     EXPECT_EQ(0.0f, run.GetChannel(CHANNEL_SPEED)[4]);
-    // Past the capacity, and once the timed lap is finished, nothing is written.
+    // Past the capacity the store grows to take it; once the timed lap is finished nothing is written.
     run.PutSample(8, sample);
+    ASSERT_GT(run.GetCapacity(), 8);
+    EXPECT_EQ(1000.0f * CHANNEL_SPEED + 2.0f, run.GetChannel(CHANNEL_SPEED)[8]);
+    EXPECT_EQ(1000.0f * CHANNEL_SPEED + 2.0f, run.GetChannel(CHANNEL_SPEED)[5]);
+    EXPECT_EQ(0, run.GetSampleIndex());
     CResults finished;
     finished.RecordLike(8, true, true);
     EXPECT_TRUE(finished.IsLapFinished());
