@@ -142,8 +142,10 @@ BOOL CReportMacros::Expand(const CString& token, CString& expansion)
     if (include != (m_Pass == PASS_INCLUDES))
         return FALSE;
     if (include) {
+        // The page bottom is a text file, which may be any file the user chose: it shows as text, never
+        // as markup of the report. The contents and glossary are the report's own HTML.
         if (macro->id == MACRO_INCLUDEATBOTTOM)
-            expansion = m_pSpecs->ReadPageBottom();
+            expansion = EscapeHtml(m_pSpecs->ReadPageBottom());
         else if (macro->id == MACRO_TABLEOFCONTENTS)
             expansion = m_pSpecs->ReadContents();
         else

@@ -127,7 +127,7 @@ _TABLEOFCONTENTS
         html.append(row([str(s), f"_ET{s}", f"_VS{s}", f"_ES{s}", f"_XS{s}", f"_AR{s}", f"_ER{s}", f"_XR{s}"]))
     html.append("</table>\n")
     html.append('<h2 id="notes">Notes</h2>\n<div class="notes">_NOTES</div>\n')
-    html.append('<div id="glossary">\n_GLOSSARY\n</div>\n<div class="bottom">\n_INCLUDEATBOTTOM\n</div>\n')
+    html.append('<div id="glossary">\n_GLOSSARY\n</div>\n<div class="bottom">\n<p>_INCLUDEATBOTTOM</p>\n</div>\n')
     html.append("</body>\n</html>\n")
     return "".join(html)
 

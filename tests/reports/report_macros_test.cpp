@@ -244,26 +244,28 @@ TEST_F(ReportFolderTest, TypedTextsAreEscapedAndTheirMacroNamesStayAsTyped)
     EXPECT_TRUE(recorder.Boxes().empty());
 }
 
-TEST_F(ReportFolderTest, IncludedFilesComeInWholeAndTheirMacrosAreExpandedOnce)
+TEST_F(ReportFolderTest, IncludedFilesComeInWholeThePageBottomAsTextAndTheirMacrosAreExpandedOnce)
 {
     CReportSpecs& s = Specs();
     Write("Test.html", "[_TABLEOFCONTENTS][_INCLUDEATBOTTOM][_GLOSSARY]");
     Write("DefaultToc.html", "<ol><li>_VERSION</li></ol>");
-    Write("DefaultCopyright.txt", "<small>(c) _COMPANYNAME</small>");
+    Write("DefaultCopyright.txt", "<small>(c) _COMPANYNAME & 'co'</small>");
     Write("DefaultFullGlossary.html", "full");
     Write("DefaultMiniGlossary.html", "mini _GLOSSARY");
     s.m_CompanyName = "Acme";
     CReportMacros report(&doc, &s);
     ASSERT_TRUE(report.Generate());
-    EXPECT_EQ("[<ol><li>4.10</li></ol>][<small>(c) Acme</small>][full]", Read("TestOut.html"));
+    EXPECT_EQ("[<ol><li>4.10</li></ol>][&lt;small&gt;(c) Acme &amp; &#39;co&#39;&lt;/small&gt;][full]",
+              Read("TestOut.html"));
     // The first pass's file keeps the value macros; the included ones are in.
-    EXPECT_EQ("[<ol><li>_VERSION</li></ol>][<small>(c) _COMPANYNAME</small>][full]", Read("DefaultTempFile.html"));
+    EXPECT_EQ("[<ol><li>_VERSION</li></ol>][&lt;small&gt;(c) _COMPANYNAME &amp; &#39;co&#39;&lt;/small&gt;][full]",
+              Read("DefaultTempFile.html"));
 
     s.m_bFullGlossary = false;
     s.m_bMiniGlossary = true;
     s.m_bContents = false;
     ASSERT_TRUE(report.Generate());
-    EXPECT_EQ("[][<small>(c) Acme</small>][mini _GLOSSARY]", Read("TestOut.html"));
+    EXPECT_EQ("[][&lt;small&gt;(c) Acme &amp; &#39;co&#39;&lt;/small&gt;][mini _GLOSSARY]", Read("TestOut.html"));
 }
 
 TEST_F(ReportFolderTest, APageBottomChosenElsewhereIsReadFromItsFullPath)
@@ -389,5 +391,7 @@ TEST_F(ReportFolderTest, TheDefaultTemplateUsesEveryMacroAndLeavesNoneUnexpanded
     for (const std::string& token : Tokens(out))
         EXPECT_EQ(nullptr, FindReportMacro(token.c_str())) << token << " left in the report";
     EXPECT_NE(std::string::npos, out.find("DefaultGGChart.bmp"));
+    // The page bottom's text comes in as one paragraph of the page's foot.
+    EXPECT_NE(std::string::npos, out.find("<p>Report prepared by "));
     EXPECT_TRUE(recorder.Boxes().empty());
 }
