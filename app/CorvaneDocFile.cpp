@@ -239,6 +239,7 @@ void CCorvaneDoc::ReadBody(FILE* file, bool oldVersion)
     if (!oldVersion) {
         m_ReportSpecs.SetDefaults(CString());
         m_ReportSpecs.Read(file);
+        m_ReportSpecs.ConfineFileNames();
     }
     ReadRunOptions(file);
 }

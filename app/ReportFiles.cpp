@@ -7,6 +7,8 @@
 #include "FileReplace.h"
 #include "shell/MessageCatalogue.h"
 
+#include <string>
+
 namespace {
 
 #if defined(_WIN32)
@@ -60,22 +62,46 @@ CString InReportFolder(const char* name)
     return path + kSeparator + name;
 }
 
-// The whole file as one string; "" with the failure shown when it cannot be opened or closed.
+// Names that Windows opens as a device in every folder, with or without an extension ("NUL.txt").
+bool IsDeviceName(const CString& name)
+{
+    static const char* const kDevices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$", "CLOCK$"};
+    const int dot = name.Find('.');
+    CString stem = dot < 0 ? name : name.Left(dot);
+    stem.TrimRight(" ");
+    stem.MakeUpper();
+    for (const char* device : kDevices) {
+        if (stem == device)
+            return true;
+    }
+    // COM1..COM9 and LPT1..LPT9, also with a superscript 1, 2 or 3 of the Windows code page.
+    const bool port = stem.GetLength() == 4 && (stem.Left(3) == "COM" || stem.Left(3) == "LPT");
+    const unsigned char last = port ? static_cast<unsigned char>(stem[3]) : 0;
+    return (last >= '0' && last <= '9') || last == 0xB9 || last == 0xB2 || last == 0xB3;
+}
+
+// The whole file as one string; "" with the failure shown when it cannot be opened, read or closed, or
+// when it holds more than the limit (read no further, so that a device that never ends is refused too).
 CString ReadIncludedText(const CString& name, ErrorCode openCode, ErrorCode closeCode)
 {
-    FILE* file = std::fopen(InReportFolder(name), "rt");
+    FILE* file = name.IsEmpty() ? nullptr : std::fopen(InReportFolder(name), "rt");
     if (!file) {
         ShowError(openCode);
         return CString();
     }
-    CString text;
-    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file))
-        text += static_cast<char>(c);
-    if (std::fclose(file) == EOF) {
-        ShowError(closeCode);
+    std::string text;
+    char block[4096];
+    size_t got = 0;
+    while (text.size() <= static_cast<size_t>(REPORT_INCLUDED_TEXT_LIMIT) &&
+           (got = std::fread(block, 1, sizeof block, file)) > 0)
+        text.append(block, got);
+    const bool refused = std::ferror(file) || text.size() > static_cast<size_t>(REPORT_INCLUDED_TEXT_LIMIT);
+    const bool closed = std::fclose(file) != EOF;
+    if (refused || !closed) {
+        ShowError(refused ? openCode : closeCode);
         return CString();
     }
-    return text;
+    return CString(text);
 }
 
 }  // namespace
@@ -87,6 +113,22 @@ bool IsFullReportPath(const char* name)
     if (name[0] == '\\' || name[0] == '/')
         return true;
     return ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z')) && name[1] == ':';
+}
+
+CString ReportFolderFileName(const char* name)
+{
+    const char* last = name;
+    for (const char* p = name; *p; ++p) {
+        if (*p == '\\' || *p == '/' || *p == ':')
+            last = p + 1;
+    }
+    // Windows drops a name's trailing dots and blanks: "..", ". ." would name a folder.
+    CString file(last);
+    CString kept = file;
+    kept.TrimRight(". ");
+    if (kept.IsEmpty() || IsDeviceName(file))
+        return CString();
+    return file;
 }
 
 void GetReportFolder(CString& out) { out = CCorvaneDoc::GetStartupDirectory() + kReportSubfolder; }
@@ -119,6 +161,12 @@ BOOL CReportSpecs::SaveToFile(const char* path) const
 BOOL CReportSpecs::LoadFromFile(const char* path)
 {
     return WithTextFile(path, "rt", [this](FILE* file) { Read(file); });
+}
+
+void CReportSpecs::ConfineFileNames()
+{
+    m_LogoFile = ReportFolderFileName(m_LogoFile);
+    m_PageBottomFile = ReportFolderFileName(m_PageBottomFile);
 }
 
 CString CReportSpecs::GetInputPath() const

@@ -27,6 +27,13 @@ void GetReportFolder(CString& out);
 // A file name that names its folder too (a logo or page bottom chosen outside the report folder): a
 // drive, a leading separator or a share. Other names are looked for in the report folder.
 bool IsFullReportPath(const char* name);
+// The file of the report folder that a name from a document may reach: the name's last part (after its
+// last separator or drive), or "" when that part names no file there (the folder itself, a parent, or
+// a device such as CON, NUL or COM1, which Windows opens in any folder).
+CString ReportFolderFileName(const char* name);
+
+// The most an included text may hold, in bytes; a longer file (or a device that never ends) is refused.
+const long REPORT_INCLUDED_TEXT_LIMIT = 1L << 20;
 
 class CReportSpecs {
 public:
@@ -43,6 +50,11 @@ public:
 
     // FALSE with the first failing code (138..146).
     bool Validate(ErrorCode* code) const;
+
+    // The logo and page-bottom names as a document may carry them: files of the report folder only
+    // (ReportFolderFileName). A document may come from anyone, and a report it names a path in would copy
+    // any file the user can read; the user's own full paths (setup dialog, settings file) stay as chosen.
+    void ConfineFileNames();
 
     // The user's standing settings (ReportFiles.cpp). Load: the defaults with `title`, then the settings
     // file when it can be opened, keeping `title`; FALSE when there is no such file or it cannot be read.
@@ -65,7 +77,8 @@ public:
     CString GetLogoFileName() const;
 
     // The included texts, each a whole file; an option that is off gives "" without opening anything. A
-    // file that cannot be opened or closed is shown (142/143, 149/150, 147/148) and gives "".
+    // file that cannot be opened, read or closed, or that holds more than REPORT_INCLUDED_TEXT_LIMIT, is
+    // shown (142/143, 149/150, 147/148) and gives "".
     CString ReadPageBottom() const;
     CString ReadContents() const;
     CString ReadGlossary() const;

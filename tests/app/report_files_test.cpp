@@ -184,3 +184,40 @@ TEST_F(ReportFolder, AnIncludedTextThatIsOffOpensNothing)
     EXPECT_STREQ("", specs.ReadGlossary());
     EXPECT_TRUE(recorder.Boxes().empty());
 }
+
+TEST(ReportFolderFileName, KeepsOnlyTheLastPartOfANameAndRefusesFoldersAndDevices)
+{
+    const struct {
+        const char* name;
+        const char* kept;
+    } cases[] = {
+        {"Team.bmp", "Team.bmp"},
+        {"C:\\Logos\\Team.bmp", "Team.bmp"},
+        {"/etc/passwd", "passwd"},
+        {"..\\..\\..\\Windows\\win.ini", "win.ini"},
+        {"../../secret.txt", "secret.txt"},
+        {"C:secret.txt", "secret.txt"},
+        {"\\\\server\\share\\bottom.txt", "bottom.txt"},
+        {"Z:\\dev\\zero", "zero"},
+        // Names of no file: the folder itself or a parent.
+        {"", ""},
+        {"..", ""},
+        {"C:\\Reports\\..", ""},
+        {"sub/.", ""},
+        {". .", ""},
+        {"Z:\\dev\\", ""},
+        // Devices that Windows opens in every folder, with or without an extension.
+        {"CON", ""},
+        {"nul.txt", ""},
+        {"C:\\Reports\\com1", ""},
+        {"LPT9.bmp", ""},
+        {"Aux .txt", ""},
+        {"conin$", ""},
+        // Names that only look like devices.
+        {"CONSOLE.txt", "CONSOLE.txt"},
+        {"COM10.txt", "COM10.txt"},
+        {"Null.txt", "Null.txt"},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(c.kept, ReportFolderFileName(c.name)) << c.name;
+}

@@ -332,3 +332,106 @@ TEST_F(ReportCommands, ALogoBrowsedOutsideTheReportFolderIsKeptByItsFullPathAndO
     }
     EXPECT_TRUE(recorder.Boxes().empty());
 }
+
+namespace {
+
+// A text file written whole, as a test's fixture.
+void WriteText(const std::string& path, const std::string& text)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(nullptr, file) << path;
+    std::fputs(text.c_str(), file);
+    std::fclose(file);
+}
+
+}  // namespace
+
+TEST_F(ReportCommands, ADocumentNamingAFileOutsideTheReportFolderDoesNotBringItIntoTheReport)
+{
+    // The report folder's parent and the temporary folder each hold a file that no report may show.
+    const std::string parent = InFolder("..\\Private notes.txt");
+    const std::string temporary = TempPath("Private notes.txt");
+    WriteText(parent, "root:x:0:0 SECRET one");
+    WriteText(temporary, "root:x:0:0 SECRET two");
+    for (const std::string& named : {temporary, std::string("..\\Private notes.txt")}) {
+        SCOPED_TRACE(named);
+        // Someone else's document whose report settings name the file.
+        const std::string path = TempPath("Named elsewhere.cvn");
+        {
+            CCorvaneDoc* writer = Open("formula1_monaco.cvn");
+            ASSERT_NE(nullptr, writer);
+            writer->m_ReportSpecs.SetDefaults("Monaco");
+            writer->m_ReportSpecs.m_PageBottomFile = named.c_str();
+            writer->m_ReportSpecs.m_LogoFile = named.c_str();
+            ASSERT_TRUE(writer->WriteFile(path.c_str(), FALSE));
+            CloseDocument(writer);
+        }
+        CCorvaneDoc* doc = OpenThroughDialog(path);
+        ASSERT_NE(nullptr, doc);
+        ASSERT_NE(nullptr, ActivatePane(Pane::Sheet));
+        std::remove(InFolder("DefaultFileOutput.html").c_str());
+        g_ShellCalls.clear();
+        MessageBoxRecorder recorder;
+        PostEnabledCommand(ID_REPORT_PREVIEW);
+
+        const std::string html = ReadBytes(InFolder("DefaultFileOutput.html"));
+        ASSERT_FALSE(html.empty());
+        EXPECT_EQ(std::string::npos, html.find("SECRET"));
+        EXPECT_EQ(std::string::npos, html.find("file:"));
+        EXPECT_NE(std::string::npos, html.find("<img src=\"Private notes.txt\""));
+        const auto boxes = recorder.Boxes();
+        ASSERT_EQ(1u, boxes.size());
+        EXPECT_EQ("Unable to Open the Pagewell Page Footer File", boxes[0].text);
+        EXPECT_EQ(1u, g_ShellCalls.size()) << "the rest of the report is shown";
+        CloseDocument(doc);
+    }
+    std::remove(parent.c_str());
+    std::remove(temporary.c_str());
+    std::remove(TempPath("Named elsewhere.cvn").c_str());
+    std::remove(TempPath("Named elsewhere.cvd").c_str());
+}
+
+TEST_F(ReportCommands, APageBottomTheUserTypesInTheSetupComesInAsTextAndAnEndlessOneIsRefused)
+{
+    const std::string own = TempPath("Own page bottom.txt");
+    WriteText(own, "<script>alert(1)</script> Smith & Sons");
+    std::vector<std::string> chosen = {own};
+    // Under Wine the Z: drive reaches the host's root, and its zero device never ends.
+    const char* const endless = "Z:\\dev\\zero";
+    if (::GetFileAttributesA(endless) != INVALID_FILE_ATTRIBUTES)
+        chosen.push_back(endless);
+    CCorvaneDoc* doc = Open("formula1_monaco.cvn");
+    ASSERT_NE(nullptr, doc);
+    for (const std::string& file : chosen) {
+        SCOPED_TRACE(file);
+        harness::WhenModal(
+            [file](HWND dlg) {
+                if (::IsDlgButtonChecked(dlg, IDC_PAGEWELL_PAGE_BOTTOM) != BST_CHECKED)
+                    Click(dlg, IDC_PAGEWELL_PAGE_BOTTOM);
+                ::SetDlgItemTextA(dlg, IDC_PAGEWELL_PAGE_BOTTOM_FILE, file.c_str());
+                Click(dlg, IDOK);
+            },
+            "Dialog");
+        ASSERT_NE(nullptr, ActivatePane(Pane::Sheet));
+        PostEnabledCommand(ID_REPORT_SETUP);
+        ASSERT_TRUE(harness::ModalActionsDone());
+        ASSERT_EQ(0, lstrcmpiA(file.c_str(), doc->m_ReportSpecs.m_PageBottomFile));
+
+        std::remove(InFolder("DefaultFileOutput.html").c_str());
+        MessageBoxRecorder recorder;
+        PostEnabledCommand(ID_REPORT_PREVIEW);
+        const std::string html = ReadBytes(InFolder("DefaultFileOutput.html"));
+        ASSERT_FALSE(html.empty());
+        EXPECT_LT(html.size(), 1000000u);
+        EXPECT_EQ(std::string::npos, html.find("<script>"));
+        const auto boxes = recorder.Boxes();
+        if (file == own) {
+            EXPECT_NE(std::string::npos, html.find("&lt;script&gt;alert(1)&lt;/script&gt; Smith &amp; Sons"));
+            EXPECT_TRUE(boxes.empty());
+        } else {
+            ASSERT_EQ(1u, boxes.size());
+            EXPECT_EQ("Unable to Open the Pagewell Page Footer File", boxes[0].text);
+        }
+    }
+    std::remove(own.c_str());
+}
