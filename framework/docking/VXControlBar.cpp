@@ -329,6 +329,9 @@ void VXControlBar::EraseNonClient()
     rectClient.OffsetRect(-rectWindow.left, -rectWindow.top);
     dc.ExcludeClipRect(&rectClient);
     rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
+    // The bar's colour first: a control's own erasing (a toolbar's) may leave the margins around its
+    // client area alone, which would then show whatever lay there before (black on a new window).
+    dc.FillSolidRect(&rectWindow, g_AuxData.clrBtnFace);
     DrawBorders(&dc, rectWindow);
     dc.IntersectClipRect(&rectWindow);
     SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.m_hDC));
