@@ -84,7 +84,14 @@ void CChart2dView::PrintChart(CDC* pDC)
                                     CSize(screen.GetDeviceCaps(LOGPIXELSX), screen.GetDeviceCaps(LOGPIXELSY)));
     {
         SavedChartColors colors(m_Chart.m_hChart, kPrintColorIds, kPrintColors, 6);
+        // The titles are white on the screen's grey: on white paper they would vanish. The replay cursor
+        // belongs to the screen, not to the printed chart.
+        ColorTitles(kPrintBlack);
+        const int32_t showCursor = GetChartInt(m_Chart.m_hChart, cht::kPropShowXMarker);
+        SetChartInt(m_Chart.m_hChart, cht::kPropShowXMarker, 0);
         OnDraw(pDC);
+        SetChartInt(m_Chart.m_hChart, cht::kPropShowXMarker, showCursor);
+        ColorTitles(ScreenTitleColor());
     }
     UseFonts(static_cast<HFONT>(m_Font.m_hObject ? m_Font.m_hObject : ::GetStockObject(SYSTEM_FONT)));
     ShowWindow(SW_SHOW);

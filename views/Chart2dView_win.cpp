@@ -278,13 +278,20 @@ void CChart2dView::ApplyColors()
             ChtSetNthDataStyle2(h, n, &style);
         }
     }
-    for (CChartTextArea* title : {m_pXTitle, m_pYTitle, m_pY2Title}) {
-        if (!title)
-            continue;
-        SetTextAreaInt(title->GetHandle(), cht::kAreaTextColor, color(kTitleTextColor));
-        SetTextAreaInt(title->GetHandle(), cht::kAreaBackColor, color(kTitleBackColor));
-    }
+    ColorTitles(ScreenTitleColor());
+    for (CChartTextArea* title : {m_pXTitle, m_pYTitle, m_pY2Title})
+        if (title)
+            SetTextAreaInt(title->GetHandle(), cht::kAreaBackColor, color(kTitleBackColor));
 }
+
+void CChart2dView::ColorTitles(COLORREF color)
+{
+    for (CChartTextArea* title : {m_pXTitle, m_pYTitle, m_pY2Title})
+        if (title)
+            SetTextAreaInt(title->GetHandle(), cht::kAreaTextColor, static_cast<int32_t>(color));
+}
+
+COLORREF CChart2dView::ScreenTitleColor() { return CAppColors::GetColor(kTitleTextColor); }
 
 CScrollBar* CChart2dView::GetScrollBarCtrl(int nBar) const
 {

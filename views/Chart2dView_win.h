@@ -131,6 +131,9 @@ private:
 
     void InitChart();
     void ApplyColors();
+    // The axis titles' text colour: the scheme's on screen, black on paper.
+    void ColorTitles(COLORREF color);
+    static COLORREF ScreenTitleColor();
     void SetSeriesStyles();
     int GetSampleCount() const;
     const float* GetXChannel() const;

@@ -1,8 +1,8 @@
 // Printing in the program, after a run, from every pane a user can click into: Print and Print Preview
 // reach the document's print job of five pages; the preview takes the main frame's client under its own
 // toolbar and gives it back on Close; every previewed page keeps its paper's aspect and draws nothing past
-// its printable area; the chart's legend box holds its texts; and the chart on screen shows again once the
-// preview has closed.
+// its printable area; the chart's legend box holds its texts; the printed chart shows its axis titles in ink
+// and no replay cursor; and the chart on screen shows again once the preview has closed.
 #include "ProgramDriver.h"
 
 #include "app/MetafileText.h"
@@ -15,6 +15,7 @@
 #include "classlib/win/Preview.h"
 #include "classlib/win/PrintPage.h"
 #include "harness/Harness.h"
+#include "ChartValues.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace program;
 
@@ -128,6 +131,36 @@ void ExpectBoxedTextsInsideTheirBoxes(HENHMETAFILE page, const char* wanted)
             << "\"" << text.text << "\" from " << text.at.x << " runs to the box's edge at " << boxed.box.right;
     }
     EXPECT_TRUE(found) << "\"" << wanted << "\" in a box";
+}
+
+// What a recorded page draws that the eye sees: each text with the colour it is written in, and the colour
+// of every pen it makes.
+struct InkedPage {
+    std::vector<std::pair<std::string, COLORREF>> texts;
+    std::vector<COLORREF> pens;
+    COLORREF textColour = RGB(0, 0, 0);  // the one in force while the page is read
+};
+
+int CALLBACK CollectInk(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data)
+{
+    auto* page = reinterpret_cast<InkedPage*>(data);
+    metafile::PlacedText placed;
+    if (record->iType == EMR_SETTEXTCOLOR)
+        page->textColour = reinterpret_cast<const EMRSETTEXTCOLOR*>(record)->crColor;
+    else if (metafile::ReadText(record, &placed))
+        page->texts.emplace_back(placed.text, page->textColour);
+    else if (record->iType == EMR_CREATEPEN)
+        page->pens.push_back(reinterpret_cast<const EMRCREATEPEN*>(record)->lopn.lopnColor);
+    else if (record->iType == EMR_EXTCREATEPEN)
+        page->pens.push_back(reinterpret_cast<const EMREXTCREATEPEN*>(record)->elp.elpColor);
+    return 1;
+}
+
+InkedPage ReadInk(HENHMETAFILE page)
+{
+    InkedPage inked;
+    ::EnumEnhMetaFile(nullptr, page, CollectInk, &inked, nullptr);
+    return inked;
 }
 
 }  // namespace
@@ -327,4 +360,46 @@ TEST_F(Printing, PrintInThePreviewClosesItAndPrintsTheDocument)
     harness::PumpUntilIdle();
     EXPECT_EQ(nullptr, CPreviewView::GetPreview(MainFrame()));
     EXPECT_EQ(kPages, maxPage) << "the document's print job";
+}
+
+TEST_F(Printing, ThePrintedChartShowsTheAxisTitlesInInkAndNoReplayCursor)
+{
+    // The cursor somewhere inside the chart, moved there as a user does, with the arrow key.
+    CView* view = ClickInto(g_Doc, Pane::RightChart);
+    ASSERT_EQ(g_Doc->m_pChartView2, view);
+    view->SetFocus();
+    for (int i = 0; i < 40; ++i)
+        ::PostMessage(::GetFocus(), WM_KEYDOWN, VK_RIGHT, 1);
+    harness::PumpUntilIdle();
+    CChart2dView* chart = g_Doc->m_pChartView2;
+    ASSERT_EQ(40, chart->GetCursorSample());
+    const ChtStyle* cursor = static_cast<const ChtStyle*>(GetChartPointer(chart->GetChart().m_hChart,
+                                                                          cht::kPropMarkerStyle));
+    ASSERT_NE(nullptr, cursor);
+    const COLORREF cursorColour = cursor->m_Color & 0x00FFFFFF;
+    CChartAxis x, y, y2;
+    chart->GetAxes(&x, &y, &y2);
+    std::vector<std::string> titles = {x.m_Units, y.m_Units};
+    if (y2.m_DataType != 0)
+        titles.push_back(y2.m_Units);
+
+    CPreviewView* preview = OpenPreview(Pane::Sheet);
+    ASSERT_NE(nullptr, preview);
+    ASSERT_EQ(kPages, preview->GetPageCount());
+    const InkedPage page = ReadInk(preview->GetPage(kPages));
+    for (const std::string& title : titles) {
+        SCOPED_TRACE(title);
+        bool inked = false;
+        for (const auto& text : page.texts)
+            inked = inked || (text.first == title && text.second != RGB(255, 255, 255));
+        EXPECT_TRUE(inked) << "the axis title is written in a colour the white paper shows";
+    }
+    for (COLORREF pen : page.pens)
+        EXPECT_NE(cursorColour, pen) << "a line in the replay cursor's pen";
+    ClickToolbar(preview, AFX_ID_PREVIEW_CLOSE);
+
+    // The screen keeps its cursor and its titles' colour.
+    harness::PumpUntilIdle();
+    EXPECT_EQ(40, chart->GetCursorSample());
+    EXPECT_EQ(1, GetChartInt(chart->GetChart().m_hChart, cht::kPropShowXMarker));
 }
