@@ -103,6 +103,9 @@ protected:
     int GetActiveSheetIndex() const;
     // The sheet whose tab is under the point, the front tab first; -1 for none.
     int HitTestTabs(CPoint point) const;
+    // The sheets' tabs and the client's border, in workbook mode with a client that has room; FALSE when
+    // there is nothing to draw.
+    BOOL DrawSheetTabs(CDC* pDC);
 
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnPaint();

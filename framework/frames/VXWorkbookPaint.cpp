@@ -43,36 +43,17 @@ BOOL VXWorkbook::OnEraseBkgnd(CDC* pDC)
         pDC->FillSolidRect(area.right - 1, area.top + 1, 1, area.Height() - 1, lit);
         pDC->FillSolidRect(area.right - 2, area.top, 1, area.Height() - 2, shadow);
     }
+    // The system erases the frame at once when a sheet moves or shows (a new document's): the tabs are drawn
+    // with the background, or they would be gone until the frame's next paint.
+    DrawSheetTabs(pDC);
     return TRUE;
 }
 
 void VXWorkbook::OnPaint()
 {
     CPaintDC dc(this);
-    if (!m_bWorkbookMode || !m_hWndMDIClient)
+    if (!DrawSheetTabs(&dc))
         return;
-    CRect inside;
-    ::GetClientRect(m_hWndMDIClient, &inside);
-    if (inside.IsRectEmpty())
-        return;
-
-    const int nOldMode = dc.SetBkMode(TRANSPARENT);
-    const std::vector<VXSheetTab> tabs = GetSheetTabs();
-    const std::vector<int> order = VXWorkbookPaintOrder(tabs, GetActiveSheetIndex());
-    int nVisible = 0;
-    for (const VXSheetTab& tab : tabs)
-        nVisible += tab.bVisible ? 1 : 0;
-    // Every visible tab, the border, then the active sheet's tab once more so that it lies over its neighbours.
-    for (int n = 0; n < (int)order.size(); ++n) {
-        if (n == nVisible)
-            DrawClientBorder(&dc);
-        DrawTab(&dc, m_worksheets[order[n]]);
-        DrawTabLabel(&dc, m_worksheets[order[n]]);
-    }
-    if (nVisible == (int)order.size())
-        DrawClientBorder(&dc);
-    dc.SetBkMode(nOldMode);
-
     if (m_bAlwaysRepaint) {
         CRect now;
         ::GetClientRect(m_hWndMDIClient, &now);
@@ -81,6 +62,34 @@ void VXWorkbook::OnPaint()
             Invalidate(FALSE);
         }
     }
+}
+
+BOOL VXWorkbook::DrawSheetTabs(CDC* pDC)
+{
+    if (!m_bWorkbookMode || !m_hWndMDIClient)
+        return FALSE;
+    CRect inside;
+    ::GetClientRect(m_hWndMDIClient, &inside);
+    if (inside.IsRectEmpty())
+        return FALSE;
+
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    const std::vector<VXSheetTab> tabs = GetSheetTabs();
+    const std::vector<int> order = VXWorkbookPaintOrder(tabs, GetActiveSheetIndex());
+    int nVisible = 0;
+    for (const VXSheetTab& tab : tabs)
+        nVisible += tab.bVisible ? 1 : 0;
+    // Every visible tab, the border, then the active sheet's tab once more so that it lies over its neighbours.
+    for (int n = 0; n < (int)order.size(); ++n) {
+        if (n == nVisible)
+            DrawClientBorder(pDC);
+        DrawTab(pDC, m_worksheets[order[n]]);
+        DrawTabLabel(pDC, m_worksheets[order[n]]);
+    }
+    if (nVisible == (int)order.size())
+        DrawClientBorder(pDC);
+    pDC->SetBkMode(nOldMode);
+    return TRUE;
 }
 
 void VXWorkbook::DrawTab(CDC* pDC, VXWorksheet* pSheet)
