@@ -323,10 +323,21 @@ void CMDIChildWnd::ActivateFrame(int nCmdShow)
         else if (IsIconic())
             nCmdShow = SW_RESTORE;
     }
+    // A maximised child that gives way to this one is restored by the system before this one shows
+    // maximised over it: in between it would paint its restored layout (scroll bars where this child's
+    // views will be) over the frame. The client draws nothing until this one lies over it, then all of
+    // it is drawn again.
+    const BOOL bSwitch = bMaximized && pActive && pActive != this && pFrame->m_hWndMDIClient;
+    if (bSwitch)
+        ::SendMessage(pFrame->m_hWndMDIClient, WM_SETREDRAW, FALSE, 0);
     if (nCmdShow != -1)
         ShowWindow(nCmdShow);
     if (pActive != this)
         MDIActivate();
+    if (bSwitch) {
+        ::SendMessage(pFrame->m_hWndMDIClient, WM_SETREDRAW, TRUE, 0);
+        ::RedrawWindow(pFrame->m_hWndMDIClient, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    }
     OnUpdateFrameTitle(TRUE);
 }
 

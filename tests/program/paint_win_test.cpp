@@ -1,5 +1,6 @@
 // What the program paints where a user looks first: the main toolbar's own margins (below and beside its
-// buttons), at start and after View > Main Toolbar hides and shows the bar again.
+// buttons), at start and after View > Main Toolbar hides and shows the bar again; and the frame while
+// File > New puts a new document over the one shown, frame by frame until the program is idle.
 #include "ProgramDriver.h"
 
 #include "MainFrameIds.h"
@@ -10,6 +11,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 using namespace program;
 
@@ -43,6 +45,77 @@ std::string UnpaintedMargins(CWnd& bar)
                 continue;
             if (count++ < 4)
                 wrong << x << "," << y << "=" << std::hex << colour << std::dec << " ";
+        }
+    }
+    if (count)
+        wrong << "(" << count << " pixels)";
+    return wrong.str();
+}
+
+// What the main frame's window shows on the screen at this moment, read without painting anything first.
+struct Screen {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+Screen GrabFrame()
+{
+    Screen screen;
+    CRect window;
+    MainFrame()->GetWindowRect(&window);
+    screen.width = window.Width();
+    screen.height = window.Height();
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = screen.width;
+    bi.bmiHeader.biHeight = -screen.height;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC hWindowDC = ::GetWindowDC(MainFrame()->m_hWnd);
+    HDC hMemDC = ::CreateCompatibleDC(hWindowDC);
+    HBITMAP hBitmap = ::CreateDIBSection(hMemDC, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ hOld = ::SelectObject(hMemDC, hBitmap);
+    ::BitBlt(hMemDC, 0, 0, screen.width, screen.height, hWindowDC, 0, 0, SRCCOPY);
+    ::GdiFlush();
+    const uint32_t* first = static_cast<const uint32_t*>(bits);
+    screen.pixels.assign(first, first + static_cast<size_t>(screen.width) * screen.height);
+    ::SelectObject(hMemDC, hOld);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hMemDC);
+    ::ReleaseDC(MainFrame()->m_hWnd, hWindowDC);
+    return screen;
+}
+
+// The part of the main frame that shows the documents, their tabs and the frame around them: below the top
+// bars, above the status bar and left of the bars docked on the right, in window coordinates.
+CRect DocumentArea()
+{
+    CRect window, top, right, status;
+    MainFrame()->GetWindowRect(&window);
+    MainFrame()->MainToolBar().m_pDockBar->GetWindowRect(&top);
+    MainFrame()->ChartToolBar().m_pDockBar->GetWindowRect(&right);
+    MainFrame()->StatusBar().GetWindowRect(&status);
+    CRect area(window.left, top.bottom, right.left, status.top);
+    area.OffsetRect(-window.left, -window.top);
+    return area;
+}
+
+// The pixels of the area that a frame in between showed although neither the frame before nor the one
+// after showed them: a layout that was never meant to be seen. A few of them as "x,y", and their count.
+std::string PixelsOfNeither(const Screen& shown, const Screen& before, const Screen& after, const CRect& area)
+{
+    std::ostringstream wrong;
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            const uint32_t pixel = shown.At(x, y);
+            if (pixel == before.At(x, y) || pixel == after.At(x, y))
+                continue;
+            if (count++ < 4)
+                wrong << x << "," << y << " ";
         }
     }
     if (count)
@@ -92,4 +165,50 @@ TEST(ProgramPaint, TheMainToolbarShownAgainPaintsItsMarginsOverWhatLayThere)
     harness::PumpUntilIdle();
     EXPECT_EQ("", UnpaintedMargins(bar));
     harness::SaveScreenshot(MainFrame()->m_hWnd, "paint_toolbar_shown_again");
+}
+
+TEST(ProgramPaint, FileNewShowsNoOtherLayoutOfTheDocumentsAndKeepsTheirTabs)
+{
+    harness::PumpUntilIdle();
+    NewDocumentsScope scope;
+    const int documents = DocumentCount();
+    ASSERT_NE(nullptr, ActiveChild());
+    ASSERT_TRUE(::IsZoomed(ActiveChild()->m_hWnd)) << "documents are shown maximised, as tabs of the frame";
+    ASSERT_TRUE(IsCommandEnabled(ID_FILE_NEW));
+    const Screen before = GrabFrame();
+
+    // The command goes in as the menu sends it; then every message the program gets, one at a time, with
+    // what the frame shows after each, until the queue is empty.
+    std::vector<Screen> shown;
+    MainFrame()->PostMessage(WM_COMMAND, ID_FILE_NEW, 0);
+    harness::DispatchUntil(
+        [&shown] {
+            Screen now = GrabFrame();
+            if (shown.empty() || now.pixels != shown.back().pixels)
+                shown.push_back(std::move(now));
+            return HIWORD(::GetQueueStatus(QS_ALLINPUT)) == 0;
+        },
+        60000);
+    harness::PumpUntilIdle();
+    ASSERT_EQ(documents + 1, DocumentCount());
+    const Screen after = GrabFrame();
+    ASSERT_FALSE(shown.empty());
+
+    // When the command is done, before the new document paints itself, the frame shows the old document or
+    // the new one: nothing drawn in between, such as the old document's scroll bars laid out for a
+    // smaller window.
+    const CRect area = DocumentArea();
+    EXPECT_EQ("", PixelsOfNeither(shown.front(), before, after, area)) << "when the command is done";
+    // The documents' tabs below them stay while the new document paints itself.
+    CRect client;
+    ::GetWindowRect(MainFrame()->m_hWndMDIClient, &client);
+    CRect window;
+    MainFrame()->GetWindowRect(&window);
+    const CRect tabs(area.left, client.bottom - window.top, area.right, area.bottom);
+    ASSERT_GT(tabs.Height(), 10) << "the frame has a row of tabs below its documents";
+    for (size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "frame " << i + 1 << " of " << shown.size());
+        EXPECT_EQ("", PixelsOfNeither(shown[i], before, after, tabs));
+    }
+    harness::SaveScreenshot(MainFrame()->m_hWnd, "paint_new_document");
 }
