@@ -379,7 +379,7 @@ TEST_F(Printing, ThePrintedChartShowsTheAxisTitlesInInkAndNoReplayCursor)
     const COLORREF cursorColour = cursor->m_Color & 0x00FFFFFF;
     CChartAxis x, y, y2;
     chart->GetAxes(&x, &y, &y2);
-    std::vector<std::string> titles = {x.m_Units, y.m_Units};
+    std::vector<const char*> titles = {x.m_Units, y.m_Units};
     if (y2.m_DataType != 0)
         titles.push_back(y2.m_Units);
 
@@ -387,7 +387,7 @@ TEST_F(Printing, ThePrintedChartShowsTheAxisTitlesInInkAndNoReplayCursor)
     ASSERT_NE(nullptr, preview);
     ASSERT_EQ(kPages, preview->GetPageCount());
     const InkedPage page = ReadInk(preview->GetPage(kPages));
-    for (const std::string& title : titles) {
+    for (const char* title : titles) {
         SCOPED_TRACE(title);
         bool inked = false;
         for (const auto& text : page.texts)
