@@ -138,6 +138,9 @@ void VXMDIChildWnd::OnSize(UINT nType, int cx, int cy)
             pFrame->UpdateMenuBar();
     }
     CMDIChildWnd::OnSize(nType, cx, cy);
+    // Maximised, the child has the system add its caption buttons to the frame's menu bar.
+    if (VXMDIFrameWnd* pFrame = FrameOf(this))
+        pFrame->OwnerDrawCaptionButtons();
     // Maximised or restored, the child changes what the frame's caption names.
     if (CMDIFrameWnd* pMDIFrame = GetMDIFrame())
         pMDIFrame->OnUpdateFrameTitle(TRUE);

@@ -1,5 +1,6 @@
 // The MDI frame: construction, loading and creation, command and help routing through the active child,
-// the frame title and menu, activation of the active view, and the plug-ins' share of each message.
+// the frame title and menu (with the caption buttons of a maximised child drawn by the frame), activation of
+// the active view, and the plug-ins' share of each message.
 #include "frames/VXMDIFrameWnd.h"
 
 #include "classlib/win/DocView.h"
@@ -7,6 +8,7 @@
 #include "classlib/win/WinApp.h"
 #include "docking/VXControlBarRes.h"
 #include "frames/FrameDockMath.h"
+#include "frames/MDICaptionButtons.h"
 #include "frames/VXFrameWnd.h"
 #include "frames/VXMDIChildWnd.h"
 #include "workspace/VXDocTemplateUtils.h"
@@ -21,6 +23,8 @@ BEGIN_MESSAGE_MAP(VXMDIFrameWnd, CMDIFrameWnd)
     ON_WM_ENTERIDLE()
     ON_WM_CREATE()
     ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
+    ON_WM_MEASUREITEM()
+    ON_WM_DRAWITEM()
     VX_ON_WORKSPACE_COMMANDS()
 END_MESSAGE_MAP()
 
@@ -371,4 +375,23 @@ void VXMDIFrameWnd::OnSetPreviewMode(BOOL bPreview, void*)
     // Leaving the preview: everything is drawn again.
     if (!bPreview)
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void VXMDIFrameWnd::OwnerDrawCaptionButtons()
+{
+    HMENU hMenu = ::GetMenu(m_hWnd);
+    if (hMenu && VXOwnerDrawCaptionButtons(hMenu))
+        DrawMenuBar();
+}
+
+void VXMDIFrameWnd::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct)
+{
+    if (!VXMeasureCaptionButton(lpMeasureItemStruct))
+        CMDIFrameWnd::OnMeasureItem(nIDCtl, lpMeasureItemStruct);
+}
+
+void VXMDIFrameWnd::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    if (!VXDrawCaptionButton(lpDrawItemStruct))
+        CMDIFrameWnd::OnDrawItem(nIDCtl, lpDrawItemStruct);
 }

@@ -108,6 +108,9 @@ public:
     virtual void OnEnterIdleEx(UINT nWhy, CWnd* pWho);
     // The frame's current menu: the window's, or with a menu bar the one it shows; none without.
     HMENU GetCurrentMenu();
+    // The caption buttons the system adds to the window's menu bar for a maximised child are drawn by the
+    // frame from now on (called whenever the system may have added them).
+    void OwnerDrawCaptionButtons();
     void SetDefaultMenuID(UINT nIDResource);
     // Loads the menus of nCount resource ids (UINT arguments) for the menu bar. FALSE when one fails to load.
     BOOL LoadMenus(int nCount, ...);
@@ -132,6 +135,8 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpcs);
     afx_msg LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetMenu(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
+    afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
     VX_DECLARE_WORKSPACE_HANDLERS()
     DECLARE_MESSAGE_MAP()
 

@@ -1,6 +1,7 @@
 // The workbook's MDI client: margins and activation reports.
 #include "frames/VXWorkbookClient.h"
 
+#include "frames/VXMDIFrameWnd.h"
 #include "frames/WorkbookGeometry.h"
 
 IMPLEMENT_DYNCREATE(VXWorkbookClient, CWnd)
@@ -36,8 +37,12 @@ LRESULT VXWorkbookClient::OnMDISetMenu(WPARAM wParam, LPARAM lParam)
 {
     // (-1, -1) only asks for the report; the menu stays as it is.
     LRESULT result = 0;
-    if (wParam != (WPARAM)-1 && lParam != (LPARAM)-1)
+    if (wParam != (WPARAM)-1 && lParam != (LPARAM)-1) {
         result = DefWindowProc(WM_MDISETMENU, wParam, lParam);
+        // A new menu gets the caption buttons of a maximised child from the system.
+        if (auto* pFrame = dynamic_cast<VXMDIFrameWnd*>(CWnd::FromHandlePermanent(::GetParent(m_hWnd))))
+            pFrame->OwnerDrawCaptionButtons();
+    }
     if (HWND hParent = ::GetParent(m_hWnd))
         ::SendMessage(hParent, WM_WORKBOOKSYNC, 0, 0);
     return result;

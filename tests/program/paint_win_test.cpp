@@ -1,6 +1,8 @@
 // What the program paints where a user looks first: the main toolbar's own margins (below and beside its
 // buttons), at start and after View > Main Toolbar hides and shows the bar again; and the frame while
-// File > New puts a new document over the one shown, frame by frame until the program is idle.
+// File > New puts a new document over the one shown, frame by frame until the program is idle; and the
+// maximised document's minimise, restore and close buttons in the menu bar, drawn as the working buttons
+// they are.
 #include "ProgramDriver.h"
 
 #include "MainFrameIds.h"
@@ -123,6 +125,39 @@ std::string PixelsOfNeither(const Screen& shown, const Screen& before, const Scr
     return wrong.str();
 }
 
+// How the menu bar shows the item of a command: its pixels in the main frame's window, read as the screen
+// shows them.
+struct MenuBarItem {
+    bool found = false;
+    bool enabled = false;
+    int darkPixels = 0;  // in the colour of button text: an enabled button's glyph
+};
+
+MenuBarItem ShownMenuBarItem(UINT nID)
+{
+    MenuBarItem item;
+    HMENU hBar = ::GetMenu(MainFrame()->m_hWnd);
+    int count = 0;
+    for (int i = 0; i < ::GetMenuItemCount(hBar); ++i) {
+        if (::GetMenuItemID(hBar, i) != nID)
+            continue;
+        ++count;
+        item.found = true;
+        item.enabled = (::GetMenuState(hBar, i, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) == 0;
+        CRect rect, window;
+        ::GetMenuItemRect(MainFrame()->m_hWnd, hBar, i, &rect);
+        MainFrame()->GetWindowRect(&window);
+        rect.OffsetRect(-window.left, -window.top);
+        const Screen screen = GrabFrame();
+        const COLORREF text = ::GetSysColor(COLOR_BTNTEXT);
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                item.darkPixels += RGB(screen.At(x, y) >> 16 & 0xFF, screen.At(x, y) >> 8 & 0xFF, screen.At(x, y) & 0xFF) == text;
+    }
+    EXPECT_LE(count, 1) << "the menu bar has the button once";
+    return item;
+}
+
 }  // namespace
 
 TEST(ProgramPaint, TheMainToolbarsMarginsAreInTheBarsColourAtStart)
@@ -211,4 +246,35 @@ TEST(ProgramPaint, FileNewShowsNoOtherLayoutOfTheDocumentsAndKeepsTheirTabs)
         EXPECT_EQ("", PixelsOfNeither(shown[i], before, after, tabs));
     }
     harness::SaveScreenshot(MainFrame()->m_hWnd, "paint_new_document");
+}
+
+TEST(ProgramPaint, TheMaximisedDocumentsCaptionButtonsInTheMenuBarAreDrawnEnabled)
+{
+    harness::PumpUntilIdle();
+    NewDocumentsScope scope;
+    ASSERT_NE(nullptr, ActiveChild());
+    ASSERT_TRUE(::IsZoomed(ActiveChild()->m_hWnd));
+    // As the program starts, and for a new document that takes the place of the one shown.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "the document the program started with" : "a new document");
+        ::RedrawWindow(MainFrame()->m_hWnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        for (UINT nID : {SC_MINIMIZE, SC_RESTORE, SC_CLOSE}) {
+            SCOPED_TRACE(testing::Message() << "button " << std::hex << nID);
+            const MenuBarItem item = ShownMenuBarItem(nID);
+            ASSERT_TRUE(item.found);
+            EXPECT_TRUE(item.enabled);
+            EXPECT_GT(item.darkPixels, 3) << "the glyph is drawn in the colour of an enabled button's text";
+        }
+        if (round == 0)
+            PostEnabledCommand(ID_FILE_NEW);
+    }
+    harness::SaveScreenshot(MainFrame()->m_hWnd, "paint_menu_bar_buttons");
+
+    // The close button still closes the document it belongs to.
+    const int documents = DocumentCount();
+    CChildFrame* child = ActiveChild();
+    child->GetActiveDocument()->SetModifiedFlag(FALSE);
+    MainFrame()->PostMessage(WM_COMMAND, SC_CLOSE, 0);
+    harness::PumpUntilIdle();
+    EXPECT_EQ(documents - 1, DocumentCount());
 }
