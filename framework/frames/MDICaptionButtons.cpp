@@ -77,8 +77,13 @@ BOOL VXDrawCaptionButton(const DRAWITEMSTRUCT* pDIS)
     ::SystemParametersInfoA(SPI_GETFLATMENU, 0, &bFlat, 0);
     RECT rect = pDIS->rcItem;
     ::FillRect(pDIS->hDC, &rect, ::GetSysColorBrush(bFlat ? COLOR_MENUBAR : COLOR_MENU));
-    // The button stands one pixel inside its item, as the system's own.
-    ::InflateRect(&rect, -1, -1);
+    // The button has the system's menu-bar button size less a pixel each side, in the middle of its item (the
+    // menu bar may give an owner-drawn item room to spare).
+    const int cx = ::GetSystemMetrics(SM_CXMENUSIZE) - 2, cy = ::GetSystemMetrics(SM_CYMENUSIZE) - 2;
+    rect.left = (pDIS->rcItem.left + pDIS->rcItem.right - cx) / 2;
+    rect.top = (pDIS->rcItem.top + pDIS->rcItem.bottom - cy) / 2;
+    rect.right = rect.left + cx;
+    rect.bottom = rect.top + cy;
     UINT state = static_cast<UINT>(pDIS->itemData & ~kTagMask);
     if (pDIS->itemState & (ODS_GRAYED | ODS_DISABLED))
         state |= DFCS_INACTIVE;
