@@ -91,6 +91,24 @@ Screen GrabFrame()
     return screen;
 }
 
+// Writes what the frame showed as a BMP file in the temporary folder, when the run keeps screenshots.
+void SaveShown(const Screen& screen, const char* name)
+{
+    if (!harness::ScreenshotsEnabled())
+        return;
+    harness::MemoryCanvas canvas(screen.width, screen.height);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = screen.width;
+    bi.bmiHeader.biHeight = -screen.height;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    ::SetDIBitsToDevice(canvas.dc().m_hDC, 0, 0, screen.width, screen.height, 0, 0, 0, screen.height,
+                        screen.pixels.data(), &bi, DIB_RGB_COLORS);
+    canvas.SaveBmp(TempPath(name));
+}
+
 // The part of the main frame that shows the documents, their tabs and the frame around them: below the top
 // bars, above the status bar and left of the bars docked on the right, in window coordinates.
 CRect DocumentArea()
@@ -245,6 +263,8 @@ TEST(ProgramPaint, FileNewShowsNoOtherLayoutOfTheDocumentsAndKeepsTheirTabs)
         SCOPED_TRACE(testing::Message() << "frame " << i + 1 << " of " << shown.size());
         EXPECT_EQ("", PixelsOfNeither(shown[i], before, after, tabs));
     }
+    SaveShown(shown.front(), "corvane_new_document_first_frame.bmp");
+    SaveShown(shown[shown.size() / 2], "corvane_new_document_middle_frame.bmp");
     harness::SaveScreenshot(MainFrame()->m_hWnd, "paint_new_document");
 }
 
