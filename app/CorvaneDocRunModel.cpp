@@ -22,9 +22,7 @@ void CCorvaneDoc::TakeRunResults()
 {
     if (!m_pRunDocument)
         return;
-    m_Results.Free();
-    m_Results.Swap(m_pRunDocument->m_Results);
-    m_pRunDocument->m_Results.Free();
+    m_pRunDocument->HandResultsTo(m_Results);
     // The run and its dialog are over: nothing reads the arrays the store outgrew.
     m_Results.ReleaseOutgrownArrays();
 }

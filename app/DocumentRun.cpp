@@ -34,8 +34,7 @@ BOOL RunDocumentHeadless(CCorvaneDoc& doc, ErrorCode* code, int* status, long ma
         EndSpeculation(DefaultRun());
         SettleDeferredRecords();
     }
-    doc.m_Results.Free();
-    doc.m_Results.Swap(run->m_Results);
+    run->HandResultsTo(doc.m_Results);
     doc.m_Results.ReleaseOutgrownArrays();
     if (status)
         *status = g_RunStatus;

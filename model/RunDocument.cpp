@@ -53,6 +53,21 @@ void CRunDocument::CopyRunFrom(const CRunDocument& other)
     m_RaceLine.CopyFrom(other.m_RaceLine, &m_Track);
 }
 
+void CRunDocument::HandResultsTo(CResults& target)
+{
+    target.Free();
+    target.Swap(m_Results);
+    m_Results.Free();
+    const float x = m_Track.m_OriginX, y = m_Track.m_OriginY;
+    if (x == 0.0f && y == 0.0f)
+        return;
+    CVector3* positions = target.GetPositions();
+    for (int i = 0; i < target.GetCapacity(); ++i) {
+        positions[i].x += x;
+        positions[i].y += y;
+    }
+}
+
 int ApplyRunPresets(CRunDocument& doc, const CRunPresetIds& ids, const char* trackPath)
 {
     CCarSpecs specs;

@@ -140,6 +140,15 @@ BOOL SimInit(CRunContext& run, CRunDocument* doc)
     run.RunStatus = STATUS_NO_PROBLEM;
     if (doc->m_Track.m_NumDivisions == 0)
         return FALSE;
+    // The race line is built on a closed loop only: a run on fewer points would find no line to follow.
+    if (doc->m_Track.m_NumPoints < kTrackMinPoints) {
+        Fail(run, RUN_REFUSED);
+        return FALSE;
+    }
+    // A track far from the origin is driven near it (the run's results go back to the track's own
+    // coordinates with them); its line is laid on the moved divisions.
+    if (doc->m_Track.MoveNearOrigin())
+        doc->m_RaceLine.Invalidate();
     // A track whose start line lies on no division has no laps to count.
     if (doc->m_Track.m_StartDivision < 0 || doc->m_Track.m_StartDivision >= doc->m_Track.m_NumDivisions) {
         Fail(run, RUN_REFUSED);

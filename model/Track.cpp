@@ -62,6 +62,7 @@ void CTrack::Reset()
     m_LengthInFile = kDefaultLengthInFile;
     m_StartDivision = -1;
     m_StartX = m_StartY = 0.0f;
+    m_OriginX = m_OriginY = 0.0f;
     m_ViewCenterX = m_ViewCenterY = 0.0f;
     m_Scale = kDefaultScale;
     m_NumPoints = 0;
@@ -87,6 +88,8 @@ CTrack& CTrack::operator=(const CTrack& other)
     m_StartX = other.m_StartX;
     m_StartY = other.m_StartY;
     m_StartDivision = other.m_StartDivision;
+    m_OriginX = other.m_OriginX;
+    m_OriginY = other.m_OriginY;
     for (int i = 0; i < kTrackMaxPoints; ++i)
         m_Points[i] = other.m_Points[i];
     m_NumSegments = other.m_NumSegments;

@@ -86,6 +86,14 @@ const int kTrackPointRadius = 4;
 const int kTrackMaxPolygonPoints = 2000;
 const float kTrackMinScale = 0.1f;  // ft per pixel
 const float kTrackMaxScale = 100.0f;
+// A run is driven in single-precision feet: far from the origin a step of the car is more than the floats
+// resolve. A track whose middle lies farther out than this along an axis is run moved towards the origin
+// by whole multiples of it (ft), a power of two, so that the move itself rounds nothing away.
+const float kTrackRunGrain = 4096.0f;
+
+// The move along one axis that brings a track whose bounding box has its middle at `centre` near the
+// origin: 0 within kTrackRunGrain of it, else the multiple of kTrackRunGrain nearest the middle.
+float TrackRunShift(float centre);
 
 // Flags of CTrack::Draw.
 const int kDrawOutlineOnly = 0x01;
@@ -156,6 +164,11 @@ public:
     // View centre and home centre = the middle of the bounding box.
     void CenterView();
 
+    // Moves a track whose middle lies far from the origin near it (TrackRunShift on both axes): the
+    // control points and the start point, then the divisions rebuilt from them; the shift is added to
+    // m_OriginX/Y. False, with nothing touched, for a track near the origin already.
+    bool MoveNearOrigin();
+
     // The view mapping (TrackView.cpp): a uniform scale in ft per pixel around the view centre, y up.
     void SetViewRect(const CRect& r);
     // Track point (x, y) to pixels of the drawing surface, shifted by the screen offsets.
@@ -223,8 +236,9 @@ public:
                  const CVector3* wheelPoints);
 #endif
 
-    // The track text form (TrackFile.cpp). Write throws 80; Read throws 81 and then leaves the track as
-    // it was except m_Version, which records the version line it met.
+    // The track text form (TrackFile.cpp). Write throws 80; Read throws 81 (83 for a value out of range,
+    // 114 for one or two control points) and then leaves the track as it was except m_Version, which
+    // records the version line it met.
     void Write(FILE* f);
     void Read(FILE* f);
     // The file routines show nothing: each returns its failure's code, 0 on success, for the caller to
@@ -266,6 +280,9 @@ public:
     float m_LengthInFile;
     float m_StartX, m_StartY;
     int m_StartDivision;
+    // Where this track's (0, 0) lies in the plane it was drawn in (ft): (0, 0) but for a run's copy of a
+    // track far from the origin (MoveNearOrigin). Copied by assignment.
+    float m_OriginX, m_OriginY;
 
     CRect m_ViewRect;
     int m_ViewWidth, m_ViewHeight;

@@ -319,6 +319,9 @@ void CTrack::Read(FILE* f)
     if (text->version != kTrackFileVersion)
         throw kErrorFileRead;
     ParseBody(reader, *text);
+    // No points is a document without a track; one or two give divisions but no race line to run on.
+    if (text->numPoints > 0 && text->numPoints < kTrackMinPoints)
+        throw kErrorTrackData;
     CheckGeometry(*text);
 
     std::memcpy(m_TrackName, text->name, sizeof m_TrackName);
@@ -338,8 +341,8 @@ void CTrack::Read(FILE* f)
     m_NumSegments = text->numSegments;
     for (int i = 0; i < text->numSegments; ++i)
         m_Segments[i] = text->segments[i];
-    // Too few points for a loop: the divisions of the track read before must not stay behind.
-    if (m_NumPoints < 2)
+    // A track without points: the divisions of the track read before must not stay behind.
+    if (m_NumPoints == 0)
         m_NumDivisions = 0;
 }
 

@@ -11,6 +11,9 @@ const ErrorCode kErrorFileRead = 81;
 const ErrorCode kErrorFileClose = 82;
 const ErrorCode kErrorFileValue = 83;  // a stored value out of range
 
+// A track that cannot be driven: no loop of divisions, or too few control points for a race line.
+const ErrorCode kErrorTrackData = 114;
+
 // The results side file beside a document could not be read; the document opens without them.
 const ErrorCode kErrorResultsUnreadable = 176;
 // Run options that could not be used were replaced by their defaults (a notice).

@@ -93,6 +93,10 @@ TEST_P(BuiltInTrackFile, ReadsAndHasThePublishedLength)
     EXPECT_NEAR(row.publishedFeet, length, 0.03f * row.publishedFeet) << row.file;
     // Divisions every 20 ft along the first edge.
     EXPECT_NEAR(track->m_Length, 20.0f * track->m_NumDivisions, 0.01f * track->m_Length) << row.file;
+    // A run drives it where it lies, as it always has: only a track far from the origin is moved for its run.
+    EXPECT_FALSE(track->MoveNearOrigin()) << row.file;
+    EXPECT_EQ(0.0f, track->m_OriginX);
+    EXPECT_EQ(0.0f, track->m_OriginY);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFortyOne, BuiltInTrackFile, testing::ValuesIn(kBuiltInTracks),

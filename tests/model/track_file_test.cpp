@@ -308,6 +308,40 @@ TEST(TrackFile, MalformedFilesAreRefusedAndLeaveTheTrackAsItWas)
     }
 }
 
+// One or two points make divisions but no loop a race line is laid on: a run of such a track once ended
+// in a division by zero. Three points are the fewest a track file may hold, none a document without a track.
+TEST(TrackFile, FewerPointsThanARaceLineNeedsAreRefusedAsTrackData)
+{
+    const std::string two = PointLines(0, 0, 1, 0, 300, 40) + PointLines(300, 0, -1, 0, 300, 40);
+    const std::string three = PointLines(0, 0, 1, 0, 300, 40) + PointLines(600, 0, 0, 1, 300, 40) +
+                              PointLines(300, 400, -1, 0, 300, 40);
+    struct Case {
+        const char* what;
+        std::string text;
+        ErrorCode code;
+    } cases[] = {
+        {"one point", HeaderLines("n", "d", "1") + PointLines(1000, 0, 0, 1, 300, 40) + "0\n", kErrorTrackData},
+        {"an out-and-back of two points", HeaderLines("n", "d", "2") + two + "0\n", kErrorTrackData},
+        // A malformed file is refused as such, whatever its count.
+        {"two points and no segment count", HeaderLines("n", "d", "2") + two, kErrorFileRead},
+        {"three points", HeaderLines("n", "d", "3") + three + "0\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageBoxRecorder boxes;
+        const std::string path = TrackTempPath("few_points.tk");
+        WriteWholeFile(path, c.text);
+        auto track = KnownTrack();
+        auto before = KnownTrack();
+        EXPECT_EQ(c.code, track->ReadFile(path.c_str()));
+        if (c.code != 0)
+            ExpectSameTrack(*before, *track);
+        else
+            EXPECT_EQ(3, track->m_NumPoints);
+        EXPECT_TRUE(boxes.Boxes().empty());
+    }
+}
+
 TEST(TrackFile, LongestNameAndDescriptionAreAccepted)
 {
     MessageBoxRecorder boxes;
