@@ -58,7 +58,10 @@ BOOL CCorvaneDoc::ValidateComponents(ErrorCode* code) const
 BOOL CCorvaneDoc::ValidateTrack(ErrorCode* code) const
 {
     if (m_Track.m_NumDivisions <= 1)
-        return Fail(code, 114);
+        return Fail(code, kErrorTrackData);
+    // Divisions alone are not enough: the race line the run follows is laid on a closed loop of points.
+    if (m_Track.m_NumPoints < kTrackMinPoints)
+        return Fail(code, kErrorTrackData);
     return TRUE;
 }
 

@@ -8,6 +8,7 @@
 #include "ResultsFile.h"
 #include "RunOptionLimits.h"
 #include "Track.h"
+#include "model/TrackFixtures.h"
 
 #include <cmath>
 #include <cstdio>
@@ -46,8 +47,6 @@ template <typename Write> std::string WrittenBy(const std::string& workDir, cons
     return Slurp(path);
 }
 
-std::vector<std::string> NoSeeds(const std::string&) { return {}; }
-
 // A document takes tens of milliseconds to build under the sanitizers: the targets keep theirs from one
 // input to the next (every reader below replaces all it reads, and a refused input leaves nothing the
 // next check relies on).
@@ -57,6 +56,23 @@ CCorvaneDoc& KeptDocument(int which)
     if (!documents[which])
         documents[which].reset(new CCorvaneDoc);
     return *documents[which];
+}
+
+// Tracks a run once could not handle, beside the readers' other seeds: an out-and-back of two points
+// (divisions, but no race line), and a circle 600,000 ft from the origin.
+void MakeSeedTrack(CTrack& track, bool far)
+{
+    track.Reset();
+    if (far)
+        track_fixtures::MakeCircleCourse(track, 300.0f, 600000.0f, -250000.0f);
+    else
+        track_fixtures::MakeOutAndBack(track);
+}
+
+// A track of one or two points makes divisions but no race line: a run of it ended the program.
+bool HasTooFewPointsForARun(const CTrack& track)
+{
+    return track.m_NumPoints > 0 && track.m_NumPoints < kTrackMinPoints;
 }
 
 // ---- document ----
@@ -145,13 +161,26 @@ std::string ValueOutOfRange(const CCorvaneDoc& doc)
     return "";
 }
 
-// Beside the fixtures, one of them as an editor saving UTF-8 leaves it: a byte-order mark before the version.
-std::vector<std::string> DocumentSeeds(const std::string&)
+// Beside the fixtures, one of them as an editor saving UTF-8 leaves it: a byte-order mark before the version;
+// and a fixture with each of the seed tracks in place of its own, as the program saves it.
+std::vector<std::string> DocumentSeeds(const std::string& workDir)
 {
     const std::string fixture = Slurp(std::string(CORVANE_FUZZ_FIXTURES) + "/crx84_loudon.cvn");
     if (fixture.empty())
         return {};
-    return {"\xEF\xBB\xBF" + fixture};
+    std::vector<std::string> seeds = {"\xEF\xBB\xBF" + fixture};
+    for (bool far : {true, false}) {
+        std::unique_ptr<CCorvaneDoc> doc(new CCorvaneDoc);
+        const std::string monaco = std::string(CORVANE_FUZZ_FIXTURES) + "/formula1_monaco.cvn";
+        if (!doc->ReadFile(monaco.c_str()))
+            return {};
+        MakeSeedTrack(doc->m_Track, far);
+        const std::string path = workDir + (far ? "/far_track.seed.cvn" : "/two_point_track.seed.cvn");
+        if (!doc->WriteFile(path.c_str(), FALSE))
+            return {};
+        seeds.push_back(Slurp(path));
+    }
+    return seeds;
 }
 
 std::string CheckDocument(const std::string& path, const std::string& workDir, bool* accepted)
@@ -160,6 +189,8 @@ std::string CheckDocument(const std::string& path, const std::string& workDir, b
     *accepted = doc->ReadFile(path.c_str()) != FALSE;
     if (!*accepted)
         return "";
+    if (HasTooFewPointsForARun(doc->m_Track))
+        return "a document opened with a track of too few points for a race line";
     const std::string outOfRange = ValueOutOfRange(*doc);
     if (!outOfRange.empty())
         return outOfRange;
@@ -178,12 +209,27 @@ std::string CheckDocument(const std::string& path, const std::string& workDir, b
 }
 
 // ---- track ----
+// The far track first: it opens.
+std::vector<std::string> TrackSeeds(const std::string& workDir)
+{
+    std::vector<std::string> seeds;
+    std::unique_ptr<CTrack> track(new CTrack);
+    for (bool far : {true, false}) {
+        MakeSeedTrack(*track, far);
+        seeds.push_back(WrittenBy(workDir, far ? "far_track.seed.tk" : "two_point_track.seed.tk",
+                                  [&track](FILE* f) { track->Write(f); }));
+    }
+    return seeds;
+}
+
 std::string CheckTrack(const std::string& path, const std::string& workDir, bool* accepted)
 {
     std::unique_ptr<CTrack> track(new CTrack);
     *accepted = track->ReadFile(path.c_str()) == 0;
     if (!*accepted)
         return "";
+    if (HasTooFewPointsForARun(*track))
+        return "a track of too few points for a race line opened";
     const std::string saved = workDir + "/track.resaved.tk";
     if (track->WriteFile(saved.c_str()) != 0)
         return "a track that opened could not be saved";
@@ -476,7 +522,7 @@ std::string CheckReport(const std::string& path, const std::string& workDir, boo
 
 const FuzzTarget kTargets[] = {
     {"document", DocumentSeeds, CheckDocument},
-    {"track", NoSeeds, CheckTrack},
+    {"track", TrackSeeds, CheckTrack},
     {"results", ResultsSeeds, CheckResults},
     {"sidefile", SideFileSeeds, CheckSideFile},
     {"engine", EngineSeeds, CheckEngine},

@@ -1,0 +1,128 @@
+// The document's track and what a run can handle: a track of too few points for a race line refused on
+// open and before a run (track data, 114), and a track far from the origin lapped as it is at the origin,
+// its results on the document's own track.
+#include "AI.h"
+#include "CorvaneDoc.h"
+#include "DocumentFixtures.h"
+#include "DocumentRun.h"
+#include "SimTest.h"
+#include "model/TrackFixtures.h"
+#include "shell/MessageBoxRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The Formula 1 document on Monaco with its track replaced by `make` (which builds the track in place).
+template <typename Make> std::unique_ptr<CCorvaneDoc> DocumentOnTrack(Make make)
+{
+    std::unique_ptr<CCorvaneDoc> doc(new CCorvaneDoc);
+    BuildDocument(*doc, kFormulaOneMonaco);
+    doc->m_Track.Reset();
+    make(doc->m_Track);
+    return doc;
+}
+
+std::unique_ptr<CCorvaneDoc> OutAndBackDocument()
+{
+    return DocumentOnTrack([](CTrack& t) { track_fixtures::MakeOutAndBack(t); });
+}
+
+std::unique_ptr<CCorvaneDoc> CircleDocument(float cx, float cy)
+{
+    return DocumentOnTrack([cx, cy](CTrack& t) { track_fixtures::MakeCircleCourse(t, 300.0f, cx, cy); });
+}
+
+// The document as File > Save writes it, without the check before a save.
+std::string WrittenDocument(CCorvaneDoc& doc, const char* name)
+{
+    const std::string path = DocTempPath(name);
+    EXPECT_TRUE(doc.WriteFile(path.c_str(), FALSE));
+    return path;
+}
+
+}  // namespace
+
+TEST(DocumentTrack, ATrackOfTwoPointsFailsTheTrackCheckThoughItHasDivisions)
+{
+    MessageBoxRecorder recorder;
+    auto doc = OutAndBackDocument();
+    ASSERT_GT(doc->m_Track.m_NumDivisions, 1);
+    ErrorCode code = 0;
+    EXPECT_FALSE(doc->ValidateTrack(&code));
+    EXPECT_EQ(kErrorTrackData, code);
+    code = 0;
+    EXPECT_FALSE(doc->ValidateDocument(&code));
+    EXPECT_EQ(kErrorTrackData, code);
+    // Three points make a loop the race line is laid on.
+    auto circle = CircleDocument(0.0f, 0.0f);
+    circle->m_Track.m_NumPoints = 3;
+    circle->m_Track.Refresh();
+    EXPECT_TRUE(circle->ValidateTrack(&code));
+    EXPECT_TRUE(recorder.Boxes().empty());
+}
+
+TEST(DocumentTrack, ARunOfATrackOfTwoPointsIsRefusedAndKeepsTheLastResults)
+{
+    MessageBoxRecorder recorder;
+    auto doc = OutAndBackDocument();
+    FillLap(doc->m_Results, 20, CLapSummary{30.0f, 100.0f, 150.0f, 9000.0f});
+    doc->SetModifiedFlag(FALSE);
+    ErrorCode code = 0;
+    int status = -1;
+    EXPECT_FALSE(RunDocumentHeadless(*doc, &code, &status));
+    EXPECT_EQ(kErrorTrackData, code);
+    EXPECT_EQ(19, doc->m_Results.count);
+    EXPECT_FALSE(doc->IsModified());
+}
+
+TEST(DocumentTrack, ADocumentWhoseTrackHasTwoPointsDoesNotOpen)
+{
+    MessageBoxRecorder recorder;
+    auto doc = OutAndBackDocument();
+    const std::string path = WrittenDocument(*doc, "out_and_back.cvn");
+    CCorvaneDoc fresh;
+    EXPECT_FALSE(fresh.OnOpenDocument(path.c_str()));
+    ASSERT_EQ(1u, recorder.Boxes().size());
+    EXPECT_EQ(kErrorTrackData, LastErrorShown(recorder));
+    // Nothing half-read stays behind.
+    EXPECT_FALSE(fresh.m_VehicleType.IsValid());
+    EXPECT_EQ(0, fresh.m_Track.m_NumPoints);
+}
+
+// The document reader takes positions out to 1,000,000 ft; single-precision feet that far out once
+// lapped the same circle in twice its time, or never finished it.
+TEST(DocumentTrack, ACircleFarFromTheOriginOpensAndLapsAsAtTheOrigin)
+{
+    MessageBoxRecorder recorder;
+    auto home = CircleDocument(0.0f, 0.0f);
+    ErrorCode code = 0;
+    int status = -1;
+    ASSERT_TRUE(RunDocumentHeadless(*home, &code, &status)) << code;
+    ASSERT_EQ(STATUS_FINISHED, status) << GetRunFailureText(g_RunFailure);
+    const float homeLap = home->m_Results.LapSummary.lapTime;
+
+    const float cx = -600000.0f, cy = 400000.0f;
+    auto written = CircleDocument(cx, cy);
+    const std::string path = WrittenDocument(*written, "far_circle.cvn");
+    CCorvaneDoc far;
+    ASSERT_TRUE(far.OnOpenDocument(path.c_str()));
+    ASSERT_TRUE(RunDocumentHeadless(far, &code, &status)) << code;
+    ASSERT_EQ(STATUS_FINISHED, status) << GetRunFailureText(g_RunFailure);
+    EXPECT_NEAR(homeLap, far.m_Results.LapSummary.lapTime, 0.001f * homeLap);
+    // The document's track stays where it was drawn, and the car's positions lie on it.
+    EXPECT_EQ(cx + 300.0f, far.m_Track.m_Points[0].x);
+    EXPECT_EQ(0.0f, far.m_Track.m_OriginX);
+    const CResults& results = far.m_Results;
+    ASSERT_GT(results.count, 100);
+    for (int i = 0; i <= results.count; i += 10) {
+        const CVector3& p = results.GetPositions()[i];
+        const float r = std::hypot(p.x - cx, p.y - cy);
+        ASSERT_TRUE(r > 255.0f && r < 305.0f) << "sample " << i << " at " << r << " ft";
+    }
+    EXPECT_TRUE(recorder.Boxes().empty());
+}
