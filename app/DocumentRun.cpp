@@ -11,6 +11,9 @@
 void FillRunDocument(const CCorvaneDoc& doc, CRunDocument& run)
 {
     static_cast<CCarData&>(run) = doc;
+    // A far track is moved now, before a run dialog starts the run's thread and draws the track: the
+    // dialog then draws the track the run drives (SimInit finds it moved already).
+    run.m_Track.MoveNearOrigin();
     run.ReadSpecs(doc, doc.m_RedlineRPM.GetValue());
     run.m_RaceLine.Invalidate();
     run.m_Results.Free();

@@ -8,7 +8,8 @@
 struct CRunDocument;
 
 // Copies what a run reads (components, track, engine and driver values, run options) from `doc`, which
-// must be in US units. The race line is not copied: the run calculates its own.
+// must be in US units. The race line is not copied: the run calculates its own. A track far from the
+// origin is moved near it in the run's copy (CTrack::MoveNearOrigin).
 void FillRunDocument(const CCorvaneDoc& doc, CRunDocument& run);
 
 // Validates the document; on failure returns FALSE with the code and leaves the document as it was (its

@@ -5,6 +5,7 @@
 #include "CorvaneDoc.h"
 #include "DocumentFixtures.h"
 #include "DocumentRun.h"
+#include "RunDocument.h"
 #include "SimTest.h"
 #include "model/TrackFixtures.h"
 #include "shell/MessageBoxRecorder.h"
@@ -109,15 +110,15 @@ TEST(DocumentTrack, ACircleFarFromTheOriginOpensAndLapsAsAtTheOrigin)
     const float cx = -600000.0f, cy = 400000.0f;
     auto written = CircleDocument(cx, cy);
     const std::string path = WrittenDocument(*written, "far_circle.cvn");
-    CCorvaneDoc far;
-    ASSERT_TRUE(far.OnOpenDocument(path.c_str()));
-    ASSERT_TRUE(RunDocumentHeadless(far, &code, &status)) << code;
+    CCorvaneDoc distant;
+    ASSERT_TRUE(distant.OnOpenDocument(path.c_str()));
+    ASSERT_TRUE(RunDocumentHeadless(distant, &code, &status)) << code;
     ASSERT_EQ(STATUS_FINISHED, status) << GetRunFailureText(g_RunFailure);
-    EXPECT_NEAR(homeLap, far.m_Results.LapSummary.lapTime, 0.001f * homeLap);
+    EXPECT_NEAR(homeLap, distant.m_Results.LapSummary.lapTime, 0.001f * homeLap);
     // The document's track stays where it was drawn, and the car's positions lie on it.
-    EXPECT_EQ(cx + 300.0f, far.m_Track.m_Points[0].x);
-    EXPECT_EQ(0.0f, far.m_Track.m_OriginX);
-    const CResults& results = far.m_Results;
+    EXPECT_EQ(cx + 300.0f, distant.m_Track.m_Points[0].x);
+    EXPECT_EQ(0.0f, distant.m_Track.m_OriginX);
+    const CResults& results = distant.m_Results;
     ASSERT_GT(results.count, 100);
     for (int i = 0; i <= results.count; i += 10) {
         const CVector3& p = results.GetPositions()[i];
@@ -125,4 +126,22 @@ TEST(DocumentTrack, ACircleFarFromTheOriginOpensAndLapsAsAtTheOrigin)
         ASSERT_TRUE(r > 255.0f && r < 305.0f) << "sample " << i << " at " << r << " ft";
     }
     EXPECT_TRUE(recorder.Boxes().empty());
+}
+
+// The run dialogs draw the run document's track from before the run's thread starts: it must already be
+// the track the run drives.
+TEST(DocumentTrack, TheRunsCopyOfAFarTrackIsMovedBeforeTheRunStarts)
+{
+    MessageBoxRecorder recorder;
+    auto doc = CircleDocument(600000.0f, 0.0f);
+    std::unique_ptr<CRunDocument> run(new CRunDocument);
+    FillRunDocument(*doc, *run);
+    EXPECT_EQ(598016.0f, run->m_Track.m_OriginX);
+    EXPECT_EQ(1984.0f + 300.0f, run->m_Track.m_Points[0].x);
+    EXPECT_EQ(600300.0f, doc->m_Track.m_Points[0].x);
+    // A document near the origin gives the run its track as it is.
+    auto home = CircleDocument(0.0f, 0.0f);
+    FillRunDocument(*home, *run);
+    EXPECT_EQ(0.0f, run->m_Track.m_OriginX);
+    EXPECT_EQ(300.0f, run->m_Track.m_Points[0].x);
 }

@@ -60,10 +60,10 @@ CCorvaneDoc& KeptDocument(int which)
 
 // Tracks a run once could not handle, beside the readers' other seeds: an out-and-back of two points
 // (divisions, but no race line), and a circle 600,000 ft from the origin.
-void MakeSeedTrack(CTrack& track, bool far)
+void MakeSeedTrack(CTrack& track, bool distant)
 {
     track.Reset();
-    if (far)
+    if (distant)
         track_fixtures::MakeCircleCourse(track, 300.0f, 600000.0f, -250000.0f);
     else
         track_fixtures::MakeOutAndBack(track);
@@ -169,13 +169,13 @@ std::vector<std::string> DocumentSeeds(const std::string& workDir)
     if (fixture.empty())
         return {};
     std::vector<std::string> seeds = {"\xEF\xBB\xBF" + fixture};
-    for (bool far : {true, false}) {
+    for (bool distant : {true, false}) {
         std::unique_ptr<CCorvaneDoc> doc(new CCorvaneDoc);
         const std::string monaco = std::string(CORVANE_FUZZ_FIXTURES) + "/formula1_monaco.cvn";
         if (!doc->ReadFile(monaco.c_str()))
             return {};
-        MakeSeedTrack(doc->m_Track, far);
-        const std::string path = workDir + (far ? "/far_track.seed.cvn" : "/two_point_track.seed.cvn");
+        MakeSeedTrack(doc->m_Track, distant);
+        const std::string path = workDir + (distant ? "/far_track.seed.cvn" : "/two_point_track.seed.cvn");
         if (!doc->WriteFile(path.c_str(), FALSE))
             return {};
         seeds.push_back(Slurp(path));
@@ -214,9 +214,9 @@ std::vector<std::string> TrackSeeds(const std::string& workDir)
 {
     std::vector<std::string> seeds;
     std::unique_ptr<CTrack> track(new CTrack);
-    for (bool far : {true, false}) {
-        MakeSeedTrack(*track, far);
-        seeds.push_back(WrittenBy(workDir, far ? "far_track.seed.tk" : "two_point_track.seed.tk",
+    for (bool distant : {true, false}) {
+        MakeSeedTrack(*track, distant);
+        seeds.push_back(WrittenBy(workDir, distant ? "far_track.seed.tk" : "two_point_track.seed.tk",
                                   [&track](FILE* f) { track->Write(f); }));
     }
     return seeds;

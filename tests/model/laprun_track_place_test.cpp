@@ -61,8 +61,8 @@ TEST(LapRunTrackPlace, ACircleFarFromTheOriginLapsAsTheSameCircleAtTheOrigin)
         float cx, cy;
     } places[] = {{600000.0f, 0.0f}, {-300000.0f, 300000.0f}};
     for (const auto& p : places) {
-        auto far = PlacedCircleRun(p.cx, p.cy);
-        const PlacedLap lap = RunPlacedCircle(*far);
+        auto distant = PlacedCircleRun(p.cx, p.cy);
+        const PlacedLap lap = RunPlacedCircle(*distant);
         EXPECT_EQ(1, lap.done) << p.cx << ", " << p.cy << ": " << GetRunFailureText(g_RunFailure);
         EXPECT_NEAR(home.time, lap.time, 0.001f * home.time) << p.cx << ", " << p.cy;
     }

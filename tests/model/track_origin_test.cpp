@@ -29,12 +29,12 @@ TEST(TrackRunShift, NearTheOriginNothingFartherOutWholeGrainsTowardsIt)
 
 // The same circle drawn far out, by a whole number of grains, and at the origin.
 struct FarAndNear {
-    std::unique_ptr<CTrack> far = NewTrack();
-    std::unique_ptr<CTrack> near = NewTrack();
+    std::unique_ptr<CTrack> distant = NewTrack();
+    std::unique_ptr<CTrack> home = NewTrack();
     FarAndNear(float cx, float cy)
     {
-        MakeCircleCourse(*far, 300.0f, cx, cy);
-        MakeCircleCourse(*near, 300.0f);
+        MakeCircleCourse(*distant, 300.0f, cx, cy);
+        MakeCircleCourse(*home, 300.0f);
     }
 };
 
@@ -42,28 +42,28 @@ TEST(TrackMoveNearOrigin, AFarTrackIsRebuiltWhereTheSameTrackNearTheOriginLies)
 {
     FarAndNear t(598016.0f, -98304.0f);
     // Built out there, its divisions hold the rounding of far coordinates (0.06 ft steps at 600,000 ft).
-    ASSERT_GT(t.near->m_NumDivisions, 0);
-    ASSERT_TRUE(t.far->MoveNearOrigin());
-    EXPECT_EQ(598016.0f, t.far->m_OriginX);
-    EXPECT_EQ(-98304.0f, t.far->m_OriginY);
-    EXPECT_EQ(t.near->m_NumDivisions, t.far->m_NumDivisions);
-    EXPECT_EQ(0, std::memcmp(t.near->m_Divisions, t.far->m_Divisions, sizeof(CTrackDivision) * t.near->m_NumDivisions));
-    EXPECT_EQ(0, std::memcmp(t.near->m_Points, t.far->m_Points, sizeof(CControlPoint) * t.near->m_NumPoints));
-    EXPECT_EQ(t.near->m_Length, t.far->m_Length);
-    EXPECT_EQ(t.near->m_StartX, t.far->m_StartX);
-    EXPECT_EQ(t.near->m_StartDivision, t.far->m_StartDivision);
-    EXPECT_EQ(t.near->m_MinX, t.far->m_MinX);
-    EXPECT_EQ(t.near->m_MaxY, t.far->m_MaxY);
+    ASSERT_GT(t.home->m_NumDivisions, 0);
+    ASSERT_TRUE(t.distant->MoveNearOrigin());
+    EXPECT_EQ(598016.0f, t.distant->m_OriginX);
+    EXPECT_EQ(-98304.0f, t.distant->m_OriginY);
+    EXPECT_EQ(t.home->m_NumDivisions, t.distant->m_NumDivisions);
+    EXPECT_EQ(0, std::memcmp(t.home->m_Divisions, t.distant->m_Divisions, sizeof(CTrackDivision) * t.home->m_NumDivisions));
+    EXPECT_EQ(0, std::memcmp(t.home->m_Points, t.distant->m_Points, sizeof(CControlPoint) * t.home->m_NumPoints));
+    EXPECT_EQ(t.home->m_Length, t.distant->m_Length);
+    EXPECT_EQ(t.home->m_StartX, t.distant->m_StartX);
+    EXPECT_EQ(t.home->m_StartDivision, t.distant->m_StartDivision);
+    EXPECT_EQ(t.home->m_MinX, t.distant->m_MinX);
+    EXPECT_EQ(t.home->m_MaxY, t.distant->m_MaxY);
 
     // Moved once: a second call finds it near the origin, and a copy carries where it came from.
-    EXPECT_FALSE(t.far->MoveNearOrigin());
-    EXPECT_EQ(598016.0f, t.far->m_OriginX);
+    EXPECT_FALSE(t.distant->MoveNearOrigin());
+    EXPECT_EQ(598016.0f, t.distant->m_OriginX);
     auto copy = NewTrack();
-    *copy = *t.far;
+    *copy = *t.distant;
     EXPECT_EQ(598016.0f, copy->m_OriginX);
     EXPECT_EQ(-98304.0f, copy->m_OriginY);
     // A copy of a track that was never moved lies where it was drawn.
-    *copy = *t.near;
+    *copy = *t.home;
     EXPECT_EQ(0.0f, copy->m_OriginX);
 }
 
