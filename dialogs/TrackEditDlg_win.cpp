@@ -22,6 +22,8 @@ const float kMinWidth = 10.0f, kMaxWidth = 200.0f;  // ft
 const int kSliderMax = 10000;
 // Information message: no start/finish line was defined; it is placed half way to the second point.
 const ErrorCode kNoStartLineInfo = 108;
+// A deletion that would leave fewer points than a track needs is refused with the track data error.
+const ErrorCode kTrackDataError = 114;
 
 int ModeOfCommand(UINT id)
 {
@@ -420,10 +422,17 @@ void CTrackEdit::OnUndo()
 
 void CTrackEdit::OnDeletePoint()
 {
-    if (m_Edit->DeleteSelected()) {
+    switch (m_Edit->DeleteSelected()) {
+    case CTrackEditing::DELETE_DONE:
         m_pDoc->m_RaceLine.m_Dirty = 1;
         AfterSegmentsChanged();
         Refresh();
+        break;
+    case CTrackEditing::DELETE_TOO_FEW_LEFT:
+        ShowError(kTrackDataError);
+        break;
+    case CTrackEditing::DELETE_NOTHING_SELECTED:
+        break;
     }
     m_Edit->m_RubberBand = false;
 }

@@ -312,11 +312,17 @@ void CTrackEditing::ShiftPointsUp(int from)
         m_Track.m_Points[i] = m_Track.m_Points[i - 1];
 }
 
-bool CTrackEditing::DeleteSelected()
+CTrackEditing::DeleteResult CTrackEditing::DeleteSelected()
 {
     if (m_Track.m_NumSelected <= 0)
-        return false;
+        return DELETE_NOTHING_SELECTED;
     const int count = m_Track.m_NumPoints;
+    int selected = 0;
+    for (int i = 0; i < count; ++i)
+        selected += m_Track.m_Points[i].selected ? 1 : 0;
+    if (count - selected < kTrackMinPoints)
+        return DELETE_TOO_FEW_LEFT;
+    PushUndo();
     // removedBefore[k]: selected points below index k, so that a kept point k moves to k - removedBefore[k].
     std::vector<int> removedBefore(static_cast<size_t>(count) + 1, 0);
     int kept = 0;
@@ -340,7 +346,7 @@ bool CTrackEditing::DeleteSelected()
     m_Current = 0;
     m_bChanged = true;
     m_Track.BuildDivisions();
-    return true;
+    return DELETE_DONE;
 }
 
 void CTrackEditing::FitSegmentsToPoints()

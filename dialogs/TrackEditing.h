@@ -102,8 +102,11 @@ public:
     // changed but the selection, which is cleared.
     bool AddPoint(const float* position, int index);
     void SnapToGrid(float* xy) const;
-    // Removes every selected point (the colour segments follow); false when none was selected.
-    bool DeleteSelected();
+    // Removes every selected point (the colour segments follow) after recording a snapshot for Undo.
+    // Nothing changes when no point is selected, or when fewer than the points a race line is built on
+    // would be left (a run on such a track cannot work).
+    enum DeleteResult { DELETE_NOTHING_SELECTED, DELETE_TOO_FEW_LEFT, DELETE_DONE };
+    DeleteResult DeleteSelected();
     // Every colour segment's point indices within 0 .. the point count.
     void FitSegmentsToPoints();
     // The editor's mode, with its side effects (reorder starts numbering, start/finish clears the

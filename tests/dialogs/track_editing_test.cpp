@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -264,7 +266,7 @@ TEST(TrackEditingDelete, RemovesTheSelectedPointsInOrderAndMovesTheSegments)
     f.track->SelectPoint(4);
     f.track->SelectPoint(7);
     const float x2 = f.Point(2).x, x5 = f.Point(5).x, x6 = f.Point(6).x;
-    EXPECT_TRUE(f.edit->DeleteSelected());
+    EXPECT_EQ(CTrackEditing::DELETE_DONE, f.edit->DeleteSelected());
     ASSERT_EQ(f.track->m_NumPoints, 5);
     EXPECT_FLOAT_EQ(f.Point(1).x, x2);
     EXPECT_FLOAT_EQ(f.Point(3).x, x5);
@@ -280,7 +282,68 @@ TEST(TrackEditingDelete, RemovesTheSelectedPointsInOrderAndMovesTheSegments)
         EXPECT_LE(s.first, f.track->m_NumPoints);
         EXPECT_LE(s.last, f.track->m_NumPoints);
     }
-    EXPECT_FALSE(f.edit->DeleteSelected()) << "nothing selected";
+    EXPECT_EQ(CTrackEditing::DELETE_NOTHING_SELECTED, f.edit->DeleteSelected());
+    EXPECT_EQ(f.track->m_NumPoints, 5);
+}
+
+TEST(TrackEditingDelete, CanBeUndoneWithoutAnEarlierPressHavingRecordedASnapshot)
+{
+    EditorFixture f(6);
+    f.edit->SetMode(TRACK_MODE_ADD);
+    f.Add(0.0f, 0.0f);
+    ASSERT_EQ(7, f.track->m_NumPoints);
+    ASSERT_EQ(1, f.edit->UndoCount());
+    f.edit->SetMode(TRACK_MODE_EDIT);
+    f.Select(2);
+    const float x3 = f.Point(3).x;
+    const float x2 = f.Point(2).x;
+    ASSERT_EQ(CTrackEditing::DELETE_DONE, f.edit->DeleteSelected());
+    ASSERT_EQ(6, f.track->m_NumPoints);
+    EXPECT_FLOAT_EQ(x3, f.Point(2).x);
+    ASSERT_TRUE(f.edit->PopUndo());
+    ASSERT_EQ(7, f.track->m_NumPoints) << "the point deleted is back";
+    EXPECT_FLOAT_EQ(x2, f.Point(2).x);
+    EXPECT_FLOAT_EQ(x3, f.Point(3).x);
+    ASSERT_TRUE(f.edit->PopUndo());
+    EXPECT_EQ(6, f.track->m_NumPoints) << "the track before the addition";
+    EXPECT_FALSE(f.edit->PopUndo());
+}
+
+TEST(TrackEditingDelete, KeepsTheLeastPointsATrackNeedsAndRemovesNothingOtherwise)
+{
+    ASSERT_EQ(3, kTrackMinPoints);
+    const struct {
+        int points;
+        std::vector<int> selected;
+        CTrackEditing::DeleteResult result;
+    } cases[] = {
+        {4, {0}, CTrackEditing::DELETE_DONE},            // three are left
+        {4, {1, 3}, CTrackEditing::DELETE_TOO_FEW_LEFT},  // two would be left
+        {3, {2}, CTrackEditing::DELETE_TOO_FEW_LEFT},
+        {5, {0, 1, 2, 3, 4}, CTrackEditing::DELETE_TOO_FEW_LEFT},
+        {6, {0, 2, 4}, CTrackEditing::DELETE_DONE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.points) + " points, " + std::to_string(c.selected.size()) + " selected");
+        EditorFixture f(c.points);
+        f.track->m_NumSegments = 1;
+        f.track->m_Segments[0] = {0, c.points - 1, RGB(255, 0, 0)};
+        for (int i : c.selected)
+            f.track->SelectPoint(i);
+        const float x0 = f.Point(0).x;
+        EXPECT_EQ(c.result, f.edit->DeleteSelected());
+        if (c.result == CTrackEditing::DELETE_DONE) {
+            EXPECT_EQ(c.points - static_cast<int>(c.selected.size()), f.track->m_NumPoints);
+            EXPECT_EQ(1, f.edit->UndoCount());
+            continue;
+        }
+        EXPECT_EQ(c.points, f.track->m_NumPoints);
+        EXPECT_FLOAT_EQ(x0, f.Point(0).x);
+        EXPECT_EQ(static_cast<int>(c.selected.size()), f.track->m_NumSelected) << "the selection stays";
+        EXPECT_EQ(c.points - 1, f.track->m_Segments[0].last);
+        EXPECT_EQ(0, f.edit->UndoCount()) << "no snapshot of a refused deletion";
+        EXPECT_FALSE(f.edit->m_bChanged);
+    }
 }
 
 TEST(TrackEditingUndo, TenEditsLeaveNineLevels)
