@@ -534,13 +534,12 @@ LRESULT CTrackEdit::OnKickIdle(WPARAM, LPARAM)
 
 BOOL CTrackEdit::OnToolTipText(UINT, NMHDR* header, LRESULT* result)
 {
-    TOOLTIPTEXTA* tip = reinterpret_cast<TOOLTIPTEXTA*>(header);
-    UINT_PTR id = header->idFrom;
-    if (tip->uFlags & TTF_IDISHWND)
-        id = static_cast<UINT_PTR>(::GetDlgCtrlID(reinterpret_cast<HWND>(id)));
+    // A button's tip is its command's whole string.
+    const UINT id = AfxToolTipCommand(header);
     if (id == 0)
         return FALSE;
-    ::LoadStringA(AfxGetResourceHandle(), static_cast<UINT>(id), tip->szText, sizeof tip->szText);
-    *result = 0;
+    CString text;
+    text.LoadString(id);
+    AfxSetToolTipText(header, text, result);
     return TRUE;
 }

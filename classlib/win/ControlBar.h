@@ -127,6 +127,14 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
+// The owner's side of a bar's tooltip: the tooltip control asks for a tool's text with TTN_NEEDTEXTA or,
+// when it talks Unicode to the tool's window (as under Wine), with TTN_NEEDTEXTW, each in a record of its
+// own form. The command the request is about (a child window's id when the tool is one), 0 when none:
+UINT AfxToolTipCommand(const NMHDR* pNMHDR);
+// Answers the request in its own form with the text, which stays valid until the thread's next answer,
+// and keeps the tooltip above the windows it may overlap.
+void AfxSetToolTipText(NMHDR* pNMHDR, LPCTSTR lpszText, LRESULT* pResult);
+
 // A bar holding docked bars in rows along one edge of a frame, or inside a floating frame. m_arrBars
 // lists the bars row by row; a NULL entry starts each row (the first entry is always NULL).
 class CDockBar : public CControlBar {

@@ -1,5 +1,6 @@
 // What a control bar tells about the command under the mouse: its tooltip (CBRS_TOOLTIPS), asked of the
-// bar's owner, and its prompt in the frame's status bar while the mouse is over it (CBRS_FLYBY).
+// bar's owner, which answers in the form the request came in (AfxToolTipCommand, AfxSetToolTipText), and
+// its prompt in the frame's status bar while the mouse is over it (CBRS_FLYBY).
 #include "classlib/win/ControlBar.h"
 
 #include <commctrl.h>
@@ -13,6 +14,38 @@ bool IsToolTipTextRequest(LPARAM lParam)
 }
 
 }  // namespace
+
+UINT AfxToolTipCommand(const NMHDR* pNMHDR)
+{
+    const bool bWide = pNMHDR->code == TTN_NEEDTEXTW;
+    const UINT uFlags = bWide ? reinterpret_cast<const TOOLTIPTEXTW*>(pNMHDR)->uFlags
+                              : reinterpret_cast<const TOOLTIPTEXTA*>(pNMHDR)->uFlags;
+    UINT_PTR nID = pNMHDR->idFrom;
+    if (uFlags & TTF_IDISHWND)
+        nID = static_cast<UINT_PTR>(::GetDlgCtrlID(reinterpret_cast<HWND>(nID)));
+    return static_cast<UINT>(nID);
+}
+
+void AfxSetToolTipText(NMHDR* pNMHDR, LPCTSTR lpszText, LRESULT* pResult)
+{
+    // The control copies the text before it asks again, so one buffer of each form per thread will do.
+    const int kTipChars = 80;
+    static thread_local char s_tip[kTipChars];
+    lstrcpynA(s_tip, lpszText ? lpszText : "", kTipChars);
+    if (pNMHDR->code == TTN_NEEDTEXTW) {
+        static thread_local WCHAR s_wideTip[kTipChars];
+        ::MultiByteToWideChar(CP_ACP, 0, s_tip, -1, s_wideTip, kTipChars);
+        auto* pTTTW = reinterpret_cast<TOOLTIPTEXTW*>(pNMHDR);
+        pTTTW->lpszText = s_wideTip;
+        pTTTW->hinst = NULL;
+    } else {
+        auto* pTTT = reinterpret_cast<TOOLTIPTEXTA*>(pNMHDR);
+        pTTT->lpszText = s_tip;
+        pTTT->hinst = NULL;
+    }
+    *pResult = 0;
+    ::SetWindowPos(pNMHDR->hwndFrom, HWND_TOP, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOSIZE | SWP_NOMOVE | SWP_NOOWNERZORDER);
+}
 
 LRESULT CControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {

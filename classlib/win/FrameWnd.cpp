@@ -491,34 +491,14 @@ void CFrameWnd::OnEnterIdle(UINT nWhy, CWnd* pWho)
 
 BOOL CFrameWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
 {
-    // A control that talks Unicode to the tool's window asks for wide text, in a record of its own form.
-    const bool bWide = pNMHDR->code == TTN_NEEDTEXTW;
-    auto* pTTT = reinterpret_cast<TOOLTIPTEXTA*>(pNMHDR);
-    auto* pTTTW = reinterpret_cast<TOOLTIPTEXTW*>(pNMHDR);
-    const UINT uFlags = bWide ? pTTTW->uFlags : pTTT->uFlags;
-    UINT_PTR nID = pNMHDR->idFrom;
-    if (uFlags & TTF_IDISHWND)
-        nID = (UINT_PTR)::GetDlgCtrlID(reinterpret_cast<HWND>(nID));
+    const UINT nID = AfxToolTipCommand(pNMHDR);
     if (nID == 0)
         return FALSE;
     // The tooltip is the part after the line break of the command's prompt string.
     CString strFull, strTip;
-    if (strFull.LoadString((UINT)nID))
+    if (strFull.LoadString(nID))
         AfxExtractSubString(strTip, strFull, 1);
-    if (bWide) {
-        static thread_local WCHAR s_wideTip[80];
-        ::MultiByteToWideChar(CP_ACP, 0, strTip, -1, s_wideTip, 80);
-        s_wideTip[79] = 0;
-        pTTTW->lpszText = s_wideTip;
-        pTTTW->hinst = NULL;
-    } else {
-        static thread_local char s_tip[80];
-        lstrcpynA(s_tip, strTip, sizeof s_tip);
-        pTTT->lpszText = s_tip;
-        pTTT->hinst = NULL;
-    }
-    *pResult = 0;
-    ::SetWindowPos(pNMHDR->hwndFrom, HWND_TOP, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOSIZE | SWP_NOMOVE | SWP_NOOWNERZORDER);
+    AfxSetToolTipText(pNMHDR, strTip, pResult);
     return TRUE;
 }
 
