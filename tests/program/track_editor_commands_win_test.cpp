@@ -1,0 +1,180 @@
+// The track editor's toolbar as a user meets it in the program, the editor opened by the document's Edit
+// Track command: a point added and deleted comes back with Undo, Delete keeps the three points a track
+// needs and says why, and a button under the mouse shows its command as the tip (asked for as wide text
+// under Wine).
+#include "ProgramDriver.h"
+
+#include "MainFrameIds.h"
+#include "TrackEditDlg_win.h"
+#include "TrackEditorIds.h"
+#include "classlib/win/ThreadState.h"
+#include "harness/Harness.h"
+#include "shell/MessageBoxRecorder.h"
+
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace program;
+
+namespace {
+
+CTrackEdit* Editor(HWND dlg) { return dynamic_cast<CTrackEdit*>(CWnd::FromHandlePermanent(dlg)); }
+
+int PointCount(const CTrackEdit& editor) { return editor.m_pDoc->m_Track.m_NumPoints; }
+
+CPoint ButtonCentre(CTrackEdit& editor, UINT command)
+{
+    CRect rect;
+    editor.m_ToolBar.GetItemRect(editor.m_ToolBar.CommandToIndex(command), &rect);
+    return rect.CenterPoint();
+}
+
+// A click on the toolbar button of the command: pressed and released over it.
+void ClickButton(CTrackEdit& editor, UINT command)
+{
+    const CPoint at = ButtonCentre(editor, command);
+    const LPARAM where = MAKELPARAM(at.x, at.y);
+    HWND bar = editor.m_ToolBar.m_hWnd;
+    ::PostMessage(bar, WM_MOUSEMOVE, 0, where);
+    ::PostMessage(bar, WM_LBUTTONDOWN, MK_LBUTTON, where);
+    ::PostMessage(bar, WM_LBUTTONUP, 0, where);
+    harness::PumpUntilIdle();
+}
+
+// A click into the drawing area, `dx` and `dy` pixels from its centre.
+void ClickArea(CTrackEdit& editor, int dx, int dy)
+{
+    const CPoint at = editor.m_DrawRect.CenterPoint() + CPoint(dx, dy);
+    const LPARAM where = MAKELPARAM(at.x, at.y);
+    ::PostMessage(editor.m_hWnd, WM_MOUSEMOVE, 0, where);
+    ::PostMessage(editor.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, where);
+    ::PostMessage(editor.m_hWnd, WM_LBUTTONUP, 0, where);
+    harness::PumpUntilIdle();
+}
+
+class TrackEditorCommands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        doc = OpenThroughDialog(FixturePath("formula1_monaco.cvn"));
+        ASSERT_NE(nullptr, doc);
+        ASSERT_NE(nullptr, ActivatePane(Pane::Sheet));
+        before = doc->m_Track.m_NumPoints;
+        ASSERT_GT(before, 3);
+    }
+
+    // Opens the editor through the document's command, runs the steps in it, and cancels it.
+    void InEditor(const std::function<void(CTrackEdit&)>& steps)
+    {
+        bool opened = false;
+        harness::WhenModal(
+            [&](HWND dlg) {
+                if (CTrackEdit* editor = Editor(dlg)) {
+                    opened = true;
+                    steps(*editor);
+                }
+                harness::ClickButton(dlg, IDCANCEL);
+            },
+            "Track Editor");
+        PostEnabledCommand(ID_EDIT_TRACK);
+        EXPECT_TRUE(harness::ModalActionsDone());
+        EXPECT_TRUE(opened) << "no track editor";
+        EXPECT_EQ(before, doc->m_Track.m_NumPoints) << "Cancel puts the document's track back";
+    }
+
+    NewDocumentsScope scope;
+    CCorvaneDoc* doc = nullptr;
+    int before = 0;
+};
+
+TEST_F(TrackEditorCommands, APointAddedThenDeletedComesBackWithUndo)
+{
+    // The point counts after Add, Delete, Undo and Undo again; no press in edit mode comes in between.
+    std::vector<int> counts;
+    InEditor([&](CTrackEdit& editor) {
+        ClickButton(editor, ID_TE_MODE_ADD);
+        ClickArea(editor, 40, 30);
+        counts.push_back(PointCount(editor));
+        ClickButton(editor, ID_TE_DELETE_POINT);
+        counts.push_back(PointCount(editor));
+        ClickButton(editor, ID_TE_UNDO_CHANGE);
+        counts.push_back(PointCount(editor));
+        ClickButton(editor, ID_TE_UNDO_CHANGE);
+        counts.push_back(PointCount(editor));
+    });
+    EXPECT_EQ((std::vector<int>{before + 1, before, before + 1, before}), counts);
+}
+
+TEST_F(TrackEditorCommands, DeleteKeepsTheThreePointsATrackNeedsAndSaysWhy)
+{
+    MessageBoxRecorder recorder;
+    int built = 0, selected = 0, afterDelete = 0, afterUndo = 0;
+    InEditor([&](CTrackEdit& editor) {
+        // File > New, then three points in add mode; the last one added is selected.
+        ::PostMessage(editor.m_hWnd, WM_COMMAND, ID_TE_FILE_NEW, 0);
+        harness::PumpUntilIdle();
+        ClickButton(editor, ID_TE_MODE_ADD);
+        ClickArea(editor, -60, 40);
+        ClickArea(editor, 60, 40);
+        ClickArea(editor, 0, -60);
+        built = PointCount(editor);
+        selected = editor.m_pDoc->m_Track.m_NumSelected;
+        ClickButton(editor, ID_TE_DELETE_POINT);
+        afterDelete = PointCount(editor);
+        // Nothing was recorded for the refused Delete: Undo takes back the third point.
+        ClickButton(editor, ID_TE_UNDO_CHANGE);
+        afterUndo = PointCount(editor);
+    });
+    ASSERT_EQ(3, built);
+    ASSERT_EQ(1, selected);
+    EXPECT_EQ(3, afterDelete);
+    EXPECT_EQ(2, afterUndo);
+    const std::vector<RecordedMessageBox> boxes = recorder.Boxes();
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ("Track Error", boxes[0].caption);
+    EXPECT_EQ("Error in track data.\n", boxes[0].text);
+}
+
+TEST_F(TrackEditorCommands, AButtonUnderTheMouseShowsItsCommandAsTheTip)
+{
+    std::string asked, shown;
+    bool visible = false;
+    InEditor([&](CTrackEdit& editor) {
+        CDlgToolBar& bar = editor.m_ToolBar;
+        CPoint screen = ButtonCentre(editor, ID_TE_DELETE_POINT);
+        const CPoint client = screen;
+        bar.ClientToScreen(&screen);
+        ::SetCursorPos(screen.x, screen.y);
+        ::PostMessage(bar.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
+        harness::PumpUntilIdle();
+        CToolTipCtrl* tip = AfxGetThreadState()->pToolTip;
+        if (!tip)
+            return;
+        // The control holds the button as its tool and asks the editor for its text.
+        char text[80] = "";
+        TOOLINFOA ti = {};
+        ti.cbSize = TTTOOLINFOA_V2_SIZE;
+        ti.hwnd = bar.m_hWnd;
+        ti.uId = ID_TE_DELETE_POINT;
+        ti.lpszText = text;
+        tip->SendMessage(TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&ti));
+        asked = text;
+        // It shows after its delay, over the button, with that text (the control's window text is the text
+        // it last showed). Checked after every message: the tip may go again before the program is idle.
+        visible = harness::DispatchUntil([tip] { return tip->IsWindowVisible() != FALSE; }, 10000);
+        ::GetWindowTextA(tip->m_hWnd, text, sizeof text);
+        shown = text;
+        if (visible)
+            harness::SaveScreenshot(::GetDesktopWindow(), "editor_tooltip");
+    });
+    EXPECT_EQ("Delete a Control Point", asked);
+    EXPECT_TRUE(visible);
+    EXPECT_EQ("Delete a Control Point", shown);
+}
+
+}  // namespace
