@@ -2,6 +2,7 @@
 #include "SimSpecEditDlg_win.h"
 
 #include "AppMessages.h"
+#include "CorvaneDoc.h"
 #include "shell/Assert.h"
 #include "DialogFields_win.h"
 #include "SimSpecEditCtrl_win.h"
@@ -10,6 +11,7 @@
 
 BEGIN_MESSAGE_MAP(CSimSpecEditDlg, CDialog)
     ON_WM_ERASEBKGND()
+    ON_WM_INITMENUPOPUP()
     ON_BN_CLICKED(IDC_SPECEDIT_OK, OnOK)
     ON_MESSAGE(WM_SPECEDIT_CLOSE, OnSpecEditClose)
 END_MESSAGE_MAP()
@@ -47,6 +49,14 @@ void CSimSpecEditDlg::CloseOpenDialog()
 void CSimSpecEditDlg::PostClose() { PostMessage(WM_SPECEDIT_CLOSE); }
 
 void CSimSpecEditDlg::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }
+
+void CSimSpecEditDlg::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
+{
+    CDialog::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
+    // A preset chosen here goes to the active document, so there must be one.
+    if (!bSysMenu)
+        CCorvaneDoc::AssertActiveDocument(pPopupMenu != nullptr);
+}
 
 BOOL CSimSpecEditDlg::OnInitDialog()
 {

@@ -33,6 +33,8 @@ protected:
     void PostClose() override;
 
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    // The preset menu opens only over a sheet whose document is the active one.
+    afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     afx_msg LRESULT OnSpecEditClose(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
