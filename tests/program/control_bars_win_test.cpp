@@ -2,6 +2,7 @@
 // button's tooltip and its prompt in the status bar while the mouse is over it, the bar menu of a right
 // click, a toolbar dragged to another side of the frame, and the File menu's keys.
 #include "ProgramDriver.h"
+#include "PopupMenuScript.h"
 
 #include "MainFrameIds.h"
 #include "classlib/win/ThreadState.h"
@@ -72,62 +73,6 @@ CPoint PointOnNoButton(VXToolBar& bar)
     }
     return CPoint(-1, -1);
 }
-
-std::vector<std::string> MenuTexts(HMENU hMenu)
-{
-    std::vector<std::string> texts;
-    for (int i = 0; i < ::GetMenuItemCount(hMenu); ++i) {
-        char text[64] = "";
-        ::GetMenuStringA(hMenu, i, text, sizeof text, MF_BYPOSITION);
-        texts.push_back(text);
-    }
-    return texts;
-}
-
-// While it lives, the popup menu that opens in this thread is read when it shows, then given the keys
-// (posted to its window) that choose an item, or Escape.
-class PopupMenuScript {
-public:
-    explicit PopupMenuScript(std::vector<WPARAM> keys)
-    {
-        s_pThis = this;
-        m_Keys = std::move(keys);
-        m_hHook = ::SetWindowsHookExA(WH_CALLWNDPROC, Hook, nullptr, ::GetCurrentThreadId());
-    }
-    ~PopupMenuScript()
-    {
-        ::UnhookWindowsHookEx(m_hHook);
-        s_pThis = nullptr;
-    }
-    const std::vector<std::string>& Texts() const { return m_Texts; }
-    HMENU Menu() const { return m_hMenu; }
-
-private:
-    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam)
-    {
-        const auto* msg = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        if (code >= 0 && s_pThis) {
-            if (msg->message == WM_INITMENUPOPUP && !s_pThis->m_hMenu)
-                s_pThis->m_hMenu = reinterpret_cast<HMENU>(msg->wParam);
-            // The menu waits for input: read it once, then give it the keys.
-            if (msg->message == WM_ENTERIDLE && msg->wParam == MSGF_MENU && !s_pThis->m_bKeysSent) {
-                s_pThis->m_bKeysSent = true;
-                s_pThis->m_Texts = MenuTexts(s_pThis->m_hMenu);
-                HWND hMenuWnd = reinterpret_cast<HWND>(msg->lParam);
-                for (WPARAM key : s_pThis->m_Keys)
-                    ::PostMessage(hMenuWnd, WM_KEYDOWN, key, 0);
-            }
-        }
-        return ::CallNextHookEx(nullptr, code, wParam, lParam);
-    }
-    static PopupMenuScript* s_pThis;
-    HHOOK m_hHook;
-    HMENU m_hMenu = nullptr;
-    bool m_bKeysSent = false;
-    std::vector<WPARAM> m_Keys;
-    std::vector<std::string> m_Texts;
-};
-PopupMenuScript* PopupMenuScript::s_pThis = nullptr;
 
 // Holds Ctrl down in this thread's keyboard state while it lives.
 class CtrlDown {
