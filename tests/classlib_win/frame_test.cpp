@@ -177,7 +177,7 @@ TEST_F(MdiFrameFixture, MessageStringShowsReadyMenuPromptsAndTexts)
     EXPECT_EQ((LRESULT)AFX_IDS_IDLEMESSAGE, frame->SendMessage(WM_SETMESSAGESTRING, ID_TEST_PROMPT));
 }
 
-TEST_F(MdiFrameFixture, TooltipTextIsThePartAfterTheLineBreak)
+TEST_F(MdiFrameFixture, TooltipTextIsThePartAfterTheLineBreakInTheFormItWasAskedIn)
 {
     TOOLTIPTEXTA ttt = {};
     ttt.hdr.hwndFrom = mainBar.m_hWnd;
@@ -186,6 +186,15 @@ TEST_F(MdiFrameFixture, TooltipTextIsThePartAfterTheLineBreak)
     frame->SendMessage(WM_NOTIFY, ID_TEST_PROMPT, reinterpret_cast<LPARAM>(&ttt));
     ASSERT_NE(nullptr, ttt.lpszText);
     EXPECT_STREQ("Test command", ttt.lpszText);
+
+    // A tooltip control that talks Unicode to the bar (as under Wine) asks for wide text.
+    TOOLTIPTEXTW tttw = {};
+    tttw.hdr.hwndFrom = mainBar.m_hWnd;
+    tttw.hdr.idFrom = ID_TEST_PROMPT;
+    tttw.hdr.code = TTN_NEEDTEXTW;
+    frame->SendMessage(WM_NOTIFY, ID_TEST_PROMPT, reinterpret_cast<LPARAM>(&tttw));
+    ASSERT_NE(nullptr, tttw.lpszText);
+    EXPECT_STREQ(L"Test command", tttw.lpszText);
 }
 
 namespace {
