@@ -57,6 +57,43 @@ void ClickArea(CTrackEdit& editor, int dx, int dy)
     harness::PumpUntilIdle();
 }
 
+// Notes the tooltip control telling the bar that it puts a tip on the screen (TTN_SHOW): on a busy machine the
+// tip may have gone again by the time the test looks.
+class TipShownWatch {
+public:
+    explicit TipShownWatch(HWND bar)
+    {
+        Bar() = bar;
+        Shown_() = false;
+        m_hHook = ::SetWindowsHookExA(WH_CALLWNDPROC, Hook, nullptr, ::GetCurrentThreadId());
+    }
+    ~TipShownWatch() { ::UnhookWindowsHookEx(m_hHook); }
+    TipShownWatch(const TipShownWatch&) = delete;
+    TipShownWatch& operator=(const TipShownWatch&) = delete;
+    bool Shown() const { return Shown_(); }
+
+private:
+    static HWND& Bar()
+    {
+        static HWND bar = nullptr;
+        return bar;
+    }
+    static bool& Shown_()
+    {
+        static bool shown = false;
+        return shown;
+    }
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const auto* msg = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code >= 0 && msg->hwnd == Bar() && msg->message == WM_NOTIFY &&
+            reinterpret_cast<const NMHDR*>(msg->lParam)->code == TTN_SHOW)
+            Shown_() = true;
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    HHOOK m_hHook;
+};
+
 class TrackEditorCommands : public ::testing::Test {
 protected:
     void SetUp() override
@@ -143,13 +180,21 @@ TEST_F(TrackEditorCommands, DeleteKeepsTheThreePointsATrackNeedsAndSaysWhy)
 TEST_F(TrackEditorCommands, AButtonUnderTheMouseShowsItsCommandAsTheTip)
 {
     std::string asked, shown;
-    bool visible = false;
+    bool showed = false;
     InEditor([&](CTrackEdit& editor) {
         CDlgToolBar& bar = editor.m_ToolBar;
+        TipShownWatch shownWatch(bar.m_hWnd);
         CPoint screen = ButtonCentre(editor, ID_TE_DELETE_POINT);
         const CPoint client = screen;
         bar.ClientToScreen(&screen);
         ::SetCursorPos(screen.x, screen.y);
+        // On a real display the pointer gets there in the display's own time; the move reports where it is.
+        harness::PumpUntil(
+            [screen] {
+                POINT at;
+                return ::GetCursorPos(&at) && at.x == screen.x && at.y == screen.y;
+            },
+            10000);
         ::PostMessage(bar.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
         harness::PumpUntilIdle();
         CToolTipCtrl* tip = AfxGetThreadState()->pToolTip;
@@ -164,16 +209,16 @@ TEST_F(TrackEditorCommands, AButtonUnderTheMouseShowsItsCommandAsTheTip)
         ti.lpszText = text;
         tip->SendMessage(TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&ti));
         asked = text;
-        // It shows after its delay, over the button, with that text (the control's window text is the text
-        // it last showed). Checked after every message: the tip may go again before the program is idle.
-        visible = harness::DispatchUntil([tip] { return tip->IsWindowVisible() != FALSE; }, 10000);
+        // It shows after its delay, over the button, with that text (the control's window text is the text it
+        // last showed).
+        showed = harness::PumpUntil([&shownWatch] { return shownWatch.Shown(); }, 10000);
         ::GetWindowTextA(tip->m_hWnd, text, sizeof text);
         shown = text;
-        if (visible)
+        if (tip->IsWindowVisible())
             harness::SaveScreenshot(::GetDesktopWindow(), "editor_tooltip");
     });
     EXPECT_EQ("Delete a Control Point", asked);
-    EXPECT_TRUE(visible);
+    EXPECT_TRUE(showed) << "the tip never came up";
     EXPECT_EQ("Delete a Control Point", shown);
 }
 
