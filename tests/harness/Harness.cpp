@@ -16,7 +16,11 @@ int g_quitSeen = 0;
 struct ModalAction {
     std::function<void(HWND)> action;
     std::string captionPart;
-    DWORD deadline;
+    DWORD timeoutMs;
+    // The wait starts when the action becomes the next to run, not when it is queued: a test that queues a
+    // long sequence up front would otherwise need the whole sequence done within one action's limit.
+    bool waiting;
+    DWORD waitStart;
 };
 std::deque<ModalAction> g_actions;
 UINT_PTR g_timer = 0;
@@ -77,6 +81,10 @@ void CALLBACK ModalTimerProc(HWND, UINT, UINT_PTR, DWORD)
     if (running || g_actions.empty())
         return;
     ModalAction& next = g_actions.front();
+    if (!next.waiting) {
+        next.waiting = true;
+        next.waitStart = ::GetTickCount();
+    }
     FindModal find = {&next.captionPart, NULL};
     ::EnumThreadWindows(::GetCurrentThreadId(), FindModalProc, reinterpret_cast<LPARAM>(&find));
     if (find.found) {
@@ -90,7 +98,7 @@ void CALLBACK ModalTimerProc(HWND, UINT, UINT_PTR, DWORD)
         running = false;
         if (!g_actions.empty())
             StartModalTimer();
-    } else if ((LONG)(::GetTickCount() - next.deadline) > 0) {
+    } else if (::GetTickCount() - next.waitStart > next.timeoutMs) {
         ADD_FAILURE() << "no modal window" << (next.captionPart.empty() ? "" : " captioned ... ") << next.captionPart
                       << " appeared";
         g_actions.pop_front();
@@ -171,7 +179,7 @@ int QuitMessagesSeen() { return g_quitSeen; }
 
 void WhenModal(std::function<void(HWND)> action, const char* captionPart, DWORD timeoutMs)
 {
-    g_actions.push_back({std::move(action), captionPart ? captionPart : "", ::GetTickCount() + timeoutMs});
+    g_actions.push_back({std::move(action), captionPart ? captionPart : "", timeoutMs, false, 0});
     StartModalTimer();
 }
 
