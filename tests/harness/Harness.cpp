@@ -185,6 +185,16 @@ void WhenModal(std::function<void(HWND)> action, const char* captionPart, DWORD 
 
 bool ModalActionsDone() { return g_actions.empty(); }
 
+std::vector<std::string> DropModalActions()
+{
+    std::vector<std::string> captions;
+    for (const ModalAction& left : g_actions)
+        captions.push_back(left.captionPart.empty() ? "any window" : left.captionPart);
+    g_actions.clear();
+    StopModalTimer();
+    return captions;
+}
+
 void ClickButton(HWND hDlg, int nID)
 {
     HWND hButton = ::GetDlgItem(hDlg, nID);

@@ -8,8 +8,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace harness {
+
+// How long a test waits for a state (a window, a message, a thread's result) before it reports a failure: a
+// passing test never waits it out, so it is set for a machine many times slower than an idle one.
+constexpr DWORD kWaitMs = 60000;
 
 // Dispatches every queued message (with the application's pre-translation), then runs the idle
 // steps (command-UI updates, freeing temporary objects). A WM_QUIT found on the way is counted and dropped.
@@ -17,22 +22,26 @@ void PumpUntilIdle();
 // Pumps for at least the given time (for timers and other threads' posts).
 void PumpFor(DWORD milliseconds);
 // Pumps until the condition holds or the time is up; returns the condition.
-bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs = 5000);
+bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs = kWaitMs);
 // Dispatches messages (with the application's pre-translation) until the condition holds or the time is
 // up, checking it after every message and without the idle steps: a replay or a live run keeps the queue
 // busy, so waiting for idle would not return while it goes on.
-bool DispatchUntil(const std::function<bool()>& condition, DWORD timeoutMs = 5000);
+bool DispatchUntil(const std::function<bool()>& condition, DWORD timeoutMs = kWaitMs);
 int QuitMessagesSeen();
 
 // Runs action(window) on the next modal window of this thread (a dialog, a message box, a common dialog or
 // property sheet: an enabled, visible "#32770" window), from inside that window's own message loop.
 // captionPart, when given, must occur in the window's caption. Actions queue up and run in order; an action
-// that finds no window within timeoutMs is reported as a test failure and dropped.
-void WhenModal(std::function<void(HWND)> action, const char* captionPart = nullptr, DWORD timeoutMs = 5000);
+// that finds no window within timeoutMs of becoming the next to run (the one before it has run) is reported
+// as a test failure and dropped. Actions still queued when a test ends fail that test and are dropped, so
+// that none of them acts on a later test's window.
+void WhenModal(std::function<void(HWND)> action, const char* captionPart = nullptr, DWORD timeoutMs = kWaitMs);
 // Clicks a button of a dialog (by id) the way the user would: through BM_CLICK.
 void ClickButton(HWND hDlg, int nID);
 // True when no queued modal action is left.
 bool ModalActionsDone();
+// Drops the queued modal actions and returns their captions (an action without one as "any window").
+std::vector<std::string> DropModalActions();
 
 // The descendant with the given id, or the first descendant of the class (and text, when given).
 HWND FindChild(HWND hParent, int nID);

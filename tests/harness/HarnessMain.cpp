@@ -12,6 +12,16 @@ std::string& ScreenshotDir();
 }
 
 namespace {
+// A test that ends with modal actions still queued fails, and its actions go: left queued, they would act
+// on a later test's dialog or fail there.
+class LeftModalActions : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        for (const std::string& caption : harness::DropModalActions())
+            ADD_FAILURE() << "the test ended with a modal action queued for " << caption;
+    }
+};
+
 class CHarnessApp : public CWinApp {
 public:
     CHarnessApp() : CWinApp("CorvaneTests") {}
@@ -22,6 +32,8 @@ public:
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    // Appended after the result printer, so that it runs before the printer reports the test's end.
+    testing::UnitTest::GetInstance()->listeners().Append(new LeftModalActions);
     for (int i = 1; i < argc; ++i) {
         if (strncmp(argv[i], "--screenshots=", 14) == 0)
             harness::ScreenshotDir() = argv[i] + 14;
