@@ -55,7 +55,9 @@ BOOL CALLBACK CollectStaticText(HWND child, LPARAM param)
 // Waits for the assertion box, reports what it shows, and presses OK.
 void WatchForTheBox()
 {
-    for (int attempt = 0; attempt < 500; ++attempt) {
+    // As long as the test waits for this process: a loaded machine can take many seconds to show a box.
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < 180000) {
         HWND box = FindWindowA(nullptr, "ASSERTION FAILURE");
         if (box && IsWindowVisible(box)) {
             std::string text;

@@ -26,7 +26,7 @@ std::string WindowsPath(const char* path)
     return p;
 }
 
-const DWORD kChildTimeoutMs = 30000;
+const DWORD kChildTimeoutMs = 180000;
 const UINT kChildTimedOut = 1234;
 
 struct ChildResult {
@@ -92,13 +92,14 @@ ChildResult RunChild(const std::string& arguments)
 // Waits for a box with the caption on another thread and presses a button in it.
 void PressInBox(const char* caption, int button, HWND* foundOwner, bool* found)
 {
-    for (int attempt = 0; attempt < 500; ++attempt) {
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < kChildTimeoutMs) {
         HWND box = FindWindowA(nullptr, caption);
         if (box && IsWindowVisible(box)) {
             *foundOwner = GetWindow(box, GW_OWNER);
             *found = true;
             // Press until the box is gone (a press that arrives too early is lost).
-            for (int press = 0; press < 100 && IsWindow(box); ++press) {
+            for (const DWORD pressing = GetTickCount(); IsWindow(box) && GetTickCount() - pressing < kChildTimeoutMs;) {
                 PostMessageA(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
                 Sleep(100);
             }

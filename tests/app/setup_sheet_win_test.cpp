@@ -203,7 +203,7 @@ TEST_F(SpecSheetViewTest, AnAcceptedEditMovesToTheNextValueMarksTheDocumentAndRe
     EXPECT_TRUE(pDoc->IsModified());
     EXPECT_EQ(SpecText(pDoc->m_Vehicle.m_Weight), Text(editor));
     // The strip's end reaches the sheet through posted messages: give them time on a loaded machine.
-    EXPECT_TRUE(harness::PumpUntil([&] { return ::GetFocus() == next; }, 3000)) << "focus on " << ::GetFocus();
+    EXPECT_TRUE(harness::PumpUntil([&] { return ::GetFocus() == next; })) << "focus on " << ::GetFocus();
 }
 
 TEST_F(SpecSheetViewTest, ACancelledEditChangesNothingAndKeepsTheFocus)
@@ -217,7 +217,7 @@ TEST_F(SpecSheetViewTest, ACancelledEditChangesNothingAndKeepsTheFocus)
     EditWith(editor, [](HWND strip) { TypeAndClick(strip, "2345", IDCANCEL); });
     EXPECT_FALSE(pDoc->IsModified());
     EXPECT_EQ(before, Text(editor));
-    EXPECT_TRUE(harness::PumpUntil([&] { return ::GetFocus() == editor.m_hWnd; }, 3000)) << "focus on " << ::GetFocus();
+    EXPECT_TRUE(harness::PumpUntil([&] { return ::GetFocus() == editor.m_hWnd; })) << "focus on " << ::GetFocus();
 }
 
 TEST_F(SpecSheetViewTest, AnEditOfADriverValueGoesThroughTheDocumentsCrossCheck)

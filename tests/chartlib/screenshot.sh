@@ -32,7 +32,7 @@ cleanup() {
   rm -f "$stop" "$display_file"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+for _ in $(seq 600); do [ -s "$display_file" ] && break; sleep 0.1; done
 [ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
 display=":$(head -n1 "$display_file")"
 

@@ -220,7 +220,7 @@ TEST(Threads, AWorkerThreadPostsBackToTheUserInterfaceThread)
     EXPECT_EQ(receiver.payload, 1234);
     EXPECT_EQ(receiver.senderThread, workerId);
     EXPECT_NE(workerId, ::GetCurrentThreadId());
-    ASSERT_EQ(::WaitForSingleObject(pThread->m_hThread, 5000), WAIT_OBJECT_0);
+    ASSERT_EQ(::WaitForSingleObject(pThread->m_hThread, harness::kWaitMs), WAIT_OBJECT_0);
     DWORD code = 0;
     ::GetExitCodeThread(pThread->m_hThread, &code);
     EXPECT_EQ(code, 7u);

@@ -422,7 +422,7 @@ TEST_F(DocViewFixture, SaveAsAsksForANameWithTheDocumentTypesFilterAndSavesThere
             ::SetWindowTextA(hName, path.c_str());
             harness::ClickButton(hDlg, IDOK);
         },
-        "Save As", 15000);
+        "Save As");
     Views(doc)[0]->SendMessage(WM_COMMAND, ID_FILE_SAVE_AS);
     EXPECT_TRUE(harness::ModalActionsDone());
     EXPECT_EQ("Vehicle1.cvt", proposed);

@@ -212,7 +212,7 @@ TEST(CommonDialogs, FileDialogRoutesItsHookToOnInitDialogAndReturnsThePath)
     harness::WhenModal([&](HWND hDlg) {
         ::SetWindowText(FileNameEdit(hDlg), path.c_str());
         harness::ClickButton(hDlg, IDOK);
-    }, "Open Script", 15000);
+    }, "Open Script");
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.inits, 1);
     EXPECT_EQ(dlg.fileOks, 1);
@@ -263,12 +263,12 @@ TEST(CommonDialogs, ClassicFileDialogOnItsOwnTemplateRunsTheHookAndEndsWithOk)
         harness::ClickButton(hDlg, IDOK);
         // Should the press be lost, end the dialog later rather than wait for ever.
         g_lingering = hDlg;
-        ::SetTimer(NULL, 0, 3000, [](HWND, UINT, UINT_PTR idEvent, DWORD) {
+        ::SetTimer(NULL, 0, harness::kWaitMs, [](HWND, UINT, UINT_PTR idEvent, DWORD) {
             ::KillTimer(NULL, idEvent);
             if (::IsWindow(g_lingering))
                 ::EndDialog(g_lingering, 0);  // the common dialog then reports a cancel
         });
-    }, "Pick Folder", 15000);
+    }, "Pick Folder");
     EXPECT_EQ(dlg.DoModal(), IDOK) << "the dialog's own OK handling ran";
     EXPECT_TRUE(ourTemplate);
     EXPECT_TRUE(nameHidden);
@@ -284,7 +284,7 @@ TEST(CommonDialogs, FileDialogCancelReturnsIdCancel)
 {
     CFileDialog dlg(FALSE, "txt", "out.txt");
     dlg.m_ofn.lpstrTitle = "Save Report";
-    harness::WhenModal([](HWND hDlg) { harness::ClickButton(hDlg, IDCANCEL); }, "Save Report", 15000);
+    harness::WhenModal([](HWND hDlg) { harness::ClickButton(hDlg, IDCANCEL); }, "Save Report");
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
@@ -295,7 +295,7 @@ TEST(CommonDialogs, ClassicFileDialogButtonsReachTheSystemDialog)
     CCountingFileDialog dlg(FALSE, "txt", "classic.txt");
     dlg.m_ofn.Flags &= ~OFN_EXPLORER;
     dlg.m_ofn.lpstrTitle = "Classic Save";
-    harness::WhenModal([](HWND hDlg) { harness::ClickButton(hDlg, IDOK); }, "Classic Save", 15000);
+    harness::WhenModal([](HWND hDlg) { harness::ClickButton(hDlg, IDOK); }, "Classic Save");
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.inits, 1);
     EXPECT_EQ(std::string(dlg.GetFileName()), "classic.txt");
@@ -303,14 +303,14 @@ TEST(CommonDialogs, ClassicFileDialogButtonsReachTheSystemDialog)
     CFileDialog cancelled(FALSE, "txt", "classic.txt");
     cancelled.m_ofn.Flags &= ~OFN_EXPLORER;
     cancelled.m_ofn.lpstrTitle = "Classic Cancel";
-    harness::WhenModal([](HWND hDlg) { harness::ClickButton(hDlg, IDCANCEL); }, "Classic Cancel", 15000);
+    harness::WhenModal([](HWND hDlg) { harness::ClickButton(hDlg, IDCANCEL); }, "Classic Cancel");
     EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
 }
 
 TEST(CommonDialogs, ColourDialogStartsFromTheGivenColour)
 {
     CColorDialog dlg(RGB(10, 200, 30), CC_FULLOPEN);
-    harness::WhenModal([](HWND hDlg) { harness::ClickButton(hDlg, IDOK); }, nullptr, 15000);
+    harness::WhenModal([](HWND hDlg) { harness::ClickButton(hDlg, IDOK); });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.GetColor(), RGB(10, 200, 30));
 }

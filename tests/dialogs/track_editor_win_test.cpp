@@ -255,7 +255,7 @@ TEST(TrackEditor, DrawsATrackInEveryModeThatIsSavedReadBackEqualAndRunForTwoLaps
             ::SetWindowTextA(name, path.c_str());
             harness::ClickButton(save, IDOK);
         },
-        "Save As", 15000);
+        "Save As");
     bool savedWhileOpen = false;
     harness::WhenModal(
         [&](HWND dlg) {
@@ -414,7 +414,7 @@ TEST(TrackEditor, ACancelledOpenKeepsTheSegmentsAndTheUndoRing)
             ::PostMessage(dlg, WM_COMMAND, ID_TE_FILE_OPEN, 0);
         },
         "Track Editor");
-    harness::WhenModal([](HWND open) { harness::ClickButton(open, IDCANCEL); }, "Open", 15000);
+    harness::WhenModal([](HWND open) { harness::ClickButton(open, IDCANCEL); }, "Open");
     harness::WhenModal(
         [&](HWND dlg) {
             CTrackEdit& editor = Editor(dlg);
@@ -452,7 +452,7 @@ TEST(TrackEditor, OpeningAFileThatIsNotATrackShowsOneFileErrorAndKeepsTheTrack)
             ::SetWindowTextA(name, bad.c_str());
             harness::ClickButton(open, IDOK);
         },
-        "Open", 15000);
+        "Open");
     harness::WhenModal(
         [&](HWND dlg) {
             pointsAfter = Editor(dlg).Track().m_NumPoints;

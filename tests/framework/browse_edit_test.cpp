@@ -249,7 +249,7 @@ TEST_F(BrowseEditTest, TheTrimmedFileDialogPicksAFolder)
     bNoClose = Text(::GetDlgItem(hDlg, 1152)) == "noclose";
     bOpened = OpenFolder(hDlg, "inner");
     harness::ClickButton(hDlg, IDOK);
-  }, "Pick Folder", 15000);
+  }, "Pick Folder");
   Browse(edit);
   EXPECT_TRUE(harness::ModalActionsDone());
   EXPECT_TRUE(bHidden);
@@ -258,7 +258,7 @@ TEST_F(BrowseEditTest, TheTrimmedFileDialogPicksAFolder)
   EXPECT_EQ(lstrcmpiA(Text(edit.m_hWnd).c_str(), (dir + "\\inner\\").c_str()), 0) << Text(edit.m_hWnd);
 
   // Cancelling keeps the text.
-  harness::WhenModal([](HWND hDlg) { harness::ClickButton(hDlg, IDCANCEL); }, "Pick Folder", 15000);
+  harness::WhenModal([](HWND hDlg) { harness::ClickButton(hDlg, IDCANCEL); }, "Pick Folder");
   Browse(edit);
   EXPECT_EQ(lstrcmpiA(Text(edit.m_hWnd).c_str(), (dir + "\\inner\\").c_str()), 0) << Text(edit.m_hWnd);
   ::RemoveDirectoryA((dir + "\\inner").c_str());
@@ -279,7 +279,7 @@ TEST_F(BrowseEditTest, TheShellBrowserStartsAtTheEditsFolderAndAddsABackslash)
     // after the dialog shows.
     bSelected = harness::DispatchUntil([&] { return SelectedTreeItem(hDlg) == leaf; });
     harness::ClickButton(hDlg, IDOK);
-  }, nullptr, 15000);
+  }, nullptr);
   Browse(edit);
   EXPECT_TRUE(harness::ModalActionsDone());
   EXPECT_TRUE(bSelected) << leaf;
@@ -320,7 +320,7 @@ TEST_F(BrowseEditTest, TheFileEditStartsInADirectoryOrWithAnExistingFile)
       HWND hName = ::GetDlgItem(hDlg, 1148);
       name = Text(hName ? hName : ::GetDlgItem(hDlg, 1152));
       harness::ClickButton(hDlg, IDCANCEL);
-    }, "Pick File", 15000);
+    }, "Pick File");
     Browse(edit);
     EXPECT_TRUE(harness::ModalActionsDone());
     if (!c.folder.empty()) {
@@ -335,7 +335,7 @@ TEST_F(BrowseEditTest, TheFileEditStartsInADirectoryOrWithAnExistingFile)
   }
 
   edit.SetWindowText(file.c_str());
-  harness::WhenModal([&](HWND hDlg) { harness::ClickButton(hDlg, IDOK); }, "Pick File", 15000);
+  harness::WhenModal([&](HWND hDlg) { harness::ClickButton(hDlg, IDOK); }, "Pick File");
   Browse(edit);
   EXPECT_EQ(lstrcmpiA(Text(edit.m_hWnd).c_str(), file.c_str()), 0) << Text(edit.m_hWnd);
   char szAfter[MAX_PATH];

@@ -555,7 +555,7 @@ TEST_F(MenuDialogTest, ClickThatClosesTheMenuOnTheButtonDoesNotOpenItAgain)
     // A safety net: the menu closes after a while whatever happens. It is killed at the end, so that it
     // neither fires on a later test's menu or popup nor reads this test's button after it is gone.
     g_pTrackedButton = &m_button;
-    const UINT_PTR safetyNet = ::SetTimer(NULL, 0, 3000, CloseMenuTimer);
+    const UINT_PTR safetyNet = ::SetTimer(NULL, 0, harness::kWaitMs, CloseMenuTimer);
     CRect rect;
     m_button.GetWindowRect(&rect);
     // The mouse goes back where it was: left on the button, it would hover over a later test's popup.

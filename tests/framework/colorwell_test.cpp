@@ -170,7 +170,7 @@ TEST_F(WellTest, OtherButtonOpensTheColourDialogAndReportsItsChoice)
     VXColorWell well;
     ASSERT_TRUE(well.Create(WS_VISIBLE | WS_TABSTOP, 10, 10, &m_dlg, 300, FALSE, TRUE));
     well.SetColor(RGB(0, 128, 0));
-    harness::WhenModal([](HWND hDlg) { harness::ClickButton(hDlg, IDOK); }, "Color", 15000);
+    harness::WhenModal([](HWND hDlg) { harness::ClickButton(hDlg, IDOK); }, "Color");
     well.GetOtherButton()->SendMessage(BM_CLICK);
     harness::PumpUntilIdle();
     EXPECT_TRUE(harness::ModalActionsDone());
@@ -407,12 +407,12 @@ TEST_F(WellButtonTest, OtherOpensTheColourDialogAfterThePopupIsGone)
         harness::WhenModal([&](HWND hDlg) {
             bPopupGone = !Popup()->IsCreated();
             harness::ClickButton(hDlg, nButton);
-        }, "Color", 15000);
+        }, "Color");
         CRect other;
         Popup()->GetOtherButton()->GetWindowRect(&other);
         Popup()->ScreenToClient(&other);
         Popup()->PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(other.CenterPoint().x, other.CenterPoint().y));
-        harness::PumpUntil([] { return harness::ModalActionsDone(); }, 20000);
+        harness::PumpUntil([] { return harness::ModalActionsDone(); });
         harness::PumpUntilIdle();
         EXPECT_TRUE(bPopupGone) << nButton;
         EXPECT_FALSE(Popup()->IsCreated());

@@ -293,7 +293,7 @@ TEST(DockContextClock, ABusyThreadShowsProcessorTime)
     const ULONGLONG cpuStart = ThreadCpuMs();
     const DWORD dwStart = ::GetTickCount();
     volatile unsigned nSpins = 0;
-    while (ThreadCpuMs() - cpuStart < 200 && ::GetTickCount() - dwStart < 5000)
+    while (ThreadCpuMs() - cpuStart < 200 && ::GetTickCount() - dwStart < harness::kWaitMs)
         for (int i = 0; i < 100000; ++i)
             nSpins = nSpins + 1;
     EXPECT_GE(ThreadCpuMs() - cpuStart, 200u);

@@ -323,9 +323,10 @@ TEST_F(FlatTabStripTest, ALostCaptureEndsTheRepeatLoopWithoutWaitingForTheButton
     g_hWndThief = thief.m_hWnd;
     g_nStealTimer = ::SetTimer(NULL, 0, 100, StealTimerProc);
 
-    // The release would come only after 3 s; the loop must end at the lost capture.
-    DWORD ms = HoldButton(m_strip, ButtonPoint(VXTAB_BUTTON_RIGHT), 3000);
-    EXPECT_LT(ms, 1500u);
+    // The release would come only after the longest wait; the loop must end at the lost capture.
+    DWORD ms = HoldButton(m_strip, ButtonPoint(VXTAB_BUTTON_RIGHT), harness::kWaitMs);
+    EXPECT_NE(g_nReleaseTimer, 0u) << "the loop waited for the button to come up";
+    EXPECT_LT(ms, harness::kWaitMs);
     EXPECT_EQ(m_strip.GetPressedButton(), 0u);
     EXPECT_EQ(::GetCapture(), thief.m_hWnd);
     EXPECT_LT(m_strip.GetScrollOffset(), 0);
@@ -340,8 +341,9 @@ TEST_F(FlatTabStripTest, AQuitMessageEndsTheRepeatLoopAndIsKeptForTheMainLoop)
     AddTabs(8, 70);
     int nQuitsBefore = harness::QuitMessagesSeen();
     ::SetTimer(NULL, 0, 100, QuitTimerProc);
-    DWORD ms = HoldButton(m_strip, ButtonPoint(VXTAB_BUTTON_RIGHT), 3000);
-    EXPECT_LT(ms, 1500u);
+    DWORD ms = HoldButton(m_strip, ButtonPoint(VXTAB_BUTTON_RIGHT), harness::kWaitMs);
+    EXPECT_NE(g_nReleaseTimer, 0u) << "the loop waited for the button to come up";
+    EXPECT_LT(ms, harness::kWaitMs);
     EXPECT_EQ(harness::QuitMessagesSeen(), nQuitsBefore + 1);
     EXPECT_EQ(::GetCapture(), (HWND)NULL);
     if (g_nReleaseTimer != 0)

@@ -887,7 +887,7 @@ TEST(SplashWindow, ClosedByItsTimerOrAClickAndDeletedOnce)
         HWND hWnd = pSplash->m_hWnd;
         HWND hOwner = ::GetWindow(hWnd, GW_OWNER);
         c.close(hWnd);
-        EXPECT_TRUE(harness::PumpUntil([&] { return !::IsWindow(hWnd); }, 3000));
+        EXPECT_TRUE(harness::PumpUntil([&] { return !::IsWindow(hWnd); }));
         harness::PumpFor(20);
         EXPECT_EQ(CountedSplash::s_deleted, 1);
         EXPECT_FALSE(::IsWindow(hOwner));
@@ -911,7 +911,7 @@ TEST(SplashWindow, StayUntilClosedHasNoTimerAndIgnoresClicksUntilADisplayTimeIsS
     // A display time lifts the exemption: a click closes it now.
     pSplash->SetDisplayTime(60000);
     ::PostMessage(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, 0);
-    EXPECT_TRUE(harness::PumpUntil([&] { return !::IsWindow(hWnd); }, 3000));
+    EXPECT_TRUE(harness::PumpUntil([&] { return !::IsWindow(hWnd); }));
     EXPECT_EQ(CountedSplash::s_deleted, 1);
 
     // ... and starts the timer.
@@ -920,7 +920,7 @@ TEST(SplashWindow, StayUntilClosedHasNoTimerAndIgnoresClicksUntilADisplayTimeIsS
     ASSERT_TRUE(pSplash->Create());
     hWnd = pSplash->m_hWnd;
     pSplash->SetDisplayTime(30);
-    EXPECT_TRUE(harness::PumpUntil([&] { return !::IsWindow(hWnd); }, 3000));
+    EXPECT_TRUE(harness::PumpUntil([&] { return !::IsWindow(hWnd); }));
     EXPECT_EQ(CountedSplash::s_deleted, 1);
 
     // Without close-on-click a click does nothing either.
@@ -992,7 +992,7 @@ TEST(SplashWindow, ModalSplashDisablesItsParentUntilClosed)
     EXPECT_FALSE(parent.IsWindowEnabled());
     EXPECT_TRUE(::IsWindowEnabled(hWnd));
     ::PostMessage(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, 0);
-    EXPECT_TRUE(harness::PumpUntil([&] { return !::IsWindow(hWnd); }, 3000));
+    EXPECT_TRUE(harness::PumpUntil([&] { return !::IsWindow(hWnd); }));
     EXPECT_TRUE(parent.IsWindowEnabled());
     EXPECT_EQ(CountedSplash::s_deleted, 1);
     parent.DestroyWindow();

@@ -433,7 +433,7 @@ TEST_F(ListBoxEditorTest, TheDirectoryEditorFillsTheEditFromTheChooser)
   Select(1);
   KeyToList(VK_F2);
   Type(dir.c_str());
-  harness::WhenModal([](HWND hDlg) { harness::ClickButton(hDlg, IDOK); }, "Select Directory", 15000);
+  harness::WhenModal([](HWND hDlg) { harness::ClickButton(hDlg, IDOK); }, "Select Directory");
   KeyToEdit(VK_F2);
   EXPECT_TRUE(harness::ModalActionsDone());
   ASSERT_TRUE(m_editor.IsEditing());
@@ -615,7 +615,7 @@ TEST_F(ListBoxEditorTest, TheFileEditorFillsTheEditFromTheFileDialog)
   KeyToList(VK_F2);
   ASSERT_TRUE(editor.IsEditing());
   ::SetWindowTextA(editor.GetEdit()->m_hWnd, file.c_str());
-  harness::WhenModal([](HWND hDlg) { harness::ClickButton(hDlg, IDOK); }, "Pick Script", 15000);
+  harness::WhenModal([](HWND hDlg) { harness::ClickButton(hDlg, IDOK); }, "Pick Script");
   Post(editor.GetEdit()->m_hWnd, WM_KEYDOWN, VK_F2);
   EXPECT_TRUE(harness::ModalActionsDone());
   ASSERT_TRUE(editor.IsEditing());

@@ -1,6 +1,7 @@
 // The registry wrapper against a scratch key under HKEY_CURRENT_USER (removed again after each test).
 #include "utility/VXRegistry.h"
 #include "AssertCounting.h"
+#include "harness/Harness.h"
 
 #include <gtest/gtest.h>
 
@@ -484,7 +485,7 @@ TEST_F(RegistryTest, NotificationAndSecurityCallsPassThrough)
   ASSERT_TRUE(writer.Connect(HKEY_CURRENT_USER));
   ASSERT_TRUE(writer.CreateKey(Path("Watched")));
   ASSERT_TRUE(writer.SetDoubleWordValue("Changed", 1));
-  EXPECT_EQ(::WaitForSingleObject(hEvent, 2000), (DWORD)WAIT_OBJECT_0);
+  EXPECT_EQ(::WaitForSingleObject(hEvent, harness::kWaitMs), (DWORD)WAIT_OBJECT_0);
   ::CloseHandle(hEvent);
 
   std::vector<BYTE> descriptor(4096);

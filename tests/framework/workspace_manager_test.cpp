@@ -341,7 +341,7 @@ TEST_F(WorkspaceManagerFixture, SaveAsAsksForAFileOfferingWorkspacesAndAllFilesA
             ::SetWindowTextA(hName, typed.c_str());
             harness::ClickButton(hDlg, IDOK);
         },
-        "Save Workspace", 15000);
+        "Save Workspace");
     frame->SendMessage(WM_COMMAND, ID_WORKSPACE_SAVEAS);
     EXPECT_TRUE(harness::ModalActionsDone());
     EXPECT_EQ((std::vector<std::string>{"Workspaces (*.wsp)", "All Files (*.*)"}), types);
@@ -356,7 +356,7 @@ TEST_F(WorkspaceManagerFixture, SaveAsAsksForAFileOfferingWorkspacesAndAllFilesA
             title = TextOf(hDlg);
             harness::ClickButton(hDlg, IDCANCEL);
         },
-        "Open Workspace", 15000);
+        "Open Workspace");
     frame->SendMessage(WM_COMMAND, ID_WORKSPACE_OPEN);
     EXPECT_TRUE(harness::ModalActionsDone());
     EXPECT_EQ("Open Workspace", title);

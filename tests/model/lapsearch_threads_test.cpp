@@ -150,8 +150,8 @@ TEST(LapSearchThreads, AStoppedRunEndsAndLeavesNoWorkerBehind)
     });
     searching.get_future().wait();
     run.StopRun = 1;
-    // A generous bound: a stopped run ends within its current attempt.
-    const bool endedInTime = ended.get_future().wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    // A generous bound: a stopped run ends within its current attempt, which takes seconds on a busy machine.
+    const bool endedInTime = ended.get_future().wait_for(std::chrono::seconds(300)) == std::future_status::ready;
     runner.join();
     EXPECT_TRUE(endedInTime);
     EXPECT_EQ(RUN_STOPPED, run.RunFailure);

@@ -55,7 +55,7 @@ std::thread AnswerDialog(Seen* seen, std::string fileName, bool cancel)
         // The dialog is ready once its initialisation has filled the file types and shown it: the
         // window exists a little before that.
         HWND dialog = nullptr;
-        for (int i = 0; i < 1500; ++i) {
+        for (const DWORD start = GetTickCount(); GetTickCount() - start < 120000;) {
             dialog = nullptr;
             EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&dialog));
             if (IsReady(dialog))

@@ -54,7 +54,7 @@ inline int RunUnixCommand(const std::string& command)
     PROCESS_INFORMATION process = {};
     bool arrived = false;
     if (::CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-        const DWORD deadline = ::GetTickCount() + 30000;
+        const DWORD deadline = ::GetTickCount() + 2 * harness::kWaitMs;
         while (!(arrived = ::GetFileAttributesA(status.c_str()) != INVALID_FILE_ATTRIBUTES)) {
             const LONG left = static_cast<LONG>(deadline - ::GetTickCount());
             if (left <= 0 || ::WaitForSingleObject(change, static_cast<DWORD>(left)) != WAIT_OBJECT_0)

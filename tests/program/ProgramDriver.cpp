@@ -125,7 +125,7 @@ bool DispatchUntil(const std::function<bool()>& condition, DWORD timeoutMs)
 CCorvaneDoc* OpenThroughDialog(const std::string& path)
 {
     const int before = DocumentCount();
-    harness::WhenModal([path](HWND hDlg) { AnswerFileDialog(hDlg, path); }, "Open", 15000);
+    harness::WhenModal([path](HWND hDlg) { AnswerFileDialog(hDlg, path); }, "Open");
     PostCommand(ID_FILE_OPEN);
     EXPECT_TRUE(harness::ModalActionsDone()) << "no Open dialog";
     return DocumentCount() == before + 1 ? ActiveDocument() : nullptr;
@@ -134,7 +134,7 @@ CCorvaneDoc* OpenThroughDialog(const std::string& path)
 bool SaveAsThroughDialog(const std::string& path)
 {
     CCorvaneDoc* pDoc = ActiveDocument();
-    harness::WhenModal([path](HWND hDlg) { AnswerFileDialog(hDlg, path); }, "Save As", 15000);
+    harness::WhenModal([path](HWND hDlg) { AnswerFileDialog(hDlg, path); }, "Save As");
     PostCommand(ID_FILE_SAVE_AS);
     EXPECT_TRUE(harness::ModalActionsDone()) << "no Save As dialog";
     return pDoc && lstrcmpiA(pDoc->GetPathName(), path.c_str()) == 0;

@@ -7,6 +7,7 @@
 #include "ChildFrm_win.h"
 #include "CorvaneDoc.h"
 #include "MainFrm_win.h"
+#include "harness/Harness.h"
 
 #include <functional>
 #include <string>
@@ -37,7 +38,7 @@ bool IsCommandEnabled(UINT nID);
 void PostEnabledCommand(UINT nID);
 // Dispatches messages until the condition holds or the time is up, checking it after every message and
 // without waiting for idle (a replay or a live run keeps the queue busy).
-bool DispatchUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000);
+bool DispatchUntil(const std::function<bool()>& condition, DWORD timeoutMs = harness::kWaitMs);
 // File Open through its dialog, which gets the path typed in and OK. The opened document, or null.
 CCorvaneDoc* OpenThroughDialog(const std::string& path);
 // Save As on the active document through its dialog. TRUE when the document now has that path.

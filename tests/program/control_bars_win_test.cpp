@@ -112,7 +112,7 @@ TEST(ProgramBars, HoveringAToolbarButtonShowsItsTooltipAndItsPromptInTheStatusBa
     pTip->SendMessage(TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&ti));
     EXPECT_STREQ("Open", text);
     // It shows after its delay, over the button.
-    EXPECT_TRUE(harness::PumpUntil([pTip] { return pTip->IsWindowVisible() != FALSE; }, 10000));
+    EXPECT_TRUE(harness::PumpUntil([pTip] { return pTip->IsWindowVisible() != FALSE; }));
 
     // Over the separator there is no tool: the idle prompt comes back.
     MoveMouseTo(bar, ItemCentre(bar, kSeparatorAfterPrint));
@@ -181,7 +181,7 @@ TEST(ProgramBars, CtrlOOpensAVehicleThroughTheOpenDialog)
     NewDocumentsScope scope;
     const int before = DocumentCount();
     const std::string path = FixturePath("formula1_monaco.cvn");
-    harness::WhenModal([path](HWND hDlg) { AnswerFileDialog(hDlg, path); }, "Open", 15000);
+    harness::WhenModal([path](HWND hDlg) { AnswerFileDialog(hDlg, path); }, "Open");
     {
         CtrlDown ctrl;
         MainFrame()->PostMessage(WM_KEYDOWN, 'O', 0x00180001);

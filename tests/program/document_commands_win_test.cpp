@@ -612,7 +612,7 @@ TEST(DocumentCommands, FileOpenReadsPastAByteOrderMarkAndRefusesARedlineNoEngine
         std::fclose(f);
         const int before = DocumentCount();
         MessageBoxRecorder recorder;
-        harness::WhenModal([path](HWND dlg) { AnswerFileDialog(dlg, path); }, "Open", 15000);
+        harness::WhenModal([path](HWND dlg) { AnswerFileDialog(dlg, path); }, "Open");
         PostEnabledCommand(ID_FILE_OPEN);
         EXPECT_TRUE(harness::ModalActionsDone()) << c.file;
         if (c.opens) {

@@ -53,8 +53,8 @@ std::string SideFile(const std::string& document) { return CCorvaneDoc::GetSideF
 // Yes to the dialog's question whether to replace it.
 void SaveAsOver(const std::string& path)
 {
-    harness::WhenModal([path](HWND dlg) { AnswerFileDialog(dlg, path); }, "Save As", 15000);
-    harness::WhenModal([](HWND question) { harness::ClickButton(question, IDYES); }, nullptr, 15000);
+    harness::WhenModal([path](HWND dlg) { AnswerFileDialog(dlg, path); }, "Save As");
+    harness::WhenModal([](HWND question) { harness::ClickButton(question, IDYES); }, nullptr);
     PostEnabledCommand(ID_FILE_SAVE_AS);
     EXPECT_TRUE(harness::ModalActionsDone()) << "no Save As dialog, or no question whether to replace the file";
 }

@@ -312,7 +312,7 @@ TEST_F(ReportCommands, ALogoBrowsedOutsideTheReportFolderIsKeptByItsFullPathAndO
     std::string shownElsewhere;
     for (const std::string& chosen : {elsewhere, inside}) {
         harness::WhenModal([](HWND dlg) { harness::ClickButton(dlg, IDC_PAGEWELL_LOGO_BROWSE); }, "Dialog");
-        harness::WhenModal([chosen](HWND files) { AnswerFileDialog(files, chosen); }, "Open", 15000);
+        harness::WhenModal([chosen](HWND files) { AnswerFileDialog(files, chosen); }, "Open");
         harness::WhenModal(
             [&](HWND dlg) {
                 char text[MAX_PATH] = "";

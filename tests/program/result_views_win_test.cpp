@@ -401,7 +401,7 @@ TEST_F(ResultViews, ClosingADocumentDuringItsReplayEndsTheReplayWorker)
                                   ::GetCurrentProcess(), &worker, SYNCHRONIZE, FALSE, 0));
     CloseDocument(doc);
     EXPECT_FALSE(CCorvaneDoc::IsOpenDocument(doc));
-    EXPECT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(worker, 5000)) << "the worker ended with its view";
+    EXPECT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(worker, harness::kWaitMs)) << "the worker ended with its view";
     ::CloseHandle(worker);
     harness::PumpUntilIdle();
     EXPECT_EQ(source, ActiveDocument()) << "the run's document is active again";
