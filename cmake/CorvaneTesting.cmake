@@ -41,9 +41,11 @@ function(corvane_add_test)
   else()
     set(tracks_dir "${CMAKE_SOURCE_DIR}/res/tracks/DEFTRACKS")
   endif()
+  # The time limit only ends a hung program: the longest of these takes about two minutes on two idle cores,
+  # and a loaded machine may be ten times slower.
   set_tests_properties(${T_NAME} PROPERTIES
     ENVIRONMENT "CORVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR};CORVANE_BINARY_DIR=${CMAKE_BINARY_DIR};CORVANE_TRACKS_DIR=${tracks_dir}"
-    TIMEOUT 600)
+    TIMEOUT 1800)
   if(CORVANE_WINDOWS)
     # All programs of one Wine prefix share one desktop: a window or message box of one program can take
     # the focus from another's dialog. Windows test programs therefore run one at a time (each is short).
