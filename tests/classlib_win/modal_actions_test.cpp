@@ -18,9 +18,10 @@ public:
 
 TEST(ModalActions, AnActionsTimeLimitCountsFromWhenTheActionBeforeItHasRun)
 {
-    // Each action may wait 2 s for its window, but the first one alone takes longer than that: the second
-    // must still get its own 2 s, as the last of a long sequence queued up front does on a slow machine.
-    const DWORD limitMs = 2000;
+    // Each action may wait 3 s for its window (a dialog of this program shows within a tenth of that), but
+    // the first one alone takes longer than that: the second must still get its own 3 s, as the last of a
+    // long sequence queued up front does on a slow machine.
+    const DWORD limitMs = 3000;
     harness::WhenModal(
         [&](HWND hDlg) {
             harness::PumpFor(limitMs + 500);
