@@ -193,8 +193,7 @@ TEST_F(TrackEditorCommands, AButtonUnderTheMouseShowsItsCommandAsTheTip)
             [screen] {
                 POINT at;
                 return ::GetCursorPos(&at) && at.x == screen.x && at.y == screen.y;
-            },
-            10000);
+            });
         ::PostMessage(bar.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
         harness::PumpUntilIdle();
         CToolTipCtrl* tip = AfxGetThreadState()->pToolTip;
@@ -211,7 +210,7 @@ TEST_F(TrackEditorCommands, AButtonUnderTheMouseShowsItsCommandAsTheTip)
         asked = text;
         // It shows after its delay, over the button, with that text (the control's window text is the text it
         // last showed).
-        showed = harness::PumpUntil([&shownWatch] { return shownWatch.Shown(); }, 10000);
+        showed = harness::PumpUntil([&shownWatch] { return shownWatch.Shown(); });
         ::GetWindowTextA(tip->m_hWnd, text, sizeof text);
         shown = text;
         if (tip->IsWindowVisible())
