@@ -66,10 +66,10 @@ std::string WindowText(HWND hWnd)
     return text;
 }
 
-int SheetEditorOf(CCorvaneDoc* doc, const CSimSpec& spec)
+int SheetEditorOf(CCorvaneDoc* doc, const CSimSpec& parameter)
 {
     for (int i = 0; i < kSheetEditorCount; ++i) {
-        if (&g_SheetEditors[i].parameter(*doc) == &spec)
+        if (&g_SheetEditors[i].parameter(*doc) == &parameter)
             return i;
     }
     return -1;

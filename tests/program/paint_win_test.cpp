@@ -61,6 +61,19 @@ struct Screen {
     uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
+// A 32-bit top-down bitmap of the frame's size: rows in screen order, one pixel a word.
+BITMAPINFO TopDownBitmapInfo(int width, int height)
+{
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = width;
+    bi.bmiHeader.biHeight = -height;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    return bi;
+}
+
 Screen GrabFrame()
 {
     Screen screen;
@@ -68,13 +81,7 @@ Screen GrabFrame()
     MainFrame()->GetWindowRect(&window);
     screen.width = window.Width();
     screen.height = window.Height();
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = screen.width;
-    bi.bmiHeader.biHeight = -screen.height;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO bi = TopDownBitmapInfo(screen.width, screen.height);
     void* bits = nullptr;
     HDC hWindowDC = ::GetWindowDC(MainFrame()->m_hWnd);
     HDC hMemDC = ::CreateCompatibleDC(hWindowDC);
@@ -97,13 +104,7 @@ void SaveShown(const Screen& screen, const char* name)
     if (!harness::ScreenshotsEnabled())
         return;
     harness::MemoryCanvas canvas(screen.width, screen.height);
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = screen.width;
-    bi.bmiHeader.biHeight = -screen.height;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO bi = TopDownBitmapInfo(screen.width, screen.height);
     ::SetDIBitsToDevice(canvas.dc().m_hDC, 0, 0, screen.width, screen.height, 0, 0, 0, screen.height,
                         screen.pixels.data(), &bi, DIB_RGB_COLORS);
     canvas.SaveBmp(TempPath(name));
