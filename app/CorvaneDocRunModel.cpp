@@ -22,7 +22,6 @@ void CCorvaneDoc::TakeRunResults()
 {
     if (!m_pRunDocument)
         return;
+    // The run and its dialog are over.
     m_pRunDocument->HandResultsTo(m_Results);
-    // The run and its dialog are over: nothing reads the arrays the store outgrew.
-    m_Results.ReleaseOutgrownArrays();
 }

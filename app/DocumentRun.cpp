@@ -38,7 +38,6 @@ BOOL RunDocumentHeadless(CCorvaneDoc& doc, ErrorCode* code, int* status, long ma
         SettleDeferredRecords();
     }
     run->HandResultsTo(doc.m_Results);
-    doc.m_Results.ReleaseOutgrownArrays();
     if (status)
         *status = g_RunStatus;
     doc.SetModifiedFlag(TRUE);

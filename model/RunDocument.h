@@ -21,9 +21,9 @@ struct CRunDocument : CCarData {
     void ReadSpecs(const CCarSpecs& specs, float redlineRPM);
     // The car, the engine and driver values and the race line of `other`: another run of the same car.
     void CopyRunFrom(const CRunDocument& other);
-    // Hands the run's results to `target` (emptied first) and leaves this document without any; the
-    // positions go back into the plane of the track the run was given (a run moves a far track near the
-    // origin, CTrack::MoveNearOrigin).
+    // Once the run and its dialog are over: hands the run's results to `target` (emptied first), without
+    // the arrays the store outgrew, and leaves this document without any; the positions go back into the
+    // plane of the track the run was given (a run moves a far track near the origin, CTrack::MoveNearOrigin).
     void HandResultsTo(CResults& target);
 
     CRaceLine m_RaceLine;
