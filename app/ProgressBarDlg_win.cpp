@@ -115,6 +115,14 @@ void CProgressBarDlg::PostBarPosition(int id, int position) const
     ::PostMessage(::GetDlgItem(m_hWnd, id), PBM_SETPOS, static_cast<WPARAM>(position), 0);
 }
 
+void CProgressBarDlg::PublishCarPosition()
+{
+    // The body is the worker's own: the run steps it on this thread. The run drives the run document's
+    // track, moved near the origin when it lay far from it, and the picture draws that same track.
+    const CVector3& position = g_AI.Body.linPos;
+    m_CarPosition.Publish(position.x, position.y);
+}
+
 void CProgressBarDlg::UpdateSearchProgress() const
 {
     const int position = BrakingProgressPosition(g_SearchState, g_SearchStep);
@@ -134,8 +142,10 @@ UINT ProgressThreadProc(LPVOID param)
     dlg->PostBarPosition(IDC_PROGRESS_RACE_LINE, 33);
     // The results are sized once SimInit has estimated the lap.
     bool going = SimInit(doc) != FALSE;
-    if (going)
+    if (going) {
         SizeRunResults(doc);
+        dlg->PublishCarPosition();
+    }
     dlg->PostBarPosition(IDC_PROGRESS_RACE_LINE, kBarMax);
     dlg->PostBarPosition(IDC_PROGRESS_OVERALL, 25);
 
@@ -171,6 +181,7 @@ UINT ProgressThreadProc(LPVOID param)
                 dlg->PostBarPosition(IDC_PROGRESS_OVERALL, position);
             }
             dlg->UpdateSearchProgress();
+            dlg->PublishCarPosition();
             ::InvalidateRect(dlg->m_hWnd, &dlg->m_PictureRect, FALSE);
             n = StepsPerUpdate();
         }
@@ -207,8 +218,8 @@ void CProgressBarDlg::DrawPicture()
     track.SetViewRect(CRect(0, 0, m_PictureWidth, m_PictureHeight));
     track.SetScale(track.GetFitScale());
     track.MapDivisionsToScreen();
-    const float car[2] = {g_AI.s.Pos.x, g_AI.s.Pos.y};
-    track.DrawOutline(m_MemDC.m_hDC, car);
+    float car[2];
+    track.DrawOutline(m_MemDC.m_hDC, m_CarPosition.Read(car) ? car : nullptr);
 }
 
 void CProgressBarDlg::OnPause()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "classlib/win/ClassLibWin.h"
+#include "PublishedPosition.h"
 
 #include <atomic>
 
@@ -46,16 +47,13 @@ protected:
 private:
     friend UINT ProgressThreadProc(LPVOID param);
 
-// A look at the worker after each of its steps, for tests (none in the program): the hook runs on the
-// worker and may hold it there, until `stop` is set for instance, so that a test decides what the run
-// has done when it acts. Returns the hook it replaces.
-using ProgressStepHook = void (*)(const std::atomic<int>& stop);
-ProgressStepHook SetProgressStepHook(ProgressStepHook hook);
     void CreatePicture();
     void DrawPicture();
     // From the worker: a bar's new position, posted so that the worker never waits for this thread.
     void PostBarPosition(int id, int position) const;
     void UpdateSearchProgress() const;
+    // From the worker: the car's position for the picture, as the run has it now.
+    void PublishCarPosition();
 
     CDC m_MemDC;
     CBitmap m_PictureBitmap;
@@ -64,6 +62,8 @@ ProgressStepHook SetProgressStepHook(ProgressStepHook hook);
     int m_PictureWidth;
     int m_PictureHeight;
     CRunDocument* m_pDoc;
+    // Where the worker last put the car, in the coordinates of the run's track, which the picture draws.
+    CPublishedPosition m_CarPosition;
     CButton m_PauseButton;  // subclassed: the dialog's own object, not a temporary one
     CWnd* m_pPauseButton;
     std::atomic<int> m_bPaused;

@@ -5,6 +5,7 @@
 #include "DocumentFixtures.h"
 #include "shell/MessageBoxRecorder.h"
 #include "ProgressBarDlg_win.h"
+#include "ProgressRunHold.h"
 #include "RunDialogIds.h"
 #include "RunDocument.h"
 #include "SimRunDlg_win.h"
@@ -106,44 +107,6 @@ TEST(ProgressRun, RunsTwoLapsToTheEndAndFillsTheResultsWithTheRunTime)
     EXPECT_EQ(nullptr, g_AI.m_pDoc) << "a closed document leaves the simulator no dangling pointer";
 }
 
-// Holds the worker once it has run more than `records` records, until the dialog tells it to
-// stop or the test lets it go, so that the lap cannot end before the test acts however the machine shares
-// its time. The worker runs the hook itself: the count it reads is the one it just wrote.
-class HoldAfter {
-public:
-    explicit HoldAfter(long records) : m_Previous(SetProgressStepHook(Hold))
-    {
-        s_Records = records;
-        s_Released = false;
-        s_hHeld = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    }
-    ~HoldAfter()
-    {
-        SetProgressStepHook(m_Previous);
-        ::CloseHandle(s_hHeld);
-    }
-    // Waits (60 s at most) until the worker is held.
-    bool WaitUntilHeld() const { return ::WaitForSingleObject(s_hHeld, 60000) == WAIT_OBJECT_0; }
-    // Lets the worker go on, for good.
-    void Release() const { s_Released = true; }
-
-private:
-    static void Hold(const std::atomic<int>& stop)
-    {
-        if (s_Released || RecordsRun() <= s_Records)
-            return;
-        ::SetEvent(s_hHeld);
-        while (!stop && !s_Released)
-            ::SwitchToThread();
-    }
-    ProgressStepHook m_Previous;
-    static HANDLE s_hHeld;
-    static long s_Records;
-    static std::atomic<bool> s_Released;
-};
-HANDLE HoldAfter::s_hHeld = nullptr;
-long HoldAfter::s_Records = 0;
-std::atomic<bool> HoldAfter::s_Released{false};
 
 // The stepping happens on the worker: while the dialog's own thread does nothing at all, the car moves
 // (forwards, or back to an earlier snapshot while the lap search looks for a braking point).

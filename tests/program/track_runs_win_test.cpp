@@ -1,10 +1,14 @@
 // Runs through the program of tracks a run once could not handle: a circle far from the origin, run by the
-// progress dialog as it runs without windows, its car drawn on its track; and a track left with two control
+// progress dialog as it runs without windows, its car drawn on its track; the progress dialog's picture
+// following the car around a circle near the origin and a far one; and a track left with two control
 // points, which the Run commands refuse with the track error instead of ending the program.
 #include "ProgramDriver.h"
 
 #include "DocumentRun.h"
 #include "MainFrameIds.h"
+#include "RunDialogIds.h"
+#include "RunDocument.h"
+#include "app/ProgressRunHold.h"
 #include "SimTest.h"
 #include "model/TrackFixtures.h"
 #include "shell/MessageBoxRecorder.h"
@@ -12,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -24,6 +29,7 @@ const char kFixture[] = "formula1_monaco.cvn";
 const float kFarX = 600000.0f, kFarY = -250000.0f;
 
 void FarCircle(CTrack& track) { track_fixtures::MakeCircleCourse(track, 300.0f, kFarX, kFarY); }
+void NearCircle(CTrack& track) { track_fixtures::MakeCircleCourse(track, 300.0f); }
 
 // The fixture with its track replaced, saved as File > Save writes it.
 std::string SavedWithTrack(const char* name, void (*make)(CTrack&))
@@ -37,7 +43,112 @@ std::string SavedWithTrack(const char* name, void (*make)(CTrack&))
     return path;
 }
 
+// The progress picture's car: a 5 x 5 square framed in yellow and filled in orange.
+const COLORREF kCarFrame = RGB(240, 240, 0);
+const COLORREF kCarFill = RGB(200, 120, 10);
+
+// The car's square as the progress dialog last painted it: the middle of its pixels, in pixels of the picture.
+struct CarSquare {
+    int pixels = 0;
+    double x = 0.0, y = 0.0;
+};
+
+CarSquare PaintedCarSquare(HWND dlg)
+{
+    RECT picture;
+    ::GetWindowRect(::GetDlgItem(dlg, IDC_PROGRESS_PICTURE), &picture);
+    ::MapWindowPoints(nullptr, dlg, reinterpret_cast<POINT*>(&picture), 2);
+    // What the dialog paints now: the worker invalidated the picture as it stepped.
+    const std::unique_ptr<harness::MemoryCanvas> canvas = harness::CaptureWindow(dlg);
+    CarSquare square;
+    for (int y = picture.top; y < picture.bottom; ++y)
+        for (int x = picture.left; x < picture.right; ++x) {
+            const COLORREF c = canvas->Pixel(x, y);
+            if (c == kCarFrame || c == kCarFill) {
+                ++square.pixels;
+                square.x += x - picture.left;
+                square.y += y - picture.top;
+            }
+        }
+    if (square.pixels > 0) {
+        square.x /= square.pixels;
+        square.y /= square.pixels;
+    }
+    return square;
+}
+
+// How far the square lies from the middle of the circle the picture shows, and how far its road's edges
+// do (ft): the picture is centred on the track and scaled to it.
+struct Radii {
+    float car;
+    float inner, outer;
+};
+
+Radii SquareRadii(const CTrack& drawn, const CarSquare& square)
+{
+    const float cx = drawn.m_ViewCenterX, cy = drawn.m_ViewCenterY;
+    Radii r = {0.0f, 1e9f, 0.0f};
+    for (int i = 0; i < drawn.m_NumDivisions; ++i) {
+        const CTrackDivision& d = drawn.m_Divisions[i];
+        for (float edge : {std::hypot(d.x1 - cx, d.y1 - cy), std::hypot(d.x2 - cx, d.y2 - cy)}) {
+            r.inner = std::min(r.inner, edge);
+            r.outer = std::max(r.outer, edge);
+        }
+    }
+    const double dx = square.x - drawn.m_ViewWidth / 2, dy = square.y - drawn.m_ViewHeight / 2;
+    r.car = static_cast<float>(std::hypot(dx, dy)) * drawn.GetScale();
+    return r;
+}
+
 }  // namespace
+
+// The picture draws the track the run drives, which is moved near the origin when it lies far from it: the
+// square must follow the car there, in the coordinates of the track drawn, not stay where the run started.
+TEST(TrackRuns, TheProgressPictureFollowsTheCarAroundANearAndAFarCircle)
+{
+    struct Case {
+        const char* name;
+        void (*make)(CTrack&);
+    };
+    for (const Case& c : {Case{"near", NearCircle}, Case{"far", FarCircle}}) {
+        SCOPED_TRACE(c.name);
+        NewDocumentsScope scope;
+        MessageBoxRecorder boxes;
+        const std::string path = SavedWithTrack((std::string("corvane_picture_") + c.name + ".cvn").c_str(), c.make);
+        CCorvaneDoc* doc = OpenThroughDialog(path);
+        ASSERT_NE(nullptr, doc);
+        ASSERT_NE(nullptr, ActivatePane(Pane::Sheet));
+        CarSquare early, later;
+        Radii earlyRadii = {}, laterRadii = {};
+        HoldAfter hold(300);
+        harness::WhenModal([&](HWND dlg) {
+            const CTrack& drawn = doc->GetRunDocument()->m_Track;
+            ASSERT_TRUE(hold.WaitUntilHeld());
+            early = PaintedCarSquare(dlg);
+            earlyRadii = SquareRadii(drawn, early);
+            hold.HoldAgainAfter(1300);
+            ASSERT_TRUE(hold.WaitUntilHeld());
+            later = PaintedCarSquare(dlg);
+            laterRadii = SquareRadii(drawn, later);
+            harness::SaveScreenshot(dlg, std::string("progress_picture_") + c.name);
+            harness::ClickButton(dlg, IDC_PROGRESS_CANCEL);
+        });
+        PostEnabledCommand(ID_SIM_RUN);
+        EXPECT_TRUE(harness::ModalActionsDone());
+        ASSERT_EQ(25, early.pixels) << "the car's square in the first paint";
+        ASSERT_EQ(25, later.pixels) << "the car's square in the second paint";
+        EXPECT_GT(std::hypot(later.x - early.x, later.y - early.y), 3.0) << "the square moves with the car";
+        // On the road, give or take the pixel the square's middle may lie off the car.
+        const float slack = 1.5f * doc->GetRunDocument()->m_Track.GetScale();
+        for (const Radii& r : {earlyRadii, laterRadii}) {
+            EXPECT_GT(r.car, r.inner - slack);
+            EXPECT_LT(r.car, r.outer + slack);
+        }
+        EXPECT_EQ(0, doc->GetSampleCount()) << "a cancelled run leaves no results";
+        EXPECT_TRUE(boxes.Boxes().empty()) << (boxes.Boxes().empty() ? "" : boxes.Boxes()[0].text);
+        ::DeleteFileA(path.c_str());
+    }
+}
 
 TEST(TrackRuns, AFarCircleRunsInTheProgressDialogAsWithoutWindowsAndItsCarStaysOnItsTrack)
 {
