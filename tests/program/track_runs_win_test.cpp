@@ -123,12 +123,18 @@ TEST(TrackRuns, TheProgressPictureFollowsTheCarAroundANearAndAFarCircle)
         HoldAfter hold(300);
         harness::WhenModal([&](HWND dlg) {
             const CTrack& drawn = doc->GetRunDocument()->m_Track;
-            ASSERT_TRUE(hold.WaitUntilHeld());
-            early = PaintedCarSquare(dlg);
+            // Held, the worker publishes nothing new: what the dialog paints next shows where it holds the car.
+            auto paintedWhenHeld = [&](CarSquare& square) {
+                ASSERT_TRUE(hold.WaitUntilHeld());
+                harness::PumpUntil([&] {
+                    square = PaintedCarSquare(dlg);
+                    return square.pixels > 0;
+                });
+            };
+            paintedWhenHeld(early);
             earlyRadii = SquareRadii(drawn, early);
             hold.HoldAgainAfter(1300);
-            ASSERT_TRUE(hold.WaitUntilHeld());
-            later = PaintedCarSquare(dlg);
+            paintedWhenHeld(later);
             laterRadii = SquareRadii(drawn, later);
             harness::SaveScreenshot(dlg, std::string("progress_picture_") + c.name);
             harness::ClickButton(dlg, IDC_PROGRESS_CANCEL);
