@@ -15,7 +15,6 @@ public:
     {
         m_Word.store(std::isfinite(x) && std::isfinite(y) ? Pack(x, y) : kNone, std::memory_order_release);
     }
-    void Clear() { m_Word.store(kNone, std::memory_order_release); }
     // The last position published into xy; false, and xy untouched, while there is none.
     bool Read(float* xy) const
     {

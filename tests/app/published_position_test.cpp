@@ -6,7 +6,7 @@
 #include <limits>
 #include <thread>
 
-TEST(PublishedPosition, ReadsTheLastPairPublishedAndNoneBeforeOrAfterClearing)
+TEST(PublishedPosition, ReadsTheLastPairPublishedAndNoneBefore)
 {
     CPublishedPosition position;
     float xy[2] = {7.0f, 7.0f};
@@ -22,8 +22,6 @@ TEST(PublishedPosition, ReadsTheLastPairPublishedAndNoneBeforeOrAfterClearing)
         EXPECT_EQ(p[1], xy[1]);
         EXPECT_EQ(std::signbit(p[1]), std::signbit(xy[1]));
     }
-    position.Clear();
-    EXPECT_FALSE(position.Read(xy));
 }
 
 TEST(PublishedPosition, APositionThatIsNotFiniteIsPublishedAsNone)
