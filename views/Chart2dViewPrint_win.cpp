@@ -70,6 +70,18 @@ void CChart2dView::UseFonts(HFONT font)
             SetTextAreaPointer(title->GetHandle(), cht::kAreaFont, font);
 }
 
+void CChart2dView::DrawOnWhite(CDC* pDC)
+{
+    // The titles are white on the screen's grey: on white paper or a white image they would vanish. The
+    // replay cursor belongs to the screen, not to a page or an exported chart.
+    ColorTitles(kPrintBlack);
+    const int32_t showCursor = GetChartInt(m_Chart.m_hChart, cht::kPropShowXMarker);
+    SetChartInt(m_Chart.m_hChart, cht::kPropShowXMarker, 0);
+    OnDraw(pDC);
+    SetChartInt(m_Chart.m_hChart, cht::kPropShowXMarker, showCursor);
+    ColorTitles(ScreenTitleColor());
+}
+
 void CChart2dView::PrintChart(CDC* pDC)
 {
     FAIL_IF(!pDC || !pDC->IsPrinting());
@@ -84,14 +96,7 @@ void CChart2dView::PrintChart(CDC* pDC)
                                     CSize(screen.GetDeviceCaps(LOGPIXELSX), screen.GetDeviceCaps(LOGPIXELSY)));
     {
         SavedChartColors colors(m_Chart.m_hChart, kPrintColorIds, kPrintColors, 6);
-        // The titles are white on the screen's grey: on white paper they would vanish. The replay cursor
-        // belongs to the screen, not to the printed chart.
-        ColorTitles(kPrintBlack);
-        const int32_t showCursor = GetChartInt(m_Chart.m_hChart, cht::kPropShowXMarker);
-        SetChartInt(m_Chart.m_hChart, cht::kPropShowXMarker, 0);
-        OnDraw(pDC);
-        SetChartInt(m_Chart.m_hChart, cht::kPropShowXMarker, showCursor);
-        ColorTitles(ScreenTitleColor());
+        DrawOnWhite(pDC);
     }
     UseFonts(static_cast<HFONT>(m_Font.m_hObject ? m_Font.m_hObject : ::GetStockObject(SYSTEM_FONT)));
     ShowWindow(SW_SHOW);
@@ -125,7 +130,7 @@ BOOL CChart2dView::SaveImage(LPCTSTR path, PrintDialogFunction printDialog)
             {
                 SavedChartColors colors(m_Chart.m_hChart, kImageColorIds, kImageColors, 3);
                 m_DrawingImage = true;
-                OnDraw(&memory);
+                DrawOnWhite(&memory);
                 m_DrawingImage = false;
             }
             memory.SelectObject(pOld);

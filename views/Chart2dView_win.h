@@ -131,9 +131,11 @@ private:
 
     void InitChart();
     void ApplyColors();
-    // The axis titles' text colour: the scheme's on screen, black on paper.
+    // The axis titles' text colour: the scheme's on screen, black on paper and in images.
     void ColorTitles(COLORREF color);
     static COLORREF ScreenTitleColor();
+    // Draws the chart into a printer's or an image's context: titles in black, no cursor line.
+    void DrawOnWhite(CDC* pDC);
     void SetSeriesStyles();
     int GetSampleCount() const;
     const float* GetXChannel() const;

@@ -207,7 +207,9 @@ void CTrackView::DrawGGTrace(CDC& dc, bool printing)
         for (int i = 0; i < count; ++i)
             Dot(dc, GGPoint(m_GG, scale, lateral[i], longitudinal[i]));
     }
-    if (printing)
+    // The cross-hair follows the replay on the screen; a page or an exported image has none (its white
+    // pen would wipe the trace beneath it off the white background).
+    if (printing || m_bImageMode)
         return;
     const int s = ClampSample(GetCursorSample(), count);
     const CPoint p = GGPoint(m_GG, scale, lateral[s], longitudinal[s]);

@@ -1,18 +1,22 @@
 // The File menu's report commands on a real document of the program: a report generated after a run
-// with its eight images and handed to the shell, a failed generation that hands nothing on, and the
-// setup dialog that changes the document's settings on OK only.
+// with its eight images and handed to the shell, the chart images with their axis titles in ink and
+// without the replay cursor, a failed generation that hands nothing on, and the setup dialog that changes
+// the document's settings on OK only.
 #include "ProgramDriver.h"
 
+#include "Chart2dView_win.h"
 #include "MainFrameIds.h"
 #include "PagewellDialogIds.h"
 #include "ReportMacros.h"
 #include "ReportShell_win.h"
 #include "ResultsTableText.h"
+#include "ChartValues.h"
 #include "shell/MessageBoxRecorder.h"
 #include "harness/Harness.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -60,6 +64,15 @@ protected:
         harness::PumpUntilIdle();
         return doc;
     }
+    // The document after a run of the simulation (null when it did not open or the run gave no samples).
+    CCorvaneDoc* OpenAndRun(const char* fixture)
+    {
+        CCorvaneDoc* doc = Open(fixture);
+        if (!doc)
+            return nullptr;
+        PostCommand(ID_SIM_RUN);
+        return harness::PumpUntil([&] { return doc->GetSampleCount() > 0; }, 600000) ? doc : nullptr;
+    }
 
     NewDocumentsScope scope;
     CString m_OldStartup, m_Folder;
@@ -99,10 +112,8 @@ std::vector<std::string> Elements(const std::string& text, const std::string& ta
 
 TEST_F(ReportCommands, PreviewAfterARunWritesTheReportWithItsImagesAndOpensItThroughTheShell)
 {
-    CCorvaneDoc* doc = Open("crx84_loudon.cvn");
+    CCorvaneDoc* doc = OpenAndRun("crx84_loudon.cvn");
     ASSERT_NE(nullptr, doc);
-    PostCommand(ID_SIM_RUN);
-    ASSERT_TRUE(harness::PumpUntil([&] { return doc->GetSampleCount() > 0; }, 600000));
     const char* images[] = {"DefaultLeftChart.bmp",   "DefaultRightTopChart.bmp", "DefaultLFSuspChart.jpg",
                             "DefaultRFSuspChart.jpg", "DefaultLRSuspChart.jpg",   "DefaultRRSuspChart.jpg",
                             "DefaultTrackChart.bmp",  "DefaultGGChart.bmp"};
@@ -145,6 +156,181 @@ TEST_F(ReportCommands, PreviewAfterARunWritesTheReportWithItsImagesAndOpensItThr
     EXPECT_EQ(chart2, doc->m_pChartView2);
     EXPECT_EQ(track, doc->m_pTrackView);
     EXPECT_TRUE(doc->m_ReportSpecs.IsLoaded());
+}
+
+namespace {
+
+// The pixels of a BMP file as the system reads it, row by row from the top.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<COLORREF> pixels;
+    COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+Picture ReadPicture(const std::string& path)
+{
+    Picture picture;
+    HBITMAP bitmap = static_cast<HBITMAP>(
+        ::LoadImageA(NULL, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    if (!bitmap)
+        return picture;
+    BITMAP info = {};
+    ::GetObject(bitmap, sizeof info, &info);
+    BITMAPINFO rows = {};
+    rows.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    rows.bmiHeader.biWidth = info.bmWidth;
+    rows.bmiHeader.biHeight = -info.bmHeight;
+    rows.bmiHeader.biPlanes = 1;
+    rows.bmiHeader.biBitCount = 32;
+    rows.bmiHeader.biCompression = BI_RGB;
+    std::vector<RGBQUAD> quads(static_cast<size_t>(info.bmWidth) * info.bmHeight);
+    HDC screen = ::GetDC(NULL);
+    const bool read = ::GetDIBits(screen, bitmap, 0, info.bmHeight, quads.data(), &rows, DIB_RGB_COLORS) ==
+                      info.bmHeight;
+    ::ReleaseDC(NULL, screen);
+    ::DeleteObject(bitmap);
+    if (!read)
+        return picture;
+    picture.width = info.bmWidth;
+    picture.height = info.bmHeight;
+    for (const RGBQUAD& q : quads)
+        picture.pixels.push_back(RGB(q.rgbRed, q.rgbGreen, q.rgbBlue));
+    return picture;
+}
+
+// The longest run of pixels of one colour along a row (or a column).
+int LongestRun(const Picture& picture, COLORREF colour, bool row, int index)
+{
+    const int length = row ? picture.width : picture.height;
+    int longest = 0, run = 0;
+    for (int i = 0; i < length; ++i) {
+        run = (row ? picture.At(i, index) : picture.At(index, i)) == colour ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+// The black frame around a chart image's data area: the outermost of the longest black lines across it
+// (the grid lies inside).
+CRect DataFrame(const Picture& picture)
+{
+    CRect frame(picture.width, picture.height, -1, -1);
+    for (int row : {1, 0}) {
+        const int count = row ? picture.height : picture.width;
+        std::vector<int> runs(count);
+        for (int i = 0; i < count; ++i)
+            runs[i] = LongestRun(picture, RGB(0, 0, 0), row != 0, i);
+        const int longest = *std::max_element(runs.begin(), runs.end());
+        for (int i = 0; i < count; ++i) {
+            if (runs[i] < longest - 2)
+                continue;
+            LONG& low = row ? frame.top : frame.left;
+            LONG& high = row ? frame.bottom : frame.right;
+            low = std::min<LONG>(low, i);
+            high = std::max<LONG>(high, i);
+        }
+    }
+    return frame;
+}
+
+// Pixels inside the rectangle that are not the white background.
+int InkIn(const Picture& picture, const CRect& area)
+{
+    int ink = 0;
+    for (int y = std::max<LONG>(0, area.top); y < std::min<LONG>(picture.height, area.bottom); ++y)
+        for (int x = std::max<LONG>(0, area.left); x < std::min<LONG>(picture.width, area.right); ++x)
+            ink += picture.At(x, y) != RGB(255, 255, 255);
+    return ink;
+}
+
+// Columns of the data area that a vertical line of the colour crosses for more than half its height.
+int VerticalLinesOf(const Picture& picture, const CRect& frame, COLORREF colour)
+{
+    int lines = 0;
+    for (int x = frame.left; x <= frame.right; ++x) {
+        int hits = 0;
+        for (int y = frame.top; y <= frame.bottom; ++y)
+            hits += picture.At(x, y) == colour;
+        lines += hits > frame.Height() / 2;
+    }
+    return lines;
+}
+
+// The height of a line of the chart's text.
+int ChartTextHeight(CChart2dView* chart)
+{
+    HDC screen = ::GetDC(NULL);
+    HGDIOBJ old = ::SelectObject(screen, GetChartPointer(chart->GetChart().m_hChart, cht::kPropFont));
+    TEXTMETRICA metrics = {};
+    ::GetTextMetricsA(screen, &metrics);
+    ::SelectObject(screen, old);
+    ::ReleaseDC(NULL, screen);
+    return metrics.tmHeight;
+}
+
+// Moves a chart's cursor as a user does, with the right arrow key in its pane.
+void MoveCursor(Pane pane, int samples)
+{
+    CView* view = ActivatePane(pane);
+    ASSERT_NE(nullptr, view);
+    view->SetFocus();
+    for (int i = 0; i < samples; ++i)
+        ::PostMessage(::GetFocus(), WM_KEYDOWN, VK_RIGHT, 1);
+    harness::PumpUntilIdle();
+}
+
+}  // namespace
+
+TEST_F(ReportCommands, TheReportsChartImagesShowTheirAxisTitlesInInkAndNoReplayCursor)
+{
+    CCorvaneDoc* doc = OpenAndRun("crx84_loudon.cvn");
+    ASSERT_NE(nullptr, doc);
+    // Both charts' cursors well inside their charts; the G-G diagram's cross-hair follows the right one.
+    MoveCursor(Pane::LeftChart, 40);
+    MoveCursor(Pane::RightChart, 40);
+    CChart2dView* charts[] = {doc->m_pChartView1, doc->m_pChartView2};
+    for (CChart2dView* chart : charts) {
+        ASSERT_NE(nullptr, chart);
+        ASSERT_EQ(40, chart->GetCursorSample());
+    }
+    const char* names[] = {"DefaultLeftChart.bmp", "DefaultRightTopChart.bmp", "DefaultGGChart.bmp"};
+    for (const char* name : names)
+        std::remove(InFolder(name).c_str());
+
+    MessageBoxRecorder recorder;
+    PostEnabledCommand(ID_REPORT_PRINT);
+    EXPECT_TRUE(recorder.Boxes().empty());
+    ASSERT_EQ(1u, g_ShellCalls.size());
+
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(names[k]);
+        const CHT_CHART h = charts[k]->GetChart().m_hChart;
+        const Picture image = ReadPicture(InFolder(names[k]));
+        ASSERT_EQ(600, image.width);
+        const CRect frame = DataFrame(image);
+        ASSERT_GT(frame.Width(), 300);
+        ASSERT_GT(frame.Height(), 300);
+        // The Y title sits above the data area from its left edge, the Y2 title up to its right edge, the X
+        // title under the X labels at 0.55 of the X maximum.
+        EXPECT_GT(InkIn(image, CRect(frame.left + 3, frame.top - 12, frame.left + 14, frame.top - 4)), 0)
+            << "the Y title";
+        EXPECT_GT(InkIn(image, CRect(frame.right - 14, frame.top - 12, frame.right - 3, frame.top - 4)), 0)
+            << "the Y2 title";
+        const double xMin = GetChartDouble(h, cht::kPropXMin), xMax = GetChartDouble(h, cht::kPropXMax);
+        const int x = frame.left + static_cast<int>((0.55 * xMax - xMin) / (xMax - xMin) * frame.Width());
+        const int t = ChartTextHeight(charts[k]);
+        EXPECT_GT(InkIn(image, CRect(x - 8, frame.bottom + 8 + t, x + 8, frame.bottom + 8 + 2 * t)), 0)
+            << "the X title";
+        const auto* cursor = static_cast<const ChtStyle*>(GetChartPointer(h, cht::kPropMarkerStyle));
+        ASSERT_NE(nullptr, cursor);
+        EXPECT_EQ(0, VerticalLinesOf(image, frame, cursor->m_Color & 0x00FFFFFF)) << "the cursor line";
+        // The screen keeps its cursor.
+        EXPECT_EQ(1, GetChartInt(h, cht::kPropShowXMarker));
+    }
+    // The G-G diagram's cross-hair, drawn in a pen a white image cannot show, stays off the image too.
+    const Picture gg = ReadPicture(InFolder(names[2]));
+    ASSERT_EQ(600, gg.width);
+    EXPECT_EQ(0, std::count(gg.pixels.begin(), gg.pixels.end(), RGB(254, 254, 254))) << "the cross-hair";
 }
 
 TEST_F(ReportCommands, EveryTableOfTheReportHeadsEachColumnOnceAndFillsEveryColumn)
