@@ -47,7 +47,7 @@ void CResults::Free()
     m_Capacity = 0;
     m_SampleIndex = 0;
     m_Allocated = false;
-    m_LapFinished = false;
+    m_LapEnded = false;
     m_LapCut = false;
     m_GrowthFailed = false;
     m_TimeSinceSample = 0.0f;
@@ -68,7 +68,7 @@ void CResults::Swap(CResults& other)
     std::swap(m_SampleIndex, other.m_SampleIndex);
     std::swap(m_Capacity, other.m_Capacity);
     std::swap(m_Allocated, other.m_Allocated);
-    std::swap(m_LapFinished, other.m_LapFinished);
+    std::swap(m_LapEnded, other.m_LapEnded);
     std::swap(m_LapCut, other.m_LapCut);
     std::swap(m_GrowthFailed, other.m_GrowthFailed);
     std::swap(m_TimeSinceSample, other.m_TimeSinceSample);
@@ -101,7 +101,7 @@ std::unique_ptr<CResults::CSampleArrays> CResults::MakeArrays(int capacity)
 bool CResults::Allocate(int n)
 {
     Free();
-    if (n < 0)
+    if (n < 0 || n > m_CapacityLimit)
         return false;
     std::unique_ptr<CSampleArrays> arrays = MakeArrays(n);
     if (!arrays)
@@ -115,15 +115,21 @@ bool CResults::Allocate(int n)
     return true;
 }
 
+void CResults::SetCapacityLimit(int samples)
+{
+    FAIL_IF(samples < 0 || samples > RESULTS_MAX_CAPACITY);
+    m_CapacityLimit = samples;
+}
+
 bool CResults::Grow(int i)
 {
-    if (m_GrowthFailed || i >= RESULTS_MAX_CAPACITY) {
+    if (m_GrowthFailed || i >= m_CapacityLimit) {
         m_GrowthFailed = true;
         return false;
     }
     // Doubling keeps the copies to about one per sample over the run.
     const int64_t doubled = std::max<int64_t>(2 * int64_t(m_Capacity), int64_t(m_Capacity) + kMinimumGrowth);
-    const int capacity = int(std::min<int64_t>(std::max<int64_t>(doubled, int64_t(i) + 1), RESULTS_MAX_CAPACITY));
+    const int capacity = int(std::min<int64_t>(std::max<int64_t>(doubled, int64_t(i) + 1), m_CapacityLimit));
     std::unique_ptr<CSampleArrays> grown;
     try {
         m_Arrays.reserve(m_Arrays.size() + 1);
@@ -207,7 +213,7 @@ const int* CResults::GetDivisions() const { return const_cast<CResults*>(this)->
 
 bool CResults::TakeSampleSlot(const CResultsSampling& options, float timeStep, float distance)
 {
-    if (!m_Allocated || m_LapFinished)
+    if (!m_Allocated || m_LapEnded)
         return false;
     bool due = false;
     if (options.byInterval) {
@@ -229,7 +235,7 @@ bool CResults::TakeSampleSlot(const CResultsSampling& options, float timeStep, f
 
 void CResults::StoreSample(const CResultSample& sample)
 {
-    if (!m_Allocated || m_LapFinished || m_SampleIndex < 0)
+    if (!m_Allocated || m_LapEnded || m_SampleIndex < 0)
         return;
     const int i = m_SampleIndex;
     // The index moves on whether or not the sample found room: the lap's count then tells that it lost one.
@@ -270,7 +276,7 @@ void CResults::RecordLike(int capacity, bool allocated, bool lapFinished)
         Free();
     else if (!m_Allocated || m_Capacity < capacity)
         Allocate(capacity);
-    m_LapFinished = allocated && lapFinished;
+    m_LapEnded = allocated && lapFinished;
 }
 
 void CResults::RestartSamples(float overshootTime)
@@ -296,9 +302,14 @@ void CResults::FinishLap(const CLapSummary& summary)
     // A store sized for none holds a lap that lost none.
     const int held = std::min(m_SampleIndex, m_Capacity);
     m_LapCut = m_Allocated && m_SampleIndex > m_Capacity;
+    m_LapEnded = m_Allocated;
+    if (m_LapCut) {
+        // Its samples end before the lap did: no lap to show, save or time.
+        count = 0;
+        return;
+    }
     count = held > 0 ? held - 1 : 0;
     LapSummary = summary;
-    m_LapFinished = m_Allocated;
     if (!m_Allocated || count < 1)
         return;
 

@@ -58,8 +58,14 @@ public:
     void Swap(CResults& other);
 
     // Frees, then makes room for n samples and clears the sampling state. False (and the store empty)
-    // when n is negative or the memory cannot be had. The store grows past n as a run records more.
+    // when n is negative or above the store's limit, or the memory cannot be had. The store grows past n
+    // as a run records more, up to its limit.
     bool Allocate(int n);
+    // The most samples the store holds: RESULTS_MAX_CAPACITY unless set lower (a test reaches the end
+    // of the store with a short lap so). The limit belongs to the store object: Free, Allocate and Swap
+    // keep it.
+    void SetCapacityLimit(int samples);
+    int GetCapacityLimit() const { return m_CapacityLimit; }
     bool IsAllocated() const { return m_Allocated; }
     // Samples the arrays hold. A run dialog may read it, and the arrays, while the run grows them on
     // another thread: a sample below the capacity it read is in the arrays it reads after.
@@ -93,7 +99,7 @@ public:
     // The sampling decision of one step, which advances the sampling state: true when a sample is due.
     bool TakeSampleSlot(const CResultsSampling& options, float timeStep, float distance);
     // Writes `sample` at the next sample index, growing the arrays when they are full, and advances the
-    // index. A sample beyond RESULTS_MAX_CAPACITY, or beyond the memory to be had, is lost (and the store
+    // index. A sample beyond the store's limit, or beyond the memory to be had, is lost (and the store
     // grows no more until it is allocated again); the lap then does not hold all its samples.
     void StoreSample(const CResultSample& sample);
     // At a start-line crossing: samples restart at 0, with the time the car ran past the line.
@@ -104,7 +110,7 @@ public:
     void GetSample(int i, CResultSample& out) const;
     void PutSample(int i, const CResultSample& sample);
     // A store that records as `other` does: allocated with at least its capacity (afresh, empty, when it
-    // has less) or not at all, and the timed lap finished or not as there.
+    // has less) or not at all, and the timed lap ended or not as there.
     void RecordLike(int capacity, bool allocated, bool lapFinished);
     CResultsSamplingState GetSamplingState() const;
     void SetSamplingState(const CResultsSamplingState& state);
@@ -113,10 +119,13 @@ public:
     // brake and throttle channels tidied. The lap's samples are then kept: nothing more is recorded
     // until the store is allocated again (the step that crosses the line would otherwise overwrite
     // the lap's first sample). The count covers the samples held, and is 0, as in an empty store, for a
-    // lap without one: never a count the side file's writer refuses.
+    // lap without one: never a count the side file's writer refuses. A lap that lost samples is no
+    // finished lap: it gets no count and no summary, and its store shows what a run stopped before the
+    // lap's end shows.
     void FinishLap(const CLapSummary& summary);
-    bool IsLapFinished() const { return m_LapFinished; }
-    // False when the finished lap lost samples (StoreSample): its record ends before the lap does.
+    // The timed lap ended with all its samples held.
+    bool IsLapFinished() const { return m_LapEnded && !m_LapCut; }
+    // False when the timed lap ended having lost samples (StoreSample): its record ended before the lap did.
     bool HoldsWholeLap() const { return !m_LapCut; }
 
     // The side file: 0, or 80 at the first failed write (also when there is no sample to write).
@@ -157,9 +166,10 @@ private:
 
     int m_SampleIndex;
     int m_Capacity;        // m_Current's
+    int m_CapacityLimit = RESULTS_MAX_CAPACITY;
     bool m_Allocated;
-    bool m_LapFinished;
-    bool m_LapCut;         // the finished lap lost samples
+    bool m_LapEnded;       // the timed lap ended: nothing more is recorded
+    bool m_LapCut;         // the timed lap ended having lost samples
     bool m_GrowthFailed;   // a sample found no room: the store grows no more
     float m_TimeSinceSample;
     int m_LastDistanceStep;

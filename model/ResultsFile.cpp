@@ -160,7 +160,7 @@ int CResults::ReadFile(FILE* file)
     // Older files end before the run time.
     if (!ReadAll(&RunTime, sizeof RunTime, 1, file))
         RunTime = 0;
-    m_LapFinished = true;
+    m_LapEnded = true;
     return 0;
 }
 

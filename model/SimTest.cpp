@@ -326,7 +326,8 @@ void SizeRunResults(CRunDocument* doc)
 {
     const CResultsSampling options{doc->m_SaveByInterval, doc->m_SaveInterval, doc->m_SaveByDistance,
                                    doc->m_SaveDistance};
-    doc->m_Results.Allocate(ResultsCapacity(options, doc->m_RaceLine.m_EstimatedTotalTime, doc->m_Track.m_Length));
+    const int capacity = ResultsCapacity(options, doc->m_RaceLine.m_EstimatedTotalTime, doc->m_Track.m_Length);
+    doc->m_Results.Allocate(std::min(capacity, doc->m_Results.GetCapacityLimit()));
 }
 
 int RunRecord(CRunContext& run, int i)

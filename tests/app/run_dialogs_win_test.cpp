@@ -11,11 +11,13 @@
 #include "SimRunDlg_win.h"
 #include "SimTest.h"
 #include "harness/Harness.h"
+#include "model/TrackFixtures.h"
 
 #include <commctrl.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -107,6 +109,41 @@ TEST(ProgressRun, RunsTwoLapsToTheEndAndFillsTheResultsWithTheRunTime)
     EXPECT_EQ(nullptr, g_AI.m_pDoc) << "a closed document leaves the simulator no dangling pointer";
 }
 
+// A run whose timed lap outgrows the results store fails with its reason, and the document keeps what
+// every failed run leaves: no lap in its tables, no side file when it is saved, no results when it is
+// opened again. The lap once stayed as finished with the samples that fitted and the whole lap's summary,
+// and was saved and opened again so. The store's limit comes down to a thousand samples, a sixth of this
+// lap, which meets it as a lap of more than two million samples meets the real one.
+TEST(ProgressRun, ALapThatOutgrowsTheResultsStoreFailsAndLeavesNothingToShowOrSave)
+{
+    MessageBoxRecorder recorder;
+    std::unique_ptr<CCorvaneDoc> doc(new CCorvaneDoc);
+    BuildDocument(*doc, kCrxLoudon);
+    track_fixtures::MakeCircleCourse(doc->m_Track, 600.0f);
+    doc->m_SaveRunData = 1;
+    doc->GetRunDocument()->m_Results.SetCapacityLimit(1000);
+    ASSERT_TRUE(doc->RunSimulation(true));
+    EXPECT_EQ(RUN_RESULTS_LOST, g_RunFailure) << GetRunFailureText(g_RunFailure);
+    ASSERT_FALSE(recorder.Boxes().empty());
+    EXPECT_NE(std::string::npos, recorder.Boxes().back().text.find("The lap's results did not fit in memory."))
+        << recorder.Boxes().back().text;
+    const CResults& results = doc->m_Results;
+    EXPECT_FALSE(results.IsLapFinished());
+    EXPECT_EQ(0, doc->GetSampleCount());
+    EXPECT_EQ(0.0f, results.LapSummary.lapTime);
+
+    const std::string path = DocTempPath("outgrown_store.cvn");
+    const std::string side = path.substr(0, path.size() - 1) + "d";
+    std::remove(side.c_str());
+    ASSERT_TRUE(doc->OnSaveDocument(path.c_str()));
+    EXPECT_FALSE(Exists(side));
+    CCorvaneDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(path.c_str()));
+    EXPECT_EQ(0, reopened.GetSampleCount());
+    EXPECT_FALSE(reopened.m_Results.IsLapFinished());
+    EXPECT_EQ(0.0f, reopened.m_Results.LapSummary.lapTime);
+    std::remove(path.c_str());
+}
 
 // The stepping happens on the worker: while the dialog's own thread does nothing at all, the car moves
 // (forwards, or back to an earlier snapshot while the lap search looks for a braking point).

@@ -113,3 +113,26 @@ TEST(LapRunResults, ALapFarSlowerThanItsEstimateIsRecordedToItsEnd)
     ASSERT_GT(g_AI.s.bestlap_time, RESULTS_CAPACITY_MARGIN * estimate) << "estimate " << estimate << " s";
     ExpectRecordToTheLapsEnd(*doc);
 }
+
+// A lap whose samples outgrow the store fails, and leaves what every failed run leaves: no lap to show or
+// save. It once kept the samples that fitted with the whole lap's summary, as a finished lap.
+TEST(LapRunResults, ALapThatOutgrowsTheStoreFailsAndLeavesNoLap)
+{
+    const int kLimit = 1000;
+    auto doc = circle_run::CircleRun(600.0f);
+    doc->m_Results.SetCapacityLimit(kLimit);
+    ASSERT_TRUE(SimInit(doc.get()));
+    SizeRunResults(doc.get());
+    ASSERT_EQ(kLimit, doc->m_Results.GetCapacity()) << "the lap's estimate needs more";
+    long guard = 0;
+    while (SimStep() && ++guard < 4000000) {
+    }
+    EXPECT_EQ(STATUS_RUN_FAILED, g_RunStatus);
+    EXPECT_EQ(RUN_RESULTS_LOST, g_RunFailure) << GetRunFailureText(g_RunFailure);
+    CResults taken;
+    doc->HandResultsTo(taken);
+    EXPECT_FALSE(taken.IsLapFinished());
+    EXPECT_EQ(0, taken.count);
+    EXPECT_EQ(0.0f, taken.LapSummary.lapTime);
+    EXPECT_EQ(0.0f, taken.LapSummary.topSpeed);
+}

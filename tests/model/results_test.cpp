@@ -176,9 +176,9 @@ TEST(Results, AStoreThatIsFullGrowsAndKeepsEverySample)
     EXPECT_EQ(1000.0f * CHANNEL_SPEED + 2000.0f, results.GetChannel(CHANNEL_SPEED)[199]);
 }
 
-// Past the most samples a store holds a sample is lost: the lap says so, and its count stays one the side
-// file's writer takes.
-TEST(Results, ALapThatLostSamplesSaysSoAndKeepsAWritableCount)
+// Past the most samples a store holds a sample is lost, and the lap that lost it is no finished lap: the
+// lap once kept its first samples with the whole lap's summary, and the document showed and saved them.
+TEST(Results, ALapThatLostSamplesEndsWithoutALapToShow)
 {
     CResults results;
     ASSERT_TRUE(results.Allocate(5));
@@ -187,15 +187,49 @@ TEST(Results, ALapThatLostSamplesSaysSoAndKeepsAWritableCount)
     RecordedSteps(results, kEvery10ms, 20, kStep1000Hz, 0.1f);
     EXPECT_EQ(RESULTS_MAX_CAPACITY + 2, results.GetSampleIndex());
     EXPECT_EQ(5, results.GetCapacity());
-    results.FinishLap(CLapSummary{});
+    results.FinishLap(CLapSummary{5352.663f, 9.4f, 12.0f, 9000.0f});
     EXPECT_FALSE(results.HoldsWholeLap());
-    EXPECT_EQ(4, results.count);
+    EXPECT_FALSE(results.IsLapFinished());
+    EXPECT_EQ(0, results.count);
+    EXPECT_EQ(0.0f, results.LapSummary.lapTime);
+    EXPECT_EQ(0.0f, results.LapSummary.topEngineSpeed);
+    // The run is over: nothing more is recorded.
+    results.RestartSamples(0.0f);
+    EXPECT_TRUE(RecordedSteps(results, kEvery10ms, 30, kStep1000Hz, 0.1f).empty());
     // Allocated again, the store records and grows as before.
     ASSERT_TRUE(results.Allocate(1));
     RecordedSteps(results, kEvery10ms, 30, kStep1000Hz, 0.1f);
     results.FinishLap(CLapSummary{});
     EXPECT_TRUE(results.HoldsWholeLap());
+    EXPECT_TRUE(results.IsLapFinished());
     EXPECT_EQ(2, results.count);
+}
+
+// A lower limit is reached as the real one is: the store grows up to it and no further, a larger size is
+// refused, and the limit stays with the store through Free, Allocate and Swap.
+TEST(Results, AStoreGrowsUpToItsLimitAndKeepsIt)
+{
+    CResults results;
+    EXPECT_EQ(RESULTS_MAX_CAPACITY, results.GetCapacityLimit());
+    results.SetCapacityLimit(50);
+    EXPECT_FALSE(results.Allocate(51));
+    EXPECT_FALSE(results.IsAllocated());
+    ASSERT_TRUE(results.Allocate(5));
+    RecordedSteps(results, kEvery10ms, 600, kStep1000Hz, 0.1f);
+    EXPECT_EQ(60, results.GetSampleIndex());
+    EXPECT_EQ(50, results.GetCapacity());
+    EXPECT_EQ(1000.0f * CHANNEL_SPEED + 500.0f, results.GetChannel(CHANNEL_SPEED)[49]);
+    results.FinishLap(CLapSummary{});
+    EXPECT_FALSE(results.HoldsWholeLap());
+
+    CResults other;
+    ASSERT_TRUE(other.Allocate(80));
+    results.Swap(other);
+    EXPECT_EQ(80, results.GetCapacity());
+    EXPECT_EQ(50, results.GetCapacityLimit());
+    EXPECT_EQ(RESULTS_MAX_CAPACITY, other.GetCapacityLimit());
+    results.Free();
+    EXPECT_EQ(50, results.GetCapacityLimit());
 }
 
 TEST(Results, ARestoredSamplingStateRewritesTheSamplesOfTheReplayedSteps)
