@@ -2,7 +2,7 @@
 #include "RunDisplay.h"
 
 #include "shell/NumberFormat.h"
-#include "Results.h"
+#include "ResultSample.h"
 #include "RunDialogIds.h"
 #include "SimTest.h"
 #include "Units.h"
@@ -84,9 +84,9 @@ void LiveRunPeaks::Take(float maxSpeed, float maxRpm)
     rpm = std::fmax(rpm, maxRpm);
 }
 
-void BuildLiveReadouts(const CResults& results, int sample, const LiveRunFacts& facts, std::vector<DialogText>& out)
+void BuildLiveReadouts(const CResultSample& sample, const LiveRunFacts& facts, std::vector<DialogText>& out)
 {
-    auto value = [&](int channel) { return results.GetChannel(channel)[sample]; };
+    auto value = [&](int channel) { return sample.Channel(channel); };
     CString text;
     FormatElapsedTime(facts.elapsedMs, text);
     Add(out, IDC_SIM_RUN_TIME, text);

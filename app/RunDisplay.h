@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class CResults;
+struct CResultSample;
 
 // One text for one dialog item.
 struct DialogText {
@@ -55,9 +55,8 @@ struct LiveRunPeaks {
     // Takes the simulator's peaks; a value that is not a number leaves a peak as it was.
     void Take(float maxSpeed, float maxRpm);
 };
-// Every read-out of the live dialog from sample `sample` of the results (which must hold it).
-void BuildLiveReadouts(const CResults& results, int sample, const LiveRunFacts& facts,
-                       std::vector<DialogText>& out);
+// Every read-out of the live dialog from the run's newest sample.
+void BuildLiveReadouts(const CResultSample& sample, const LiveRunFacts& facts, std::vector<DialogText>& out);
 // "OG" for a total slip of exactly 1000, else "%2.3f".
 CString SlipTotalText(float slip);
 

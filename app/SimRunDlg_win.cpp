@@ -235,35 +235,38 @@ void CSimRunDlg::OnPaint()
     CPaintDC dc(this);
     if (!m_TrackDC.m_hDC)
         return;
-    const int i = m_pResults->GetSampleIndex() - 1;
-    if (i < 0 || i >= m_pResults->GetCapacity() || m_pResults->GetChannel(CHANNEL_BRAKE)[i] < 0.0f)
+    // The worker writes and rewrites the store's arrays meanwhile: only its newest sample, taken whole, is
+    // drawn.
+    int i = 0;
+    CResultSample sample;
+    if (!m_pResults->ReadNewestSample(i, sample) || sample.Channel(CHANNEL_BRAKE) < 0.0f)
         return;
     m_SampleIndex = i;
     if (!m_bRunning) {
         m_pResults->RunTime = static_cast<int>(::GetTickCount() - g_RunStartTick);
         EndDialog(IDOK);
     }
-    DrawTrackPane(dc, i);
+    DrawTrackPane(dc, sample);
     if (m_bPaused)
         return;
     for (int axle = 0; axle < 2; ++axle) {
-        DrawAxlePane(axle, i);
+        DrawAxlePane(axle, sample);
         const CRect& r = m_AxleRects[axle];
         dc.BitBlt(r.left, r.top, r.Width(), r.Height(), &m_AxleDC, 0, 0, SRCCOPY);
     }
-    DrawGGPane(i);
+    DrawGGPane(sample);
     dc.BitBlt(m_GGRect.left, m_GGRect.top, m_GGRect.Width(), m_GGRect.Height(), &m_GGDC, 0, 0, SRCCOPY);
-    WriteReadouts(i);
-    DrawGauges(dc, i);
+    WriteReadouts(sample);
+    DrawGauges(dc, sample);
 }
 
-void CSimRunDlg::WriteReadouts(int sample)
+void CSimRunDlg::WriteReadouts(const CResultSample& sample)
 {
     m_Peaks.Take(g_AI.s.MaxSpeed, g_AI.s.MaxRPM);
     const LiveRunFacts facts{static_cast<unsigned>(::GetTickCount() - g_RunStartTick), g_RunStatus,
                              m_pDoc->m_Track.m_Length, m_Peaks.speed, m_Peaks.rpm};
     std::vector<DialogText> texts;
-    BuildLiveReadouts(*m_pResults, sample, facts, texts);
+    BuildLiveReadouts(sample, facts, texts);
     m_ShownTexts.resize(texts.size());
     for (size_t k = 0; k < texts.size(); ++k) {
         if (m_ShownTexts[k] == texts[k].text && !m_ShownTexts[k].IsEmpty())
@@ -273,17 +276,16 @@ void CSimRunDlg::WriteReadouts(int sample)
     }
 }
 
-void CSimRunDlg::DrawGauges(CDC& screen, int sample)
+void CSimRunDlg::DrawGauges(CDC& screen, const CResultSample& sample)
 {
-    const CResults& r = *m_pResults;
     m_ThrottleGauge.SetRange(kThrottleGauge, 0.0f, 100.0f);
-    m_ThrottleGauge.SetValues(0.0f, r.GetChannel(CHANNEL_THROTTLE)[sample]);
+    m_ThrottleGauge.SetValues(0.0f, sample.Channel(CHANNEL_THROTTLE));
     m_ThrottleGauge.Draw(&screen);
     m_BrakeGauge.SetRange(kBrakeGauge, 0.0f, 100.0f);
-    m_BrakeGauge.SetValues(0.0f, r.GetChannel(CHANNEL_BRAKE)[sample]);
+    m_BrakeGauge.SetValues(0.0f, sample.Channel(CHANNEL_BRAKE));
     m_BrakeGauge.Draw(&screen);
     m_SteerGauge.SetRange(kSteerGauge, -45.0f, 45.0f);
-    m_SteerGauge.SetValues(0.0f, -r.GetChannel(CHANNEL_STEER)[sample]);
+    m_SteerGauge.SetValues(0.0f, -sample.Channel(CHANNEL_STEER));
     m_SteerGauge.Draw(&screen);
 }
 

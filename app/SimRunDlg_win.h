@@ -14,6 +14,7 @@
 
 struct CRunDocument;
 class CResults;
+struct CResultSample;
 class CSimRunDlg;
 
 struct SimRunThreadParams {
@@ -56,11 +57,11 @@ private:
     void CreatePaneDC(CDC& dc, CBitmap& bitmap, CBitmap*& old, const CRect& rect);
     void ReadSlider();
     void InvalidatePanes();
-    void DrawTrackPane(CDC& screen, int sample);
-    void DrawAxlePane(int axle, int sample);
-    void DrawGGPane(int sample);
-    void WriteReadouts(int sample);
-    void DrawGauges(CDC& screen, int sample);
+    void DrawTrackPane(CDC& screen, const CResultSample& sample);
+    void DrawAxlePane(int axle, const CResultSample& sample);
+    void DrawGGPane(const CResultSample& sample);
+    void WriteReadouts(const CResultSample& sample);
+    void DrawGauges(CDC& screen, const CResultSample& sample);
 
     CRunDocument* m_pDoc;
     std::atomic<int> m_bRunning;

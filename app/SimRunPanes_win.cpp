@@ -39,13 +39,13 @@ void DrawFramedTitle(CDC& dc, int width, int top, const char* title, COLORREF co
 
 }  // namespace
 
-void CSimRunDlg::DrawTrackPane(CDC& screen, int sample)
+void CSimRunDlg::DrawTrackPane(CDC& screen, const CResultSample& sample)
 {
     CTrack& track = m_pDoc->m_Track;
     track.SetViewRect(m_TrackRect);
     track.SetScale(m_TrackScale);
-    const CVector3 position = m_pResults->GetPositions()[sample];
-    const CVector3 angles = m_pResults->GetAngles()[sample];
+    const CVector3 position = sample.position;
+    const CVector3 angles = sample.angles;
     if (m_bFollowCar == 1)
         track.SetViewCenterXY(position.x, position.y);
     else
@@ -55,7 +55,7 @@ void CSimRunDlg::DrawTrackPane(CDC& screen, int sample)
 
     const CSuspension& susp = m_pDoc->m_Suspension;
     float left = 0.0f, right = 0.0f;
-    m_pDoc->m_Steer.GetWheelAngles(m_pResults->GetChannel(CHANNEL_STEER)[sample] * kSteerChannelToRad,
+    m_pDoc->m_Steer.GetWheelAngles(sample.Channel(CHANNEL_STEER) * kSteerChannelToRad,
                                    m_pDoc->m_Vehicle, &left, &right);
     track.DrawCar(m_TrackDC.m_hDC, position, angles.z, (left + susp.m_Tires[LF].m_StaticToe) * kDegreesToRadians,
                   (right + susp.m_Tires[RF].m_StaticToe) * kDegreesToRadians,
@@ -65,7 +65,7 @@ void CSimRunDlg::DrawTrackPane(CDC& screen, int sample)
                   SRCCOPY);
 }
 
-void CSimRunDlg::DrawAxlePane(int axle, int sample)
+void CSimRunDlg::DrawAxlePane(int axle, const CResultSample& sample)
 {
     CDC& dc = m_AxleDC;
     const int w = m_AxleRects[axle].Width(), h = m_AxleRects[axle].Height();
@@ -93,9 +93,8 @@ void CSimRunDlg::DrawAxlePane(int axle, int sample)
     dc.RoundRect(px(xr), py(-tr.m_Diameter), px(xr + tr.m_Width), py(0.0f), kTireCorner, kTireCorner);
 
     // Travel left to each wheel: the geometry's travel less the sample's compression, above the wheel centre.
-    const CResults& r = *m_pResults;
-    const float ql = r.GetChannel(CornerChannelId(leftCorner, CORNER_COMPRESSION))[sample];
-    const float qr = r.GetChannel(CornerChannelId(rightCorner, CORNER_COMPRESSION))[sample];
+    const float ql = sample.Channel(CornerChannelId(leftCorner, CORNER_COMPRESSION));
+    const float qr = sample.Channel(CornerChannelId(rightCorner, CORNER_COMPRESSION));
     const int topLeft = py(-tl.m_Diameter / 2.0f - (susp.m_Geometry[leftCorner].m_MaxTravel - ql));
     const int topRight = py(-tr.m_Diameter / 2.0f - (susp.m_Geometry[rightCorner].m_MaxTravel - qr));
     dc.FillRect(CRect(px(xl), topLeft, px(xl) + kTravelBarWidth, py(-tl.m_Diameter / 2.0f)), &m_TravelBrush);
@@ -112,8 +111,8 @@ void CSimRunDlg::DrawAxlePane(int axle, int sample)
     ::GetTextExtentPoint32A(dc.m_hDC, "Right", 5, &text);
     const int th = text.cy;
     const int leftTop = py(-tl.m_Diameter) / 2, rightTop = py(-tr.m_Diameter) / 2;
-    const float loads[2] = {std::fabs(r.GetChannel(CornerChannelId(leftCorner, CORNER_VERTICAL_LOAD))[sample]),
-                            std::fabs(r.GetChannel(CornerChannelId(rightCorner, CORNER_VERTICAL_LOAD))[sample])};
+    const float loads[2] = {std::fabs(sample.Channel(CornerChannelId(leftCorner, CORNER_VERTICAL_LOAD))),
+                            std::fabs(sample.Channel(CornerChannelId(rightCorner, CORNER_VERTICAL_LOAD)))};
     CString load;
     dc.TextOut(3, leftTop - th, "Left", 4);
     load.Format("%.1f lb", loads[0]);
@@ -141,7 +140,7 @@ void CSimRunDlg::DrawAxlePane(int axle, int sample)
     dc.SelectObject(oldBrush);
 }
 
-void CSimRunDlg::DrawGGPane(int sample)
+void CSimRunDlg::DrawGGPane(const CResultSample& sample)
 {
     CDC& dc = m_GGDC;
     const int w = m_GGRect.Width(), h = m_GGRect.Height();
@@ -149,8 +148,8 @@ void CSimRunDlg::DrawGGPane(int sample)
     HGDIOBJ oldBrush = ::SelectObject(dc.m_hDC, ::GetStockObject(HOLLOW_BRUSH));
     CPen* oldPen = dc.SelectObject(&m_GGPen);
     dc.Ellipse(14, 18, w - 14, h - 18);
-    const float lat = m_pResults->GetChannel(CHANNEL_LATERAL_ACC)[sample];
-    const float lon = m_pResults->GetChannel(CHANNEL_LONG_ACC)[sample];
+    const float lat = sample.Channel(CHANNEL_LATERAL_ACC);
+    const float lon = sample.Channel(CHANNEL_LONG_ACC);
     int x = 0, y = 0;
     if (GGLineEnd(w, h, lat, lon, &x, &y)) {
         dc.MoveTo(w / 2, h / 2);

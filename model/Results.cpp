@@ -41,6 +41,7 @@ void CResults::Free()
     for (float& time : TimeInGear)
         time = 0.0f;
     m_Published.store(nullptr, std::memory_order_release);
+    m_Newest.Clear();
     m_Current = nullptr;
     std::vector<std::unique_ptr<CSampleArrays>>().swap(m_Arrays);
     Init();
@@ -65,6 +66,7 @@ void CResults::Swap(CResults& other)
     std::swap(m_Current, other.m_Current);
     m_Published.store(m_Current, std::memory_order_release);
     other.m_Published.store(other.m_Current, std::memory_order_release);
+    m_Newest.Swap(other.m_Newest);
     std::swap(m_SampleIndex, other.m_SampleIndex);
     std::swap(m_Capacity, other.m_Capacity);
     std::swap(m_Allocated, other.m_Allocated);
@@ -249,6 +251,7 @@ void CResults::StoreSample(const CResultSample& sample)
     float* channels = arrays.channels.data();
     for (int id = 1; id <= RESULTS_NUM_CHANNELS; ++id)
         channels[size_t(ChannelSlot(id)) * m_Capacity + i] = sample.Channel(id);
+    m_Newest.Publish(i, sample);
 }
 
 void CResults::GetSample(int i, CResultSample& out) const

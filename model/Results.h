@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ResultSample.h"
+#include "ResultsNewestSample.h"
 #include "ResultsSampling.h"
 
 #include <atomic>
@@ -67,8 +68,9 @@ public:
     void SetCapacityLimit(int samples);
     int GetCapacityLimit() const { return m_CapacityLimit; }
     bool IsAllocated() const { return m_Allocated; }
-    // Samples the arrays hold. A run dialog may read it, and the arrays, while the run grows them on
-    // another thread: a sample below the capacity it read is in the arrays it reads after.
+    // Samples the arrays hold. The capacity and the arrays may be read while the run grows them on
+    // another thread (a sample below the capacity read is in the arrays read after), but the samples in
+    // them are written and rewritten meanwhile: a reader during a run reads ReadNewestSample instead.
     int GetCapacity() const;
 
     // The array of channel id 1..68 (capacity entries); another id is an internal error.
@@ -98,10 +100,15 @@ public:
     }
     // The sampling decision of one step, which advances the sampling state: true when a sample is due.
     bool TakeSampleSlot(const CResultsSampling& options, float timeStep, float distance);
-    // Writes `sample` at the next sample index, growing the arrays when they are full, and advances the
-    // index. A sample beyond the store's limit, or beyond the memory to be had, is lost (and the store
-    // grows no more until it is allocated again); the lap then does not hold all its samples.
+    // Writes `sample` at the next sample index, growing the arrays when they are full, advances the
+    // index and publishes the sample as the newest. A sample beyond the store's limit, or beyond the
+    // memory to be had, is lost (and the store grows no more until it is allocated again); the lap then
+    // does not hold all its samples.
     void StoreSample(const CResultSample& sample);
+    // From any thread, also while the run writes the store: the newest sample StoreSample took since the
+    // store was allocated, whole, and its index. False before the first (or now and then when the run
+    // publishes faster than the copy can be taken).
+    bool ReadNewestSample(int& index, CResultSample& sample) const { return m_Newest.Read(index, sample); }
     // At a start-line crossing: samples restart at 0, with the time the car ran past the line.
     void RestartSamples(float overshootTime);
     int GetSampleIndex() const { return m_SampleIndex; }
@@ -163,6 +170,8 @@ private:
     std::vector<std::unique_ptr<CSampleArrays>> m_Arrays;
     CSampleArrays* m_Current = nullptr;
     std::atomic<CSampleArrays*> m_Published{nullptr};
+
+    CNewestSample m_Newest;
 
     int m_SampleIndex;
     int m_Capacity;        // m_Current's

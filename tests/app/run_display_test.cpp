@@ -1,5 +1,5 @@
 // What the run dialogs show: bar positions, status lines, read-out texts, zoom steps and the G-G line.
-#include "Results.h"
+#include "ResultSample.h"
 #include "RunDialogIds.h"
 #include "RunDisplay.h"
 #include "SimTest.h"
@@ -77,9 +77,6 @@ TEST(RunDisplay, TheProgressValuesAreShownInMphRpmAndGearsCountedFromOne)
 
 TEST(RunDisplay, LiveReadoutsComeFromTheChosenSampleWithTheirOwnFormats)
 {
-    CResults results;
-    ASSERT_TRUE(results.Allocate(4));
-    CResultSample other = {};
     CResultSample sample = {};
     sample.Channel(CHANNEL_LAP_TIME) = 61.005f;
     sample.Channel(CHANNEL_DISTANCE) = 2640.0f;
@@ -93,11 +90,8 @@ TEST(RunDisplay, LiveReadoutsComeFromTheChosenSampleWithTheirOwnFormats)
     sample.Channel(CornerChannelId(RR, CORNER_TOTAL_SLIP)) = 0.5f;
     sample.Channel(CornerChannelId(RR, CORNER_VERTICAL_LOAD)) = 812.346f;
     sample.Channel(CornerChannelId(LF, CORNER_SLIP_ANGLE)) = -2.5f;
-    results.StoreSample(other);
-    results.StoreSample(sample);
-
     std::vector<DialogText> texts;
-    BuildLiveReadouts(results, 1, LiveRunFacts{61005, STATUS_OVERSTEER, 5280.0f, 220.0f, 12000.0f}, texts);
+    BuildLiveReadouts(sample, LiveRunFacts{61005, STATUS_OVERSTEER, 5280.0f, 220.0f, 12000.0f}, texts);
     auto shown = ById(texts);
     EXPECT_EQ(" 1: 1:  5", shown[IDC_SIM_RUN_TIME]);
     EXPECT_EQ("OVERSTEER", shown[IDC_RUN_STATE]);
@@ -120,14 +114,11 @@ TEST(RunDisplay, LiveReadoutsComeFromTheChosenSampleWithTheirOwnFormats)
 
 TEST(RunDisplay, ATrackWithoutLengthShowsNoShareComplete)
 {
-    CResults results;
-    ASSERT_TRUE(results.Allocate(1));
     CResultSample sample = {};
     sample.Channel(CHANNEL_DISTANCE) = 100.0f;
     sample.Channel(CHANNEL_LAP_TIME) = -0.5f;  // before the line: no negative time to split
-    results.StoreSample(sample);
     std::vector<DialogText> texts;
-    BuildLiveReadouts(results, 0, LiveRunFacts{0, STATUS_NO_PROBLEM, 0.0f, 0.0f, 0.0f}, texts);
+    BuildLiveReadouts(sample, LiveRunFacts{0, STATUS_NO_PROBLEM, 0.0f, 0.0f, 0.0f}, texts);
     auto shown = ById(texts);
     EXPECT_EQ("0.0", shown[IDC_SIM_COMPLETE]);
     EXPECT_EQ(" 0: 0:  0", shown[IDC_RUN_ELAPSED]);

@@ -8,12 +8,16 @@
 #include "RunContext.h"
 #include "RunDocument.h"
 #include "SimTest.h"
+#include "StoreReader.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -112,6 +116,34 @@ TEST(LapRunResults, ALapFarSlowerThanItsEstimateIsRecordedToItsEnd)
     // The fixture shows the fault only where the lap outlasts the store's first size.
     ASSERT_GT(g_AI.s.bestlap_time, RESULTS_CAPACITY_MARGIN * estimate) << "estimate " << estimate << " s";
     ExpectRecordToTheLapsEnd(*doc);
+}
+
+// The live run dialog reads the newest sample while the run writes and grows the store, here from a store
+// that starts too small for the lap: the car is always on the circle, never at its centre, where a sample
+// read before it was written put it.
+TEST(LapRunResults, AReaderOnAnotherThreadSeesTheCarOnTheTrackWhileTheStoreGrows)
+{
+    const float kRadius = 600.0f;
+    auto doc = circle_run::CircleRun(kRadius);
+    ASSERT_TRUE(SimInit(doc.get()));
+    ASSERT_TRUE(doc->m_Results.Allocate(4));
+    std::atomic<bool> started{false}, done{false};
+    store_reader::Tally tally;
+    auto onTheCircle = [kRadius](int, const CResultSample& sample) {
+        const float r = std::hypot(sample.position.x, sample.position.y);
+        return std::fabs(r - kRadius) < 100.0f;
+    };
+    std::thread reader = store_reader::Start(doc->m_Results, started, done, tally, onTheCircle);
+    store_reader::WaitUntil(started);
+    long guard = 0;
+    while (SimStep() && ++guard < 4000000) {
+    }
+    done.store(true);
+    reader.join();
+    ASSERT_EQ(STATUS_FINISHED, g_RunStatus) << GetRunFailureText(g_RunFailure);
+    EXPECT_GT(doc->m_Results.GetCapacity(), 1000) << "the store grew during the run";
+    EXPECT_GT(tally.reads, 0);
+    EXPECT_EQ(0, tally.broken) << "of " << tally.reads << " samples read";
 }
 
 // A lap whose samples outgrow the store fails, and leaves what every failed run leaves: no lap to show or

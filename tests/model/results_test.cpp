@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -230,6 +231,42 @@ TEST(Results, AStoreGrowsUpToItsLimitAndKeepsIt)
     EXPECT_EQ(RESULTS_MAX_CAPACITY, other.GetCapacityLimit());
     results.Free();
     EXPECT_EQ(50, results.GetCapacityLimit());
+}
+
+// What a reader on another thread gets: the newest sample the store took, whole, with its index; none
+// before the first, the rewritten one as a replay rewrites, none once the store is emptied or allocated
+// afresh.
+TEST(Results, TheNewestSampleIsTheLastOneStoredWithItsIndex)
+{
+    CResults results;
+    int index = -1;
+    CResultSample newest;
+    EXPECT_FALSE(results.ReadNewestSample(index, newest));
+    ASSERT_TRUE(results.Allocate(2));
+    EXPECT_FALSE(results.ReadNewestSample(index, newest));
+    RecordedSteps(results, kEvery10ms, 45, kStep1000Hz, 0.1f);
+    ASSERT_TRUE(results.ReadNewestSample(index, newest));
+    EXPECT_EQ(3, index);
+    const CResultSample last = TaggedSample(40.0f);
+    EXPECT_EQ(0, std::memcmp(&newest, &last, sizeof newest));
+
+    results.SetSamplingState(CResultsSamplingState{1, 0.0f, 0});
+    RecordedSteps(results, kEvery10ms, 10, kStep1000Hz, 0.1f, 700.0f);
+    ASSERT_TRUE(results.ReadNewestSample(index, newest));
+    EXPECT_EQ(1, index);
+    EXPECT_EQ(710.0f, newest.position.x);
+
+    CResults other;
+    results.Swap(other);
+    EXPECT_FALSE(results.ReadNewestSample(index, newest));
+    ASSERT_TRUE(other.ReadNewestSample(index, newest));
+    EXPECT_EQ(710.0f, newest.position.x);
+    other.Free();
+    EXPECT_FALSE(other.ReadNewestSample(index, newest));
+    ASSERT_TRUE(results.Allocate(4));
+    results.StoreSample(TaggedSample(3.0f));
+    ASSERT_TRUE(results.Allocate(4));
+    EXPECT_FALSE(results.ReadNewestSample(index, newest));
 }
 
 TEST(Results, ARestoredSamplingStateRewritesTheSamplesOfTheReplayedSteps)
