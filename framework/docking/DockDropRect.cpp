@@ -17,6 +17,64 @@ void ResizeSpan(LONG& nStart, LONG& nEnd, int nPoint, int nNewLength)
     nEnd -= (int)(d * (1.0 - ratio));
 }
 
+int CountOtherBars(const VXDockArray& arr, int nRowStart, const VXDockEntry& dragged)
+{
+    int nOthers = 0;
+    for (int i = nRowStart; i >= 0 && i < (int)arr.size() && !arr[i].IsRowBreak(); ++i)
+        if (arr[i].IsBar() && !arr[i].IsSameBar(dragged))
+            ++nOthers;
+    return nOthers;
+}
+
+// The drag rectangle resized to the length the dragged bar's share would give it in the row (with other
+// bars in it) and to the row's thickness.
+CRect ShareOfRow(const VXDockArray& arr, int nRowStart, const VXDropDock& dock, const VXDragBar& drag,
+                 const CRect& rcDrag, CPoint pt)
+{
+    const float fDragShare = ClampShare(drag.entry.fShare);
+    float fSum = 0.0f;
+    int nThickness = 0;
+    BOOL bMet = FALSE;
+    for (int i = nRowStart; i < (int)arr.size() && !arr[i].IsRowBreak(); ++i) {
+        if (!arr[i].IsVisibleBar())
+            continue;
+        if (arr[i].IsSameBar(drag.entry)) {
+            bMet = TRUE;
+            break;
+        }
+        fSum += ClampShare(arr[i].fShare);
+        nThickness = std::max<int>(nThickness, dock.bHorz ? arr[i].size.cy : arr[i].size.cx);
+    }
+    if (!bMet && fSum > 0.0f) {
+        fSum += fDragShare;
+        nThickness = std::max(nThickness, drag.nThickness);
+    }
+    const int nDockLength = dock.bHorz ? dock.rcDock.Width() : dock.rcDock.Height();
+    // With nothing to share by, the bar would take the whole length.
+    float fFraction = fSum > 0.0f ? ClampShare(fDragShare / fSum) : 1.0f;
+    int nLength = (int)(nDockLength * fFraction);
+    return ResizeAroundPoint(rcDrag, pt, dock.bHorz, nLength, nThickness);
+}
+
+// The feedback worked out afresh for the row.
+CRect FreshDropRect(const VXDockArray& arr, int nRowStart, const VXDropDock& dock, const VXDragBar& drag,
+                    const CRect& rcDrag, CPoint pt, int nOthers)
+{
+    if (drag.bKeepsRect)
+        return rcDrag;
+    if (nOthers > 0)
+        return ShareOfRow(arr, nRowStart, dock, drag, rcDrag, pt);
+    CRect rc = rcDrag;
+    if (dock.bHorz) {
+        rc.left = dock.rcDock.left;
+        rc.right = dock.rcDock.right;
+    } else {
+        rc.top = dock.rcDock.top;
+        rc.bottom = dock.rcDock.bottom;
+    }
+    return rc;
+}
+
 }  // namespace
 
 CRect ResizeAroundPoint(const CRect& rcDrag, CPoint pt, BOOL bHorz, int nLength, int nThickness)
@@ -32,56 +90,19 @@ CRect ResizeAroundPoint(const CRect& rcDrag, CPoint pt, BOOL bHorz, int nLength,
     return rc;
 }
 
-CRect CalcDropRect(const VXDockArray& arr, int nRowStart, BOOL bHorz, const CRect& rcDock, const VXDragBar& drag,
+CRect CalcDropRect(const VXDockArray& arr, int nRowStart, const VXDropDock& dock, const VXDragBar& drag,
                    const CRect& rcDrag, CPoint pt, VXDropTrack& track)
 {
-    int nOthers = 0;
-    for (int i = nRowStart; i >= 0 && i < (int)arr.size() && !arr[i].IsRowBreak(); ++i)
-        if (arr[i].IsBar() && !arr[i].IsSameBar(drag.entry))
-            ++nOthers;
-
+    const int nOthers = CountOtherBars(arr, nRowStart, drag.entry);
+    const BOOL bSameRow = nRowStart == track.nLastRow && dock.pDock == track.pLastDock;
     CRect rc;
-    if (nOthers == 0 || nRowStart != track.nLastRow) {
-        rc = rcDrag;
-        if (!drag.bKeepsRect) {
-            if (nOthers == 0) {
-                if (bHorz) {
-                    rc.left = rcDock.left;
-                    rc.right = rcDock.right;
-                } else {
-                    rc.top = rcDock.top;
-                    rc.bottom = rcDock.bottom;
-                }
-            } else {
-                const float fDragShare = ClampShare(drag.entry.fShare);
-                float fSum = 0.0f;
-                int nThickness = 0;
-                BOOL bMet = FALSE;
-                for (int i = nRowStart; i < (int)arr.size() && !arr[i].IsRowBreak(); ++i) {
-                    if (!arr[i].IsVisibleBar())
-                        continue;
-                    if (arr[i].IsSameBar(drag.entry)) {
-                        bMet = TRUE;
-                        break;
-                    }
-                    fSum += ClampShare(arr[i].fShare);
-                    nThickness = std::max<int>(nThickness, bHorz ? arr[i].size.cy : arr[i].size.cx);
-                }
-                if (!bMet && fSum > 0.0f) {
-                    fSum += fDragShare;
-                    nThickness = std::max(nThickness, drag.nThickness);
-                }
-                const int nDockLength = bHorz ? rcDock.Width() : rcDock.Height();
-                // With nothing to share by, the bar would take the whole length.
-                float fFraction = fSum > 0.0f ? ClampShare(fDragShare / fSum) : 1.0f;
-                int nLength = (int)(nDockLength * fFraction);
-                rc = ResizeAroundPoint(rcDrag, pt, bHorz, nLength, nThickness);
-            }
-        }
-    } else {
+    if (nOthers > 0 && bSameRow) {
         rc = track.rcLast;
         rc.OffsetRect(pt.x - track.ptLast.x, pt.y - track.ptLast.y);
+    } else {
+        rc = FreshDropRect(arr, nRowStart, dock, drag, rcDrag, pt, nOthers);
     }
+    track.pLastDock = dock.pDock;
     track.nLastRow = nRowStart;
     track.rcLast = rc;
     track.ptLast = pt;

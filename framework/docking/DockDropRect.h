@@ -4,9 +4,19 @@
 
 #include "docking/DockRowLogic.h"
 
-// What the drag remembers between two feedback rectangles.
+// The dock bar under the outline: pDock only tells one dock bar from another (it is never followed),
+// bHorz its orientation, rcDock its window rectangle.
+struct VXDropDock {
+    const void* pDock = nullptr;
+    BOOL bHorz = TRUE;
+    CRect rcDock;
+};
+
+// What the drag remembers between two feedback rectangles. A row start counts only within the dock bar
+// it was found in: row 1 of one dock bar is not row 1 of another.
 struct VXDropTrack {
-    int nLastRow = -1;  // row start of the last rectangle
+    const void* pLastDock = nullptr;  // the dock bar of the last rectangle
+    int nLastRow = -1;                // row start of the last rectangle in that dock bar
     CRect rcLast;
     CPoint ptLast;
 };
@@ -19,11 +29,12 @@ struct VXDragBar {
     BOOL bKeepsRect = FALSE;
 };
 
-// nRowStart: the row the bar would join (the row start of FindInsertPos's position). rcDock: the dock
-// bar's window rectangle, rcDrag and pt the drag rectangle and the point, all in one coordinate system.
-// Each row bar's thickness is its entry's size across (height in a horizontal dock bar, else width).
-// Shares are clamped to [0, 1]; a share sum of 0 gives the whole length, a drag length of 0 no shift.
-CRect CalcDropRect(const VXDockArray& arr, int nRowStart, BOOL bHorz, const CRect& rcDock, const VXDragBar& drag,
+// arr: the dock bar's array; nRowStart: the row the bar would join (the row start of FindInsertPos's
+// position). The dock bar's rectangle, rcDrag and pt (the drag rectangle and the point) are in one
+// coordinate system. Each row bar's thickness is its entry's size across (height in a horizontal dock
+// bar, else width). Shares are clamped to [0, 1]; a share sum of 0 gives the whole length, a drag length
+// of 0 no shift. Over the same row of the same dock bar as last time the last rectangle follows the point.
+CRect CalcDropRect(const VXDockArray& arr, int nRowStart, const VXDropDock& dock, const VXDragBar& drag,
                    const CRect& rcDrag, CPoint pt, VXDropTrack& track);
 
 // Resizes rcDrag to nLength along and nThickness across, keeping the point at the same relative place.

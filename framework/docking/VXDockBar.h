@@ -53,10 +53,11 @@ public:
     virtual int InsertAtPos(CControlBar* pBar, int nCol, int nRow);
     virtual int InsertNewFirstRow(CControlBar* pBar);
     virtual int InsertBarAt(int nPos, CControlBar* pBar);
-    // The feedback rectangle of a bar dragged over this dock bar (screen coordinates); the last row,
-    // rectangle and point carry over from one call to the next during a drag (start with row -1).
+    // The feedback rectangle of a bar dragged over this dock bar (screen coordinates); the last dock bar,
+    // row, rectangle and point carry over from one call to the next during a drag (start with row -1).
+    // The last row counts only when it was found in this dock bar.
     virtual CRect CalcDropRect(CControlBar* pBar, const CRect& rectDrag, int x, int y, int& nLastRow,
-                               CRect& rectLast, CPoint& ptLast);
+                               CRect& rectLast, CPoint& ptLast, const CDockBar*& pLastDockBar);
     virtual void MoveSizer(VXDockBarSizer* pSizer, int nDelta);
 
     // ---- docking and taking bars out (these hide the class library's versions) ----

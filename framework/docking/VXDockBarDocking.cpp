@@ -285,10 +285,14 @@ BOOL VXDockBar::RemoveControlBar(CControlBar* pBar, int nPosExclude, int)
 // ---- drop feedback, rows, expanding ----
 
 CRect VXDockBar::CalcDropRect(CControlBar* pBar, const CRect& rectDrag, int x, int y, int& nLastRow, CRect& rectLast,
-                              CPoint& ptLast)
+                              CPoint& ptLast, const CDockBar*& pLastDockBar)
 {
     ASSERT(pBar != nullptr);
     const BOOL bHorz = IsHorzDockBar();
+    VXDropDock dock;
+    dock.pDock = this;
+    dock.bHorz = bHorz;
+    GetWindowRect(&dock.rcDock);
     VXDockArray arr = BuildDockArray();
     CRect rectClient(rectDrag);
     ScreenToClient(&rectClient);
@@ -307,13 +311,13 @@ CRect VXDockBar::CalcDropRect(CControlBar* pBar, const CRect& rectDrag, int x, i
         if (e.IsBar() && e.pBar)
             e.size = static_cast<CControlBar*>(e.pBar)->CalcDynamicLayout(-1, bHorz ? (LM_HORZ | LM_HORZDOCK)
                                                                                      : LM_VERTDOCK);
-    CRect rectDock;
-    GetWindowRect(&rectDock);
     VXDropTrack track;
+    track.pLastDock = pLastDockBar;
     track.nLastRow = nLastRow;
     track.rcLast = rectLast;
     track.ptLast = ptLast;
-    CRect result = ::CalcDropRect(arr, nRowStart, bHorz, rectDock, drag, rectDrag, CPoint(x, y), track);
+    CRect result = ::CalcDropRect(arr, nRowStart, dock, drag, rectDrag, CPoint(x, y), track);
+    pLastDockBar = this;
     nLastRow = track.nLastRow;
     rectLast = track.rcLast;
     ptLast = track.ptLast;

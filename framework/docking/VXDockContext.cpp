@@ -54,7 +54,7 @@ BOOL HitsBottom(int nHit) { return nHit == HTBOTTOM || nHit == HTBOTTOMLEFT || n
 
 VXDockContext::VXDockContext(CControlBar* pBar)
     : CDockContext(pBar), m_rectLastDrop(0, 0, 0, 0), m_ptDragStart(0, 0), m_ptLastDrop(0, 0), m_nLastDropRow(-1),
-      m_bPrevFloating(FALSE)
+      m_pLastDropDockBar(nullptr), m_bPrevFloating(FALSE)
 {
     m_sizeMinFloat = CSize(::GetSystemMetrics(SM_CXMENUSIZE) + 2 * ::GetSystemMetrics(SM_CXFRAME) +
                                2 * ::GetSystemMetrics(SM_CXBORDER),
@@ -104,6 +104,7 @@ void VXDockContext::StartDrag(CPoint pt)
     m_bDragging = TRUE;
     m_ptDragStart = pt;
     m_nLastDropRow = -1;
+    m_pLastDropDockBar = nullptr;
     SetPrompt(VX_IDS_PREVENT_DOCKING);
     InitLoop();
 
@@ -206,7 +207,7 @@ void VXDockContext::DrawFocusRect(BOOL bRemoveRect)
             const CRect& outline = (m_dwOverDockStyle & CBRS_ORIENT_VERT) ? m_rectDragVert : m_rectDragHorz;
             if (auto* pVXDockBar = dynamic_cast<VXDockBar*>(pDockBar))
                 rect = pVXDockBar->CalcDropRect(m_pBar, outline, m_ptLast.x, m_ptLast.y, m_nLastDropRow,
-                                                m_rectLastDrop, m_ptLastDrop);
+                                                m_rectLastDrop, m_ptLastDrop, m_pLastDropDockBar);
             else
                 rect = outline;
         }

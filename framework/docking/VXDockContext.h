@@ -51,6 +51,7 @@ public:
     CPoint m_ptDragStart;
     CPoint m_ptLastDrop;
     int m_nLastDropRow;
+    const CDockBar* m_pLastDropDockBar;  // the dock bar whose row m_nLastDropRow is
     BOOL m_bPrevFloating;
     CSize m_sizeMinFloat;
     CSize m_sizeMaxFloat;

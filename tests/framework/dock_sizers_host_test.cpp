@@ -151,12 +151,14 @@ TEST(DockMoveBetweenSizer, SkipsHiddenBarsAndChangesNothingWithoutARow)
 
 // A horizontal dock bar 600 pixels long; the row's bar is 30 thick.
 struct DropFixture {
-    CRect rcDock = CRect(0, 0, 600, 30);
+    VXDropDock dock;
     VXDockArray arr = DockArray("|A|");
     VXDragBar drag;
     VXDropTrack track;
     DropFixture()
     {
+        dock.pDock = &dock;
+        dock.rcDock = CRect(0, 0, 600, 30);
         arr[1].size = CSize(200, 30);
         drag.entry = DockBar('X');
         drag.nThickness = 25;
@@ -167,28 +169,49 @@ TEST(DockDropRect, OverAnEmptyRowAStretchBarSpansTheDockLength)
 {
     DropFixture f;
     f.arr = DockArray("|A||");
-    CRect rc = CalcDropRect(f.arr, 3, TRUE, f.rcDock, f.drag, CRect(100, 50, 180, 80), CPoint(140, 65), f.track);
+    CRect rc = CalcDropRect(f.arr, 3, f.dock, f.drag, CRect(100, 50, 180, 80), CPoint(140, 65), f.track);
     EXPECT_EQ(rc, CRect(0, 50, 600, 80));
     f.drag.bKeepsRect = TRUE;
-    rc = CalcDropRect(f.arr, 3, TRUE, f.rcDock, f.drag, CRect(100, 50, 180, 80), CPoint(140, 65), f.track);
+    rc = CalcDropRect(f.arr, 3, f.dock, f.drag, CRect(100, 50, 180, 80), CPoint(140, 65), f.track);
     EXPECT_EQ(rc, CRect(100, 50, 180, 80));
 }
 
 TEST(DockDropRect, BesideAFullShareBarAStretchBarGetsHalfTheLength)
 {
     DropFixture f;
-    CRect rc = CalcDropRect(f.arr, 1, TRUE, f.rcDock, f.drag, CRect(100, 0, 200, 40), CPoint(150, 20), f.track);
+    CRect rc = CalcDropRect(f.arr, 1, f.dock, f.drag, CRect(100, 0, 200, 40), CPoint(150, 20), f.track);
     EXPECT_EQ(rc, CRect(0, 5, 300, 35));
     // Within the same row the feedback follows the point.
-    rc = CalcDropRect(f.arr, 1, TRUE, f.rcDock, f.drag, CRect(110, 3, 210, 43), CPoint(160, 23), f.track);
+    rc = CalcDropRect(f.arr, 1, f.dock, f.drag, CRect(110, 3, 210, 43), CPoint(160, 23), f.track);
     EXPECT_EQ(rc, CRect(10, 8, 310, 38));
+}
+
+// Row 1 of a left dock bar and row 1 of a top dock bar, each beside a bar of share 1: a drag from one
+// straight into the other gets half of the new row, not the last rectangle moved along.
+TEST(DockDropRect, TheSameRowStartInAnotherDockBarIsAnotherRow)
+{
+    DropFixture top;
+    VXDropDock left;
+    left.pDock = &left;
+    left.bHorz = FALSE;
+    left.rcDock = CRect(0, 30, 40, 437);
+    VXDockArray arrLeft = DockArray("|B|");
+    arrLeft[1].size = CSize(40, 150);
+    const CRect rcHalfLeft(0, 97, 40, 299);  // 203 of 407 along, the point 10 pixels into it
+    CRect rc = CalcDropRect(arrLeft, 1, left, top.drag, CRect(0, 100, 40, 250), CPoint(10, 110), top.track);
+    ASSERT_EQ(rc, rcHalfLeft);
+
+    rc = CalcDropRect(top.arr, 1, top.dock, top.drag, CRect(100, 0, 200, 40), CPoint(150, 20), top.track);
+    EXPECT_EQ(rc, CRect(0, 5, 300, 35));
+    rc = CalcDropRect(arrLeft, 1, left, top.drag, CRect(0, 100, 40, 250), CPoint(10, 110), top.track);
+    EXPECT_EQ(rc, rcHalfLeft);
 }
 
 TEST(DockDropRect, AShareSumOfZeroGivesTheWholeLength)
 {
     DropFixture f;
     f.arr[1].fShare = 0.0f;
-    CRect rc = CalcDropRect(f.arr, 1, TRUE, f.rcDock, f.drag, CRect(100, 0, 200, 40), CPoint(150, 20), f.track);
+    CRect rc = CalcDropRect(f.arr, 1, f.dock, f.drag, CRect(100, 0, 200, 40), CPoint(150, 20), f.track);
     EXPECT_EQ(rc.Width(), 600);
     EXPECT_EQ(rc, CRect(-150, 5, 450, 35));
 }
@@ -198,14 +221,14 @@ TEST(DockDropRect, ABarDraggedWithinItsRowFromTheFrontGetsTheWholeLength)
     DropFixture f;
     f.arr = DockArray("|XA|");  // nothing before the dragged bar to share by
     f.arr[2].size = CSize(200, 30);
-    CRect rc = CalcDropRect(f.arr, 1, TRUE, f.rcDock, f.drag, CRect(100, 0, 200, 40), CPoint(150, 20), f.track);
+    CRect rc = CalcDropRect(f.arr, 1, f.dock, f.drag, CRect(100, 0, 200, 40), CPoint(150, 20), f.track);
     EXPECT_EQ(rc.Width(), 600);
 }
 
 TEST(DockDropRect, ADragRectangleWithoutLengthIsResizedFromItsStart)
 {
     DropFixture f;
-    CRect rc = CalcDropRect(f.arr, 1, TRUE, f.rcDock, f.drag, CRect(100, 20, 100, 20), CPoint(100, 20), f.track);
+    CRect rc = CalcDropRect(f.arr, 1, f.dock, f.drag, CRect(100, 20, 100, 20), CPoint(100, 20), f.track);
     EXPECT_EQ(rc, CRect(100, 20, 400, 50));
 }
 
@@ -214,11 +237,11 @@ TEST(DockDropRect, SharesOutsideZeroToOneAreClamped)
     DropFixture f;
     f.arr[1].fShare = 3.0f;    // counts as 1
     f.drag.entry.fShare = -2;  // counts as 0: no length at all
-    CRect rc = CalcDropRect(f.arr, 1, TRUE, f.rcDock, f.drag, CRect(100, 0, 200, 40), CPoint(150, 20), f.track);
+    CRect rc = CalcDropRect(f.arr, 1, f.dock, f.drag, CRect(100, 0, 200, 40), CPoint(150, 20), f.track);
     EXPECT_EQ(rc.Width(), 0);
     f.track = VXDropTrack();
     f.drag.entry.fShare = 1.0f;
-    rc = CalcDropRect(f.arr, 1, TRUE, f.rcDock, f.drag, CRect(100, 0, 200, 40), CPoint(150, 20), f.track);
+    rc = CalcDropRect(f.arr, 1, f.dock, f.drag, CRect(100, 0, 200, 40), CPoint(150, 20), f.track);
     EXPECT_EQ(rc.Width(), 300);
 }
 

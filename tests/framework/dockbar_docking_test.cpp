@@ -219,13 +219,16 @@ TEST_F(DockBarDocking, DropFeedbackOfAStretchBarShowsTheLengthItsShareWouldGive)
     int nLastRow = -1;
     CRect rectLast;
     CPoint ptLast;
+    const CDockBar* pLastDockBar = nullptr;
     CPoint pt = drag.CenterPoint();
-    CRect feedback = top->CalcDropRect(dragged, drag, pt.x, pt.y, nLastRow, rectLast, ptLast);
+    CRect feedback = top->CalcDropRect(dragged, drag, pt.x, pt.y, nLastRow, rectLast, ptLast, pLastDockBar);
     EXPECT_EQ(rectDock.Width() / 2, feedback.Width());
     EXPECT_EQ(40, feedback.Height());  // the row's thickest bar
     EXPECT_EQ(1, nLastRow);
+    EXPECT_EQ(top, pLastDockBar);
     // Within the same row the feedback only follows the mouse.
-    CRect moved = top->CalcDropRect(dragged, drag + CPoint(7, 0), pt.x + 7, pt.y, nLastRow, rectLast, ptLast);
+    CRect moved =
+        top->CalcDropRect(dragged, drag + CPoint(7, 0), pt.x + 7, pt.y, nLastRow, rectLast, ptLast, pLastDockBar);
     EXPECT_RECT_EQ(feedback + CPoint(7, 0), moved);
 }
 
