@@ -5,6 +5,7 @@
 #include "DockDragScript.h"
 
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -518,7 +519,14 @@ struct DockContextRows : DockContextDrag {
     }
 };
 
-TEST_F(DockContextRows, ABarDraggedOutOfARowDocksOnTheLeftAndBackBesideTheOther)
+// The drag is driven by posted moves alone, but when the bar takes the capture the system may add a move
+// of its own at the pointer, wherever an earlier test or program left it. The pointer is set first, at
+// places where that move lands over a dock bar, over the frame elsewhere or off it.
+struct DockContextRowsFromPointer : DockContextRows, ::testing::WithParamInterface<CPoint> {
+    harness::PointerScope pointer{GetParam()};
+};
+
+TEST_P(DockContextRowsFromPointer, ABarDraggedOutOfARowDocksOnTheLeftAndBackBesideTheOther)
 {
     Drag(b, OverLeftDockBar());
     EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, dwOverAtRelease);
@@ -527,7 +535,8 @@ TEST_F(DockContextRows, ABarDraggedOutOfARowDocksOnTheLeftAndBackBesideTheOther)
     EXPECT_EQ(top, a->m_pDockBar);
     EXPECT_EQ(1, top->GetDockedCount());
 
-    // Back into the top row beside A, which holds it alone with share 1: the feedback is half the row.
+    // Straight from the left dock bar into the top row beside A, which holds it alone with share 1: the
+    // feedback is half the row, whatever the left dock bar showed before.
     frame->RecalcLayout();
     CRect rectA, rectTop;
     a->GetWindowRect(&rectA);
@@ -543,6 +552,13 @@ TEST_F(DockContextRows, ABarDraggedOutOfARowDocksOnTheLeftAndBackBesideTheOther)
     EXPECT_FLOAT_EQ(0.5f, a->m_fPctWidth);
     EXPECT_FLOAT_EQ(0.5f, b->m_fPctWidth);
 }
+
+INSTANTIATE_TEST_SUITE_P(PointerAt, DockContextRowsFromPointer,
+                         ::testing::Values(CPoint(32, 33), CPoint(10, 100), CPoint(14, 77), CPoint(700, 700),
+                                           CPoint(0, 0), CPoint(34, 106)),
+                         [](const ::testing::TestParamInfo<CPoint>& info) {
+                             return std::to_string(info.param.x) + "_" + std::to_string(info.param.y);
+                         });
 
 TEST_F(DockContextRows, ABarDestroyedInARowIsTakenOutOfIt)
 {

@@ -1,6 +1,6 @@
 // Helpers for Windows test programs: the application object of the test main, message pumping,
-// driving modal dialogs and message boxes, finding child windows, reading pixels back, paths and
-// screenshots.
+// driving modal dialogs and message boxes, finding child windows, keeping the pointer's place, reading
+// pixels back, paths and screenshots.
 #pragma once
 
 #include "classlib/win/ClassLibWin.h"
@@ -46,6 +46,22 @@ std::vector<std::string> DropModalActions();
 // The descendant with the given id, or the first descendant of the class (and text, when given).
 HWND FindChild(HWND hParent, int nID);
 HWND FindChild(HWND hParent, const char* className, const char* text = nullptr);
+
+// Keeps the pointer's place for the test that moves it: puts it back where it was when the scope ends.
+// The pointer stays where a program leaves it for the next program of the same Wine session, and the
+// system sends a window that takes the capture a mouse move at that place.
+class PointerScope {
+public:
+    PointerScope() { ::GetCursorPos(&m_ptSaved); }
+    // Moves the pointer to a screen point at once.
+    explicit PointerScope(CPoint pt) : PointerScope() { ::SetCursorPos(pt.x, pt.y); }
+    ~PointerScope() { ::SetCursorPos(m_ptSaved.x, m_ptSaved.y); }
+    PointerScope(const PointerScope&) = delete;
+    PointerScope& operator=(const PointerScope&) = delete;
+
+private:
+    POINT m_ptSaved = {0, 0};
+};
 
 // A bitmap in a memory DC, for drawing tests and for reading back what a window painted.
 class MemoryCanvas {
