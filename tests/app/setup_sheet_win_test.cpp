@@ -41,9 +41,6 @@ protected:
     {
         oldPlayer = CPopUpStatic::SetSoundPlayer(NoSound);
         CAppColors::SetScheme(0);
-        // A label under the pointer takes the focus: keep the pointer (where an earlier program of this
-        // desktop may have left it) off the sheet.
-        ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
         docs = std::make_unique<MainFrameDocuments<>>(RUNTIME_CLASS(CCorvaneSpecsFormView), 900, 700);
         frame = docs->GetFrame();
         ASSERT_NE(nullptr, frame);
@@ -94,6 +91,9 @@ protected:
         harness::ClickButton(strip, buttonId);
     }
 
+    // A label under the pointer takes the focus: keep the pointer (where an earlier program of this
+    // desktop may have left it) off the sheet.
+    harness::PointerScope pointer{CPoint(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1)};
     ColorSchemeScope colours;
     CPopUpStatic::SoundPlayer oldPlayer = nullptr;
     std::unique_ptr<MainFrameDocuments<>> docs;

@@ -226,6 +226,7 @@ TEST_F(MdiFrameFixture, AFlyByBarShowsThePromptUnderTheMouseAndAsksItsOwnerForTo
     bar.SetBarStyle(bar.GetBarStyle() | CBRS_TOOLTIPS);
     frame->RecalcLayout();
     harness::PumpUntilIdle();
+    harness::PointerScope pointer;
     const auto moveTo = [&bar](int x) {
         CPoint screen(x, 10);
         bar.ClientToScreen(&screen);

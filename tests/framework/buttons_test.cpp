@@ -559,16 +559,13 @@ TEST_F(MenuDialogTest, ClickThatClosesTheMenuOnTheButtonDoesNotOpenItAgain)
     CRect rect;
     m_button.GetWindowRect(&rect);
     // The mouse goes back where it was: left on the button, it would hover over a later test's popup.
-    CPoint cursorBefore;
-    ::GetCursorPos(&cursorBefore);
-    ::SetCursorPos(rect.left + 3, rect.top + 3);
+    harness::PointerScope pointer(rect.TopLeft() + CSize(3, 3));
     m_button.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
     m_button.TrackMenu();
     MSG msg;
     EXPECT_FALSE(::PeekMessage(&msg, m_button.m_hWnd, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_NOREMOVE));
     EXPECT_TRUE(m_dlg.m_commands.empty());
     ::KillTimer(NULL, safetyNet);
-    ::SetCursorPos(cursorBefore.x, cursorBefore.y);
 }
 
 TEST_F(MenuDialogTest, ReleaseOnTheButtonDropsTheMenuAfterTheButtonIsUp)

@@ -180,7 +180,7 @@ class ListBoxDragTest : public testing::Test {
   BOOL Drag(VXListBoxDragWnd& drag, int nFrom, CPoint ptTo, DWORD dwHoldMs, int& nOld, int& nNew)
   {
     m_list.SetCurSel(nFrom);
-    ::SetCursorPos(ItemPoint(nFrom, 0.5).x, ItemPoint(nFrom, 0.5).y);
+    harness::PointerScope pointer(ItemPoint(nFrom, 0.5));
     TimedScript script;
     script.Then(0, [&] { MoveTo(ItemPoint(nFrom, 0.5) + CPoint(0, 20)); });
     script.Then(10, [&] { MoveTo(ptTo); });

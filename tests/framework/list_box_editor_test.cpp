@@ -661,7 +661,7 @@ TEST_F(ListBoxEditorTest, DraggingAnItemTellsTheDialogItMoved)
   CPoint ptTo(rcTo.left + 10, rcTo.bottom - 2);
   ::ClientToScreen(m_hList, &ptFrom);
   ::ClientToScreen(m_hList, &ptTo);
-  ::SetCursorPos(ptFrom.x, ptFrom.y);
+  harness::PointerScope pointer(ptFrom);
   auto moveTo = [](CPoint ptScreen, UINT message) {
     HWND hDrag = ::FindWindowA(VXListBoxDragWnd::kClassName, VXListBoxDragWnd::kClassName);
     ::ScreenToClient(hDrag, &ptScreen);

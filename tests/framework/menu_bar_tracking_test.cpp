@@ -44,6 +44,7 @@ protected:
 };
 
 struct MenuTrackingFixture : ::testing::Test {
+    harness::PointerScope pointer;  // the pointer slides along the bar and clicks the icon
     CommandFrame* frame = nullptr;
     VXMenuBar bar;
     TimedScript script;

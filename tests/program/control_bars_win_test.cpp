@@ -95,6 +95,7 @@ private:
 
 TEST(ProgramBars, HoveringAToolbarButtonShowsItsTooltipAndItsPromptInTheStatusBar)
 {
+    harness::PointerScope pointer;
     VXToolBar& bar = MainFrame()->MainToolBar();
     MoveMouseTo(bar, ItemCentre(bar, kOpenButton));
     EXPECT_EQ("Open an existing setup", StatusText());
