@@ -15,8 +15,11 @@ using dragtest::PressPoint;
 using dragtest::Release;
 
 // The fixture's frame, made the main window, with bar A docked alone on top. Its vertical docked size
-// differs from its horizontal one, so that the orientation it lands in shows.
+// differs from its horizontal one, so that the orientation it lands in shows. The drags are driven by posted
+// moves alone, but a bar that takes the capture may be sent a move of the system's own at the pointer,
+// wherever an earlier test or program left it: the pointer waits in the screen's corner, off the frame.
 struct DockContextDrag : DockBarFixture {
+    harness::PointerScope pointer{CPoint(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1)};
     VXControlBar* a = nullptr;
     CWnd* pSavedMain = nullptr;
 
@@ -519,11 +522,10 @@ struct DockContextRows : DockContextDrag {
     }
 };
 
-// The drag is driven by posted moves alone, but when the bar takes the capture the system may add a move
-// of its own at the pointer, wherever an earlier test or program left it. The pointer is set first, at
-// places where that move lands over a dock bar, over the frame elsewhere or off it.
+// The same drags with the pointer at places where the system's own move lands over a dock bar, over the
+// frame elsewhere or off it.
 struct DockContextRowsFromPointer : DockContextRows, ::testing::WithParamInterface<CPoint> {
-    harness::PointerScope pointer{GetParam()};
+    harness::PointerScope pointerAt{GetParam()};
 };
 
 TEST_P(DockContextRowsFromPointer, ABarDraggedOutOfARowDocksOnTheLeftAndBackBesideTheOther)
