@@ -245,8 +245,11 @@ public:
     // show (ShowIfFailed).
     // Open, read, close, Refresh.
     ErrorCode ReadFile(const CString& path);
-    // Writes a temporary file beside the path and puts it in place when complete.
+    // Writes a temporary file beside the path and puts it in place when complete. A track that ReadFile
+    // would refuse is not written: 114 (CheckTrackData), and no file is made or replaced.
     ErrorCode WriteFile(const CString& path);
+    // 0 when the reader would take the track back from what Write writes, else 114 (error in track data).
+    ErrorCode CheckTrackData() const;
     // The file dialogs (Windows only, TrackFile_win.cpp): the reader's or writer's code, 0 also on
     // Cancel; both keep the chosen path in m_FilePath.
     ErrorCode OpenFile();

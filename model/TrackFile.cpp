@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -173,16 +174,11 @@ void ParseBody(LineReader& reader, TrackText& text)
     text.maxX = pair[0];
     text.maxY = pair[1];
     text.width = ReadFloat(reader);
-    CheckRange(text.width, kMinWidth, kMaxWidth);
     text.length = ReadFloat(reader);
     ReadFloats(reader, pair, 2);
     text.startX = pair[0];
     text.startY = pair[1];
-    CheckRange(text.startX, -kMaxPosition, kMaxPosition);
-    CheckRange(text.startY, -kMaxPosition, kMaxPosition);
     text.startDivision = ReadInt(reader);
-    if (text.startDivision < -1 || text.startDivision >= kTrackMaxDivisions)
-        throw kErrorFileRead;
 
     for (int i = 0; i < text.numPoints; ++i) {
         CControlPoint& p = text.points[i];
@@ -203,7 +199,6 @@ void ParseBody(LineReader& reader, TrackText& text)
         p.pixelX = pixel[0];
         p.pixelY = pixel[1];
         p.width = ReadFloat(reader);
-        CheckPoint(p);
     }
 
     text.numSegments = ReadInt(reader);
@@ -245,6 +240,71 @@ void CheckGeometry(const TrackText& text)
     for (int i = 0; i < numDivisions; ++i)
         if (!IsDivisionFinite(divisions[i]))
             throw kErrorFileValue;
+}
+
+// What a track may be built from, whether it was read or is about to be written (its counts were checked
+// as its arrays were filled): throws 83 for a value out of range, 81 for a start division past the array,
+// 114 for one or two control points (no points is a document without a track; one or two give divisions
+// but no race line to run on), and 81 or 83 for a loop that cannot be divided.
+void CheckValues(const TrackText& text)
+{
+    CheckRange(text.width, kMinWidth, kMaxWidth);
+    CheckRange(text.startX, -kMaxPosition, kMaxPosition);
+    CheckRange(text.startY, -kMaxPosition, kMaxPosition);
+    if (text.startDivision < -1 || text.startDivision >= kTrackMaxDivisions)
+        throw kErrorFileRead;
+    for (int i = 0; i < text.numPoints; ++i)
+        CheckPoint(text.points[i]);
+    if (text.numPoints > 0 && text.numPoints < kTrackMinPoints)
+        throw kErrorTrackData;
+    CheckGeometry(text);
+}
+
+// A float as the reader gets it back from the writer's "%f": six decimals; a text that is not a finite
+// number (what the runtime prints for one that is not) is refused as the reader refuses it.
+float AsWritten(float value)
+{
+    char line[64];
+    std::snprintf(line, sizeof line, "%f", value);
+    char* end = nullptr;
+    const float read = std::strtof(line, &end);
+    if (end == line || *end || !std::isfinite(read))
+        throw kErrorFileRead;
+    return read;
+}
+
+// The values of the track as the reader would take them from what Write writes.
+std::unique_ptr<TrackText> TextAsWritten(const CTrack& track)
+{
+    std::unique_ptr<TrackText> text(new TrackText);
+    text->numPoints = track.m_NumPoints;
+    text->numSegments = track.m_NumSegments;
+    if (text->numPoints < 0 || text->numPoints > kTrackMaxPoints || text->numSegments < 0 ||
+        text->numSegments > kTrackMaxSegments)
+        throw kErrorFileRead;
+    text->minX = AsWritten(track.m_MinX);
+    text->minY = AsWritten(track.m_MinY);
+    text->maxX = AsWritten(track.m_MaxX);
+    text->maxY = AsWritten(track.m_MaxY);
+    text->length = AsWritten(track.m_Length);
+    text->width = AsWritten(track.m_Width);
+    text->startX = AsWritten(track.m_StartX);
+    text->startY = AsWritten(track.m_StartY);
+    text->startDivision = track.m_StartDivision;
+    for (int i = 0; i < text->numPoints; ++i) {
+        const CControlPoint& from = track.m_Points[i];
+        CControlPoint& p = text->points[i];
+        p.x = AsWritten(from.x);
+        p.y = AsWritten(from.y);
+        p.z = AsWritten(from.z);
+        p.dx = AsWritten(from.dx);
+        p.dy = AsWritten(from.dy);
+        p.dz = AsWritten(from.dz);
+        p.scaleForward = AsWritten(from.scaleForward);
+        p.scaleReverse = AsWritten(from.scaleReverse);
+        p.width = AsWritten(from.width);
+    }
+    return text;
 }
 
 void Print(FILE* f, const char* format, ...) AFX_PRINTF_FORMAT(2, 3);
@@ -319,10 +379,7 @@ void CTrack::Read(FILE* f)
     if (text->version != kTrackFileVersion)
         throw kErrorFileRead;
     ParseBody(reader, *text);
-    // No points is a document without a track; one or two give divisions but no race line to run on.
-    if (text->numPoints > 0 && text->numPoints < kTrackMinPoints)
-        throw kErrorTrackData;
-    CheckGeometry(*text);
+    CheckValues(*text);
 
     std::memcpy(m_TrackName, text->name, sizeof m_TrackName);
     std::memcpy(m_Description, text->description, sizeof m_Description);
@@ -366,7 +423,19 @@ ErrorCode CTrack::ReadFile(const CString& path)
 ErrorCode CTrack::WriteFile(const CString& path)
 {
     FAIL_IF(path.IsEmpty());
+    if (const ErrorCode refused = CheckTrackData())
+        return refused;
     return WriteFileReplacing(path, "wt", [this](FILE* f) { Write(f); });
+}
+
+ErrorCode CTrack::CheckTrackData() const
+{
+    try {
+        CheckValues(*TextAsWritten(*this));
+    } catch (ErrorCode) {
+        return kErrorTrackData;
+    }
+    return 0;
 }
 
 ErrorCode CTrack::OpenChosenFile(BOOL confirmed, const CString& path)

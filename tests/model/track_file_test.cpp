@@ -431,6 +431,69 @@ TEST(TrackFile, WriteReplacesAnExistingFile)
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+// The writer keeps no file that the reader would refuse: a track of one or two points (as the editor's New
+// and two clicks leave it), a value out of a file's range or a loop the divisions cannot hold is refused
+// with the track data error, and neither a new file nor a temporary one is left, nor an old file replaced.
+// What six decimals round into the reader's range is written: the writer judges the text, not the floats.
+TEST(TrackFile, TheWriterRefusesWhatTheReaderRefusesAndLeavesNoFile)
+{
+    struct Case {
+        const char* what;
+        void (*change)(CTrack&);
+        bool readable;
+    } cases[] = {
+        {"the stadium", [](CTrack&) {}, true},
+        {"no points", [](CTrack& t) { t.m_NumPoints = 0; }, true},
+        {"an out-and-back of two points", [](CTrack& t) { MakeOutAndBack(t); }, false},
+        {"one point", [](CTrack& t) { t.m_NumPoints = 1; }, false},
+        {"a point narrower than a road", [](CTrack& t) { t.m_Points[2].width = 0.5f; }, false},
+        {"a width that six decimals round up to the narrowest road", [](CTrack& t) { t.m_Points[2].width = 0.9999998f; },
+         true},
+        {"a default width wider than any road", [](CTrack& t) { t.m_Width = 5000.0f; }, false},
+        {"a point past the farthest position", [](CTrack& t) { t.m_Points[1].x = 2.0e6f; }, false},
+        {"a start line past the farthest position", [](CTrack& t) { t.m_StartY = -2.0e6f; }, false},
+        {"a tangent scale past the largest", [](CTrack& t) { t.m_Points[0].scaleForward = 20000.0f; }, false},
+        {"a length that is not a number", [](CTrack& t) { t.m_Length = std::nanf(""); }, false},
+        {"a loop too long for the division array",
+         [](CTrack& t) {
+             MakeCircle(t, 10000, 40);
+             for (int i = 0; i < 4; ++i)
+                 t.m_Points[i].scaleForward = t.m_Points[i].scaleReverse = 10000.0f;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageBoxRecorder boxes;
+        auto track = KnownTrack();
+        c.change(*track);
+        // What the reader makes of the text the writer would write.
+        const std::string text = TextOf(*track);
+        const std::string raw = TrackTempPath("raw.tk");
+        WriteWholeFile(raw, text);
+        auto reader = NewTrack();
+        ASSERT_EQ(c.readable, reader->ReadFile(raw.c_str()) == 0);
+
+        const std::string fresh = TrackTempPath("fresh.tk");
+        std::remove(fresh.c_str());
+        const std::string old = TrackTempPath("old.tk");
+        WriteWholeFile(old, "old contents\n");
+        EXPECT_EQ(c.readable ? 0 : kErrorTrackData, track->CheckTrackData());
+        EXPECT_EQ(c.readable ? 0 : kErrorTrackData, track->WriteFile(fresh.c_str()));
+        EXPECT_EQ(c.readable ? 0 : kErrorTrackData, track->WriteFile(old.c_str()));
+        if (c.readable) {
+            EXPECT_EQ(text, ReadWholeFile(fresh));
+            EXPECT_EQ(text, ReadWholeFile(old));
+        } else {
+            EXPECT_FALSE(TrackFileExists(fresh));
+            EXPECT_EQ("old contents\n", ReadWholeFile(old));
+        }
+        EXPECT_FALSE(TrackFileExists(std::string(TemporaryPathFor(fresh.c_str()))));
+        EXPECT_FALSE(TrackFileExists(std::string(TemporaryPathFor(old.c_str()))));
+        EXPECT_TRUE(boxes.Boxes().empty());
+    }
+}
+
 TEST(TrackFileDialogs, CancelLeavesTheTrackAndReturnsTrue)
 {
     MessageBoxRecorder boxes;
