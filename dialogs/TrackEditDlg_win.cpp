@@ -22,7 +22,8 @@ const float kMinWidth = 10.0f, kMaxWidth = 200.0f;  // ft
 const int kSliderMax = 10000;
 // Information message: no start/finish line was defined; it is placed half way to the second point.
 const ErrorCode kNoStartLineInfo = 108;
-// A deletion that would leave fewer points than a track needs is refused with the track data error.
+// A deletion that would leave fewer points than a track needs, and a Save, Save As or OK of a track that
+// could not be read back from its file, are refused with the track data error.
 const ErrorCode kTrackDataError = 114;
 
 int ModeOfCommand(UINT id)
@@ -513,8 +514,19 @@ void CTrackEdit::EnsureStartLineAndTell()
         ShowInfo(kNoStartLineInfo);
 }
 
+bool CTrackEdit::TrackCanBeKept()
+{
+    if (Track().CheckTrackData() == 0)
+        return true;
+    ShowError(kTrackDataError);
+    return false;
+}
+
 void CTrackEdit::OnSaveAs()
 {
+    // Refused before a file name is asked for.
+    if (!TrackCanBeKept())
+        return;
     EnsureStartLineAndTell();
     ShowIfFailed(Track().SaveFileAs());
 }
@@ -525,6 +537,8 @@ void CTrackEdit::OnSave()
         OnSaveAs();
         return;
     }
+    if (!TrackCanBeKept())
+        return;
     EnsureStartLineAndTell();
     ShowIfFailed(Track().WriteFile(Track().m_FilePath));
 }
@@ -613,10 +627,13 @@ void CTrackEdit::OnCenterPoint()
 
 void CTrackEdit::OnOK()
 {
-    if (!OkMayClose(this))
+    if (!OkMayClose(this) || !TrackCanBeKept())
         return;
     if (m_Edit->m_bChanged) {
         EnsureStartLineAndTell();
+        // The start line lies on the road's edge, which may reach past the farthest position a file holds.
+        if (!TrackCanBeKept())
+            return;
         m_pDoc->m_Results.Free();
     }
     m_pDoc->NotifyViews();

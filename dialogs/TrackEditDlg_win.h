@@ -144,6 +144,8 @@ protected:
     afx_msg LRESULT OnFieldInvalid(WPARAM id, LPARAM);
     void OnSlider(CScrollBar* bar);
     void EnsureStartLineAndTell();
+    // True when the reader would take the track back from its file; otherwise shows the track data error.
+    bool TrackCanBeKept();
     void AfterPointDirection();
     CSimSpecFloat* FieldSpec(int id);
     DECLARE_MESSAGE_MAP()

@@ -1,7 +1,7 @@
 // The track editor's toolbar as a user meets it in the program, the editor opened by the document's Edit
 // Track command: a point added and deleted comes back with Undo, Delete keeps the three points a track
-// needs and says why, and a button under the mouse shows its command as the tip (asked for as wide text
-// under Wine).
+// needs and says why, Save, Save As and OK keep no track of two points and the editor open, and a button
+// under the mouse shows its command as the tip (asked for as wide text under Wine).
 #include "ProgramDriver.h"
 
 #include "MainFrameIds.h"
@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,6 +56,15 @@ void ClickArea(CTrackEdit& editor, int dx, int dy)
     ::PostMessage(editor.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, where);
     ::PostMessage(editor.m_hWnd, WM_LBUTTONUP, 0, where);
     harness::PumpUntilIdle();
+}
+
+void ExpectTrackErrors(const std::vector<RecordedMessageBox>& boxes, size_t count)
+{
+    ASSERT_EQ(count, boxes.size());
+    for (const RecordedMessageBox& box : boxes) {
+        EXPECT_EQ("Track Error", box.caption);
+        EXPECT_EQ("Error in track data.\n", box.text);
+    }
 }
 
 // Notes the tooltip control telling the bar that it puts a tip on the screen (TTN_SHOW): on a busy machine the
@@ -175,6 +185,83 @@ TEST_F(TrackEditorCommands, DeleteKeepsTheThreePointsATrackNeedsAndSaysWhy)
     ASSERT_EQ(1u, boxes.size());
     EXPECT_EQ("Track Error", boxes[0].caption);
     EXPECT_EQ("Error in track data.\n", boxes[0].text);
+}
+
+// Two points, as New and two clicks in add mode or an Undo of the third leave them, make a track that no
+// file may hold and no run can use. Save keeps the file saved before, Save As asks for no file name, OK
+// leaves the editor open; each says why with the track error.
+TEST_F(TrackEditorCommands, SaveSaveAsAndOkKeepNoTrackOfTwoPointsAndTheEditorOpen)
+{
+    const std::string saved = TempPath("editor_saved.tk");
+    std::remove(saved.c_str());
+    MessageBoxRecorder recorder;
+    std::string savedBytes;
+    int built = 0;
+    bool askedForName = false, openAfterOk = false;
+    std::vector<RecordedMessageBox> afterSave, afterSaveAs;
+
+    // File > New, three points in add mode and Save As: a track file of three points.
+    harness::WhenModal(
+        [&](HWND dlg) {
+            CTrackEdit* editor = Editor(dlg);
+            ASSERT_NE(nullptr, editor);
+            ::PostMessage(dlg, WM_COMMAND, ID_TE_FILE_NEW, 0);
+            harness::PumpUntilIdle();
+            ClickButton(*editor, ID_TE_MODE_ADD);
+            ClickArea(*editor, -60, 40);
+            ClickArea(*editor, 60, 40);
+            ClickArea(*editor, 0, -60);
+            ::PostMessage(dlg, WM_COMMAND, ID_TE_FILE_SAVE_AS, 0);
+        },
+        "Track Editor");
+    harness::WhenModal([&](HWND files) { AnswerFileDialog(files, saved); }, "Save As");
+    // Undo takes back the third point; Save would write the two left over the file.
+    harness::WhenModal(
+        [&](HWND dlg) {
+            CTrackEdit* editor = Editor(dlg);
+            ASSERT_NE(nullptr, editor);
+            savedBytes = ReadBytes(saved);
+            ClickButton(*editor, ID_TE_UNDO_CHANGE);
+            built = PointCount(*editor);
+            recorder.Clear();
+            ::PostMessage(dlg, WM_COMMAND, ID_TE_FILE_SAVE, 0);
+            harness::PumpUntilIdle();
+            afterSave = recorder.Boxes();
+            // Left for the editor's own loop: a file dialog that Save As opens is the next modal window.
+            ::PostMessage(dlg, WM_COMMAND, ID_TE_FILE_SAVE_AS, 0);
+        },
+        "Track Editor");
+    auto okThenCancel = [&](HWND dlg) {
+        afterSaveAs = recorder.Boxes();
+        harness::ClickButton(dlg, IDOK);
+        harness::PumpUntilIdle();
+        openAfterOk = ::IsWindowVisible(dlg) != FALSE;
+        harness::ClickButton(dlg, IDCANCEL);
+    };
+    harness::WhenModal([&](HWND next) {
+        if (Editor(next)) {
+            okThenCancel(next);
+            return;
+        }
+        askedForName = true;
+        harness::ClickButton(next, IDCANCEL);
+        harness::WhenModal(okThenCancel, "Track Editor");
+    });
+    PostEnabledCommand(ID_EDIT_TRACK);
+    EXPECT_TRUE(harness::ModalActionsDone());
+
+    ASSERT_NE("", savedBytes) << "the track of three points was not saved";
+    ASSERT_EQ(2, built);
+    ExpectTrackErrors(afterSave, 1);
+    EXPECT_TRUE(ReadBytes(saved) == savedBytes) << "Save wrote two points over the file";
+    EXPECT_FALSE(askedForName) << "Save As asked where to write a track it cannot keep";
+    ExpectTrackErrors(afterSaveAs, 2);
+    EXPECT_TRUE(openAfterOk) << "OK closed the editor";
+    ExpectTrackErrors(recorder.Boxes(), 3);
+    // The editor ended with Cancel: the sheet keeps its track.
+    EXPECT_EQ(before, doc->m_Track.m_NumPoints);
+    EXPECT_FALSE(doc->IsModified());
+    std::remove(saved.c_str());
 }
 
 TEST_F(TrackEditorCommands, AButtonUnderTheMouseShowsItsCommandAsTheTip)
