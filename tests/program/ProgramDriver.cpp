@@ -355,6 +355,19 @@ std::string TempPath(const char* name)
     return std::string(dir) + name;
 }
 
+bool IsFirstTestOfTheRun()
+{
+    const testing::UnitTest& run = *testing::UnitTest::GetInstance();
+    for (int i = 0; i < run.total_test_suite_count(); ++i) {
+        const testing::TestSuite& suite = *run.GetTestSuite(i);
+        for (int j = 0; j < suite.total_test_count(); ++j) {
+            if (suite.GetTestInfo(j)->should_run())
+                return suite.GetTestInfo(j) == run.current_test_info();
+        }
+    }
+    return false;
+}
+
 std::string ReadBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

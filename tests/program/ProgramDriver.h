@@ -96,6 +96,10 @@ bool IsToolbarButtonChecked(UINT nID);
 // Every command of the menu bar (its popups, nested ones included) and of the four toolbars, once each.
 std::vector<UINT> MenuAndToolbarCommands();
 
+// True when the running test is the first of this run: it sees the program as it started. The start-up
+// checks run alone, each suite in a run of its own (CMakeLists.txt).
+bool IsFirstTestOfTheRun();
+
 // A fixture file of tests/fixtures, as a Windows path.
 std::string FixturePath(const char* name);
 // A path in the temporary folder.

@@ -179,8 +179,10 @@ MenuBarItem ShownMenuBarItem(UINT nID)
 
 }  // namespace
 
-TEST(ProgramPaint, TheMainToolbarsMarginsAreInTheBarsColourAtStart)
+// A start-up check: the first test of a run of its own (CMakeLists.txt).
+TEST(ProgramStartPaint, TheMainToolbarsMarginsAreInTheBarsColourAtStart)
 {
+    ASSERT_TRUE(IsFirstTestOfTheRun()) << "run alone: --gtest_filter=ProgramStartPaint.*";
     harness::PumpUntilIdle();
     VXToolBar& bar = MainFrame()->MainToolBar();
     ASSERT_TRUE(bar.IsWindowVisible());

@@ -1,6 +1,7 @@
 // The program as a user meets it: started as Corvane.exe starts, then driven through its commands.
-// The tests run in this order and share the one program; each leaves no document but the start-up one
-// behind it unless it says otherwise.
+// ProgramStart sees the program as it started: it runs alone, in a start of the program of its own (see
+// CMakeLists.txt). The Program tests run in this order and share the one program with the other suites;
+// each leaves no document but the start-up one behind it unless it says otherwise.
 #include "ProgramDriver.h"
 
 #include "app/MetafileText.h"
@@ -82,8 +83,9 @@ private:
 
 }  // namespace
 
-TEST(Program, StartsWithOneNewDocumentMaximisedInItsChildFrame)
+TEST(ProgramStart, StartsWithOneNewDocumentMaximisedInItsChildFrame)
 {
+    ASSERT_TRUE(IsFirstTestOfTheRun()) << "run alone: --gtest_filter=ProgramStart.*";
     ASSERT_NE(nullptr, MainFrame());
     ASSERT_EQ(1, DocumentCount());
     CChildFrame* child = ActiveChild();
