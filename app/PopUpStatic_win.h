@@ -41,6 +41,8 @@ protected:
 
     // Fills the client in its unfocused background colour.
     void FillBackground(CDC* pDC);
+    // Invalidates the whole label and paints it at once.
+    void RepaintNow();
 
     CString m_Text;
     bool m_bPopPending;
@@ -56,7 +58,6 @@ protected:
 private:
     void DrawLabelText(CDC* pDC, const CRect& client);
     void DrawEngravedText(CDC* pDC, const CRect& client);
-    void RepaintNow();
 
     static SoundPlayer s_pSoundPlayer;
 };

@@ -163,8 +163,9 @@ LRESULT CSimSpecEditCtrl::OnSpecEditBegin(WPARAM wParam, LPARAM /*lParam*/)
         return 0;
     const bool bAccepted = RunEditStrip();
 
-    CClientDC dc(this);
-    FillBackground(&dc);
+    // The strip lay over the value: the value is drawn again at once, background and text. An edit that
+    // changes nothing (a warning declined, OK on the same text) gives the sheet no new text to show.
+    RepaintNow();
     CWnd* pParent = GetParent();
     FAIL_IF(!pParent);
     pParent->PostMessage(WM_SPECEDIT_DONE, reinterpret_cast<WPARAM>(this), bAccepted ? 1 : 0);

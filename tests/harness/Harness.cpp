@@ -309,7 +309,16 @@ bool MemoryCanvas::SaveBmp(const std::string& path) const
     return fclose(f) == 0 && ok;
 }
 
-std::unique_ptr<MemoryCanvas> CaptureWindow(HWND hWnd, bool nonClient)
+namespace {
+
+void CopyShown(HWND hWnd, bool nonClient, MemoryCanvas& canvas)
+{
+    HDC hDC = nonClient ? ::GetWindowDC(hWnd) : ::GetDC(hWnd);
+    ::BitBlt(canvas.dc().m_hDC, 0, 0, canvas.width(), canvas.height(), hDC, 0, 0, SRCCOPY);
+    ::ReleaseDC(hWnd, hDC);
+}
+
+std::unique_ptr<MemoryCanvas> CanvasFor(HWND hWnd, bool nonClient)
 {
     RECT rc;
     if (nonClient) {
@@ -318,14 +327,25 @@ std::unique_ptr<MemoryCanvas> CaptureWindow(HWND hWnd, bool nonClient)
     } else {
         ::GetClientRect(hWnd, &rc);
     }
-    int w = rc.right > 0 ? rc.right : 1, h = rc.bottom > 0 ? rc.bottom : 1;
-    auto canvas = std::make_unique<MemoryCanvas>(w, h);
+    return std::make_unique<MemoryCanvas>(rc.right > 0 ? rc.right : 1, rc.bottom > 0 ? rc.bottom : 1);
+}
+
+}  // namespace
+
+std::unique_ptr<MemoryCanvas> CaptureShown(HWND hWnd, bool nonClient)
+{
+    auto canvas = CanvasFor(hWnd, nonClient);
+    CopyShown(hWnd, nonClient, *canvas);
+    return canvas;
+}
+
+std::unique_ptr<MemoryCanvas> CaptureWindow(HWND hWnd, bool nonClient)
+{
+    auto canvas = CanvasFor(hWnd, nonClient);
     if (::IsWindowVisible(hWnd)) {
         // What the window painted on its surface.
         ::UpdateWindow(hWnd);
-        HDC hDC = nonClient ? ::GetWindowDC(hWnd) : ::GetDC(hWnd);
-        ::BitBlt(canvas->dc().m_hDC, 0, 0, w, h, hDC, 0, 0, SRCCOPY);
-        ::ReleaseDC(hWnd, hDC);
+        CopyShown(hWnd, nonClient, *canvas);
     } else {
         // A hidden window has no surface: ask it to print itself.
         DWORD flags = PRF_CLIENT | PRF_CHILDREN | PRF_ERASEBKGND | (nonClient ? PRF_NONCLIENT : 0);

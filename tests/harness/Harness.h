@@ -89,6 +89,9 @@ private:
 // Copies what a visible window painted (client area, or the whole window with nonClient) into a new
 // canvas; a hidden window is asked to print itself (WM_PRINT) instead.
 std::unique_ptr<MemoryCanvas> CaptureWindow(HWND hWnd, bool nonClient = false);
+// What a visible window shows on the screen at this moment, read without painting anything first: a part
+// it has yet to repaint shows as it was left.
+std::unique_ptr<MemoryCanvas> CaptureShown(HWND hWnd, bool nonClient = false);
 COLORREF WindowPixel(HWND hWnd, int x, int y);
 
 // "/a/b" -> "Z:\a\b"; other paths only get backslashes.

@@ -2,7 +2,8 @@
 // About box and User Manual and File's Print Setup from the menu bar, "Scale..." from the track view's context
 // menu and "&Properties..." from the left chart's, each menu opened by a right click and answered with the
 // keys; and the clutch chosen after a torque converter from the coupling's edit strip, whose preset menu
-// opens only while a document is active.
+// opens only while a document is active, and which leaves the coupling shown on the screen when its warning
+// is cancelled.
 #include "ProgramDriver.h"
 #include "PopupMenuScript.h"
 
@@ -101,6 +102,19 @@ MenuSeen ChooseFromEditStrip(CCorvaneDoc* doc, int editor, UINT command, HWND* s
     EXPECT_TRUE(harness::ModalActionsDone());
     EXPECT_FALSE(CSimSpecEditDlg::IsDialogOpen()) << "the preset closes the strip";
     return {menu.Texts(), menu.Owner(), menu.Found()};
+}
+
+// The pixels of the value that the screen shows in the value's text colour, read as they are, without
+// having it paint first.
+int TextPixelsShown(CSimSpecEditCtrl& value)
+{
+    const auto shown = harness::CaptureShown(value.m_hWnd);
+    const COLORREF text = value.GetTextColor();
+    int count = 0;
+    for (int y = 0; y < shown->height(); ++y)
+        for (int x = 0; x < shown->width(); ++x)
+            count += shown->Pixel(x, y) == text;
+    return count;
 }
 
 // The message map of the edit strip.
@@ -260,6 +274,13 @@ TEST_F(CommandRoutes, TheClutchChosenAfterATorqueConverterAsksFirstAndCancelKeep
     EXPECT_STREQ("Torque Converter", doc->m_CouplingType.GetText());
     EXPECT_TRUE(doc->m_Transmission.m_StallSpeed.IsValid());
     EXPECT_FLOAT_EQ(stall, doc->m_Transmission.m_StallSpeed.GetValue());
+    // The strip has gone from over the value, which shows its text again by itself.
+    CSimSpecEditCtrl& value = doc->m_pSpecsView->Editor(coupling);
+    ASSERT_FALSE(value.HasFocus()) << "the sheet moved on to the next value";
+    const int shownText = TextPixelsShown(value);
+    value.RedrawWindow();
+    EXPECT_GT(shownText, 0) << "the coupling is blank on the screen";
+    EXPECT_EQ(TextPixelsShown(value), shownText) << "the coupling is shown otherwise than it paints itself";
 
     // OK lets the clutch in, without the converter's values.
     menu = ChooseFromEditStrip(doc, coupling, PRESET_COUPLING_CLUTCH, &strip,
