@@ -50,7 +50,21 @@ BOOL CChildFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParen
     return TRUE;
 }
 
-void CChildFrame::ActivateFrame(int nCmdShow) { VXWorksheet::ActivateFrame(nCmdShow); }
+// In the workbook look a document's window is shown maximised, as a tab of the main frame: a new one is
+// shown so at once, rather than at the size it was made with and then maximised, which would lay it out and
+// paint it twice over the documents already shown.
+void CChildFrame::ActivateFrame(int nCmdShow)
+{
+    if (nCmdShow == -1 && !IsWindowVisible() && IsInWorkbookLook())
+        nCmdShow = SW_SHOWMAXIMIZED;
+    VXWorksheet::ActivateFrame(nCmdShow);
+}
+
+bool CChildFrame::IsInWorkbookLook() const
+{
+    CMainFrame* pMain = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    return pMain && pMain->IsWorkbookMode();
+}
 
 BOOL CChildFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext)
 {

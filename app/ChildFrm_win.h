@@ -46,6 +46,8 @@ private:
     void AddLeftTabs(CSplitterPaneTabWnd* pTabs, CCreateContext* pContext);
     void AddRightTabs(CSplitterPaneTabWnd* pTabs, CCreateContext* pContext);
     CWnd* ActiveTabOf(CSplitterPaneTabWnd* pTabs);
+    // TRUE while the main frame shows its documents as workbook tabs.
+    bool IsInWorkbookLook() const;
 
     CPistoraSplitterWnd m_wndSplitter;
     CPistoraSplitterWnd m_wndRightSplitter;

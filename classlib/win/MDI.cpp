@@ -325,18 +325,23 @@ void CMDIChildWnd::ActivateFrame(int nCmdShow)
     }
     // A maximised child that gives way to this one is restored by the system before this one shows
     // maximised over it: in between it would paint its restored layout (scroll bars where this child's
-    // views will be) over the frame. The client draws nothing until this one lies over it, then all of
-    // it is drawn again.
-    const BOOL bSwitch = bMaximized && pActive && pActive != this && pFrame->m_hWndMDIClient;
-    if (bSwitch)
+    // views will be) over the frame. A child shown for the first time is laid out again for its shown
+    // size, and scroll bars draw themselves at once where that layout puts them, before the windows
+    // around them paint (scroll bars come first among their siblings). Either way the client draws
+    // nothing until this one lies over it in its place, then all of it is drawn again at once.
+    const BOOL bFirstShow = nCmdShow != -1 && !IsWindowVisible();
+    const BOOL bQuiet =
+        ((bMaximized && pActive && pActive != this) || bFirstShow) && pFrame && pFrame->m_hWndMDIClient;
+    if (bQuiet)
         ::SendMessage(pFrame->m_hWndMDIClient, WM_SETREDRAW, FALSE, 0);
     if (nCmdShow != -1)
         ShowWindow(nCmdShow);
     if (pActive != this)
         MDIActivate();
-    if (bSwitch) {
+    if (bQuiet) {
         ::SendMessage(pFrame->m_hWndMDIClient, WM_SETREDRAW, TRUE, 0);
-        ::RedrawWindow(pFrame->m_hWndMDIClient, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        ::RedrawWindow(pFrame->m_hWndMDIClient, NULL, NULL,
+                       RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     }
     OnUpdateFrameTitle(TRUE);
 }

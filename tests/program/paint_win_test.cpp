@@ -1,11 +1,12 @@
 // What the program paints where a user looks first: the main toolbar's own margins (below and beside its
 // buttons), at start and after View > Main Toolbar hides and shows the bar again; and the frame while
-// File > New puts a new document over the one shown, frame by frame until the program is idle; and the
-// maximised document's minimise, restore and close buttons in the menu bar, drawn as the working buttons
-// they are.
+// File > New puts a new document over the one shown, frame by frame until the program is idle, and over
+// restored documents (shown maximised at once, its scroll bars never ahead of its sheet); and the maximised
+// document's minimise, restore and close buttons in the menu bar, drawn as the working buttons they are.
 #include "ProgramDriver.h"
 
 #include "MainFrameIds.h"
+#include "SpecsFormView_win.h"
 #include "harness/Harness.h"
 #include "toolbars/VXToolBar.h"
 
@@ -144,6 +145,79 @@ std::string PixelsOfNeither(const Screen& shown, const Screen& before, const Scr
     return wrong.str();
 }
 
+// The share of the rectangle (screen coordinates) that the frame shows as it is after and was not before:
+// what is new of it.
+double ShareShownNew(const Screen& shown, const Screen& before, const Screen& after, CRect rect)
+{
+    CRect window;
+    MainFrame()->GetWindowRect(&window);
+    rect.OffsetRect(-window.left, -window.top);
+    rect.IntersectRect(&rect, CRect(0, 0, shown.width, shown.height));
+    int count = 0;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+            count += shown.At(x, y) == after.At(x, y) && shown.At(x, y) != before.At(x, y);
+    return rect.IsRectEmpty() ? 0.0 : double(count) / (rect.Width() * rect.Height());
+}
+
+// Posts File > New as the menu sends it, then dispatches every message the program gets, one at a time,
+// until the queue is empty. What the frame showed after each (each picture once), then idle.
+std::vector<Screen> FramesOfFileNew()
+{
+    std::vector<Screen> shown;
+    MainFrame()->PostMessage(WM_COMMAND, ID_FILE_NEW, 0);
+    harness::DispatchUntil(
+        [&shown] {
+            Screen now = GrabFrame();
+            if (shown.empty() || now.pixels != shown.back().pixels)
+                shown.push_back(std::move(now));
+            return HIWORD(::GetQueueStatus(QS_ALLINPUT)) == 0;
+        },
+        harness::kWaitMs);
+    harness::PumpUntilIdle();
+    return shown;
+}
+
+// The frames of File > New show nothing but what the frame showed before it or shows after it: in the
+// documents' area when the command is done (before the new document paints itself), and in the row of
+// the documents' tabs below them in every frame while it paints itself.
+void ExpectOnlyBeforeOrAfter(const std::vector<Screen>& shown, const Screen& before, const Screen& after)
+{
+    ASSERT_FALSE(shown.empty());
+    const CRect area = DocumentArea();
+    EXPECT_EQ("", PixelsOfNeither(shown.front(), before, after, area)) << "when the command is done";
+    CRect client;
+    ::GetWindowRect(MainFrame()->m_hWndMDIClient, &client);
+    CRect window;
+    MainFrame()->GetWindowRect(&window);
+    const CRect tabs(area.left, client.bottom - window.top, area.right, area.bottom);
+    ASSERT_GT(tabs.Height(), 10) << "the frame has a row of tabs below its documents";
+    for (size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "frame " << i + 1 << " of " << shown.size());
+        EXPECT_EQ("", PixelsOfNeither(shown[i], before, after, tabs)) << "the tabs";
+    }
+}
+
+// In no frame is the new document's sheet scroll bar drawn over the documents beside it while the sheet
+// itself does not lie over them yet.
+void ExpectTheSheetsScrollBarOnlyWithTheSheet(const std::vector<Screen>& shown, const Screen& before,
+                                              const Screen& after)
+{
+    CScrollBar* bar = ActiveChild()->GetLeftTabs()->GetScrollBarCtrl(SB_VERT, nullptr);
+    ASSERT_NE(nullptr, bar) << "the sheet scrolls with the pane's scroll bars";
+    CRect barRect, sheetRect;
+    bar->GetWindowRect(&barRect);
+    ActiveDocument()->m_pSpecsView->GetWindowRect(&sheetRect);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "frame " << i + 1 << " of " << shown.size());
+        const double barShown = ShareShownNew(shown[i], before, after, barRect);
+        const double sheetShown = ShareShownNew(shown[i], before, after, sheetRect);
+        EXPECT_FALSE(barShown > 0.5 && sheetShown < 0.5)
+            << "the scroll bar is drawn (" << barShown << " of it) over the documents beside it, the sheet not ("
+            << sheetShown << ")";
+    }
+}
+
 // How the menu bar shows the item of a command: its pixels in the main frame's window, read as the screen
 // shows them.
 struct MenuBarItem {
@@ -233,42 +307,49 @@ TEST(ProgramPaint, FileNewShowsNoOtherLayoutOfTheDocumentsAndKeepsTheirTabs)
     ASSERT_TRUE(IsCommandEnabled(ID_FILE_NEW));
     const Screen before = GrabFrame();
 
-    // The command goes in as the menu sends it; then every message the program gets, one at a time, with
-    // what the frame shows after each, until the queue is empty.
-    std::vector<Screen> shown;
-    MainFrame()->PostMessage(WM_COMMAND, ID_FILE_NEW, 0);
-    harness::DispatchUntil(
-        [&shown] {
-            Screen now = GrabFrame();
-            if (shown.empty() || now.pixels != shown.back().pixels)
-                shown.push_back(std::move(now));
-            return HIWORD(::GetQueueStatus(QS_ALLINPUT)) == 0;
-        },
-        60000);
-    harness::PumpUntilIdle();
+    const std::vector<Screen> shown = FramesOfFileNew();
     ASSERT_EQ(documents + 1, DocumentCount());
-    const Screen after = GrabFrame();
     ASSERT_FALSE(shown.empty());
-
     // When the command is done, before the new document paints itself, the frame shows the old document or
     // the new one: nothing drawn in between, such as the old document's scroll bars laid out for a
     // smaller window.
-    const CRect area = DocumentArea();
-    EXPECT_EQ("", PixelsOfNeither(shown.front(), before, after, area)) << "when the command is done";
-    // The documents' tabs below them stay while the new document paints itself.
-    CRect client;
-    ::GetWindowRect(MainFrame()->m_hWndMDIClient, &client);
-    CRect window;
-    MainFrame()->GetWindowRect(&window);
-    const CRect tabs(area.left, client.bottom - window.top, area.right, area.bottom);
-    ASSERT_GT(tabs.Height(), 10) << "the frame has a row of tabs below its documents";
-    for (size_t i = 0; i < shown.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "frame " << i + 1 << " of " << shown.size());
-        EXPECT_EQ("", PixelsOfNeither(shown[i], before, after, tabs));
-    }
+    ExpectOnlyBeforeOrAfter(shown, before, GrabFrame());
     SaveShown(shown.front(), "corvane_new_document_first_frame.bmp");
     SaveShown(shown[shown.size() / 2], "corvane_new_document_middle_frame.bmp");
     harness::SaveScreenshot(MainFrame()->m_hWnd, "paint_new_document");
+}
+
+TEST(ProgramPaint, FileNewOverRestoredDocumentsShowsTheNewOneOnlyMaximisedInItsPlace)
+{
+    harness::PumpUntilIdle();
+    {
+        NewDocumentsScope scope;
+        const int documents = DocumentCount();
+        ASSERT_NE(nullptr, ActiveChild());
+        ASSERT_TRUE(::IsZoomed(ActiveChild()->m_hWnd));
+        // The restore button in the menu bar shows the documents restored, one beside the other.
+        MainFrame()->PostMessage(WM_COMMAND, SC_RESTORE, 0);
+        harness::PumpUntilIdle();
+        ASSERT_FALSE(::IsZoomed(ActiveChild()->m_hWnd)) << "the document is restored";
+        const Screen before = GrabFrame();
+
+        // The new document is shown at once maximised, as a tab of the frame: neither at the size it was
+        // made with (with its scroll bars over the documents beside it) nor laid out for one size and shown
+        // at another.
+        const std::vector<Screen> shown = FramesOfFileNew();
+        ASSERT_EQ(documents + 1, DocumentCount());
+        EXPECT_TRUE(::IsZoomed(ActiveChild()->m_hWnd)) << "the new document is maximised";
+        const Screen after = GrabFrame();
+        ExpectOnlyBeforeOrAfter(shown, before, after);
+        ExpectTheSheetsScrollBarOnlyWithTheSheet(shown, before, after);
+        SaveShown(shown.front(), "corvane_new_document_over_restored_first_frame.bmp");
+        harness::SaveScreenshot(MainFrame()->m_hWnd, "paint_new_document_over_restored");
+    }
+    // The documents are shown maximised again for the tests after this one.
+    if (ActiveChild() && !::IsZoomed(ActiveChild()->m_hWnd))
+        ActiveChild()->MDIMaximize();
+    harness::PumpUntilIdle();
+    EXPECT_TRUE(ActiveChild() && ::IsZoomed(ActiveChild()->m_hWnd));
 }
 
 TEST(ProgramPaint, TheMaximisedDocumentsCaptionButtonsInTheMenuBarAreDrawnEnabled)
