@@ -169,7 +169,10 @@ void CAI::SetStartPosition()
     }
     s.seg_ID = s.last_seg = s.Start_Seg = start;
     m_CGHeight = m_pDoc->m_Suspension.CalcStaticRide(m_pDoc->m_Vehicle);
-    s.Pos = CVector3(line.tx[start], line.ty[start], m_CGHeight + track.m_Divisions[start].z1);
+    // The car stands on the model's ground, which is flat: a track's heights stay in its file, and a car
+    // placed at them would fall to the ground or start beneath it.
+    s.Pos = CVector3(line.tx[start], line.ty[start], 0.0f);
+    s.Pos.z = m_CGHeight + track.GetGroundHeight(s.Pos);
     const int next = Wrap(start + 1, n);
     const float heading = RunMath::Atan2(line.ty[next] - s.Pos.y, line.tx[next] - s.Pos.x);
     s.Ang = CVector3(0.0f, 0.0f, heading);

@@ -158,7 +158,7 @@ public:
     void SetGrid(float size, BOOL show, BOOL snap);
     void SetFillTrack(BOOL fill) { m_FillTrack = fill ? 1 : 0; }
     void SetFileLength(float length) { m_LengthInFile = length; }
-    // The ground is flat.
+    // The ground is flat, whatever heights the control points hold: a run drives on it.
     float GetGroundHeight(const CVector3&) const { return 0.0f; }
 
     // View centre and home centre = the middle of the bounding box.

@@ -1,6 +1,6 @@
 // The document's track and what a run can handle: a track of too few points for a race line refused on
-// open and before a run (track data, 114), and a track far from the origin lapped as it is at the origin,
-// its results on the document's own track.
+// open and before a run (track data, 114), a track far from the origin lapped as it is at the origin,
+// its results on the document's own track, and a track with heights lapped on the model's flat ground.
 #include "AI.h"
 #include "CorvaneDoc.h"
 #include "DocumentFixtures.h"
@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -144,4 +145,57 @@ TEST(DocumentTrack, TheRunsCopyOfAFarTrackIsMovedBeforeTheRunStarts)
     FillRunDocument(*home, *run);
     EXPECT_EQ(0.0f, run->m_Track.m_OriginX);
     EXPECT_EQ(300.0f, run->m_Track.m_Points[0].x);
+}
+
+namespace {
+
+// Heights given to a circle's four control points, and what a run once made of them.
+struct HeightCase {
+    const char* what;
+    float z[4];
+};
+
+const HeightCase kHeightCases[] = {
+    {"raised by 100 ft", {100.0f, 100.0f, 100.0f, 100.0f}},  // once "No earlier step is left to brake from."
+    {"hills of 0.9 ft", {0.9f, 0.0f, 0.9f, 0.0f}},
+    {"below zero", {-100.0f, -100.0f, -100.0f, -100.0f}},  // once "braked to a standstill"
+    {"climbing 60 ft and back", {0.0f, 60.0f, 0.0f, -60.0f}},
+};
+
+}  // namespace
+
+// The document reader takes control-point heights out to 100,000 ft, while the model's ground is flat:
+// the car once started at the track's height above or beneath the ground and the run failed at once.
+TEST(DocumentTrack, ATrackWithHeightsOpensAndLapsOnTheFlatGroundKeepingItsHeights)
+{
+    MessageBoxRecorder recorder;
+    auto flat = CircleDocument(0.0f, 0.0f);
+    ErrorCode code = 0;
+    int status = -1;
+    ASSERT_TRUE(RunDocumentHeadless(*flat, &code, &status)) << code;
+    ASSERT_EQ(STATUS_FINISHED, status) << GetRunFailureText(g_RunFailure);
+    const float flatLap = flat->m_Results.LapSummary.lapTime;
+
+    for (const HeightCase& c : kHeightCases) {
+        auto written = CircleDocument(0.0f, 0.0f);
+        for (int i = 0; i < 4; ++i)
+            written->m_Track.m_Points[i].z = c.z[i];
+        written->m_Track.Refresh();
+        const std::string path = WrittenDocument(*written, "heights.cvn");
+        CCorvaneDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(path.c_str())) << c.what;
+        EXPECT_TRUE(doc.ValidateDocument(&code)) << c.what << ": " << code;
+        ASSERT_TRUE(RunDocumentHeadless(doc, &code, &status)) << c.what << ": " << code;
+        ASSERT_EQ(STATUS_FINISHED, status) << c.what << ": " << GetRunFailureText(g_RunFailure);
+        EXPECT_NEAR(flatLap, doc.m_Results.LapSummary.lapTime, 0.005f * flatLap) << c.what;
+        // The heights stay in the document; the car ran on the ground.
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(c.z[i], doc.m_Track.m_Points[i].z) << c.what << ", point " << i;
+        const CResults& results = doc.m_Results;
+        ASSERT_GT(results.count, 100) << c.what;
+        for (int i = 0; i <= results.count; i += 10)
+            ASSERT_LT(std::fabs(results.GetPositions()[i].z), 3.0f) << c.what << ", sample " << i;
+        ::remove(path.c_str());
+    }
+    EXPECT_TRUE(recorder.Boxes().empty());
 }
