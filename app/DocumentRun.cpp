@@ -8,6 +8,12 @@
 
 #include <memory>
 
+BOOL OpenDocumentHeadless(CCorvaneDoc& doc, const char* path, ErrorCode* code)
+{
+    *code = 0;
+    return doc.OnOpenDocument(path) && doc.ValidateDocument(code);
+}
+
 void FillRunDocument(const CCorvaneDoc& doc, CRunDocument& run)
 {
     static_cast<CCarData&>(run) = doc;

@@ -1,6 +1,6 @@
-// docrun_bench [--threads N] [document.cvn]: opens a vehicle document, runs its two laps on N threads (by
-// default the document's run option) and prints one line of figures (the lap run's own, as laprun_bench
-// gives them, and a digest of what the run left, the same for every thread count).
+// docrun_bench [--threads N] [document.cvn]: opens a vehicle document as File Open does, runs its two laps on
+// N threads (by default the document's run option) and prints one line of figures (the lap run's own, as
+// laprun_bench gives them, and a digest of what the run left, the same for every thread count).
 // docrun_bench [--threads N] --adversarial [document.cvn] [track.TK]: the same document (the Formula 1 fixture by
 // default) on the longest built-in track (or the one given), once as it is and once with each component
 // at each end of its valid ranges, one line a run, then one line with the longest run.
@@ -88,7 +88,7 @@ RunFigures RunAndPrint(CCorvaneDoc& doc, const char* what)
 bool OpenDocument(CCorvaneDoc& doc, const char* path)
 {
     ErrorCode code = 0;
-    if (!doc.ReadFile(path) || !doc.ValidateDocument(&code)) {
+    if (!OpenDocumentHeadless(doc, path, &code)) {
         std::fprintf(stderr, "cannot run %s (code %d)\n", path, static_cast<int>(code));
         return false;
     }

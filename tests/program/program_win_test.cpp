@@ -212,8 +212,8 @@ TEST(Program, RunShowsTheHeadlessLapTimeInTheResultsTables)
 
     // The same file run without windows, as bench/docrun runs it.
     std::unique_ptr<CCorvaneDoc> headless(new CCorvaneDoc);
-    ASSERT_TRUE(headless->ReadFile(FixturePath("champcar_indianapolis.cvn").c_str()));
     ErrorCode code = 0;
+    ASSERT_TRUE(OpenDocumentHeadless(*headless, FixturePath("champcar_indianapolis.cvn").c_str(), &code)) << code;
     int status = 0;
     ASSERT_TRUE(RunDocumentHeadless(*headless, &code, &status)) << "code " << code;
     const float headlessLap = headless->m_Results.LapSummary.lapTime;

@@ -227,8 +227,8 @@ TEST(SuspensionSetup, ChangedSpringsChangeTheNextRun)
     CCorvaneDoc* doc = OpenFixture("crx84_loudon.cvn");
     ASSERT_NE(nullptr, doc);
     std::unique_ptr<CCorvaneDoc> before(new CCorvaneDoc);
-    ASSERT_TRUE(before->ReadFile(FixturePath("crx84_loudon.cvn").c_str()));
     ErrorCode code = 0;
+    ASSERT_TRUE(OpenDocumentHeadless(*before, FixturePath("crx84_loudon.cvn").c_str(), &code)) << code;
     int status = 0;
     ASSERT_TRUE(RunDocumentHeadless(*before, &code, &status)) << "code " << code;
 

@@ -1,7 +1,10 @@
-// Runs through the program of tracks a run once could not handle: a circle far from the origin, run by the
-// progress dialog as it runs without windows, its car drawn on its track; the progress dialog's picture
-// following the car around a circle near the origin and a far one; and a track left with two control
-// points, which the Run commands refuse with the track error instead of ending the program.
+// Runs through the program of documents a run once could not handle or lapped otherwise without windows: a
+// circle far from the origin and a circle raised above the ground, run by the progress dialog as they run
+// without windows, the far one's car drawn on its track; a document whose stored air pressure disagrees with
+// its elevation, lapped as the program laps it by the headless run that the bench opens documents with; the
+// progress dialog's picture following the car around a circle near the origin and a far one; and a track
+// left with two control points, which the Run commands refuse with the track error instead of ending the
+// program.
 #include "ProgramDriver.h"
 
 #include "DocumentRun.h"
@@ -10,6 +13,7 @@
 #include "RunDocument.h"
 #include "app/ProgressRunHold.h"
 #include "SimTest.h"
+#include "Weather.h"
 #include "model/TrackFixtures.h"
 #include "shell/MessageBoxRecorder.h"
 #include "harness/Harness.h"
@@ -27,17 +31,35 @@ namespace {
 
 const char kFixture[] = "formula1_monaco.cvn";
 const float kFarX = 600000.0f, kFarY = -250000.0f;
+const float kRaisedBy = 100.0f;
+const float kStoredPressure = 15.0f;  // inHg, about the standard pressure 18,000 ft up
 
 void FarCircle(CTrack& track) { track_fixtures::MakeCircleCourse(track, 300.0f, kFarX, kFarY); }
 void NearCircle(CTrack& track) { track_fixtures::MakeCircleCourse(track, 300.0f); }
 
-// The fixture with its track replaced, saved as File > Save writes it.
-std::string SavedWithTrack(const char* name, void (*make)(CTrack&))
+void RaisedCircle(CTrack& track)
+{
+    NearCircle(track);
+    for (int i = 0; i < track.m_NumPoints; ++i)
+        track.m_Points[i].z = kRaisedBy;
+    track.Refresh();
+}
+
+void AtSeaLevelWithThinAir(CCorvaneDoc& doc)
+{
+    doc.m_Weather.m_Elevation.SetValue(0.0f);
+    doc.m_Weather.m_Pressure.SetValue(kStoredPressure);
+}
+
+// The fixture on a track built by `make`, changed by `change` when given, saved as File > Save writes it.
+std::string SavedWithTrack(const char* name, void (*make)(CTrack&), void (*change)(CCorvaneDoc&) = nullptr)
 {
     std::unique_ptr<CCorvaneDoc> doc(new CCorvaneDoc);
     EXPECT_TRUE(doc->ReadFile(FixturePath(kFixture).c_str()));
     doc->m_Track.Reset();
     make(doc->m_Track);
+    if (change)
+        change(*doc);
     const std::string path = TempPath(name);
     EXPECT_TRUE(doc->WriteFile(path.c_str(), FALSE));
     return path;
@@ -98,6 +120,28 @@ Radii SquareRadii(const CTrack& drawn, const CarSquare& square)
     const double dx = square.x - drawn.m_ViewWidth / 2, dy = square.y - drawn.m_ViewHeight / 2;
     r.car = static_cast<float>(std::hypot(dx, dy)) * drawn.GetScale();
     return r;
+}
+
+// The document saved at `path` opened and lapped without windows, as docrun_bench does it, then opened
+// through the Open dialog and lapped by the progress dialog: the two laps must be the same. Returns the
+// program's document, null when it did not open.
+CCorvaneDoc* LappedAsWithoutWindows(const std::string& path)
+{
+    std::unique_ptr<CCorvaneDoc> headless(new CCorvaneDoc);
+    ErrorCode code = 0;
+    int status = 0;
+    EXPECT_TRUE(OpenDocumentHeadless(*headless, path.c_str(), &code)) << code;
+    EXPECT_TRUE(RunDocumentHeadless(*headless, &code, &status)) << "code " << code;
+    EXPECT_EQ(STATUS_FINISHED, status) << GetRunFailureText(g_RunFailure);
+
+    CCorvaneDoc* doc = OpenThroughDialog(path);
+    if (!doc || !ActivatePane(Pane::Sheet))
+        return nullptr;
+    PostEnabledCommand(ID_SIM_RUN);
+    EXPECT_TRUE(harness::PumpUntil([&] { return doc->GetSampleCount() > 0; }, 600000));
+    EXPECT_GT(doc->m_Results.LapSummary.lapTime, 0.0f);
+    EXPECT_EQ(headless->m_Results.LapSummary.lapTime, doc->m_Results.LapSummary.lapTime);
+    return doc;
 }
 
 }  // namespace
@@ -162,19 +206,8 @@ TEST(TrackRuns, AFarCircleRunsInTheProgressDialogAsWithoutWindowsAndItsCarStaysO
     MessageBoxRecorder boxes;
     const std::string path = SavedWithTrack("corvane_far_circle.cvn", FarCircle);
 
-    std::unique_ptr<CCorvaneDoc> headless(new CCorvaneDoc);
-    ASSERT_TRUE(headless->ReadFile(path.c_str()));
-    ErrorCode code = 0;
-    int status = 0;
-    ASSERT_TRUE(RunDocumentHeadless(*headless, &code, &status)) << "code " << code;
-    ASSERT_EQ(STATUS_FINISHED, status) << GetRunFailureText(g_RunFailure);
-
-    CCorvaneDoc* doc = OpenThroughDialog(path);
+    CCorvaneDoc* doc = LappedAsWithoutWindows(path);
     ASSERT_NE(nullptr, doc);
-    ASSERT_NE(nullptr, ActivatePane(Pane::Sheet));
-    PostEnabledCommand(ID_SIM_RUN);
-    ASSERT_TRUE(harness::PumpUntil([&] { return doc->GetSampleCount() > 0; }, 600000));
-    EXPECT_EQ(headless->m_Results.LapSummary.lapTime, doc->m_Results.LapSummary.lapTime);
     // The document's track stays where it was drawn; the car's positions lie on its 40 ft road.
     EXPECT_EQ(kFarX + 300.0f, doc->m_Track.m_Points[0].x);
     const CResults& results = doc->m_Results;
@@ -187,6 +220,38 @@ TEST(TrackRuns, AFarCircleRunsInTheProgressDialogAsWithoutWindowsAndItsCarStaysO
     ASSERT_NE(nullptr, ActivatePane(Pane::Track));
     harness::PumpUntilIdle();
     harness::SaveScreenshot(MainFrame()->m_hWnd, "far_circle_track_after_run");
+    EXPECT_TRUE(boxes.Boxes().empty()) << (boxes.Boxes().empty() ? "" : boxes.Boxes()[0].text);
+    ::DeleteFileA(path.c_str());
+}
+
+// The document takes control-point heights, the model's ground is flat: such a run once failed at once
+// with "No earlier step is left to brake from.".
+TEST(TrackRuns, ARaisedCircleRunsInTheProgressDialogOnTheGroundAsWithoutWindows)
+{
+    NewDocumentsScope scope;
+    MessageBoxRecorder boxes;
+    const std::string path = SavedWithTrack("corvane_raised_circle.cvn", RaisedCircle);
+
+    CCorvaneDoc* doc = LappedAsWithoutWindows(path);
+    ASSERT_NE(nullptr, doc);
+    EXPECT_EQ(kRaisedBy, doc->m_Track.m_Points[0].z) << "the heights stay in the document";
+    ASSERT_GT(doc->m_Results.count, 100);
+    EXPECT_LT(std::fabs(doc->m_Results.GetPositions()[doc->m_Results.count].z), 3.0f) << "the car ran on the ground";
+    EXPECT_TRUE(boxes.Boxes().empty()) << (boxes.Boxes().empty() ? "" : boxes.Boxes()[0].text);
+    ::DeleteFileA(path.c_str());
+}
+
+// File Open takes the air pressure from the elevation; the bench once ran the stored pressure and lapped
+// such a document in several times the program's lap.
+TEST(TrackRuns, ADocumentWhosePressureDisagreesWithItsElevationLapsWithoutWindowsAsInTheProgram)
+{
+    NewDocumentsScope scope;
+    MessageBoxRecorder boxes;
+    const std::string path = SavedWithTrack("corvane_thin_air.cvn", NearCircle, AtSeaLevelWithThinAir);
+
+    CCorvaneDoc* doc = LappedAsWithoutWindows(path);
+    ASSERT_NE(nullptr, doc);
+    EXPECT_NEAR(CalcStandardPressure(0.0f), doc->m_Weather.m_Pressure.GetValue(), 0.005f);
     EXPECT_TRUE(boxes.Boxes().empty()) << (boxes.Boxes().empty() ? "" : boxes.Boxes()[0].text);
     ::DeleteFileA(path.c_str());
 }
