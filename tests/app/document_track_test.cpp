@@ -47,6 +47,16 @@ std::string WrittenDocument(CCorvaneDoc& doc, const char* name)
     return path;
 }
 
+// Runs the document without windows to its end: its timed lap, 0 when the run did not finish.
+float FinishedLap(CCorvaneDoc& doc)
+{
+    ErrorCode code = 0;
+    int status = -1;
+    EXPECT_TRUE(RunDocumentHeadless(doc, &code, &status)) << code;
+    EXPECT_EQ(STATUS_FINISHED, status) << GetRunFailureText(g_RunFailure);
+    return status == STATUS_FINISHED ? doc.m_Results.LapSummary.lapTime : 0.0f;
+}
+
 }  // namespace
 
 TEST(DocumentTrack, ATrackOfTwoPointsFailsTheTrackCheckThoughItHasDivisions)
@@ -102,20 +112,15 @@ TEST(DocumentTrack, ACircleFarFromTheOriginOpensAndLapsAsAtTheOrigin)
 {
     MessageBoxRecorder recorder;
     auto home = CircleDocument(0.0f, 0.0f);
-    ErrorCode code = 0;
-    int status = -1;
-    ASSERT_TRUE(RunDocumentHeadless(*home, &code, &status)) << code;
-    ASSERT_EQ(STATUS_FINISHED, status) << GetRunFailureText(g_RunFailure);
-    const float homeLap = home->m_Results.LapSummary.lapTime;
+    const float homeLap = FinishedLap(*home);
+    ASSERT_GT(homeLap, 0.0f);
 
     const float cx = -600000.0f, cy = 400000.0f;
     auto written = CircleDocument(cx, cy);
     const std::string path = WrittenDocument(*written, "far_circle.cvn");
     CCorvaneDoc distant;
     ASSERT_TRUE(distant.OnOpenDocument(path.c_str()));
-    ASSERT_TRUE(RunDocumentHeadless(distant, &code, &status)) << code;
-    ASSERT_EQ(STATUS_FINISHED, status) << GetRunFailureText(g_RunFailure);
-    EXPECT_NEAR(homeLap, distant.m_Results.LapSummary.lapTime, 0.001f * homeLap);
+    EXPECT_NEAR(homeLap, FinishedLap(distant), 0.001f * homeLap);
     // The document's track stays where it was drawn, and the car's positions lie on it.
     EXPECT_EQ(cx + 300.0f, distant.m_Track.m_Points[0].x);
     EXPECT_EQ(0.0f, distant.m_Track.m_OriginX);
@@ -170,31 +175,28 @@ TEST(DocumentTrack, ATrackWithHeightsOpensAndLapsOnTheFlatGroundKeepingItsHeight
 {
     MessageBoxRecorder recorder;
     auto flat = CircleDocument(0.0f, 0.0f);
-    ErrorCode code = 0;
-    int status = -1;
-    ASSERT_TRUE(RunDocumentHeadless(*flat, &code, &status)) << code;
-    ASSERT_EQ(STATUS_FINISHED, status) << GetRunFailureText(g_RunFailure);
-    const float flatLap = flat->m_Results.LapSummary.lapTime;
+    const float flatLap = FinishedLap(*flat);
+    ASSERT_GT(flatLap, 0.0f);
 
     for (const HeightCase& c : kHeightCases) {
+        SCOPED_TRACE(c.what);
         auto written = CircleDocument(0.0f, 0.0f);
         for (int i = 0; i < 4; ++i)
             written->m_Track.m_Points[i].z = c.z[i];
         written->m_Track.Refresh();
         const std::string path = WrittenDocument(*written, "heights.cvn");
         CCorvaneDoc doc;
-        ASSERT_TRUE(doc.OnOpenDocument(path.c_str())) << c.what;
-        EXPECT_TRUE(doc.ValidateDocument(&code)) << c.what << ": " << code;
-        ASSERT_TRUE(RunDocumentHeadless(doc, &code, &status)) << c.what << ": " << code;
-        ASSERT_EQ(STATUS_FINISHED, status) << c.what << ": " << GetRunFailureText(g_RunFailure);
-        EXPECT_NEAR(flatLap, doc.m_Results.LapSummary.lapTime, 0.005f * flatLap) << c.what;
+        ASSERT_TRUE(doc.OnOpenDocument(path.c_str()));
+        ErrorCode code = 0;
+        EXPECT_TRUE(doc.ValidateDocument(&code)) << code;
+        EXPECT_NEAR(flatLap, FinishedLap(doc), 0.005f * flatLap);
         // The heights stay in the document; the car ran on the ground.
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(c.z[i], doc.m_Track.m_Points[i].z) << c.what << ", point " << i;
+            EXPECT_EQ(c.z[i], doc.m_Track.m_Points[i].z) << "point " << i;
         const CResults& results = doc.m_Results;
-        ASSERT_GT(results.count, 100) << c.what;
+        ASSERT_GT(results.count, 100);
         for (int i = 0; i <= results.count; i += 10)
-            ASSERT_LT(std::fabs(results.GetPositions()[i].z), 3.0f) << c.what << ", sample " << i;
+            ASSERT_LT(std::fabs(results.GetPositions()[i].z), 3.0f) << "sample " << i;
         ::remove(path.c_str());
     }
     EXPECT_TRUE(recorder.Boxes().empty());
