@@ -3,6 +3,7 @@
 #include "CorvaneDoc.h"
 
 #include "shell/Assert.h"
+#include "shell/ByteOrderMark.h"
 #include "shell/DebugLog.h"
 #include "FileReplace.h"
 #include "shell/MessageCatalogue.h"
@@ -20,13 +21,13 @@ const char* const kDocumentVersion = "4.10";
 const char* const kReadableVersions[] = {"4.10", "4.05", "4.06", "4.07"};
 const char* const kOldestVersion = "4.05";  // one power curve, no report settings
 const int kVersionLineSize = 80;
-const char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";
 
-// The whole text of a file that is to be kept; empty when there is no such file. Throws 79 or 81.
+// The whole text of a file that is to be kept, without a byte-order mark; empty when there is no such
+// file. Throws 79 or 81.
 CString ReadExistingText(const char* path)
 {
     CString text;
-    FILE* file = fopen(path, "rt");
+    FILE* file = OpenTextFileToRead(path);
     if (!file) {
         if (errno == ENOENT)
             return text;
@@ -247,7 +248,7 @@ void CCorvaneDoc::ReadBody(FILE* file, bool oldVersion)
 BOOL CCorvaneDoc::ReadFile(const char* path)
 {
     FAIL_IF(!path);
-    FILE* file = fopen(path, "rt");
+    FILE* file = OpenTextFileToRead(path);
     if (!file) {
         ShowError(kErrorFileOpen);
         return FALSE;
@@ -257,9 +258,7 @@ BOOL CCorvaneDoc::ReadFile(const char* path)
         char line[kVersionLineSize];
         if (!fgets(line, sizeof line, file))
             throw kErrorFileRead;
-        // An editor that saved the file as UTF-8 may have put a byte-order mark before the version.
-        const bool marked = std::strncmp(line, kUtf8ByteOrderMark, sizeof kUtf8ByteOrderMark - 1) == 0;
-        CString version(marked ? line + sizeof kUtf8ByteOrderMark - 1 : line);
+        CString version(line);
         version.Trim();
         if (!IsReadableVersion(version))
             throw static_cast<ErrorCode>(84);

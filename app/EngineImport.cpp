@@ -4,6 +4,7 @@
 #include "CorvaneDoc.h"
 
 #include "shell/Assert.h"
+#include "shell/ByteOrderMark.h"
 #include "shell/MessageCatalogue.h"
 #include "Units.h"
 
@@ -114,7 +115,7 @@ BOOL CCorvaneDoc::ImportEngineFile(const char* path)
     CSimSpecInt cylinders("Number of Cylinders", 1, 100);
     CPowerCurve gasCurve;
     CPowerCurve mainCurve;
-    FILE* file = fopen(path, "rt");
+    FILE* file = OpenTextFileToRead(path);
     try {
         if (!file)
             throw kErrorFileOpen;

@@ -3,6 +3,7 @@
 #include "ReportSpecs.h"
 
 #include "shell/Assert.h"
+#include "shell/ByteOrderMark.h"
 #include "CorvaneDoc.h"
 #include "FileReplace.h"
 #include "shell/MessageCatalogue.h"
@@ -31,10 +32,10 @@ const ErrorCode kPageBottomOpen = 142, kPageBottomClose = 143;
 const ErrorCode kGlossaryOpen = 147, kGlossaryClose = 148;
 const ErrorCode kContentsOpen = 149, kContentsClose = 150;
 
-// Opens the settings file, lets body read or write it and closes it; every failure is shown and gives FALSE.
-template <typename Body> BOOL WithTextFile(const char* path, const char* mode, Body body)
+// Opens the settings file, lets body read it and closes it; every failure is shown and gives FALSE.
+template <typename Body> BOOL ReadingTextFile(const char* path, Body body)
 {
-    FILE* file = std::fopen(path, mode);
+    FILE* file = OpenTextFileToRead(path);
     if (!file) {
         ShowError(kErrorFileOpen);
         return FALSE;
@@ -84,7 +85,7 @@ bool IsDeviceName(const CString& name)
 // when it holds more than the limit (read no further, so that a device that never ends is refused too).
 CString ReadIncludedText(const CString& name, ErrorCode openCode, ErrorCode closeCode)
 {
-    FILE* file = name.IsEmpty() ? nullptr : std::fopen(InReportFolder(name), "rt");
+    FILE* file = name.IsEmpty() ? nullptr : OpenTextFileToRead(InReportFolder(name));
     if (!file) {
         ShowError(openCode);
         return CString();
@@ -137,7 +138,7 @@ BOOL CReportSpecs::Load(const CString& title)
 {
     SetDefaults(title);
     const CString path = GetIniPath();
-    FILE* probe = std::fopen(path, "rt");
+    FILE* probe = OpenTextFileToRead(path);
     if (!probe)
         return FALSE;
     std::fclose(probe);
@@ -160,7 +161,7 @@ BOOL CReportSpecs::SaveToFile(const char* path) const
 
 BOOL CReportSpecs::LoadFromFile(const char* path)
 {
-    return WithTextFile(path, "rt", [this](FILE* file) { Read(file); });
+    return ReadingTextFile(path, [this](FILE* file) { Read(file); });
 }
 
 void CReportSpecs::ConfineFileNames()

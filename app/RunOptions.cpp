@@ -9,6 +9,7 @@
 #include "RunOptionLimits.h"
 #include "SimSpeculation.h"
 #include "shell/DebugLog.h"
+#include "shell/ByteOrderMark.h"
 #include "shell/TextFileHelpers.h"
 #include "Units.h"
 
@@ -37,7 +38,7 @@ const float kReservedValueMax = 1.0e6f;
 CString SectionsAfterBlock(const CString& path)
 {
     CString sections;
-    FILE* file = fopen(path, "rt");
+    FILE* file = OpenTextFileToRead(path);
     if (!file)
         return sections;
     char buffer[1024];
@@ -247,7 +248,7 @@ void CCorvaneDoc::LoadRunOptions()
     m_ReplacedRunOptions = 0;
     if (m_StartupDir.IsEmpty())
         return;
-    FILE* file = fopen(GetIniPath(), "rt");
+    FILE* file = OpenTextFileToRead(GetIniPath());
     if (!file)
         return;
     if (ReadRunOptions(file, "Corvane.ini"))

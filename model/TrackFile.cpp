@@ -3,6 +3,7 @@
 #include "Track.h"
 
 #include "shell/Assert.h"
+#include "shell/ByteOrderMark.h"
 #include "FileReplace.h"
 
 #include <cerrno>
@@ -405,7 +406,7 @@ void CTrack::Read(FILE* f)
 
 ErrorCode CTrack::ReadFile(const CString& path)
 {
-    FILE* f = std::fopen(path, "rt");
+    FILE* f = OpenTextFileToRead(path);
     if (!f)
         return kErrorFileOpen;
     try {

@@ -2,6 +2,7 @@
 #include "ContestServer.h"
 
 #include "shell/Assert.h"
+#include "shell/ByteOrderMark.h"
 #include "CorvaneDoc.h"
 
 #include <cstdio>
@@ -51,7 +52,7 @@ BOOL ReadContestServer(const char* iniPath, CContestServer* server)
 {
     FAIL_IF(!iniPath || !server);
     *server = CContestServer();
-    FILE* file = fopen(iniPath, "rt");
+    FILE* file = OpenTextFileToRead(iniPath);
     if (!file)
         return FALSE;
     bool inSection = false;

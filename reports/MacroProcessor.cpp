@@ -3,6 +3,7 @@
 #include "MacroProcessor.h"
 
 #include "shell/Assert.h"
+#include "shell/ByteOrderMark.h"
 #include "shell/ErrorCode.h"
 #include "shell/MessageCatalogue.h"
 #include "FileReplacement.h"
@@ -72,7 +73,7 @@ BOOL CMacroProcessor::ProcessFile(const CString& inputPath, const CString& outpu
     FAIL_IF(inputPath.IsEmpty() || outputPath.IsEmpty());
     TemplateFiles files(outputPath);
     try {
-        files.input = std::fopen(inputPath, "rt");
+        files.input = OpenTextFileToRead(inputPath);
         if (!files.input)
             throw kErrorInputOpen;
         if (IsSameFile(inputPath, outputPath))

@@ -3,6 +3,7 @@
 #include "ContestServer.h"
 
 #include "app/DocumentFixtures.h"
+#include "SimSpeculation.h"
 
 #include <gtest/gtest.h>
 
@@ -126,4 +127,43 @@ TEST_F(ContestServerTest, SavingTheRunOptionsKeepsTheSection)
     const std::string text = ReadAll(m_Ini);
     EXPECT_EQ(text.find("[Contest]"), text.rfind("[Contest]"));
     EXPECT_NE(std::string::npos, text.find("[Contest]"));
+}
+
+// Corvane.ini saved by an editor as UTF-8 starts with a byte-order mark: before the run options, or before
+// "[Contest]" when it holds no options. The options and the section are read as without the mark, and
+// saving the run options keeps both and writes no mark.
+TEST_F(ContestServerTest, AMarkedIniKeepsItsOptionsAndItsSectionThroughASave)
+{
+    const std::string section = "[Contest]\nhost=h\nuser=u\npassword=p\nport=2121\n";
+    const std::string options = "1 0.020000\n0 1.000000\n0.523599\n1.500000\n0.349066\n10.000000\n0.050000\n0\n1\n"
+                                "1\n1000.000000\n1\n0.800000\n3\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        int rk4, threads;
+    } const cases[] = {
+        {"mark before the options", "\xEF\xBB\xBF" + options + section, 1, 3},
+        {"mark before the section", "\xEF\xBB\xBF" + section, 0, DefaultRunThreads()},
+    };
+    CCorvaneDoc::SetStartupDirectory(m_Folder.c_str());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteAll(m_Ini, c.text);
+        CContestServer server;
+        EXPECT_TRUE(ReadContestServer(m_Ini.c_str(), &server));
+        CCorvaneDoc doc;
+        EXPECT_EQ(c.rk4, doc.m_UseRK4);
+        EXPECT_EQ(c.threads, doc.m_RunThreads);
+        doc.m_YawTolerance = 0.5f;
+        ASSERT_TRUE(doc.SaveRunOptions());
+        const std::string saved = ReadAll(m_Ini);
+        EXPECT_EQ(0u, saved.find(c.rk4 ? "1 0.020000\n" : "1 0.010000\n")) << saved;
+        EXPECT_EQ(saved.size() - section.size(), saved.find(section)) << saved;
+        CCorvaneDoc reread;
+        EXPECT_EQ(c.rk4, reread.m_UseRK4);
+        EXPECT_EQ(c.threads, reread.m_RunThreads);
+        EXPECT_FLOAT_EQ(0.5f, reread.m_YawTolerance);
+        EXPECT_TRUE(ReadContestServer(m_Ini.c_str(), &server));
+        EXPECT_EQ(2121, server.port);
+    }
 }

@@ -111,6 +111,9 @@ const ExpansionCase kExpansionCases[] = {
     {"empty expansion", "[_EMPTY]", "[]"},
     {"byte above 127 ends a token", "_A\xe9t\xe9", "alpha\xe9t\xe9"},
     {"lines and markup kept", "<p>_A</p>\n<p>_VERSION</p>\n", "<p>alpha</p>\n<p>4.10</p>\n"},
+    {"byte-order mark before the template not copied", "\xEF\xBB\xBF<p>_A</p>\n", "<p>alpha</p>\n"},
+    {"macro right after a byte-order mark", "\xEF\xBB\xBF_VERSION", "4.10"},
+    {"byte-order mark inside the text kept", "x\xEF\xBB\xBF_A", "x\xEF\xBB\xBF" "alpha"},
 };
 
 class Expansion : public TemplateFolder, public testing::WithParamInterface<ExpansionCase> {};
