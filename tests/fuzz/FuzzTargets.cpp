@@ -9,6 +9,7 @@
 #include "RunOptionLimits.h"
 #include "Track.h"
 #include "model/TrackFixtures.h"
+#include "shell/ByteOrderMark.h"
 
 #include <cmath>
 #include <cstdio>
@@ -17,6 +18,10 @@
 #include <sstream>
 
 namespace {
+
+// The UTF-8 byte-order mark an editor puts before a text file it saves as UTF-8: a seed of each text reader
+// starts with one.
+const std::string kUtf8Mark = "\xEF\xBB\xBF";
 
 const int kFuzzDivisions = 2000;
 
@@ -168,7 +173,7 @@ std::vector<std::string> DocumentSeeds(const std::string& workDir)
     const std::string fixture = Slurp(std::string(CORVANE_FUZZ_FIXTURES) + "/crx84_loudon.cvn");
     if (fixture.empty())
         return {};
-    std::vector<std::string> seeds = {"\xEF\xBB\xBF" + fixture};
+    std::vector<std::string> seeds = {kUtf8Mark + fixture};
     for (bool distant : {true, false}) {
         std::unique_ptr<CCorvaneDoc> doc(new CCorvaneDoc);
         const std::string monaco = std::string(CORVANE_FUZZ_FIXTURES) + "/formula1_monaco.cvn";
@@ -219,6 +224,7 @@ std::vector<std::string> TrackSeeds(const std::string& workDir)
         seeds.push_back(WrittenBy(workDir, distant ? "far_track.seed.tk" : "two_point_track.seed.tk",
                                   [&track](FILE* f) { track->Write(f); }));
     }
+    seeds.push_back(kUtf8Mark + seeds.front());
     return seeds;
 }
 
@@ -348,6 +354,7 @@ std::vector<std::string> EngineSeeds(const std::string&)
                     << curve.GetTorque(i) * (pass ? 1.0f : 0.9f) << "\n";
         seeds.push_back(out.str());
     }
+    seeds.push_back(kUtf8Mark + seeds.back());
     return seeds;
 }
 
@@ -370,12 +377,15 @@ std::vector<std::string> RunOptionSeeds(const std::string& workDir)
     std::unique_ptr<CCorvaneDoc> doc(new CCorvaneDoc);
     doc->SetDefaultRunOptions();
     const std::string block = WrittenBy(workDir, "runoptions.seed", [&doc](FILE* f) { doc->WriteRunOptions(f); });
-    return {block, block + kIniSections};
+    return {block, block + kIniSections, kUtf8Mark + block + kIniSections, kUtf8Mark + kIniSections};
 }
 
-// The text from the first line that opens a section ('[' after blanks) to the end.
-std::string SectionsOf(const std::string& text)
+// The text from the first line that opens a section ('[' after blanks) to the end; a byte-order mark
+// before the first line is not part of it.
+std::string SectionsOf(const std::string& marked)
 {
+    const bool hasMark = marked.compare(0, kUtf8Mark.size(), kUtf8Mark) == 0;
+    const std::string text = hasMark ? marked.substr(kUtf8Mark.size()) : marked;
     for (size_t line = 0; line < text.size();) {
         const size_t first = text.find_first_not_of(" \t", line);
         if (first != std::string::npos && text[first] == '[')
@@ -428,7 +438,7 @@ std::string CheckRunOptions(const std::string& path, const std::string& workDir,
 {
     CCorvaneDoc* doc = &KeptDocument(2);
     doc->SetDefaultRunOptions();
-    FILE* f = std::fopen(path.c_str(), "rt");
+    FILE* f = OpenTextFileToRead(path.c_str());
     if (!f)
         return "the input could not be opened";
     doc->ReadRunOptions(f);
@@ -503,7 +513,8 @@ std::vector<std::string> ReportSeeds(const std::string& workDir)
 {
     CReportSpecs specs;
     specs.SetDefaults("Lap report");
-    return {WrittenBy(workDir, "report.seed", [&specs](FILE* f) { specs.Write(f); })};
+    const std::string seed = WrittenBy(workDir, "report.seed", [&specs](FILE* f) { specs.Write(f); });
+    return {seed, kUtf8Mark + seed};
 }
 
 std::string CheckReport(const std::string& path, const std::string& workDir, bool* accepted)
