@@ -3,6 +3,7 @@
 // after reading such a file starts without one.
 #include "DocumentFixtures.h"
 #include "EngineFileFixture.h"
+#include "ReportFolderFixture.h"
 #include "ReportSpecs.h"
 
 #include <gtest/gtest.h>
@@ -15,30 +16,10 @@ namespace {
 
 const std::string kUtf8MarkText = "\xEF\xBB\xBF";
 
-// A start-up directory of the test's own with its report folder; the previous one comes back after.
-class MarkedFiles : public testing::Test {
+// Corvane.ini lies in the start-up directory, the report files in its report folder.
+class MarkedFiles : public ReportFolder {
 protected:
-    void SetUp() override
-    {
-        m_Previous = CCorvaneDoc::GetStartupDirectory();
-        m_Root = std::filesystem::path(testing::TempDir()) / "corvane_marked_root";
-        std::filesystem::remove_all(m_Root);
-        std::filesystem::create_directories(m_Root / "Manuals & Videos" / "Pagewell");
-        CCorvaneDoc::SetStartupDirectory(m_Root.string().c_str());
-    }
-    void TearDown() override
-    {
-        CCorvaneDoc::SetStartupDirectory(m_Previous);
-        std::filesystem::remove_all(m_Root);
-    }
     std::string InRoot(const char* name) const { return (m_Root / name).string(); }
-    std::string InReportFolder(const char* name) const
-    {
-        return (m_Root / "Manuals & Videos" / "Pagewell" / name).string();
-    }
-
-    CString m_Previous;
-    std::filesystem::path m_Root;
 };
 
 std::string MarkedTestDocument()
@@ -121,8 +102,8 @@ TEST_F(MarkedFiles, EveryReaderTakesAMarkedFileAsTheUnmarkedOne)
              return MarkedTestRunOptions(doc);
          },
          "interval 0.020 distance 2.0 off-line 12 optimise 1 RK4 1 save 0 fast 0 yaw 0.6 threads 3"},
-        {"Pagewell.INI", InReportFolder("Pagewell.INI"),
-         [this] { return MarkedTestReportSettings(InReportFolder("Pagewell.INI")); },
+        {"Pagewell.INI", InFolder("Pagewell.INI"),
+         [this] { return MarkedTestReportSettings(InFolder("Pagewell.INI")); },
          [] {
              CReportSpecs specs;
              if (!specs.Load("Title"))
@@ -130,7 +111,7 @@ TEST_F(MarkedFiles, EveryReaderTakesAMarkedFileAsTheUnmarkedOne)
              return std::string(specs.m_CompanyName) + ", " + std::string(specs.m_PageBottomFile);
          },
          "Marked Company, Bottom.txt"},
-        {"page bottom", InReportFolder("DefaultCopyright.txt"),
+        {"page bottom", InFolder("DefaultCopyright.txt"),
          [] { return std::string("Copyright <b>Marked</b>\nsecond line\n"); },
          [] {
              CReportSpecs specs;

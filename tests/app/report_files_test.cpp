@@ -1,6 +1,7 @@
 // The report settings' files: the user's settings file (its title kept from the caller, its unstored
 // names from the defaults), the report folder's paths, and the included texts with their failures.
 #include "DocumentFixtures.h"
+#include "ReportFolderFixture.h"
 #include "ReportSpecs.h"
 
 #include <gtest/gtest.h>
@@ -10,37 +11,7 @@
 
 namespace {
 
-#if defined(_WIN32)
-const char kSep = '\\';
-#else
-const char kSep = '/';
-#endif
-
-// A start-up directory of the test's own with an empty report folder; the previous one comes back after.
-class ReportFolder : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_Previous = CCorvaneDoc::GetStartupDirectory();
-        m_Root = std::filesystem::path(testing::TempDir()) / "corvane_report_root";
-        std::filesystem::remove_all(m_Root);
-        std::filesystem::create_directories(m_Root / "Manuals & Videos" / "Pagewell");
-        CCorvaneDoc::SetStartupDirectory(m_Root.string().c_str());
-    }
-    void TearDown() override
-    {
-        CCorvaneDoc::SetStartupDirectory(m_Previous);
-        std::filesystem::remove_all(m_Root);
-    }
-    std::string Folder() const
-    {
-        return m_Root.string() + kSep + "Manuals & Videos" + kSep + "Pagewell";
-    }
-    std::string InFolder(const char* name) const { return Folder() + kSep + name; }
-
-    CString m_Previous;
-    std::filesystem::path m_Root;
-};
+const char kSep = ReportFolder::kSeparator;
 
 }  // namespace
 
