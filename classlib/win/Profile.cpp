@@ -2,6 +2,7 @@
 #include "classlib/win/WinApp.h"
 
 #include "classlib/win/Menu.h"
+#include "classlib/win/ProfileFileMark.h"
 
 #include <memory>
 #include <vector>
@@ -88,6 +89,7 @@ UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault
             return (UINT)dwValue;
         return (UINT)nDefault;
     }
+    AfxRemoveProfileFileMark(m_pszProfileName);
     return ::GetPrivateProfileInt(lpszSection, lpszEntry, nDefault, m_pszProfileName);
 }
 
@@ -106,6 +108,7 @@ BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue
     }
     char text[16];
     wsprintf(text, "%d", nValue);
+    AfxRemoveProfileFileMark(m_pszProfileName);
     return ::WritePrivateProfileString(lpszSection, lpszEntry, text, m_pszProfileName);
 }
 
@@ -132,6 +135,7 @@ CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTST
         ::RegCloseKey(hSecKey);
         return lResult == ERROR_SUCCESS ? strValue : CString(lpszDefault);
     }
+    AfxRemoveProfileFileMark(m_pszProfileName);
     // Grow the buffer until the value fits: a long value must not come back cut short.
     for (DWORD nSize = 256;; nSize *= 2) {
         std::vector<char> buffer(nSize, '\0');
@@ -169,6 +173,7 @@ BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR
         ::RegCloseKey(hSecKey);
         return lResult == ERROR_SUCCESS;
     }
+    AfxRemoveProfileFileMark(m_pszProfileName);
     return ::WritePrivateProfileString(lpszSection, lpszEntry, lpszValue, m_pszProfileName);
 }
 

@@ -3,6 +3,8 @@
 
 #include "utility/VXRegistry.h"
 
+#include "classlib/win/ProfileFileMark.h"
+
 #include <vector>
 
 namespace {
@@ -58,6 +60,7 @@ BOOL VXPersistentIniStrategy::DeleteNode(const CStringList& path)
   CString strSection = GetSectionName(path);
   if (strSection.IsEmpty() || HasLineBreak(strSection))
     return FALSE;
+  AfxRemoveProfileFileMark(m_strFileName);
   ::WritePrivateProfileStringA(strSection, NULL, NULL, m_strFileName);
   return TRUE;
 }
@@ -72,6 +75,7 @@ BOOL VXPersistentIniStrategy::WriteValue(const CStringList& path, LPCSTR lpszNam
           lpszName ? lpszName : "");
     return FALSE;
   }
+  AfxRemoveProfileFileMark(m_strFileName);
   if (!::WritePrivateProfileStringA(strSection, lpszName, lpszValue ? lpszValue : "", m_strFileName)) {
     TRACE("ERROR: VXPersistentIniStrategy: cannot write [%s] %s to %s\n", (LPCSTR)strSection,
           lpszName ? lpszName : "", (LPCSTR)m_strFileName);
@@ -85,6 +89,7 @@ BOOL VXPersistentIniStrategy::WriteChildNames(const CStringList& path, const CSt
   CString strSection = GetSectionName(path);
   if (strSection.IsEmpty())
     return FALSE;
+  AfxRemoveProfileFileMark(m_strFileName);
   BOOL bResult = TRUE;
   int nChild = 1;
   for (POSITION pos = childNames.GetHeadPosition(); pos != NULL; ++nChild) {
@@ -107,6 +112,7 @@ BOOL VXPersistentIniStrategy::ReadSectionKeys(LPCSTR lpszSection, CStringList& k
   if (lpszSection == NULL || lpszSection[0] == '\0')
     return FALSE;
 
+  AfxRemoveProfileFileMark(m_strFileName);
   // A key list that fills the buffer (length = size - 2) may have been cut: ask again with more room.
   std::vector<char> buffer;
   DWORD dwLength = 0;

@@ -103,6 +103,29 @@ TEST_F(ProfileFixture, ValuesRoundTripThroughAnIniFile)
     RoundTrip();
 }
 
+// An INI file an editor saved as UTF-8 starts with a byte-order mark: the first section is read, and a
+// write leaves the file without the mark.
+TEST_F(ProfileFixture, AMarkedIniFileKeepsItsFirstSectionAndLosesTheMark)
+{
+    UseIni();
+    FILE* f = std::fopen(iniPath, "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("\xEF\xBB\xBF[Prefs]\r\nCount=4\r\nName=first\r\n[Other]\r\nx=1\r\n", f);
+    std::fclose(f);
+    EXPECT_EQ((int)app->GetProfileInt("Prefs", "Count", 0), 4);
+    EXPECT_EQ(std::string(app->GetProfileString("Prefs", "Name")), "first");
+    EXPECT_TRUE(app->WriteProfileInt("Other", "y", 2));
+    std::string text;
+    f = std::fopen(iniPath, "rb");
+    ASSERT_NE(f, nullptr);
+    for (int c; (c = std::getc(f)) != EOF;)
+        text += static_cast<char>(c);
+    std::fclose(f);
+    EXPECT_EQ(text.rfind("[Prefs]", 0), 0u) << text;
+    EXPECT_EQ((int)app->GetProfileInt("Prefs", "Count", 0), 4);
+    EXPECT_EQ((int)app->GetProfileInt("Other", "y", 0), 2);
+}
+
 TEST_F(ProfileFixture, BinaryValuesNotWrittenAsBinaryAreRefused)
 {
     UseIni();

@@ -628,6 +628,31 @@ TEST(PersistentIniStrategy, LoadingNeedsTheNodesOwnSectionButNotItsChildren)
   EXPECT_FALSE(root.Load(NULL));
 }
 
+// A workspace file an editor saved as UTF-8 starts with a byte-order mark: its first section (the root
+// node's) still loads, and saving writes the file without the mark.
+TEST(PersistentIniStrategy, AMarkedFileLoadsItsFirstSectionAndIsSavedWithoutTheMark)
+{
+  TempFolder folder;
+  CString strFile = folder.File("marked.ini");
+  {
+    std::ofstream out(static_cast<LPCSTR>(strFile), std::ios::binary);
+    out << "\xEF\xBB\xBF[Root]\r\nv=1\r\nptn_Child1=A\r\n[Root.A]\r\na=2\r\n";
+  }
+  VXPersistentIniStrategy strategy(strFile);
+  VXPersistentTreeNode root;
+  ASSERT_EQ(root.Create("Root", NULL), 0u);
+  ASSERT_TRUE(root.Load(&strategy));
+  EXPECT_EQ(ValueOf(root, "v"), "1");
+  ASSERT_NE(root.FindChild("A"), (VXPersistentTreeNode*)NULL);
+  EXPECT_EQ(ValueOf(*root.FindChild("A"), "a"), "2");
+
+  root.SetValue("w", "3");
+  ASSERT_TRUE(root.Save(&strategy));
+  const std::string text = ReadTextFile(strFile);
+  EXPECT_EQ(text.rfind("[Root]", 0), 0u) << text;
+  EXPECT_EQ(text.find("\xEF\xBB\xBF"), std::string::npos) << text;
+}
+
 TEST(PersistentIniStrategy, SavingAgainDropsTheOldKeysOfTheNode)
 {
   TempFolder folder;
