@@ -168,6 +168,8 @@ UINT ProgressThreadProc(LPVOID param)
             }
             if (!SimStep())
                 going = false;
+            // Every step: a paint between two updates, or while the run is held, shows where the car is.
+            dlg->PublishCarPosition();
             if (ProgressStepHook hook = s_StepHook)
                 hook(stop);
             if (n > 0) {
@@ -181,7 +183,6 @@ UINT ProgressThreadProc(LPVOID param)
                 dlg->PostBarPosition(IDC_PROGRESS_OVERALL, position);
             }
             dlg->UpdateSearchProgress();
-            dlg->PublishCarPosition();
             ::InvalidateRect(dlg->m_hWnd, &dlg->m_PictureRect, FALSE);
             n = StepsPerUpdate();
         }
