@@ -135,7 +135,9 @@ TEST_F(ReportIncludes, AHugeOrEndlessPageBottomIsRefusedWithoutReadingItAll)
 {
     const std::filesystem::path huge = m_Root / "huge.txt";
     { std::ofstream(huge, std::ios::binary); }
-    std::filesystem::resize_file(huge, std::uintmax_t(1) << 30);  // sparse: 1 GiB of zeros on no disk
+    // Sixteen times the cap, as a hole. Not more: the runtime refuses to grow a file past the disk's free
+    // space even when the growth takes none, and a test machine's disk may be nearly full.
+    std::filesystem::resize_file(huge, std::uintmax_t(REPORT_INCLUDED_TEXT_LIMIT) * 16);
     std::vector<std::string> named = {huge.string()};
 #if defined(_WIN32)
     const char* const endless = "Z:\\dev\\zero";  // under Wine
