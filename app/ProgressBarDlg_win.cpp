@@ -115,13 +115,7 @@ void CProgressBarDlg::PostBarPosition(int id, int position) const
     ::PostMessage(::GetDlgItem(m_hWnd, id), PBM_SETPOS, static_cast<WPARAM>(position), 0);
 }
 
-void CProgressBarDlg::PublishCarPosition()
-{
-    // The body is the worker's own: the run steps it on this thread. The run drives the run document's
-    // track, moved near the origin when it lay far from it, and the picture draws that same track.
-    const CVector3& position = g_AI.Body.linPos;
-    m_CarPosition.Publish(position.x, position.y);
-}
+void CProgressBarDlg::PublishRun() { m_Run.Publish(TakeRunSnapshot(*m_pDoc)); }
 
 void CProgressBarDlg::UpdateSearchProgress() const
 {
@@ -144,7 +138,7 @@ UINT ProgressThreadProc(LPVOID param)
     bool going = SimInit(doc) != FALSE;
     if (going) {
         SizeRunResults(doc);
-        dlg->PublishCarPosition();
+        dlg->PublishRun();
     }
     dlg->PostBarPosition(IDC_PROGRESS_RACE_LINE, kBarMax);
     dlg->PostBarPosition(IDC_PROGRESS_OVERALL, 25);
@@ -169,7 +163,7 @@ UINT ProgressThreadProc(LPVOID param)
             if (!SimStep())
                 going = false;
             // Every step: a paint between two updates, or while the run is held, shows where the car is.
-            dlg->PublishCarPosition();
+            dlg->PublishRun();
             if (ProgressStepHook hook = s_StepHook)
                 hook(stop);
             if (n > 0) {
@@ -197,13 +191,13 @@ void CProgressBarDlg::OnPaint()
     CPaintDC dc(this);
     if (!m_MemDC.m_hDC)
         return;
-    const char* status = ProgressStatusText(g_AI.s.Laps, g_RunStatus);
+    // The worker steps the run meanwhile: only its last snapshot, read whole, is shown.
+    m_Run.Read(m_Shown);
+    const char* status = ProgressStatusText(m_Shown.laps, m_Shown.runStatus);
     SetDlgItemText(IDC_PROGRESS_STATUS, status);
-    SetDlgItemText(IDC_RUN_STATE, RunStateText(g_RunStatus, status));
+    SetDlgItemText(IDC_RUN_STATE, RunStateText(m_Shown.runStatus, status));
     std::vector<DialogText> texts;
-    const ProgressValues values{g_AI.s.distance, g_AI.m_BodyVel.x, g_AI.m_Engine.rads,
-                                m_pDoc->m_Transmission.m_Gearbox.m_Gear};
-    BuildProgressReadouts(values, texts);
+    BuildProgressReadouts(m_Shown.values, texts);
     for (const DialogText& t : texts)
         SetDlgItemText(t.id, t.text);
     DrawPicture();
@@ -219,8 +213,7 @@ void CProgressBarDlg::DrawPicture()
     track.SetViewRect(CRect(0, 0, m_PictureWidth, m_PictureHeight));
     track.SetScale(track.GetFitScale());
     track.MapDivisionsToScreen();
-    float car[2];
-    track.DrawOutline(m_MemDC.m_hDC, m_CarPosition.Read(car) ? car : nullptr);
+    track.DrawOutline(m_MemDC.m_hDC, m_Shown.hasCar ? m_Shown.car : nullptr);
 }
 
 void CProgressBarDlg::OnPause()

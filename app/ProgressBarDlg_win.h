@@ -4,7 +4,7 @@
 #pragma once
 
 #include "classlib/win/ClassLibWin.h"
-#include "PublishedPosition.h"
+#include "RunSnapshot.h"
 
 #include <atomic>
 
@@ -52,8 +52,8 @@ private:
     // From the worker: a bar's new position, posted so that the worker never waits for this thread.
     void PostBarPosition(int id, int position) const;
     void UpdateSearchProgress() const;
-    // From the worker: the car's position for the picture, as the run has it now.
-    void PublishCarPosition();
+    // From the worker: what the dialog shows of the run, as the run has it now.
+    void PublishRun();
 
     CDC m_MemDC;
     CBitmap m_PictureBitmap;
@@ -62,8 +62,10 @@ private:
     int m_PictureWidth;
     int m_PictureHeight;
     CRunDocument* m_pDoc;
-    // Where the worker last put the car, in the coordinates of the run's track, which the picture draws.
-    CPublishedPosition m_CarPosition;
+    // The run as the worker last published it; the car in the coordinates of the run's track, which the
+    // picture draws.
+    CPublishedRun m_Run;
+    RunSnapshot m_Shown;  // what the last paint showed, shown again when no whole snapshot could be read
     CButton m_PauseButton;  // subclassed: the dialog's own object, not a temporary one
     CWnd* m_pPauseButton;
     std::atomic<int> m_bPaused;

@@ -169,6 +169,7 @@ BOOL CSimRunDlg::OnInitDialog()
     m_bRunning = 1;
     m_SampleIndex = 0;
     m_Peaks = LiveRunPeaks();
+    m_Run.Publish(TakeRunSnapshot(*m_pDoc));  // the worker is not started yet: the run is this thread's
     m_pThread = StartRunWorker(SimThreadProc, m_pThreadParams);
     FAIL_IF(!m_pThread);
     m_TimerId = SetTimer(kRepaintTimer, kRepaintMs);
@@ -194,6 +195,7 @@ UINT SimThreadProc(LPVOID param)
                 going = false;
                 break;
             }
+        dlg->m_Run.Publish(TakeRunSnapshot(*dlg->m_pDoc));
         n = StepsPerCycle(dlg->m_StepsPerCycle);
         RunWorkerSleep(kCycleSleepMs, stop);
     }
@@ -262,8 +264,10 @@ void CSimRunDlg::OnPaint()
 
 void CSimRunDlg::WriteReadouts(const CResultSample& sample)
 {
-    m_Peaks.Take(g_AI.s.MaxSpeed, g_AI.s.MaxRPM);
-    const LiveRunFacts facts{static_cast<unsigned>(::GetTickCount() - g_RunStartTick), g_RunStatus,
+    // The worker steps the run meanwhile: its status and peaks come from its last snapshot, read whole.
+    m_Run.Read(m_Shown);
+    m_Peaks.Take(m_Shown.maxSpeed, m_Shown.maxRpm);
+    const LiveRunFacts facts{static_cast<unsigned>(::GetTickCount() - g_RunStartTick), m_Shown.runStatus,
                              m_pDoc->m_Track.m_Length, m_Peaks.speed, m_Peaks.rpm};
     std::vector<DialogText> texts;
     BuildLiveReadouts(sample, facts, texts);

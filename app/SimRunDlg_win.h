@@ -7,6 +7,7 @@
 
 #include "BarGauge_win.h"
 #include "RunDisplay.h"
+#include "RunSnapshot.h"
 #include "classlib/win/ClassLibWin.h"
 
 #include <atomic>
@@ -70,6 +71,9 @@ private:
     SimRunThreadParams* m_pThreadParams;
     CResults* m_pResults;
     int m_SampleIndex;
+    // The run's status and peaks as the worker last published them, and as the last paint showed them.
+    CPublishedRun m_Run;
+    RunSnapshot m_Shown;
     LiveRunPeaks m_Peaks;
     CSliderCtrl m_StepsSlider;  // subclassed: the dialog's own objects, not temporary ones
     CButton m_PauseButton;

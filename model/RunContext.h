@@ -42,7 +42,7 @@ struct CRunContext {
     float BrakeCapacity = 0.0f;
     int UseRK4 = 0;
 
-    unsigned RunStartTick = 0;
+    std::atomic<unsigned> RunStartTick{0};  // written by SimInit and by the run dialog's thread
     long RunRecordCount = 0;   // records run since SimInit, forward and replayed (two physics steps each)
     long RunForwardCount = 0;  // records driven forward since SimInit
     long RunTakenCount = 0;    // records of RunRecordCount taken from the workers' replays

@@ -80,7 +80,8 @@ extern float& g_MaxOffLine;
 extern float (&g_PeakSlipAngle)[NUM_CORNERS];
 extern float& g_BrakeCapacity;
 extern int& g_UseRK4;
-extern unsigned& g_RunStartTick;
+// The run's start: set by SimInit, moved on by a run dialog's thread by the time the run was paused.
+extern std::atomic<unsigned>& g_RunStartTick;
 extern long& g_RunRecordCount;       // records run since SimInit, forward and replayed (two physics steps each)
 extern long& g_RunForwardCount;      // records driven forward since SimInit
 extern RunLimits& g_RunLimits;       // set by SimInit

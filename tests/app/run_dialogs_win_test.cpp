@@ -7,6 +7,7 @@
 #include "ProgressBarDlg_win.h"
 #include "ProgressRunHold.h"
 #include "RunDialogIds.h"
+#include "RunDisplay.h"
 #include "RunDocument.h"
 #include "SimRunDlg_win.h"
 #include "SimTest.h"
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -247,6 +249,43 @@ TEST(ProgressRun, PauseHoldsTheWorkerAndTheRunTimeLeavesThePauseOut)
     EXPECT_EQ(before, after) << "no step while paused";
     EXPECT_GT(recordsResumed, recordsAfter + 25) << "the run goes on after the pause";
     EXPECT_GE(startAfter - startBefore, 700u) << "the run's start moves on by the paused time";
+}
+
+// The dialog reads the run only through what the worker publishes after its steps: held after a step, a
+// paint shows that step's distance, speed, engine speed and gear, and the car has moved on between two holds.
+TEST(ProgressRun, APaintShowsTheValuesOfTheStepTheWorkerIsHeldAfter)
+{
+    MessageBoxRecorder recorder;
+    std::unique_ptr<CCorvaneDoc> doc = PhoenixDocument();
+    std::vector<std::string> distances;
+    ClearRecordsRun();
+    HoldAfter hold(300);
+    harness::WhenModal([&](HWND dlg) {
+        auto* self = static_cast<CProgressBarDlg*>(CWnd::FromHandlePermanent(dlg));
+        ASSERT_NE(nullptr, self);
+        for (long records : {300L, 1300L}) {
+            SCOPED_TRACE(records);
+            if (records != 300L)
+                hold.HoldAgainAfter(records);
+            ASSERT_TRUE(hold.WaitUntilHeld());
+            // Held, the worker writes nothing: its values are this thread's to read.
+            std::vector<DialogText> texts;
+            BuildProgressReadouts({g_AI.s.distance, g_AI.m_BodyVel.x, g_AI.m_Engine.rads,
+                                   self->GetDocument()->m_Transmission.m_Gearbox.m_Gear},
+                                  texts);
+            ::RedrawWindow(dlg, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            for (const DialogText& t : texts)
+                EXPECT_EQ(static_cast<const char*>(t.text), ItemText(dlg, t.id)) << "item " << t.id;
+            EXPECT_EQ("Getting Up To Speed", ItemText(dlg, IDC_PROGRESS_STATUS));
+            distances.push_back(ItemText(dlg, IDC_PROGRESS_DISTANCE));
+        }
+        hold.Release();
+        Click(dlg, IDC_PROGRESS_CANCEL);
+    });
+    doc->RunSimulation(true);
+    EXPECT_TRUE(harness::ModalActionsDone());
+    ASSERT_EQ(2u, distances.size());
+    EXPECT_NE(distances[0], distances[1]);
 }
 
 // A roll limit of nothing fails every record: the lap search gives up, and the lap counter never
