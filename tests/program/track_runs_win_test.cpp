@@ -167,13 +167,13 @@ TEST(TrackRuns, TheProgressPictureFollowsTheCarAroundANearAndAFarCircle)
         HoldAfter hold(300);
         harness::WhenModal([&](HWND dlg) {
             const CTrack& drawn = doc->GetRunDocument()->m_Track;
-            // Held, the worker publishes nothing new: what the dialog paints next shows where it holds the car.
+            // Held, the worker publishes nothing new: a paint now shows where it holds the car. The paint is
+            // asked for here: the worker's own requests, made while this thread waited for the hold, do not
+            // always leave the picture invalid under Wine.
             auto paintedWhenHeld = [&](CarSquare& square) {
                 ASSERT_TRUE(hold.WaitUntilHeld());
-                harness::PumpUntil([&] {
-                    square = PaintedCarSquare(dlg);
-                    return square.pixels > 0;
-                });
+                ::RedrawWindow(dlg, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+                square = PaintedCarSquare(dlg);
             };
             paintedWhenHeld(early);
             earlyRadii = SquareRadii(drawn, early);
