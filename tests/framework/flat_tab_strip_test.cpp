@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -89,6 +90,33 @@ DWORD HoldButton(CWnd& strip, CPoint point, DWORD ms)
     DWORD elapsed = ::GetTickCount() - start;
     harness::PumpUntilIdle();
     return elapsed;
+}
+
+// Holds the mouse button down on a point until `reached` holds and then a little longer, in which the strip
+// must not scroll on, or at most the longest wait: however late a busy machine runs the strip's repeats.
+std::function<bool()> g_Reached;
+DWORD g_HoldStart = 0, g_ReachedAt = 0;
+const DWORD kHeldBeyondMs = 200;
+
+void CALLBACK WatchTimerProc(HWND, UINT, UINT_PTR nID, DWORD)
+{
+    const DWORD now = ::GetTickCount();
+    if (!g_ReachedAt && g_Reached())
+        g_ReachedAt = now;
+    if ((g_ReachedAt && now - g_ReachedAt >= kHeldBeyondMs) || now - g_HoldStart >= harness::kWaitMs)
+        ReleaseTimerProc(NULL, 0, nID, 0);
+}
+
+void HoldButtonUntil(CWnd& strip, CPoint point, std::function<bool()> reached)
+{
+    g_Reached = std::move(reached);
+    g_HoldStart = ::GetTickCount();
+    g_ReachedAt = 0;
+    g_hWndRelease = strip.m_hWnd;
+    g_nReleaseTimer = ::SetTimer(NULL, 0, 20, WatchTimerProc);
+    strip.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    harness::PumpUntilIdle();
+    EXPECT_NE(0u, g_ReachedAt) << "the strip never got there";
 }
 
 CPoint Centre(const CRect& rc)
@@ -298,7 +326,7 @@ TEST_F(FlatTabStripTest, HoldingLeftStepsAtOnceThenAfter300MsThenEvery20Ms)
     EXPECT_LE(steps, 12);
 
     // Held long: the row stops at its start and FIRST and LEFT grey out.
-    HoldButton(m_strip, ButtonPoint(VXTAB_BUTTON_LEFT), 1200);
+    HoldButtonUntil(m_strip, ButtonPoint(VXTAB_BUTTON_LEFT), [&] { return m_strip.GetScrollOffset() >= 0; });
     EXPECT_EQ(m_strip.GetScrollOffset(), 0);
     EXPECT_EQ(m_strip.GetDisabledButtons() & (VXTAB_BUTTON_FIRST | VXTAB_BUTTON_LEFT),
               (DWORD)(VXTAB_BUTTON_FIRST | VXTAB_BUTTON_LEFT));
@@ -309,7 +337,7 @@ TEST_F(FlatTabStripTest, HoldingRightStopsAtTheEndOfTheRow)
     AddTabs(6, 70);
     CRect area;
     m_strip.GetTabArea(area);
-    HoldButton(m_strip, ButtonPoint(VXTAB_BUTTON_RIGHT), 1200);
+    HoldButtonUntil(m_strip, ButtonPoint(VXTAB_BUTTON_RIGHT), [&] { return LastRight() <= 300; });
     EXPECT_EQ(LastRight(), m_strip.GetScrollOffset() == 0 ? LastRight() : 300);
     EXPECT_EQ(m_strip.GetDisabledButtons() & (VXTAB_BUTTON_RIGHT | VXTAB_BUTTON_LAST),
               (DWORD)(VXTAB_BUTTON_RIGHT | VXTAB_BUTTON_LAST));
