@@ -266,6 +266,7 @@ TEST_F(TrackEditorCommands, SaveSaveAsAndOkKeepNoTrackOfTwoPointsAndTheEditorOpe
 
 TEST_F(TrackEditorCommands, AButtonUnderTheMouseShowsItsCommandAsTheTip)
 {
+    harness::PointerScope pointer;  // the pointer goes over the button; later tests find it where it was
     std::string asked, shown;
     bool showed = false;
     InEditor([&](CTrackEdit& editor) {
