@@ -18,8 +18,8 @@ RunSnapshot TakeRunSnapshot(const CRunDocument& doc)
         run.car[1] = position.y;
         run.hasCar = 1;
     }
-    run.values = ProgressValues{g_AI.s.distance, g_AI.m_BodyVel.x, g_AI.m_Engine.rads,
-                                doc.m_Transmission.m_Gearbox.m_Gear};
+    run.values =
+        ProgressValues{g_AI.s.distance, g_AI.m_BodyVel.x, g_AI.m_Engine.rads, doc.m_Transmission.m_Gearbox.m_Gear};
     run.laps = g_AI.s.Laps;
     run.runStatus = g_RunStatus;
     run.maxSpeed = g_AI.s.MaxSpeed;

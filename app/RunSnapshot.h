@@ -12,9 +12,9 @@ struct RunSnapshot {
     float car[2] = {0.0f, 0.0f};  // the car body's x and y on the run's track (ft), when hasCar
     int hasCar = 0;               // 0 before the car is placed, or when its position is not a finite one
     ProgressValues values = {0.0f, 0.0f, 0.0f, 0};
-    int laps = 0;                 // laps completed
-    int runStatus = 0;            // STATUS_NO_PROBLEM while nothing failed
-    float maxSpeed = 0.0f;        // ft/s, the simulator's peaks
+    int laps = 0;           // laps completed
+    int runStatus = 0;      // STATUS_NO_PROBLEM while nothing failed
+    float maxSpeed = 0.0f;  // ft/s, the simulator's peaks
     float maxRpm = 0.0f;
 };
 

@@ -15,7 +15,10 @@ public:
     CNewestSample& operator=(const CNewestSample&) = delete;
 
     // The writer's side (the thread that runs the store).
-    void Publish(int index, const CResultSample& sample) { m_Value.Publish(Indexed{static_cast<int32_t>(index), sample}); }
+    void Publish(int index, const CResultSample& sample)
+    {
+        m_Value.Publish(Indexed{static_cast<int32_t>(index), sample});
+    }
     // No sample any more (the store was emptied or allocated afresh).
     void Clear() { m_Value.Clear(); }
     // Exchanges the published samples; neither may be in use by another thread.
