@@ -188,8 +188,8 @@ void CSuspSetupDlg::OnListChanged(UINT id)
     if (choice.component == SUSP_ROLLBAR)
         return;
     PlotCorner(choice.place);
-    if (choice.component == SUSP_TIRE)
-        UpdateReadouts();
+    // Not left to the next repaint, which need not come.
+    UpdateReadouts();
 }
 
 void CSuspSetupDlg::OnListFocus(UINT id)

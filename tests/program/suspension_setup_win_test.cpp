@@ -1,12 +1,13 @@
 // The suspension setup in the program, through the document's commands: the dialog opens from the menu,
 // the setup sheet's button and the "Custom" suspension preset; a catalogue row in each list changes that
 // component; each Calc button opens the corner's sheet on its page (or the bar's dialog); only OK changes
-// the document, never a cancelled setup, also after a warning or a Calc editor's OK; and the changed
-// springs change the next run.
+// the document, never a cancelled setup, also after a warning or a Calc editor's OK; the changed springs
+// change the next run; and the corners' wheel rates follow each spring, damper and geometry chosen at once.
 #include "ProgramDriver.h"
 
 #include "Catalogues.h"
 #include "DocumentRun.h"
+#include "GeometryWheelRate.h"
 #include "MainFrameIds.h"
 #include "shell/MessageCatalogue.h"
 #include "Presets.h"
@@ -15,13 +16,17 @@
 #include "SuspSetupDlg_win.h"
 #include "SuspSetupRules.h"
 #include "SuspensionSetupIds.h"
+#include "dialogs/PageSheet.h"
 #include "shell/MessageBoxRecorder.h"
 #include "harness/Harness.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <iterator>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 using namespace program;
 
@@ -77,8 +82,45 @@ template <class Action> void SetupThroughCommand(UINT command, Action action, in
                 harness::ClickButton(dlg, button);
         },
         kSetupCaption);
-    PostCommand(command);
+    PostEnabledCommand(command);
     EXPECT_TRUE(harness::ModalActionsDone()) << "no setup dialog for command " << command;
+}
+
+// The catalogue row of that name (-1 when there is none).
+int RowNamed(int component, const char* name)
+{
+    for (int row = 0; row < GetCatalogSize(component); ++row) {
+        if (std::strcmp(GetCatalogRowName(component, row), name) == 0)
+            return row;
+    }
+    return -1;
+}
+
+// The four corners' wheel-rate readouts as the dialog shows them.
+std::vector<std::string> WheelRatesShown(HWND dlg)
+{
+    std::vector<std::string> shown;
+    for (int corner = 0; corner < NUM_CORNERS; ++corner)
+        shown.push_back(dialogs_test::ItemText(dlg, IDC_SUSP_WHEEL_RATE_LF + corner));
+    return shown;
+}
+
+std::vector<std::string> WheelRatesOf(const CSuspension& susp)
+{
+    std::vector<std::string> rates;
+    for (int corner = 0; corner < NUM_CORNERS; ++corner)
+        rates.push_back(FormatWheelRateLabel(susp.GetWheelRate(corner)));
+    return rates;
+}
+
+// Opens the fixture through File Open, with the sheet as the active pane (where a user finds the Setup
+// command).
+CCorvaneDoc* OpenFixtureOnSheet(const char* name)
+{
+    CCorvaneDoc* doc = OpenThroughDialog(FixturePath(name));
+    if (doc && !ActivatePane(Pane::Sheet))
+        return nullptr;
+    return doc;
 }
 
 // A row of each catalogue other than the one the list shows.
@@ -245,5 +287,50 @@ TEST(SuspensionSetup, ChangedSpringsChangeTheNextRun)
     ASSERT_TRUE(harness::PumpUntil([&] { return doc->GetSampleCount() > 0; }, 600000));
     EXPECT_GT(doc->m_Results.LapSummary.lapTime, 0.0f);
     EXPECT_NE(before->m_Results.LapSummary.lapTime, doc->m_Results.LapSummary.lapTime);
+    CloseDocument(doc);
+}
+
+// Each choice in a list shows at once in the corners' wheel rates, without waiting for a repaint.
+TEST(SuspensionSetup, TheWheelRatesFollowEachSpringDamperAndGeometryChosen)
+{
+    NewDocumentsScope scope;
+    CCorvaneDoc* doc = OpenFixtureOnSheet("crx84_loudon.cvn");
+    ASSERT_NE(nullptr, doc);
+    // The left front is mounted at 1.0 (its spring's rate is its wheel rate).
+    ASSERT_FLOAT_EQ(1.0f, doc->m_Suspension.m_Geometry[LF].GetSpringMotionRatio());
+    struct Step {
+        int component;
+        int corner;
+        const char* row;
+    };
+    const Step steps[] = {
+        {SUSP_SPRING, LF, "500lb"},          {SUSP_DAMPER, LF, "Generic Racing"}, {SUSP_GEOMETRY, LF, "Street - .83 MR"},
+        {SUSP_SPRING, RR, "425lb"},          {SUSP_DAMPER, RR, "AFCO 1278FB"},    {SUSP_GEOMETRY, RR, "Race - .75 MR"},
+        {SUSP_GEOMETRY, LF, "Hi-Pref. - 1.0 MR"},
+    };
+    CSuspension expected = doc->m_Suspension;
+    std::vector<std::vector<std::string>> wanted, shown;
+    std::string afterFirstSpring;
+    MessageBoxRecorder boxes(IDOK);
+    SetupThroughCommand(
+        ID_SUSPENSION_SETUP,
+        [&](HWND dlg) {
+            for (const Step& step : steps) {
+                const SuspChoice choice = {step.component, step.corner};
+                const int row = RowNamed(step.component, step.row);
+                ASSERT_GE(row, 0) << step.row;
+                ChooseRow(dlg, GetSuspList(step.component, step.corner), row);
+                ApplyCatalogRow(expected, choice, row);
+                wanted.push_back(WheelRatesOf(expected));
+                shown.push_back(WheelRatesShown(dlg));
+                if (afterFirstSpring.empty())
+                    afterFirstSpring = dialogs_test::ItemText(dlg, IDC_SUSP_WHEEL_RATE_LF);
+            }
+        },
+        IDCANCEL);
+    EXPECT_EQ("Wheel Rate: 500.0 lbs", afterFirstSpring);
+    ASSERT_EQ(std::size(steps), shown.size());
+    for (size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(wanted[i], shown[i]) << "after " << steps[i].row;
     CloseDocument(doc);
 }
