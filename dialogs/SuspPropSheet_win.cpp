@@ -21,7 +21,8 @@ CSuspPropSheet::CSuspPropSheet(CSuspension* suspension, int corner, CWnd* parent
       m_GeomPage(suspension, corner),
       m_TirePage(suspension, corner),
       m_Susp(suspension),
-      m_pParent(parent)
+      m_pParent(parent),
+      m_bApplied(false)
 {
     FAIL_IF(g_pCurrentSheet || firstPage < 0 || firstPage >= kPageCount);
     g_pCurrentSheet = this;
@@ -89,6 +90,7 @@ void CSuspPropSheet::OnOkButton()
 void CSuspPropSheet::OnApplyNow()
 {
     ApplyPages();
+    m_bApplied = true;
     for (int i = 0; i < kPageCount; ++i) {
         if (Page(i)->m_hWnd)
             Page(i)->SetModified(FALSE);

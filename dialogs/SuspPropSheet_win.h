@@ -26,6 +26,8 @@ public:
     void ResetAll();
 
     static CSuspPropSheet* GetCurrent();
+    // Apply wrote the pages into the suspension at least once: the changes stay after Cancel.
+    bool HasApplied() const { return m_bApplied; }
 
     CSpringPropsPage m_SpringPage;
     CDamperPropsPage m_DamperPage;
@@ -36,6 +38,8 @@ public:
     CWnd* m_pParent;
 
 private:
+    bool m_bApplied;
+
     void OnOkButton();
     void OnApplyNow();
     CPropertyPage* Page(int index);

@@ -162,7 +162,8 @@ void CSuspSetupDlg::EditInDialog(int list)
     } else {
         SetHighlightCorner(choice.place);
         CSuspPropSheet sheet(&m_Susp, choice.place, this, choice.component);
-        if (sheet.DoModal() != IDOK)
+        // What Apply wrote stays in the working copy also when the sheet is then cancelled.
+        if (sheet.DoModal() != IDOK && !sheet.HasApplied())
             return;
     }
     const int custom = GetCustomRow(choice.component);

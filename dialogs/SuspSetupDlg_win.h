@@ -50,7 +50,8 @@ protected:
     void FillLists();
     void CreateCharts();
     void PlotCorner(int corner);
-    // The list's component edited in its own dialog; on OK the list shows "Custom".
+    // The list's component edited in its own dialog; after its OK, or a Cancel that follows an Apply of the
+    // corner's sheet, the list shows "Custom".
     void EditInDialog(int list);
     afx_msg void OnListChanged(UINT id);
     afx_msg void OnListFocus(UINT id);

@@ -2,7 +2,8 @@
 // the setup sheet's button and the "Custom" suspension preset; a catalogue row in each list changes that
 // component; each Calc button opens the corner's sheet on its page (or the bar's dialog); only OK changes
 // the document, never a cancelled setup, also after a warning or a Calc editor's OK; the changed springs
-// change the next run; and the corners' wheel rates follow each spring, damper and geometry chosen at once.
+// change the next run; the corners' wheel rates follow each spring, damper and geometry chosen at once; and a
+// spring applied in the corner's sheet turns its list to "Custom" whichever button then closes the sheet.
 #include "ProgramDriver.h"
 
 #include "Catalogues.h"
@@ -15,6 +16,7 @@
 #include "SuspPropSheet_win.h"
 #include "SuspSetupDlg_win.h"
 #include "SuspSetupRules.h"
+#include "SuspensionPageIds.h"
 #include "SuspensionSetupIds.h"
 #include "dialogs/PageSheet.h"
 #include "shell/MessageBoxRecorder.h"
@@ -333,4 +335,65 @@ TEST(SuspensionSetup, TheWheelRatesFollowEachSpringDamperAndGeometryChosen)
     for (size_t i = 0; i < shown.size(); ++i)
         EXPECT_EQ(wanted[i], shown[i]) << "after " << steps[i].row;
     CloseDocument(doc);
+}
+
+// The corner's sheet applied a spring rate and was then cancelled: the rate stays in the setup, so its list
+// no longer names a catalogue spring.
+TEST(SuspensionSetup, ASpringAppliedInTheSheetTurnsTheListToCustomWhicheverButtonClosesIt)
+{
+    struct Case {
+        bool apply;
+        int close;
+        bool custom;
+    };
+    const Case cases[] = {{true, IDCANCEL, true}, {true, IDOK, true}, {false, IDCANCEL, false}};
+    NewDocumentsScope scope;
+    for (const Case& c : cases) {
+        CCorvaneDoc* doc = OpenFixtureOnSheet("crx84_loudon.cvn");
+        ASSERT_NE(nullptr, doc);
+        const int springList = GetSuspList(SUSP_SPRING, LF);
+        const int catalogueRow = doc->m_Suspension.m_SpringPreset[LF];
+        ASSERT_NE(GetCustomRow(SUSP_SPRING), catalogueRow);
+        CSuspension applied = doc->m_Suspension;
+        applied.m_Spring[LF].m_Type = 0;
+        applied.m_Spring[LF].m_Rate = 400.0f;
+        const CSuspension& kept = c.apply || c.close == IDOK ? applied : doc->m_Suspension;
+        const std::string rateKept = FormatWheelRateLabel(kept.GetWheelRate(LF));
+        bool applyEnabled = false;
+        std::string listText, rateShown;
+        int listRow = -1;
+        MessageBoxRecorder boxes(IDOK);
+        harness::WhenModal([](HWND dlg) { PostClick(dlg, IDC_SUSP_CALC_SPRING_LF); }, kSetupCaption);
+        harness::WhenModal(
+            [&](HWND sheet) {
+                HWND page = dialogs_test::CurrentPage(sheet);
+                dialogs_test::Click(page, IDC_SPRING_MANUAL);
+                dialogs_test::TypeInto(page, IDC_SPRING_RATE, "400");
+                dialogs_test::LeaveField(page, IDC_SUSP_COPY_FROM);
+                applyEnabled = dialogs_test::ApplyEnabled(sheet);
+                if (c.apply)
+                    dialogs_test::Click(sheet, ID_APPLY_NOW);
+                harness::ClickButton(sheet, c.close);
+            },
+            kSetupCaption);
+        SetupThroughCommand(
+            ID_SUSPENSION_SETUP,
+            [&](HWND dlg) {
+                char text[64] = "";
+                ::GetDlgItemTextA(dlg, IDC_SUSP_FIRST_LIST + springList, text, sizeof text);
+                listText = text;
+                listRow = SelectedRow(dlg, springList);
+                rateShown = dialogs_test::ItemText(dlg, IDC_SUSP_WHEEL_RATE_LF);
+            },
+            IDOK);
+        const char* name = c.apply ? (c.close == IDOK ? "Apply, OK" : "Apply, Cancel") : "Cancel";
+        EXPECT_TRUE(applyEnabled) << name;
+        EXPECT_EQ(c.custom ? "Custom" : GetCatalogRowName(SUSP_SPRING, catalogueRow), listText) << name;
+        EXPECT_EQ(c.custom ? GetCustomRow(SUSP_SPRING) : catalogueRow, listRow) << name;
+        EXPECT_EQ(rateKept, rateShown) << name;
+        // The setup's OK takes the spring and the row its list shows into the document.
+        EXPECT_EQ(listRow, doc->m_Suspension.m_SpringPreset[LF]) << name;
+        EXPECT_FLOAT_EQ(kept.m_Spring[LF].m_Rate, doc->m_Suspension.m_Spring[LF].m_Rate) << name;
+        CloseDocument(doc);
+    }
 }
