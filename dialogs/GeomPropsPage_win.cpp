@@ -84,6 +84,8 @@ void CGeomPropsPage::LoadFields(int corner)
         m_Fields[i].Load(values[i]);
     m_SpringCustom = geometry.m_SpringCustom ? 1 : 0;
     m_DamperCustom = geometry.m_DamperCustom ? 1 : 0;
+    // A catalogue geometry leaves the ratio typed for an earlier mounting behind.
+    FollowComputedRatios();
 }
 
 BOOL CGeomPropsPage::OnInitDialog()

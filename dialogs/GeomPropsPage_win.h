@@ -54,6 +54,7 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    // The corner's geometry and tire; a mounting whose box is clear shows its computed motion ratio.
     void LoadFields(int corner);
     // While a mounting's box is clear, its typed motion ratio follows the one of its three fields.
     void FollowComputedRatios();

@@ -2,8 +2,9 @@
 // the setup sheet's button and the "Custom" suspension preset; a catalogue row in each list changes that
 // component; each Calc button opens the corner's sheet on its page (or the bar's dialog); only OK changes
 // the document, never a cancelled setup, also after a warning or a Calc editor's OK; the changed springs
-// change the next run; the corners' wheel rates follow each spring, damper and geometry chosen at once; and a
-// spring applied in the corner's sheet turns its list to "Custom" whichever button then closes the sheet.
+// change the next run; the corners' wheel rates follow each spring, damper and geometry chosen at once; a
+// spring applied in the corner's sheet turns its list to "Custom" whichever button then closes the sheet; and
+// the geometry page opens with the motion ratio of its mounting while "Custom" is clear.
 #include "ProgramDriver.h"
 
 #include "Catalogues.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -113,6 +115,14 @@ std::vector<std::string> WheelRatesOf(const CSuspension& susp)
     for (int corner = 0; corner < NUM_CORNERS; ++corner)
         rates.push_back(FormatWheelRateLabel(susp.GetWheelRate(corner)));
     return rates;
+}
+
+// A motion ratio as the geometry page's field shows it.
+std::string RatioText(float ratio)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(ratio));
+    return text;
 }
 
 // Opens the fixture through File Open, with the sheet as the active pane (where a user finds the Setup
@@ -394,6 +404,62 @@ TEST(SuspensionSetup, ASpringAppliedInTheSheetTurnsTheListToCustomWhicheverButto
         // The setup's OK takes the spring and the row its list shows into the document.
         EXPECT_EQ(listRow, doc->m_Suspension.m_SpringPreset[LF]) << name;
         EXPECT_FLOAT_EQ(kept.m_Spring[LF].m_Rate, doc->m_Suspension.m_Spring[LF].m_Rate) << name;
+        CloseDocument(doc);
+    }
+}
+
+// A geometry whose "Custom" box is clear shows the ratio of its mounting as soon as the page opens, also after
+// a catalogue geometry took the place of one with another ratio, and ticking the box starts from it.
+TEST(SuspensionSetup, TheGeometryPageOpensWithTheMotionRatioOfTheMounting)
+{
+    const char* const rows[] = {nullptr, "Street - 1.0 MR", "Race - .75 MR"};
+    NewDocumentsScope scope;
+    for (const char* rowName : rows) {
+        const std::string name = rowName ? rowName : "the document's geometry";
+        CCorvaneDoc* doc = OpenFixtureOnSheet("crx84_loudon.cvn");
+        ASSERT_NE(nullptr, doc);
+        CSuspension chosen = doc->m_Suspension;
+        const int row = rowName ? RowNamed(SUSP_GEOMETRY, rowName) : -1;
+        if (rowName) {
+            ASSERT_GE(row, 0) << name;
+            ApplyCatalogRow(chosen, {SUSP_GEOMETRY, LF}, row);
+        }
+        const CGeometry& g = chosen.m_Geometry[LF];
+        ASSERT_EQ(0, g.m_SpringCustom);
+        const std::string ratio = RatioText(g.GetSpringMotionRatio());
+        // Each case would show the ratio stored for another mounting in its place.
+        ASSERT_NE(RatioText(g.m_SpringMotionRatio), ratio) << name;
+        const std::string rate = FormatWheelRateLabel(chosen.GetWheelRate(LF));
+        std::string ratioAtOpen, rateAtOpen, ratioTicked, rateTicked;
+        bool onGeometry = false, boxClear = false;
+        harness::WhenModal(
+            [&](HWND dlg) {
+                if (row >= 0)
+                    ChooseRow(dlg, GetSuspList(SUSP_GEOMETRY, LF), row);
+                PostClick(dlg, IDC_SUSP_CALC_GEOMETRY_LF);
+            },
+            kSetupCaption);
+        harness::WhenModal(
+            [&](HWND sheet) {
+                HWND page = dialogs_test::CurrentPage(sheet);
+                onGeometry = ::GetDlgItem(page, IDC_GEOM_SPRING_MOTION) != nullptr;
+                boxClear = !dialogs_test::Checked(page, IDC_GEOM_SPRING_CUSTOM);
+                ratioAtOpen = dialogs_test::ItemText(page, IDC_GEOM_SPRING_MOTION);
+                rateAtOpen = dialogs_test::ItemText(page, IDC_GEOM_WHEEL_RATE);
+                dialogs_test::Click(page, IDC_GEOM_SPRING_CUSTOM);
+                ratioTicked = dialogs_test::ItemText(page, IDC_GEOM_SPRING_MOTION);
+                rateTicked = dialogs_test::ItemText(page, IDC_GEOM_WHEEL_RATE);
+                harness::ClickButton(sheet, IDCANCEL);
+            },
+            kSetupCaption);
+        SetupThroughCommand(
+            ID_SUSPENSION_SETUP, [](HWND) {}, IDCANCEL);
+        ASSERT_TRUE(onGeometry) << name;
+        EXPECT_TRUE(boxClear) << name;
+        EXPECT_EQ(ratio, ratioAtOpen) << name;
+        EXPECT_EQ(rate, rateAtOpen) << name;
+        EXPECT_EQ(ratio, ratioTicked) << name;
+        EXPECT_EQ(rate, rateTicked) << name;
         CloseDocument(doc);
     }
 }
