@@ -64,7 +64,7 @@ BOOL CCorvaneApp::InitInstance()
     const DWORD length = ::GetCurrentDirectoryA(sizeof(dir), dir);
     if (length > 0 && length < sizeof(dir))
         std::strcpy(m_StartupDir, dir);
-    // The document builds its files' places (run options, track presets, reports) from it.
+    // The document builds its files' places (run options, track presets, reports, the track folder) from it.
     CCorvaneDoc::SetStartupDirectory(m_StartupDir);
 
     VXSplashWnd* pSplash = new VXSplashWnd(IDB_SPLASH, kSplashDisplayMs);

@@ -78,6 +78,12 @@ void CCorvaneDoc::NotifyViews()
 #endif
 }
 
+void CCorvaneDoc::SetStartupDirectory(const CString& directory)
+{
+    m_StartupDir = directory;
+    CTrack::SetStartupDirectory(directory);
+}
+
 const CTrackViewCalls* CCorvaneDoc::s_pTrackViewCalls = nullptr;
 
 void CCorvaneDoc::StopReplay()

@@ -118,7 +118,8 @@ public:
     int GetReplacedRunOptions() const { return m_ReplacedRunOptions; }
     // The notice that run options were replaced, when the last read replaced any.
     void ShowReplacedRunOptions() const;
-    static void SetStartupDirectory(const CString& directory) { m_StartupDir = directory; }
+    // Also the track's: its file dialogs start in its folder there.
+    static void SetStartupDirectory(const CString& directory);
     static const CString& GetStartupDirectory() { return m_StartupDir; }
     static CString GetIniPath();  // Corvane.ini in the start-up directory
 

@@ -1,9 +1,11 @@
 // The track editor's toolbar as a user meets it in the program, the editor opened by the document's Edit
 // Track command: a point added and deleted comes back with Undo, Delete keeps the three points a track
-// needs and says why, Save, Save As and OK keep no track of two points and the editor open, and a button
-// under the mouse shows its command as the tip (asked for as wide text under Wine).
+// needs and says why, Save, Save As and OK keep no track of two points and the editor open, Open and Save As
+// start in the track folder of the program's start-up directory, and a button under the mouse shows its
+// command as the tip (asked for as wide text under Wine).
 #include "ProgramDriver.h"
 
+#include "CorvaneApp_win.h"
 #include "MainFrameIds.h"
 #include "TrackEditDlg_win.h"
 #include "TrackEditorIds.h"
@@ -12,6 +14,7 @@
 #include "shell/MessageBoxRecorder.h"
 
 #include <commctrl.h>
+#include <commdlg.h>
 
 #include <gtest/gtest.h>
 
@@ -262,6 +265,57 @@ TEST_F(TrackEditorCommands, SaveSaveAsAndOkKeepNoTrackOfTwoPointsAndTheEditorOpe
     EXPECT_EQ(before, doc->m_Track.m_NumPoints);
     EXPECT_FALSE(doc->IsModified());
     std::remove(saved.c_str());
+}
+
+// The folder a file dialog shows, then the dialog cancelled.
+std::string FolderShownThenCancel(HWND files)
+{
+    char folder[MAX_PATH] = "";
+    ::SendMessageA(files, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(folder));
+    harness::ClickButton(files, IDCANCEL);
+    return folder;
+}
+
+// The track folder under the start-up directory the program recorded, made for the test when it is missing
+// (a dialog cannot start in a folder that is not there) and removed again when it was.
+class StartupTrackFolder {
+public:
+    StartupTrackFolder()
+    {
+        CString startup;
+        static_cast<CCorvaneApp*>(AfxGetApp())->GetStartupDirectory(startup);
+        m_Path = std::string(startup) + "\\TrackFiles (.TK)";
+        m_Made = ::CreateDirectoryA(m_Path.c_str(), nullptr) != FALSE;
+    }
+    ~StartupTrackFolder()
+    {
+        if (m_Made)
+            ::RemoveDirectoryA(m_Path.c_str());
+    }
+    StartupTrackFolder(const StartupTrackFolder&) = delete;
+    StartupTrackFolder& operator=(const StartupTrackFolder&) = delete;
+    const std::string& Path() const { return m_Path; }
+
+private:
+    std::string m_Path;
+    bool m_Made;
+};
+
+TEST_F(TrackEditorCommands, OpenAndSaveAsStartInTheTrackFolderOfTheStartupDirectory)
+{
+    StartupTrackFolder folder;
+    MessageBoxRecorder recorder;  // the start/finish line's notice, should Save As place one
+    std::string openShown, saveAsShown;
+    harness::WhenModal([](HWND dlg) { ::PostMessage(dlg, WM_COMMAND, ID_TE_FILE_OPEN, 0); }, "Track Editor");
+    harness::WhenModal([&](HWND files) { openShown = FolderShownThenCancel(files); }, "Open");
+    harness::WhenModal([](HWND dlg) { ::PostMessage(dlg, WM_COMMAND, ID_TE_FILE_SAVE_AS, 0); }, "Track Editor");
+    harness::WhenModal([&](HWND files) { saveAsShown = FolderShownThenCancel(files); }, "Save As");
+    harness::WhenModal([](HWND dlg) { harness::ClickButton(dlg, IDCANCEL); }, "Track Editor");
+    PostEnabledCommand(ID_EDIT_TRACK);
+    EXPECT_TRUE(harness::ModalActionsDone());
+    EXPECT_EQ(0, lstrcmpiA(folder.Path().c_str(), openShown.c_str())) << "Open started in " << openShown;
+    EXPECT_EQ(0, lstrcmpiA(folder.Path().c_str(), saveAsShown.c_str())) << "Save As started in " << saveAsShown;
+    EXPECT_EQ(before, doc->m_Track.m_NumPoints);
 }
 
 TEST_F(TrackEditorCommands, AButtonUnderTheMouseShowsItsCommandAsTheTip)
