@@ -125,18 +125,21 @@ std::string ShownComboText(HWND hCombo)
 
 }  // namespace
 
-int TextWidth(HWND hControl, const std::string& text)
+SIZE TextExtent(HWND hControl, const std::string& text, int wrapWidth)
 {
     HDC dc = ::GetDC(hControl);
     HFONT font = reinterpret_cast<HFONT>(::SendMessageA(hControl, WM_GETFONT, 0, 0));
     HGDIOBJ old = font ? ::SelectObject(dc, font) : nullptr;
-    RECT r = {0, 0, 0, 0};
-    ::DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_SINGLELINE);
+    RECT r = {0, 0, wrapWidth, 0};
+    ::DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &r,
+                DT_CALCRECT | (wrapWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE));
     if (old)
         ::SelectObject(dc, old);
     ::ReleaseDC(hControl, dc);
-    return r.right - r.left;
+    return {r.right - r.left, r.bottom - r.top};
 }
+
+int TextWidth(HWND hControl, const std::string& text) { return TextExtent(hControl, text, 0).cx; }
 
 bool TextFits(HWND hControl)
 {
@@ -164,6 +167,11 @@ bool TextFits(HWND hControl)
         const bool mark = type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_RADIOBUTTON ||
                           type == BS_AUTORADIOBUTTON || type == BS_3STATE || type == BS_AUTO3STATE;
         room -= mark ? kCheckMarkRoom : kButtonEdgeRoom;
+        // A button of several lines breaks its text at words: it must fit in the height as well.
+        if ((style & BS_MULTILINE) && !text.empty()) {
+            const SIZE size = TextExtent(hControl, text, room);
+            return size.cx <= room && size.cy <= client.bottom - client.top;
+        }
     } else if (_stricmp(className.c_str(), "Static") == 0) {
         const LONG type = style & SS_TYPEMASK;
         if (type != SS_LEFT && type != SS_RIGHT && type != SS_CENTER && type != SS_LEFTNOWORDWRAP)

@@ -15,9 +15,13 @@ namespace harness {
 std::vector<std::string> FindLayoutFaults(HWND hDlg);
 
 // Whether the control's text (its window text, for an edit or a drop-down list the text it shows) fits in
-// the space the control gives it, on one line, in the control's font.
+// the space the control gives it, in the control's font: on one line, or for a button of several lines
+// (BS_MULTILINE) broken at its words within the button's width and height.
 bool TextFits(HWND hControl);
 // The width of the text in the control's font, in pixels.
 int TextWidth(HWND hControl, const std::string& text);
+// The text's width and height in the control's font: on one line, or broken at words within wrapWidth
+// when it is positive (a word wider than that widens it).
+SIZE TextExtent(HWND hControl, const std::string& text, int wrapWidth);
 
 }  // namespace harness

@@ -1,15 +1,17 @@
 // The track editor's toolbar as a user meets it in the program, the editor opened by the document's Edit
 // Track command: a point added and deleted comes back with Undo, Delete keeps the three points a track
 // needs and says why, Save, Save As and OK keep no track of two points and the editor open, Open and Save As
-// start in the track folder of the program's start-up directory, and a button under the mouse shows its
-// command as the tip (asked for as wide text under Wine).
+// start in the track folder of the program's start-up directory, Track Setup shows its view check boxes'
+// texts whole, and a button under the mouse shows its command as the tip (asked for as wide text under Wine).
 #include "ProgramDriver.h"
 
 #include "CorvaneApp_win.h"
 #include "MainFrameIds.h"
+#include "TrackDialogIds.h"
 #include "TrackEditDlg_win.h"
 #include "TrackEditorIds.h"
 #include "classlib/win/ThreadState.h"
+#include "harness/DialogLayout.h"
 #include "harness/Harness.h"
 #include "shell/MessageBoxRecorder.h"
 
@@ -316,6 +318,35 @@ TEST_F(TrackEditorCommands, OpenAndSaveAsStartInTheTrackFolderOfTheStartupDirect
     EXPECT_EQ(0, lstrcmpiA(folder.Path().c_str(), openShown.c_str())) << "Open started in " << openShown;
     EXPECT_EQ(0, lstrcmpiA(folder.Path().c_str(), saveAsShown.c_str())) << "Save As started in " << saveAsShown;
     EXPECT_EQ(before, doc->m_Track.m_NumPoints);
+}
+
+// The view's check boxes of Track Setup, opened from the editor's Edit menu: each text is shown whole.
+TEST_F(TrackEditorCommands, TrackSetupShowsTheWholeTextOfEachViewCheckBox)
+{
+    const int boxes[] = {IDC_TRACK_DRAW_GRID, IDC_TRACK_SNAP_TO_GRID, IDC_TRACK_SHOW_SEGMENTS, IDC_TRACK_FILL,
+                         IDC_TRACK_POINT_NUMBERS, IDC_TRACK_SET_ALL_POINTS};
+    std::vector<std::string> clipped;
+    bool opened = false;
+    harness::WhenModal([](HWND dlg) { ::PostMessage(dlg, WM_COMMAND, ID_TE_TRACK_SETUP, 0); }, "Track Editor");
+    harness::WhenModal(
+        [&](HWND setup) {
+            opened = true;
+            for (int id : boxes) {
+                HWND box = ::GetDlgItem(setup, id);
+                char text[64] = "";
+                ::GetWindowTextA(box, text, sizeof text);
+                if (!box || !harness::TextFits(box))
+                    clipped.push_back(text);
+            }
+            harness::SaveScreenshot(setup, "track_setup");
+            harness::ClickButton(setup, IDCANCEL);
+        },
+        "Track Setup");
+    harness::WhenModal([](HWND dlg) { harness::ClickButton(dlg, IDCANCEL); }, "Track Editor");
+    PostEnabledCommand(ID_EDIT_TRACK);
+    EXPECT_TRUE(harness::ModalActionsDone());
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(std::vector<std::string>(), clipped);
 }
 
 TEST_F(TrackEditorCommands, AButtonUnderTheMouseShowsItsCommandAsTheTip)
