@@ -1,6 +1,6 @@
 // The geometry page in a sheet: the fields and boxes loaded from the corner, the wheel rate of the mounting
-// being edited, the "Custom" boxes and the motion ratios that follow the mounting while a box is clear,
-// limits, "Copy From:", and what OK and the sheet's reset write back.
+// being edited, the "Custom" boxes and the motion ratios that follow the mounting while a box is clear (from
+// the moment the page loads a corner), limits, "Copy From:", and what OK and the sheet's reset write back.
 #include "GeomPropsPage_win.h"
 #include "PageSheet.h"
 #include "Suspension.h"
@@ -179,6 +179,37 @@ TEST(GeometryPage, WhileCustomIsClearTheMotionRatioFollowsTheMounting)
     EXPECT_FLOAT_EQ(g.m_SpringMotionRatio, 10.0f / 12.0f);
     EXPECT_FLOAT_EQ(g.m_DamperMotionRatio, 0.75f);
     EXPECT_FLOAT_EQ(g.m_SpringD1, 12.0f) << "untouched fields are written back as they were";
+}
+
+// A catalogue geometry takes the mounting's place but leaves the ratio typed for an earlier one: with the box
+// clear, the page shows the mounting's ratio as soon as it loads the corner, on opening and by "Copy From:",
+// and ticking the box starts from it.
+TEST(GeometryPage, AClearBoxShowsTheMountingsRatioInPlaceOfOneTypedForAnEarlierMounting)
+{
+    const bool copyFrom[] = {false, true};
+    for (bool copy : copyFrom) {
+        CSuspension susp = Corners();
+        susp.m_Geometry[RF].m_SpringMotionRatio = 0.5f;  // RF is mounted at 12 and 11 in: 0.92
+        CGeomPropsPage page(&susp, copy ? LF : RF);
+        std::string shown, ticked, rateTicked;
+        RunPage(page, [&](HWND sheet, HWND pageWnd) {
+            if (copy) {
+                ::SendDlgItemMessage(pageWnd, IDC_SUSP_COPY_CORNER, CB_SETCURSEL, RF, 0);
+                Click(pageWnd, IDC_SUSP_COPY_FROM);
+            }
+            shown = ItemText(pageWnd, IDC_GEOM_SPRING_MOTION);
+            Click(pageWnd, IDC_GEOM_SPRING_CUSTOM);
+            ticked = ItemText(pageWnd, IDC_GEOM_SPRING_MOTION);
+            rateTicked = ItemText(pageWnd, IDC_GEOM_WHEEL_RATE);
+            Click(sheet, IDOK);
+        });
+        EXPECT_EQ("0.92", shown) << (copy ? "copied" : "opened");
+        EXPECT_EQ("0.92", ticked) << (copy ? "copied" : "opened");
+        EXPECT_EQ("Wheel Rate: 168.1 lbs", rateTicked) << (copy ? "copied" : "opened");
+        const CGeometry& g = susp.m_Geometry[copy ? LF : RF];
+        EXPECT_EQ(1, g.m_SpringCustom);
+        EXPECT_FLOAT_EQ(11.0f / 12.0f, g.m_SpringMotionRatio);
+    }
 }
 
 TEST(GeometryPage, RejectsValuesBeyondTheLimitsWithTheFocusBackAndKeepsThePreviousValue)
