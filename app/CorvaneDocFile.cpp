@@ -117,6 +117,9 @@ void CCorvaneDoc::WriteBody(FILE* file)
 
 void CCorvaneDoc::SaveWithSideFile(const CString& path, const CString& head)
 {
+    // A track block its reader would refuse would make a document that cannot be opened again.
+    if (const ErrorCode refused = m_Track.CheckTrackData())
+        throw refused;
     // Both files are written whole to temporary files first; only then do they replace the old pair.
     CReplacingFile document(path);
     FILE* file = document.Open("wt");

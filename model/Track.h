@@ -236,7 +236,9 @@ public:
                  const CVector3* wheelPoints);
 #endif
 
-    // The track text form (TrackFile.cpp). Write throws 80; Read throws 81 (83 for a value out of range,
+    // The track text form (TrackFile.cpp). Write throws 80; it writes each float with six decimals, or
+    // with more where six would not read back as the same float: a track reads back as it was written.
+    // Read throws 81 (83 for a value out of range,
     // 114 for one or two control points) and then leaves the track as it was except m_Version, which
     // records the version line it met.
     void Write(FILE* f);

@@ -13,7 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -261,12 +263,28 @@ void CheckValues(const TrackText& text)
     CheckGeometry(text);
 }
 
-// A float as the reader gets it back from the writer's "%f": six decimals; a text that is not a finite
-// number (what the runtime prints for one that is not) is refused as the reader refuses it.
+// A float as the writer writes it: "%f" (six decimals) where they give the float back, as they do for every
+// value read from a file of six decimals; otherwise as many more decimals as it takes, or nine significant
+// digits for a tiny value, so that what is written reads back as the same float (a direction typed to nine
+// digits, rounded to six, can lengthen a loop past the divisions the reader holds). Returns the length.
+int FormatTrackFloat(char* out, size_t size, float value)
+{
+    const char* const formats[] = {"%.6f", "%.7f", "%.8f", "%.9f", "%.10f", "%.11f", "%.12f"};
+    int length = 0;
+    for (const char* format : formats) {
+        length = std::snprintf(out, size, format, value);
+        if (!std::isfinite(value) || std::strtof(out, nullptr) == value)
+            return length;
+    }
+    return std::snprintf(out, size, "%.9g", value);
+}
+
+// A float as the reader gets it back from the writer; a text that is not a finite number (what the runtime
+// prints for one that is not) is refused as the reader refuses it.
 float AsWritten(float value)
 {
     char line[64];
-    std::snprintf(line, sizeof line, "%f", value);
+    FormatTrackFloat(line, sizeof line, value);
     char* end = nullptr;
     const float read = std::strtof(line, &end);
     if (end == line || *end || !std::isfinite(read))
@@ -319,6 +337,19 @@ void Print(FILE* f, const char* format, ...)
         throw kErrorFileWrite;
 }
 
+// Floats on one line, separated by blanks.
+void PrintFloats(FILE* f, std::initializer_list<float> values)
+{
+    std::string line;
+    char text[64];
+    for (float value : values) {
+        if (!line.empty())
+            line += ' ';
+        line.append(text, static_cast<size_t>(FormatTrackFloat(text, sizeof text, value)));
+    }
+    Print(f, "%s\n", line.c_str());
+}
+
 // A text on a line of its own, up to its first line feed (so that it stays one line) and without carriage
 // returns (so that it reads back as written: a name that starts with one is not lost).
 void WriteText(FILE* f, const char* text)
@@ -347,21 +378,21 @@ void CTrack::Write(FILE* f)
     WriteText(f, m_TrackName);
     WriteText(f, m_Description);
     Print(f, "%d\n", m_NumPoints);
-    Print(f, "%f %f\n", m_MinX, m_MinY);
-    Print(f, "%f %f\n", m_MaxX, m_MaxY);
-    Print(f, "%f\n", m_Width);
-    Print(f, "%f\n", m_LengthInFile);
-    Print(f, "%f %f\n", m_StartX, m_StartY);
+    PrintFloats(f, {m_MinX, m_MinY});
+    PrintFloats(f, {m_MaxX, m_MaxY});
+    PrintFloats(f, {m_Width});
+    PrintFloats(f, {m_LengthInFile});
+    PrintFloats(f, {m_StartX, m_StartY});
     Print(f, "%d\n", m_StartDivision);
     for (int i = 0; i < m_NumPoints; ++i) {
         const CControlPoint& p = m_Points[i];
-        Print(f, "%f %f %f\n", p.x, p.y, p.z);
-        Print(f, "%f %f %f\n", p.dx, p.dy, p.dz);
-        Print(f, "%f\n", p.scaleForward);
-        Print(f, "%f\n", p.scaleReverse);
+        PrintFloats(f, {p.x, p.y, p.z});
+        PrintFloats(f, {p.dx, p.dy, p.dz});
+        PrintFloats(f, {p.scaleForward});
+        PrintFloats(f, {p.scaleReverse});
         Print(f, "%d\n", p.selected);
         Print(f, "%d %d\n", p.pixelX, p.pixelY);
-        Print(f, "%f\n", p.width);
+        PrintFloats(f, {p.width});
     }
     Print(f, "%d\n", m_NumSegments);
     for (int i = 0; i < m_NumSegments; ++i) {

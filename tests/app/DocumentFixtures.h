@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 inline std::string DocTempPath(const std::string& name)
 {
@@ -62,6 +63,52 @@ inline void WriteAll(const std::string& path, const std::string& text, bool bina
     ASSERT_NE(nullptr, f);
     std::fwrite(text.data(), 1, text.size(), f);
     std::fclose(f);
+}
+
+// The text of a document file with its track block (after the version, unit and track choice lines)
+// replaced by `block`: a document the writer would not write, for the reader.
+inline std::string WithTrackBlock(const std::string& document, const std::string& block)
+{
+    std::vector<std::string> lines;
+    size_t from = 0;
+    while (from < document.size()) {
+        size_t end = document.find('\n', from);
+        if (end == std::string::npos)
+            end = document.size();
+        std::string line = document.substr(from, end - from);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+        from = end + 1;
+    }
+    const size_t first = 4;
+    const size_t points = lines.size() > first + 3 ? std::stoul(lines[first + 3]) : 0;
+    const size_t segmentsLine = first + 10 + 7 * points;
+    const size_t end = segmentsLine < lines.size() ? segmentsLine + 1 + std::stoul(lines[segmentsLine]) : lines.size();
+    std::string out;
+    for (size_t i = 0; i < first && i < lines.size(); ++i)
+        out += lines[i] + "\n";
+    out += block;
+    for (size_t i = end; i < lines.size(); ++i)
+        out += lines[i] + "\n";
+    return out;
+}
+
+// The track block as CTrack::Write writes it, whether or not the reader would take it back.
+inline std::string TrackBlockText(CTrack& track)
+{
+    std::string text;
+    FILE* f = std::tmpfile();
+    if (!f)
+        return text;
+    track.Write(f);
+    std::rewind(f);
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        text.append(buffer, n);
+    std::fclose(f);
+    return text;
 }
 
 inline bool Exists(const std::string& path)

@@ -39,7 +39,7 @@ std::unique_ptr<CCorvaneDoc> CircleDocument(float cx, float cy)
     return DocumentOnTrack([cx, cy](CTrack& t) { track_fixtures::MakeCircleCourse(t, 300.0f, cx, cy); });
 }
 
-// The document as File > Save writes it, without the check before a save.
+// The document as File > Save writes it, without the checks before a save.
 std::string WrittenDocument(CCorvaneDoc& doc, const char* name)
 {
     const std::string path = DocTempPath(name);
@@ -92,11 +92,23 @@ TEST(DocumentTrack, ARunOfATrackOfTwoPointsIsRefusedAndKeepsTheLastResults)
     EXPECT_FALSE(doc->IsModified());
 }
 
-TEST(DocumentTrack, ADocumentWhoseTrackHasTwoPointsDoesNotOpen)
+// Nor is one saved: the writer refuses it with the track data error and writes nothing; a file holding one
+// (made by hand here) does not open.
+TEST(DocumentTrack, ADocumentWhoseTrackHasTwoPointsIsNotSavedAndDoesNotOpen)
 {
     MessageBoxRecorder recorder;
     auto doc = OutAndBackDocument();
-    const std::string path = WrittenDocument(*doc, "out_and_back.cvn");
+    const std::string refused = DocTempPath("out_and_back_refused.cvn");
+    std::remove(refused.c_str());
+    EXPECT_FALSE(doc->WriteFile(refused.c_str(), FALSE));
+    ASSERT_EQ(1u, recorder.Boxes().size());
+    EXPECT_EQ(kErrorTrackData, LastErrorShown(recorder));
+    EXPECT_FALSE(Exists(refused));
+    recorder.Clear();
+
+    auto circle = CircleDocument(0.0f, 0.0f);
+    const std::string path = WrittenDocument(*circle, "out_and_back.cvn");
+    WriteAll(path, WithTrackBlock(ReadAll(path), TrackBlockText(doc->m_Track)));
     CCorvaneDoc fresh;
     EXPECT_FALSE(fresh.OnOpenDocument(path.c_str()));
     ASSERT_EQ(1u, recorder.Boxes().size());

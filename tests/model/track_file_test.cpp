@@ -434,7 +434,8 @@ TEST(TrackFile, WriteReplacesAnExistingFile)
 // The writer keeps no file that the reader would refuse: a track of one or two points (as the editor's New
 // and two clicks leave it), a value out of a file's range or a loop the divisions cannot hold is refused
 // with the track data error, and neither a new file nor a temporary one is left, nor an old file replaced.
-// What six decimals round into the reader's range is written: the writer judges the text, not the floats.
+// The writer writes the floats themselves (six decimals only where they give the float back): a width a
+// hair under the narrowest road, which six decimals would round up to it, is refused as the reader refuses it.
 TEST(TrackFile, TheWriterRefusesWhatTheReaderRefusesAndLeavesNoFile)
 {
     struct Case {
@@ -447,8 +448,8 @@ TEST(TrackFile, TheWriterRefusesWhatTheReaderRefusesAndLeavesNoFile)
         {"an out-and-back of two points", [](CTrack& t) { MakeOutAndBack(t); }, false},
         {"one point", [](CTrack& t) { t.m_NumPoints = 1; }, false},
         {"a point narrower than a road", [](CTrack& t) { t.m_Points[2].width = 0.5f; }, false},
-        {"a width that six decimals round up to the narrowest road", [](CTrack& t) { t.m_Points[2].width = 0.9999998f; },
-         true},
+        {"a width that six decimals would round up to the narrowest road",
+         [](CTrack& t) { t.m_Points[2].width = 0.9999998f; }, false},
         {"a default width wider than any road", [](CTrack& t) { t.m_Width = 5000.0f; }, false},
         {"a point past the farthest position", [](CTrack& t) { t.m_Points[1].x = 2.0e6f; }, false},
         {"a start line past the farthest position", [](CTrack& t) { t.m_StartY = -2.0e6f; }, false},
