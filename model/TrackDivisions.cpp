@@ -1,5 +1,7 @@
 // The track's geometry: the closed Hermite spline through the control points, sampled 40 times a span,
-// and the walk along the samples that places a division every 20 ft.
+// and the walk along the samples that places a division every 20 ft. The model's ground is flat: the
+// heights of the control points stay in the track, but the span lengths, the divisions and the loop's
+// length are measured in the plane the car drives on, so that a track with heights laps as its flat twin.
 #include "Track.h"
 
 #include "shell/Assert.h"
@@ -19,6 +21,9 @@ float Distance3(float ax, float ay, float az, float bx, float by, float bz)
     const float dx = bx - ax, dy = by - ay, dz = bz - az;
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
+
+// Where a sample lies on the ground.
+CVector3 OnGround(const CTrackSample& s) { return CVector3(s.x, s.y, 0.0f); }
 
 // Second edge point: `width` to the left of the direction of travel.
 void SetSecondEdge(CTrackDivision& d)
@@ -58,10 +63,8 @@ float CTrack::SampleControlPoints(CControlPoint* points, int numPoints, CTrackSa
         for (float t = 0.0f; t < kSplineEnd && count < kTrackMaxSamples; t += kSplineStep) {
             CTrackSample& s = samples[count];
             SplinePoint(points, numPoints, k, t, s);
-            if (count > 0) {
-                const CTrackSample& before = samples[count - 1];
-                spanLength += Distance3(before.x, before.y, before.z, s.x, s.y, s.z);
-            }
+            if (count > 0)
+                spanLength += OnGround(samples[count - 1]).DistanceTo(OnGround(s));
             ++count;
         }
         points[k].spanLength = spanLength;
@@ -88,7 +91,7 @@ int CTrack::DivideIntoDivisions(const CTrackSample* samples, int numSamples, CTr
     first = CTrackDivision();
     first.x1 = samples[0].x;
     first.y1 = samples[0].y;
-    first.z1 = samples[0].z;
+    first.z1 = 0.0f;
     first.width = samples[0].width;
     first.span = samples[0].span;
     first.distance = 0.0f;
@@ -97,8 +100,8 @@ int CTrack::DivideIntoDivisions(const CTrackSample* samples, int numSamples, CTr
     for (int i = 1; i < numSamples; ++i) {
         const CTrackSample& a = samples[i - 1];
         const CTrackSample& b = samples[i];
-        const CVector3 sampleB(b.x, b.y, b.z);
-        const float sampleStep = Distance3(a.x, a.y, a.z, b.x, b.y, b.z);
+        const CVector3 sampleA = OnGround(a), sampleB = OnGround(b);
+        const float sampleStep = sampleA.DistanceTo(sampleB);
         for (;;) {
             const CTrackDivision& last = divisions[count - 1];
             const CVector3 d(last.x1, last.y1, last.z1);
@@ -108,7 +111,7 @@ int CTrack::DivideIntoDivisions(const CTrackSample* samples, int numSamples, CTr
             if (count == kTrackMaxDivisions)
                 return -1;
             // The point of the line through the samples at `spacing` from the last division.
-            CVector3 u(b.x - a.x, b.y - a.y, b.z - a.z);
+            CVector3 u(sampleB.x - sampleA.x, sampleB.y - sampleA.y, 0.0f);
             u.Normalize();
             CVector3 foot;
             ProjectOntoLine(foot, d, sampleB, u);
@@ -122,7 +125,7 @@ int CTrack::DivideIntoDivisions(const CTrackSample* samples, int numSamples, CTr
             n.y1 = next.y;
             n.z1 = next.z;
             // The width follows the square root of the fraction of the sample step, not the fraction.
-            const float fraction = Distance3(a.x, a.y, a.z, next.x, next.y, next.z) / sampleStep;
+            const float fraction = sampleA.DistanceTo(next) / sampleStep;
             n.width = a.width + std::sqrt(fraction) * (b.width - a.width);
             const float step = next.DistanceTo(d);
             n.dirX = (next.x - d.x) / step;

@@ -201,7 +201,9 @@ TEST(DocumentTrack, ATrackWithHeightsOpensAndLapsOnTheFlatGroundKeepingItsHeight
         ASSERT_TRUE(doc.OnOpenDocument(path.c_str()));
         ErrorCode code = 0;
         EXPECT_TRUE(doc.ValidateDocument(&code)) << code;
-        EXPECT_NEAR(flatLap, FinishedLap(doc), 0.005f * flatLap);
+        // The divisions lie on the ground as the flat twin's do: the same lap, to the bit.
+        EXPECT_EQ(flatLap, FinishedLap(doc));
+        EXPECT_EQ(flat->m_Track.m_Length, doc.m_Track.m_Length);
         // The heights stay in the document; the car ran on the ground.
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(c.z[i], doc.m_Track.m_Points[i].z) << "point " << i;

@@ -103,7 +103,7 @@ TEST(TrackGeometry, ConsecutiveDivisionsLieExactlyTheSpacingApart)
     track->m_Points[0] = MakePoint(0, 0, 1, 0, 900, 900, 50);
     track->m_Points[1] = MakePoint(600, 300, 0, 1, 900, 900, 50);
     track->m_Points[2] = MakePoint(-100, 500, -1, -0.2f, 900, 900, 50);
-    track->m_Points[2].z = 30;  // a hill: distances are in 3-D
+    track->m_Points[2].z = 30;  // a hill: the divisions lie on the flat ground, the spacing apart there
     track->m_NumPoints = 3;
     ASSERT_TRUE(track->BuildDivisions());
     EXPECT_EQ(120, track->m_NumSamples);
@@ -112,12 +112,12 @@ TEST(TrackGeometry, ConsecutiveDivisionsLieExactlyTheSpacingApart)
     for (int i = 1; i < n; ++i) {
         const CTrackDivision& a = track->m_Divisions[i - 1];
         const CTrackDivision& b = track->m_Divisions[i];
-        const float step =
-            std::sqrt((b.x1 - a.x1) * (b.x1 - a.x1) + (b.y1 - a.y1) * (b.y1 - a.y1) + (b.z1 - a.z1) * (b.z1 - a.z1));
+        const float step = std::sqrt((b.x1 - a.x1) * (b.x1 - a.x1) + (b.y1 - a.y1) * (b.y1 - a.y1));
         EXPECT_NEAR(20.0f, step, 2e-3f) << i;
+        EXPECT_EQ(0.0f, b.z1) << i;
     }
     const CTrackDivision& last = track->m_Divisions[n - 1];
-    const float closing = std::sqrt((last.x1 - 0) * (last.x1 - 0) + last.y1 * last.y1 + last.z1 * last.z1);
+    const float closing = std::sqrt((last.x1 - 0) * (last.x1 - 0) + last.y1 * last.y1);
     EXPECT_GT(closing, 0.0f);
     EXPECT_LT(closing, 20.0f + 50.0f);  // at most 20 ft plus one sample step
     EXPECT_NEAR(last.distance + closing, track->m_Length, 1e-2f);
