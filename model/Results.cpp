@@ -282,6 +282,15 @@ void CResults::RecordLike(int capacity, bool allocated, bool lapFinished)
     m_LapEnded = allocated && lapFinished;
 }
 
+void CResults::DropTimesOfUnkeptLap()
+{
+    if (IsLapFinished())
+        return;
+    ClearSegments();
+    for (float& time : TimeInGear)
+        time = 0.0f;
+}
+
 void CResults::RestartSamples(float overshootTime)
 {
     m_SampleIndex = 0;

@@ -134,6 +134,12 @@ public:
     bool IsLapFinished() const { return m_LapEnded && !m_LapCut; }
     // False when the timed lap ended having lost samples (StoreSample): its record ended before the lap did.
     bool HoldsWholeLap() const { return !m_LapCut; }
+    // A store a run recorded into whose timed lap was not kept (the run failed, lost samples or was
+    // stopped): it has no lap to show, neither its times nor its segments' and gears'.
+    bool HoldsUnfinishedLap() const { return m_Allocated && !IsLapFinished(); }
+    // The run's lap bookkeeping times its segments and gears as it goes: once the run is over, a lap that
+    // was not kept keeps none of them.
+    void DropTimesOfUnkeptLap();
 
     // The side file: 0, or 80 at the first failed write (also when there is no sample to write).
     int WriteFile(FILE* file) const;

@@ -58,6 +58,7 @@ void CRunDocument::HandResultsTo(CResults& target)
     target.Free();
     target.Swap(m_Results);
     m_Results.Free();
+    target.DropTimesOfUnkeptLap();
     // Nothing reads the arrays the store outgrew any more.
     target.ReleaseOutgrownArrays();
     const float x = m_Track.m_OriginX, y = m_Track.m_OriginY;

@@ -24,6 +24,7 @@ struct CRunDocument : CCarData {
     // Once the run and its dialog are over: hands the run's results to `target` (emptied first), without
     // the arrays the store outgrew, and leaves this document without any; the positions go back into the
     // plane of the track the run was given (a run moves a far track near the origin, CTrack::MoveNearOrigin).
+    // A lap that was not kept goes without its segment and gear times.
     void HandResultsTo(CResults& target);
 
     CRaceLine m_RaceLine;

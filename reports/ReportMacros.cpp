@@ -403,6 +403,12 @@ CString CReportMacros::ExpandRun(int id, int index) const
 {
     const CResults& results = m_pDoc->m_Results;
     const CLapSummary& lap = results.LapSummary;
+    // The segment families: a blank beyond the track's segments.
+    if (id >= MACRO_ET1 && (index >= m_pDoc->m_Track.m_NumSegments || index >= RESULTS_NUM_SEGMENTS))
+        return " ";
+    // A lap that was not kept has no time to print, as its tables show none.
+    if (results.HoldsUnfinishedLap())
+        return kUnknown;
     switch (id) {
     case MACRO_LAPET:
         return FormatTableTime(lap.lapTime);
@@ -417,9 +423,6 @@ CString CReportMacros::ExpandRun(int id, int index) const
     }
     if (InFamily(id, MACRO_TINGEAR1, RESULTS_NUM_GEARS))
         return FormatTableTime(results.TimeInGear[index]);
-    // The segment families: a blank beyond the track's segments.
-    if (index >= m_pDoc->m_Track.m_NumSegments || index >= RESULTS_NUM_SEGMENTS)
-        return " ";
     const CSegmentData& segment = results.SegmentData[index];
     switch (MACRO_ET1 + (id - MACRO_ET1) / RESULTS_NUM_SEGMENTS * RESULTS_NUM_SEGMENTS) {
     case MACRO_ET1:

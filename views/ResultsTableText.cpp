@@ -62,9 +62,9 @@ CTableText MakePerformanceText(const CCorvaneDoc& doc)
     CTableText text = EmptyText(kPerformanceTable);
     const CResults& results = doc.m_Results;
     const CLapSummary& lap = results.LapSummary;
-    // A run stopped before its timed lap ended (a live run cancelled) has no lap to show: its summary is
-    // empty and its time in each gear covers only part of a lap.
-    const bool unfinished = results.IsAllocated() && !results.IsLapFinished();
+    // A run stopped before its timed lap ended (a live run cancelled), or one whose lap lost samples, has
+    // no lap to show: no summary and no time in any gear.
+    const bool unfinished = results.HoldsUnfinishedLap();
     auto value = [unfinished](const CString& shown) { return unfinished ? CString(kSimSpecUnknownText) : shown; };
     text.Set(0, 0, "RACE RESULTS", true);
     text.Set(1, 0, "Elapsed Time");
@@ -145,6 +145,8 @@ CTableText MakeSegmentText(const CCorvaneDoc& doc)
         text.Set(0, c, heads[c]);
         text.Set(1, c, units[c]);
     }
+    // A lap that was not kept has no segment to show, as it has no lap time.
+    const bool unfinished = doc.m_Results.HoldsUnfinishedLap();
     // A damaged track could claim more segments than there are records.
     int segments = doc.m_Track.m_NumSegments;
     if (segments > RESULTS_NUM_SEGMENTS)
@@ -155,6 +157,11 @@ CTableText MakeSegmentText(const CCorvaneDoc& doc)
         if (i >= segments) {
             for (int c = 1; c < 7; ++c)
                 text.Set(row, c, " ");
+            continue;
+        }
+        if (unfinished) {
+            for (int c = 1; c < 7; ++c)
+                text.Set(row, c, kSimSpecUnknownText);
             continue;
         }
         const CSegmentData& s = doc.m_Results.SegmentData[i];
