@@ -20,24 +20,25 @@ using namespace track_limits;
 
 namespace {
 
-// A loop at the division limit that six decimals of its values would lengthen past it.
+// A loop at the division limit that the reader takes as nine digits give it, and refuses as six decimals
+// of its values give it: they lengthen it past the divisions the reader holds.
 bool FindTrackSixDecimalsBreak(CTrack& track)
 {
-    std::unique_ptr<CTrack> rounded(new CTrack);
+    std::unique_ptr<CTrack> read(new CTrack);
     const std::string probe = program::TempPath("corvane_limit_probe.tk");
+    auto reads = [&](const char* format) {
+        FILE* f = std::fopen(probe.c_str(), "wt");
+        std::fputs(TextWithFloats(track, format).c_str(), f);
+        std::fclose(f);
+        read->Reset();
+        const bool taken = read->ReadFile(probe.c_str()) == 0;
+        std::remove(probe.c_str());
+        return taken;
+    };
     for (int index = LIMIT_DIVISIONS * kCasesPerKind; index < (LIMIT_DIVISIONS + 1) * kCasesPerKind; ++index) {
         std::string what;
         MakeLimitCase(index, track, what);
-        if (track.m_NumDivisions < kTrackMaxDivisions - 1 || track.CheckTrackData() != 0)
-            continue;
-        FILE* f = std::fopen(probe.c_str(), "wt");
-        const std::string six = TextWithFloats(track, "%f");
-        std::fputs(six.c_str(), f);
-        std::fclose(f);
-        rounded->Reset();
-        const bool breaks = rounded->ReadFile(probe.c_str()) != 0;
-        std::remove(probe.c_str());
-        if (breaks)
+        if (reads("%.9g") && !reads("%f"))
             return true;
     }
     return false;
