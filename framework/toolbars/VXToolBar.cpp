@@ -4,6 +4,7 @@
 
 #include "classlib/win/Gdi.h"
 #include "docking/VXAuxData.h"
+#include "docking/VXDockBar.h"
 
 #include <algorithm>
 #include <cstring>
@@ -43,6 +44,13 @@ void SetStyleWord(TBBUTTON& b, UINT nStyle)
     b.fsState = static_cast<BYTE>(nStyle >> 16);
 }
 
+// The remembered layout a layout mode belongs to: docked in a top or bottom dock bar, in a left or right
+// one, or floating.
+int PlaceOfMode(DWORD nMode)
+{
+    return (nMode & LM_HORZDOCK) ? 0 : (nMode & LM_VERTDOCK) ? 1 : 2;
+}
+
 }  // namespace
 
 DWORD VXToolBar::GetComCtlVersion()
@@ -67,7 +75,7 @@ DWORD VXToolBar::GetComCtlVersion()
 VXToolBar::VXToolBar()
     : m_hRsrcImageWell(nullptr), m_hInstImageWell(nullptr), m_hbmImageWell(nullptr), m_bDelayedButtonLayout(TRUE),
       m_bFloatSizeStale(FALSE), m_bHorzDockSizeStale(FALSE), m_bVertDockSizeStale(FALSE), m_sizeImage(16, 15),
-      m_sizeButton(23, 22), m_pStringMap(nullptr)
+      m_sizeButton(23, 22), m_pStringMap(nullptr), m_nShownPlace(-1)
 {
     m_cyTopBorder = m_cyBottomBorder = 3;
 }
@@ -533,10 +541,13 @@ CSize VXToolBar::CalcLayout(DWORD nMode, int nLength)
         }
         const VXToolSize s = VXToolBarCalcSize(records, metrics);
         if (nMode & LM_COMMIT) {
-            const BOOL bDelayed = m_bDelayedButtonLayout;
-            m_bDelayedButtonLayout = FALSE;
-            WriteRecords(records);
-            m_bDelayedButtonLayout = bDelayed;
+            const int nPlace = PlaceOfMode(nMode);
+            m_arrPlaceWraps[nPlace].clear();
+            for (const VXToolButtonRecord& r : records)
+                m_arrPlaceWraps[nPlace].push_back((r.style & VXTB_WRAP) != 0);
+            // Only the layout of the place the bar is in reaches its buttons: a drag measures the others too.
+            if (nPlace == PlaceOfMode(VXDockBar::GetBarLayoutMode(this)))
+                ShowButtons(records, nPlace);
             CSize size(s.cx - rcInside.Width(), s.cy - rcInside.Height());
             if (nMode & LM_STRETCH)
                 (bLengthY ? size.cy : size.cx) = nLength;
@@ -556,6 +567,40 @@ CSize VXToolBar::CalcLayout(DWORD nMode, int nLength)
     if (IsFloating())
         result.cy -= 2;
     return result;
+}
+
+void VXToolBar::ShowButtons(const std::vector<VXToolButtonRecord>& records, int nPlace)
+{
+    const BOOL bDelayed = m_bDelayedButtonLayout;
+    m_bDelayedButtonLayout = FALSE;
+    WriteRecords(records);
+    m_bDelayedButtonLayout = bDelayed;
+    m_nShownPlace = nPlace;
+}
+
+void VXToolBar::ShowLayoutOfPlace()
+{
+    const DWORD nMode = VXDockBar::GetBarLayoutMode(this);
+    const int nPlace = PlaceOfMode(nMode);
+    if (m_hWnd == nullptr || nPlace == m_nShownPlace)
+        return;
+    // Never laid out for this place: the first query of its size, which the place's layout makes next,
+    // lays the buttons out and shows them.
+    const BOOL bStale = nPlace == 0 ? m_bHorzDockSizeStale : nPlace == 1 ? m_bVertDockSizeStale : m_bFloatSizeStale;
+    if (bStale)
+        return;
+    std::vector<VXToolButtonRecord> records = ReadRecords();
+    if (m_arrPlaceWraps[nPlace].size() != records.size()) {
+        // The buttons changed since that layout: laid out again as a first query does.
+        CalcLayout(nMode | LM_COMMIT, (nMode & LM_VERTDOCK) ? 0 : 32767);
+        return;
+    }
+    for (size_t i = 0; i < records.size(); ++i) {
+        records[i].style &= ~VXTB_WRAP;
+        if (m_arrPlaceWraps[nPlace][i])
+            records[i].style |= VXTB_WRAP;
+    }
+    ShowButtons(records, nPlace);
 }
 
 void VXToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)

@@ -79,8 +79,19 @@ public:
     CSize m_sizeButton;
     std::map<std::string, int>* m_pStringMap;  // button texts and their index in the control's string list
 
+private:
+    // Per place (docked at the top or bottom, on a side, floating): the wrap bit of each button in that
+    // place's last committed layout, and the place whose layout the control shows (-1: none yet).
+    std::vector<bool> m_arrPlaceWraps[3];
+    int m_nShownPlace;
+
 protected:
     CSize CalcLayout(DWORD nMode, int nLength);
+    // Writes the records of a place's layout into the control, whose buttons then show that place.
+    void ShowButtons(const std::vector<VXToolButtonRecord>& records, int nPlace);
+    // The buttons as the bar's place (its style: floating, docked at the top or bottom, on a side) lays
+    // them out: that place's last committed layout, or a first one.
+    void ShowLayoutOfPlace();
     // One button with the enabled bit turned into this class's disabled bit.
     void GetButton(int nIndex, TBBUTTON* pButton) const;
     void SetButton(int nIndex, const TBBUTTON* pButton);

@@ -58,5 +58,7 @@ void VXToolBar::OnBarStyleChange(DWORD dwOldStyle, DWORD dwNewStyle)
     ASSERT(!(dwOldStyle & CBRS_SIZE_DYNAMIC) || (dwNewStyle & CBRS_SIZE_DYNAMIC));
     if ((dwOldStyle & CBRS_BORDER_ANY) != (dwNewStyle & CBRS_BORDER_ANY) && m_hWnd != nullptr)
         SetWindowPos(nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Docked on another side or floated: the buttons take that place's rows.
+    ShowLayoutOfPlace();
     m_bDelayedButtonLayout = TRUE;
 }

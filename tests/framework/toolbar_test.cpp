@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -112,6 +114,57 @@ TEST_F(ToolBarFixture, EachModesSizeIsComputedOnceThenRemembered)
     const CSize vert = fresh.CalcDynamicLayout(0, LM_VERTDOCK);
     EXPECT_EQ(CSize(23 + 6, 4 * 22 + 5 + 14), vert);
     EXPECT_EQ(vert, fresh.m_szMRUVertDock);
+}
+
+// Where the bar shows its buttons: the top-left corner of each that is not a separator.
+std::vector<CPoint> ButtonCorners(VXToolBar& bar)
+{
+    std::vector<CPoint> corners;
+    for (int i = 0; i < bar.GetCount(); ++i) {
+        if (bar.GetButtonStyle(i) & VXTB_SEPARATOR)
+            continue;
+        CRect rect;
+        bar.GetItemRect(i, &rect);
+        corners.push_back(rect.TopLeft());
+    }
+    return corners;
+}
+
+// How many rows and columns the buttons stand in.
+CSize Grid(const std::vector<CPoint>& corners)
+{
+    std::set<int> xs, ys;
+    for (const CPoint& corner : corners) {
+        xs.insert(corner.x);
+        ys.insert(corner.y);
+    }
+    return CSize(static_cast<int>(xs.size()), static_cast<int>(ys.size()));
+}
+
+TEST_F(ToolBarFixture, TheButtonsStandAsThePlaceTheBarIsInLaysThemOut)
+{
+    bar.SetBarStyle(bar.m_dwStyle | CBRS_SIZE_DYNAMIC);
+    // A drag measures every place a bar may go: docked at the top, on a side, and floating (here in a
+    // frame narrower than the row). The buttons stay in the row of the top.
+    bar.CalcDynamicLayout(0, LM_HORZ | LM_HORZDOCK);
+    bar.CalcDynamicLayout(0, LM_VERTDOCK);
+    bar.CalcDynamicLayout(60, LM_HORZ | LM_COMMIT);
+    EXPECT_EQ(CSize(4, 1), Grid(ButtonCorners(bar))) << "docked at the top";
+    const DWORD dwOther = bar.m_dwStyle & ~(CBRS_ALIGN_ANY | CBRS_FLOATING);
+    const struct {
+        DWORD dwStyle;
+        const char* place;
+        CSize grid;  // columns, rows
+    } places[] = {
+        {dwOther | CBRS_ALIGN_LEFT, "on the left", CSize(1, 4)},
+        {dwOther | CBRS_ALIGN_TOP | CBRS_FLOATING, "floating", CSize(2, 2)},
+        {dwOther | CBRS_ALIGN_RIGHT, "on the right", CSize(1, 4)},
+        {dwOther | CBRS_ALIGN_BOTTOM, "at the bottom", CSize(4, 1)},
+    };
+    for (const auto& place : places) {
+        bar.SetBarStyle(place.dwStyle);
+        EXPECT_EQ(place.grid, Grid(ButtonCorners(bar))) << place.place;
+    }
 }
 
 TEST_F(ToolBarFixture, IdleCommandUpdatesEnableAndCheckButtons)
