@@ -128,8 +128,10 @@ void VXControlBar::EnableDocking(DWORD dwDockStyle)
     m_dwDockStyle = dwDockStyle;
     if (m_pDockContext == nullptr)
         m_pDockContext = CreateDockContext();
-    if (m_hWnd && ::GetWindow(m_hWnd, GW_OWNER) == nullptr)
-        ::SetWindowLongPtr(m_hWnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(::GetParent(m_hWnd)));
+    // The frame the bar is made in stays its owner wherever it docks or floats: command updates and
+    // tooltip texts are asked of the owner, not of the dock bar or floating frame the bar sits in.
+    if (m_hWndOwner == nullptr && m_hWnd)
+        m_hWndOwner = ::GetParent(m_hWnd);
 }
 
 CDockContext* VXControlBar::CreateDockContext()

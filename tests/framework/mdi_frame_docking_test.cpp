@@ -55,6 +55,20 @@ public:
     void OnBarEndMDIFloat() override { ++m_nEndMDI; }
 };
 
+// The frame's routing enables the New command of the test toolbar, as an MDI frame's routing reaches the
+// handlers of its active document; its own message map has none.
+class CCommandFrame : public VXMDIFrameWnd {
+public:
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
+    {
+        if (nID == ID_TEST_TOOL_NEW && nCode == CN_UPDATE_COMMAND_UI && pExtra != nullptr) {
+            static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
+            return TRUE;
+        }
+        return VXMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    }
+};
+
 struct MDIDockingFixture : ::testing::Test {
     AuxCursorScope cursors;
     VXMDIFrameWnd* frame = nullptr;
@@ -64,7 +78,7 @@ struct MDIDockingFixture : ::testing::Test {
 
     void SetUp() override
     {
-        frame = new VXMDIFrameWnd;
+        frame = new CCommandFrame;
         ASSERT_TRUE(frame->LoadFrame(IDR_FRAMES_MDI, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
         mainScope = std::make_unique<MainWindowScope>(frame);
         frame->SetWindowPos(nullptr, 0, 0, 800, 600, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -268,6 +282,22 @@ TEST_F(MDIDockingFixture, ABarFloatsInAFloatingFrameMovesWithItAloneAndDocksBack
     EXPECT_EQ(DockBar(AFX_IDW_DOCKBAR_LEFT), bar.m_pDockBar);
     EXPECT_FALSE(::IsWindow(hFloat) && ::IsWindowVisible(hFloat));
     EXPECT_EQ(2, bar.m_nEndDock);
+}
+
+// A floating toolbar's buttons are updated through the frame it was made in, as when docked: the frame
+// handles New, the floating frame around the bar does not.
+TEST_F(MDIDockingFixture, AFloatingToolbarIsUpdatedThroughItsFrame)
+{
+    MakeBars();
+    for (bool floating : {false, true}) {
+        if (floating)
+            frame->FloatControlBar(&chart, CPoint(200, 150), CBRS_ALIGN_TOP);
+        harness::PumpUntilIdle();
+        ASSERT_EQ(floating, chart.IsFloating() != FALSE);
+        chart.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+        EXPECT_TRUE(chart.DefWindowProc(TB_ISBUTTONENABLED, ID_TEST_TOOL_NEW, 0)) << (floating ? "floating" : "docked");
+        EXPECT_FALSE(chart.DefWindowProc(TB_ISBUTTONENABLED, ID_TEST_TOOL_NOHANDLER, 0));
+    }
 }
 
 TEST_F(MDIDockingFixture, BarsFloatedInTheMainWindowCascadeInControlBarChildren)
