@@ -357,6 +357,15 @@ void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay)
     if (bDelay) {
         pBar->DelayShow(bShow);
         pParentFrame->DelayRecalcLayout();
+        // A floating frame follows its bars at the same idle time: it hides with the last visible one
+        // (a frame of a caption alone would stay on the screen) and shows with the first.
+        if (pBar->IsFloating() && pParentFrame != this) {
+            const int nVisible = pBar->m_pDockBar->GetDockedVisibleCount();
+            if (nVisible == 0)
+                pParentFrame->m_nShowDelay = SW_HIDE;
+            else if (bShow && nVisible == 1)
+                pParentFrame->m_nShowDelay = SW_SHOWNA;
+        }
         return;
     }
     pBar->DelayShow(bShow);

@@ -232,9 +232,13 @@ struct IdleUpdateContext {
 BOOL CALLBACK IdleUpdateTopLevel(HWND hWnd, LPARAM lParam)
 {
     auto* ctx = reinterpret_cast<IdleUpdateContext*>(lParam);
-    if (hWnd == ctx->hWndMain || !::IsWindowVisible(hWnd))
+    if (hWnd == ctx->hWndMain)
         return TRUE;
     CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    // A hidden frame takes part only to carry out a show it was asked for at idle time.
+    auto* pFrame = dynamic_cast<CFrameWnd*>(pWnd);
+    if (!::IsWindowVisible(hWnd) && !(pFrame && pFrame->m_nShowDelay >= 0))
+        return TRUE;
     // Floating tool windows of the main window update their bars too.
     if (pWnd && ::GetWindow(hWnd, GW_OWNER) == ctx->hWndMain) {
         AfxCallWndProc(pWnd, hWnd, WM_IDLEUPDATECMDUI, (WPARAM)TRUE, 0);

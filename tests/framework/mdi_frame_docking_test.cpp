@@ -284,6 +284,34 @@ TEST_F(MDIDockingFixture, ABarFloatsInAFloatingFrameMovesWithItAloneAndDocksBack
     EXPECT_EQ(2, bar.m_nEndDock);
 }
 
+// The close box of a floating frame hides the frame with its bars (no empty caption is left), and the bar
+// shown again brings the frame back whole, where it was.
+TEST_F(MDIDockingFixture, TheCloseBoxOfAFloatingFrameHidesItAndShowingTheBarBringsItBack)
+{
+    MakeBars();
+    frame->FloatControlBar(&chart, CPoint(200, 150), CBRS_ALIGN_TOP);
+    harness::PumpUntilIdle();
+    auto* pFloat = dynamic_cast<VXMiniDockFrameWnd*>(chart.GetParentFrame());
+    ASSERT_NE(nullptr, pFloat);
+    ASSERT_TRUE(pFloat->IsWindowVisible());
+    CRect whole;
+    pFloat->GetWindowRect(&whole);
+
+    pFloat->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    harness::PumpUntilIdle();
+    EXPECT_FALSE(chart.IsWindowVisible());
+    EXPECT_FALSE(pFloat->IsWindowVisible()) << "the floating frame stays as an empty caption";
+    EXPECT_EQ(pFloat, chart.GetParentFrame());
+
+    frame->ShowControlBar(&chart, TRUE, FALSE);
+    harness::PumpUntilIdle();
+    EXPECT_TRUE(chart.IsWindowVisible());
+    EXPECT_TRUE(pFloat->IsWindowVisible());
+    CRect again;
+    pFloat->GetWindowRect(&again);
+    EXPECT_EQ(RectText(whole), RectText(again));
+}
+
 // A floating toolbar's buttons are updated through the frame it was made in, as when docked: the frame
 // handles New, the floating frame around the bar does not.
 TEST_F(MDIDockingFixture, AFloatingToolbarIsUpdatedThroughItsFrame)
