@@ -1,0 +1,389 @@
+// The toolbars where a user puts them, moved with the mouse as a hand moves it (input through the system,
+// which gives it to the window under the pointer or to the one holding the capture): the main toolbar on
+// the left and right edges and floating, each with every button drawn, enabled as the active document
+// says and carrying out its command; floating bars that stay above the main window whatever is clicked or
+// switched in it; a floating bar closed with its close button and shown again from the View menu.
+#include "ProgramDriver.h"
+
+#include "MainFrameIds.h"
+#include "classlib/win/DocView.h"
+#include "classlib/win/DockContext.h"
+#include "classlib/win/MiniFrame.h"
+#include "framework/RectText.h"
+#include "harness/Harness.h"
+#include "toolbars/VXToolBar.h"
+
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace program;
+
+namespace {
+
+// ---- the user's mouse ----
+
+// One mouse event at a screen point, given to the system as the mouse gives it.
+void SendMouse(DWORD dwFlags, CPoint screen)
+{
+    const int cx = ::GetSystemMetrics(SM_CXSCREEN);
+    const int cy = ::GetSystemMetrics(SM_CYSCREEN);
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    // Absolute coordinates run from 0 to 65535 across the screen; rounded up, they come back as the pixel.
+    input.mi.dx = (screen.x * 65536 + cx - 1) / cx;
+    input.mi.dy = (screen.y * 65536 + cy - 1) / cy;
+    input.mi.dwFlags = dwFlags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    ASSERT_EQ(1u, ::SendInput(1, &input, sizeof input));
+}
+
+// Presses the left button at one point, moves it through a few points on the way and lets it go at the
+// other; the program then runs until it is idle (a drag loop runs inside, reading the moves).
+void Drag(CPoint from, CPoint to)
+{
+    SendMouse(0, from);
+    SendMouse(MOUSEEVENTF_LEFTDOWN, from);
+    for (int step = 1; step <= 4; ++step)
+        SendMouse(0, from + CSize((to.x - from.x) * step / 4, (to.y - from.y) * step / 4));
+    SendMouse(MOUSEEVENTF_LEFTUP, to);
+    harness::PumpUntilIdle();
+}
+
+void Click(CPoint at)
+{
+    SendMouse(0, at);
+    SendMouse(MOUSEEVENTF_LEFTDOWN, at);
+    SendMouse(MOUSEEVENTF_LEFTUP, at);
+    harness::PumpUntilIdle();
+}
+
+void DoubleClick(CPoint at)
+{
+    SendMouse(0, at);
+    for (int i = 0; i < 2; ++i) {
+        SendMouse(MOUSEEVENTF_LEFTDOWN, at);
+        SendMouse(MOUSEEVENTF_LEFTUP, at);
+    }
+    harness::PumpUntilIdle();
+}
+
+// ---- where things are ----
+
+CRect WindowRect(CWnd& wnd)
+{
+    CRect rect;
+    wnd.GetWindowRect(&rect);
+    return rect;
+}
+
+// The main frame's client area in screen coordinates.
+CRect FrameClient()
+{
+    CRect rect;
+    MainFrame()->GetClientRect(&rect);
+    MainFrame()->ClientToScreen(&rect);
+    return rect;
+}
+
+// A screen point of the bar where no button is (its border, a separator), nearest its far end: there a
+// press drags the bar and a double click floats or docks it. (-1, -1) when there is none.
+CPoint GripPoint(VXToolBar& bar)
+{
+    const CRect window = WindowRect(bar);
+    const bool vertical = window.Height() > window.Width();
+    for (int along = vertical ? window.bottom - 2 : window.right - 2;
+         along > (vertical ? window.top : window.left); --along) {
+        const CPoint screen = vertical ? CPoint(window.CenterPoint().x, along) : CPoint(along, window.CenterPoint().y);
+        CPoint client = screen;
+        bar.ScreenToClient(&client);
+        if (bar.OnToolHitTest(client, nullptr) == -1 && ::WindowFromPoint(screen) == bar.m_hWnd)
+            return screen;
+    }
+    return CPoint(-1, -1);
+}
+
+// The dock bar that holds the bar (AFX_IDW_DOCKBAR_...), 0 when it floats or is nowhere.
+UINT DockSide(VXToolBar& bar)
+{
+    if (!bar.m_pDockBar || bar.IsFloating())
+        return 0;
+    return static_cast<UINT>(bar.m_pDockBar->GetDlgCtrlID());
+}
+
+// The floating frame that holds the bar, or null.
+CFrameWnd* FloatingFrameOf(VXToolBar& bar)
+{
+    return bar.IsFloating() ? bar.GetParentFrame() : nullptr;
+}
+
+// The button indices of the bar that are not separators.
+std::vector<int> Buttons(VXToolBar& bar)
+{
+    std::vector<int> buttons;
+    for (int i = 0, count = static_cast<int>(bar.SendMessage(TB_BUTTONCOUNT)); i < count; ++i) {
+        if (!(bar.GetButtonStyle(i) & VXTB_SEPARATOR))
+            buttons.push_back(i);
+    }
+    return buttons;
+}
+
+CPoint ButtonCentre(VXToolBar& bar, int index)
+{
+    CRect rect;
+    bar.GetItemRect(index, &rect);
+    CPoint centre = rect.CenterPoint();
+    bar.ClientToScreen(&centre);
+    return centre;
+}
+
+// Whether the top-level window lies above the other in the z-order (both shown on the desktop).
+bool IsAbove(HWND hWnd, HWND hOther)
+{
+    for (HWND h = ::GetWindow(hOther, GW_HWNDPREV); h; h = ::GetWindow(h, GW_HWNDPREV)) {
+        if (h == hWnd)
+            return true;
+    }
+    return false;
+}
+
+// ---- what the user sees of a bar ----
+
+// Every button of the bar has its picture inside the bar, apart from the others, shows a picture (more than
+// a face of one colour), tells its command as the tooltip's tool, and shows enabled exactly when the
+// command's update handlers, asked through the main frame, say so. Failures name the button.
+void ExpectEveryButtonShown(VXToolBar& bar, const char* where)
+{
+    harness::PumpUntilIdle();
+    ASSERT_TRUE(bar.IsWindowVisible()) << where;
+    CRect client;
+    bar.GetClientRect(&client);
+    const auto shown = harness::CaptureShown(bar.m_hWnd);
+    std::vector<CRect> placed;
+    for (int index : Buttons(bar)) {
+        const UINT nID = bar.GetItemID(index);
+        CRect rect;
+        bar.GetItemRect(index, &rect);
+        EXPECT_FALSE(rect.IsRectEmpty()) << where << ": button " << nID << " has no place";
+        // Its picture, within the button's 3-pixel edge, lies inside the bar.
+        CRect picture = rect;
+        picture.DeflateRect(3, 3);
+        CRect inside;
+        inside.IntersectRect(&picture, &client);
+        EXPECT_EQ(Str(picture), Str(inside)) << where << ": button " << nID << " lies outside the bar " << Str(client);
+        for (const CRect& other : placed) {
+            CRect common;
+            EXPECT_FALSE(common.IntersectRect(&rect, &other)) << where << ": button " << nID << " covers another";
+        }
+        placed.push_back(rect);
+        // The picture: pixels of more than one colour inside the button's face.
+        const COLORREF face = shown->Pixel(rect.left + 1, rect.top + 1);
+        int others = 0;
+        for (int y = rect.top + 2; y < rect.bottom - 2 && y < shown->height(); ++y)
+            for (int x = rect.left + 2; x < rect.right - 2 && x < shown->width(); ++x)
+                others += shown->Pixel(x, y) != face;
+        EXPECT_GT(others, 20) << where << ": button " << nID << " shows no picture";
+        EXPECT_EQ(static_cast<int>(nID), bar.OnToolHitTest(rect.CenterPoint(), nullptr))
+            << where << ": no tool over button " << nID;
+        const bool enabled = !(bar.GetButtonStyle(index) & VXTB_DISABLED);
+        EXPECT_EQ(IsCommandEnabled(nID), enabled) << where << ": button " << nID << " shows the wrong state";
+    }
+}
+
+// Runs Run! through its button of the main toolbar with a real click: its progress dialog opens (and is
+// cancelled).
+void ExpectRunThroughButton(VXToolBar& bar, const char* where)
+{
+    const int index = bar.CommandToIndex(ID_RUN_SIM_BUTTON);
+    ASSERT_GE(index, 0);
+    ASSERT_FALSE(bar.GetButtonStyle(index) & VXTB_DISABLED) << where << ": Run! is grey";
+    harness::WhenModal([](HWND dlg) { harness::ClickButton(dlg, IDCANCEL); });
+    Click(ButtonCentre(bar, index));
+    EXPECT_TRUE(harness::ModalActionsDone()) << where << ": the Run! button did not run the simulation";
+    harness::DropModalActions();
+}
+
+// ---- the program as it starts: a document with a car, the bars where the program docks them ----
+
+class FloatingBars : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_pDoc = OpenFromRecentFiles(FixturePath("formula1_monaco.cvn"));
+        ASSERT_NE(nullptr, m_pDoc);
+        for (VXToolBar* bar : Bars()) {
+            ASSERT_TRUE(bar->IsWindowVisible());
+            ASSERT_NE(0u, DockSide(*bar));
+        }
+        harness::PumpUntilIdle();
+    }
+
+    // The bars go back where the program docks them, shown.
+    void TearDown() override
+    {
+        CMainFrame* pFrame = MainFrame();
+        for (VXToolBar* bar : Bars()) {
+            if (!bar->IsWindowVisible())
+                pFrame->ShowControlBar(bar, TRUE, FALSE);
+            if (bar->IsFloating())
+                bar->m_pDockContext->ToggleDocking();
+        }
+        if (DockSide(pFrame->MainToolBar()) != AFX_IDW_DOCKBAR_TOP)
+            pFrame->DockControlBar(&pFrame->MainToolBar(), AFX_IDW_DOCKBAR_TOP, nullptr);
+        pFrame->RecalcLayout();
+        harness::PumpUntilIdle();
+    }
+
+    static std::vector<VXToolBar*> Bars()
+    {
+        CMainFrame* pFrame = MainFrame();
+        return {&pFrame->MainToolBar(), &pFrame->ChartToolBar(), &pFrame->TrackToolBar(), &pFrame->GGToolBar()};
+    }
+
+    NewDocumentsScope m_Documents;
+    harness::PointerScope m_Pointer;
+    CCorvaneDoc* m_pDoc = nullptr;
+};
+
+}  // namespace
+
+// Dragged by its far end to the left or the right edge of the frame, the main toolbar stands in a column
+// with every button; dragged by a place between its buttons it goes back to the top.
+TEST_F(FloatingBars, TheMainToolbarOnTheLeftOrRightEdgeShowsEveryButtonAndRunsItsCommands)
+{
+    VXToolBar& bar = MainFrame()->MainToolBar();
+    const struct {
+        UINT side;
+        const char* name;
+    } sides[] = {{AFX_IDW_DOCKBAR_LEFT, "left"}, {AFX_IDW_DOCKBAR_RIGHT, "right"}};
+    for (const auto& side : sides) {
+        const CRect client = FrameClient();
+        const CPoint grip = GripPoint(bar);
+        ASSERT_NE(CPoint(-1, -1), grip) << side.name;
+        const int x = side.side == AFX_IDW_DOCKBAR_LEFT ? client.left + 4 : client.right - 4;
+        Drag(grip, CPoint(x, client.CenterPoint().y));
+        ASSERT_EQ(side.side, DockSide(bar)) << "not docked on the " << side.name;
+        const CRect docked = WindowRect(bar);
+        EXPECT_GT(docked.Height(), docked.Width()) << side.name << ": not a column";
+        harness::SaveScreenshot(MainFrame()->m_hWnd, std::string("main_toolbar_") + side.name);
+        ExpectEveryButtonShown(bar, side.name);
+        ExpectRunThroughButton(bar, side.name);
+
+        // Out again by a place without a button, back to the top edge.
+        const CPoint out = GripPoint(bar);
+        ASSERT_NE(CPoint(-1, -1), out) << side.name;
+        Drag(out, CPoint(client.left + 200, client.top + 4));
+        EXPECT_EQ(static_cast<UINT>(AFX_IDW_DOCKBAR_TOP), DockSide(bar)) << "not dragged out of the " << side.name;
+        ExpectEveryButtonShown(bar, "top again");
+    }
+}
+
+// Floated into the middle of the frame, the main toolbar shows and runs its commands as when docked.
+TEST_F(FloatingBars, TheFloatingMainToolbarEnablesAndRunsTheDocumentsCommands)
+{
+    VXToolBar& bar = MainFrame()->MainToolBar();
+    Drag(GripPoint(bar), FrameClient().CenterPoint());
+    ASSERT_NE(nullptr, FloatingFrameOf(bar)) << "the bar did not float";
+    harness::SaveScreenshot(MainFrame()->m_hWnd, "main_toolbar_floating");
+    for (UINT nID : {ID_FILE_SAVE, ID_FILE_PRINT, ID_RUN_SIM_BUTTON})
+        EXPECT_TRUE(IsCommandEnabled(nID)) << "the document's command " << nID << " is grey in the frame";
+    ExpectEveryButtonShown(bar, "floating");
+    ExpectRunThroughButton(bar, "floating");
+}
+
+// The chart and G-G bars floated: their buttons follow the views they work on, as docked.
+TEST_F(FloatingBars, FloatingChartAndGGBarsEnableTheirViewsCommands)
+{
+    CMainFrame* pFrame = MainFrame();
+    for (VXToolBar* bar : {&pFrame->ChartToolBar(), &pFrame->GGToolBar()}) {
+        const CPoint grip = GripPoint(*bar);
+        const CRect before = WindowRect(*bar);
+        DoubleClick(grip);
+        ASSERT_NE(nullptr, FloatingFrameOf(*bar)) << "a double click did not float the bar " << Str(before) << " at "
+                                                  << grip.x << "," << grip.y << " hwnd " << (void*)::WindowFromPoint(grip) << " bar " << (void*)bar->m_hWnd << " dock " << DockSide(*bar);
+    }
+    for (Pane pane : {Pane::LeftChart, Pane::Track}) {
+        ASSERT_NE(nullptr, ActivatePane(pane));
+        ExpectEveryButtonShown(pFrame->ChartToolBar(), PaneName(pane));
+        ExpectEveryButtonShown(pFrame->GGToolBar(), PaneName(pane));
+    }
+    const int zoomIn = pFrame->ChartToolBar().CommandToIndex(ID_CHART_ZOOM_IN);
+    ASSERT_NE(nullptr, ActivatePane(Pane::LeftChart));
+    EXPECT_FALSE(pFrame->ChartToolBar().GetButtonStyle(zoomIn) & VXTB_DISABLED) << "Zoom In is grey over a chart";
+}
+
+// A floating bar stays above the main window when the user clicks into the window or switches documents.
+TEST_F(FloatingBars, AFloatingBarStaysAboveTheMainWindow)
+{
+    CMainFrame* pFrame = MainFrame();
+    VXToolBar& chart = pFrame->ChartToolBar();
+    const CRect client = FrameClient();
+    Drag(GripPoint(chart), client.TopLeft() + CSize(client.Width() / 2, client.Height() / 3));
+    CFrameWnd* pFloating = FloatingFrameOf(chart);
+    ASSERT_NE(nullptr, pFloating) << "the chart bar did not float";
+    EXPECT_EQ(pFrame->m_hWnd, ::GetWindow(pFloating->m_hWnd, GW_OWNER));
+
+    // A click into the document's chart.
+    CView* pChart = ActivatePane(Pane::RightChart);
+    ASSERT_NE(nullptr, pChart);
+    CRect rect = WindowRect(*pChart);
+    Click(rect.CenterPoint());
+    EXPECT_TRUE(chart.IsWindowVisible());
+    EXPECT_TRUE(pFloating->IsWindowVisible()) << "the click hid the floating chart bar";
+    EXPECT_TRUE(IsAbove(pFloating->m_hWnd, pFrame->m_hWnd)) << "the click put the chart bar behind the frame";
+
+    // The main toolbar floating too, and another document chosen from the Window menu, then the first again.
+    VXToolBar& main = pFrame->MainToolBar();
+    Drag(GripPoint(main), client.TopLeft() + CSize(client.Width() / 3, client.Height() / 2));
+    CFrameWnd* pMainFloating = FloatingFrameOf(main);
+    ASSERT_NE(nullptr, pMainFloating) << "the main toolbar did not float";
+    ASSERT_NE(nullptr, OpenFromRecentFiles(FixturePath("crx84_loudon.cvn")));
+    for (UINT nID : {static_cast<UINT>(AFX_IDM_FIRST_MDICHILD), static_cast<UINT>(AFX_IDM_FIRST_MDICHILD + 1)}) {
+        ASSERT_EQ(MenuItem::Enabled, MenuItemState(nID)) << "the Window menu lacks document " << nID;
+        pFrame->PostMessage(WM_COMMAND, nID, 0);
+        harness::PumpUntilIdle();
+        for (CFrameWnd* pShown : {pMainFloating, pFloating}) {
+            EXPECT_TRUE(pShown->IsWindowVisible()) << "the switch to " << nID << " hid a floating bar";
+            EXPECT_TRUE(IsAbove(pShown->m_hWnd, pFrame->m_hWnd))
+                << "the switch to " << nID << " put a floating bar behind the frame";
+        }
+    }
+}
+
+// The close button of a floating bar hides all of it; the View menu shows it again whole.
+TEST_F(FloatingBars, TheCloseButtonHidesTheWholeFloatingBarAndViewShowsItAgain)
+{
+    CMainFrame* pFrame = MainFrame();
+    VXToolBar& gg = pFrame->GGToolBar();
+    DoubleClick(GripPoint(gg));
+    CFrameWnd* pFloating = FloatingFrameOf(gg);
+    ASSERT_NE(nullptr, pFloating) << "a double click did not float the G-G bar";
+    const CRect whole = WindowRect(*pFloating);
+    const CRect barWhole = WindowRect(gg);
+
+    // The close button: the point of the caption that the frame calls its close button.
+    CPoint close(-1, -1);
+    for (int x = whole.right - 1; x > whole.left && close.x < 0; --x) {
+        for (int y = whole.top; y < whole.top + 30 && close.x < 0; ++y) {
+            if (pFloating->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE)
+                close = CPoint(x - 3, y + 3);
+        }
+    }
+    ASSERT_NE(CPoint(-1, -1), close) << "the floating frame has no close button";
+    Click(close);
+    EXPECT_FALSE(gg.IsWindowVisible());
+    EXPECT_FALSE(pFloating->IsWindowVisible()) << "an empty floating frame is left on the screen";
+    const HWND focus = ::GetFocus();
+    EXPECT_FALSE(focus == pFloating->m_hWnd || ::IsChild(pFloating->m_hWnd, focus)) << "the empty frame has the focus";
+    EXPECT_EQ(MenuItem::Enabled, MenuItemState(ID_VIEW_GG_TOOLBAR));
+
+    PostEnabledCommand(ID_VIEW_GG_TOOLBAR);
+    EXPECT_TRUE(gg.IsWindowVisible());
+    ASSERT_EQ(pFloating, FloatingFrameOf(gg)) << "the bar came back elsewhere";
+    EXPECT_TRUE(pFloating->IsWindowVisible());
+    EXPECT_EQ(Str(barWhole), Str(WindowRect(gg))) << "the bar came back at another place or size";
+    EXPECT_EQ(Str(whole), Str(WindowRect(*pFloating))) << "the frame came back at another place or size";
+    ExpectEveryButtonShown(gg, "shown again");
+}
