@@ -74,6 +74,31 @@ bool BlockUntil(const std::function<bool()>& condition)
 long RecordsRun() { return g_RunRecordCount; }
 void ClearRecordsRun() { g_RunRecordCount = 0; }
 
+// Ends the run of the dialog that an action drives when an assertion in the action fails: it returns from
+// the action at once, and a worker left held or a dialog left open would keep the test waiting until the
+// test program is killed. Then the held worker is let go and a dialog still in its modal loop is cancelled;
+// an action that goes to its end ends the run its own way (a cancel it posts may still be queued).
+class RunEndsWithAction {
+public:
+    explicit RunEndsWithAction(HWND dlg, const HoldAfter* hold = nullptr) : m_hDlg(dlg), m_pHold(hold) {}
+    ~RunEndsWithAction()
+    {
+        if (!testing::Test::HasFatalFailure())
+            return;
+        if (m_pHold)
+            m_pHold->Release();
+        CWnd* pDlg = CWnd::FromHandlePermanent(m_hDlg);
+        if (pDlg && pDlg->ContinueModal())
+            pDlg->PostMessage(WM_COMMAND, IDCANCEL, 0);
+    }
+    RunEndsWithAction(const RunEndsWithAction&) = delete;
+    RunEndsWithAction& operator=(const RunEndsWithAction&) = delete;
+
+private:
+    HWND m_hDlg;
+    const HoldAfter* m_pHold;
+};
+
 }  // namespace
 
 TEST(ProgressRun, RunsTwoLapsToTheEndAndFillsTheResultsWithTheRunTime)
@@ -179,6 +204,7 @@ TEST(ProgressRun, CancelWhileTheWorkerStepsStopsItAndFreesTheResults)
     float distanceAtCancel = -1.0f;
     long recordsAtCancel = -1;
     harness::WhenModal([&](HWND dlg) {
+        RunEndsWithAction ends(dlg, &hold);
         ASSERT_TRUE(hold.WaitUntilHeld());
         distanceAtCancel = g_AI.s.distance;
         recordsAtCancel = RecordsRun();
@@ -221,6 +247,7 @@ TEST(ProgressRun, PauseHoldsTheWorkerAndTheRunTimeLeavesThePauseOut)
     ClearRecordsRun();
     HoldAfter hold(50);
     harness::WhenModal([&](HWND dlg) {
+        RunEndsWithAction ends(dlg, &hold);
         auto* self = static_cast<CProgressBarDlg*>(CWnd::FromHandlePermanent(dlg));
         ASSERT_NE(nullptr, self);
         ASSERT_TRUE(hold.WaitUntilHeld());
@@ -261,6 +288,7 @@ TEST(ProgressRun, APaintShowsTheValuesOfTheStepTheWorkerIsHeldAfter)
     ClearRecordsRun();
     HoldAfter hold(300);
     harness::WhenModal([&](HWND dlg) {
+        RunEndsWithAction ends(dlg, &hold);
         auto* self = static_cast<CProgressBarDlg*>(CWnd::FromHandlePermanent(dlg));
         ASSERT_NE(nullptr, self);
         for (long records : {300L, 1300L}) {
@@ -432,6 +460,7 @@ TEST(LiveRun, PauseFreezesTheRunAndZoomFollowsTheCar)
     ClearRecordsRun();
     harness::WhenModal(
         [&](HWND dlg) {
+            RunEndsWithAction ends(dlg);
             auto* self = static_cast<CSimRunDlg*>(CWnd::FromHandlePermanent(dlg));
             ASSERT_NE(nullptr, self);
             ::SendDlgItemMessage(dlg, IDC_SIM_STEPS, TBM_SETPOS, TRUE, 50);

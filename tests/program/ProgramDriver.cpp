@@ -1,6 +1,9 @@
 #include "ProgramDriver.h"
 
 #include "MainFrameIds.h"
+#include "ProgressBarDlg_win.h"
+#include "SimRunDlg_win.h"
+#include "SimTest.h"
 #include "classlib/win/DocTemplate.h"
 #include "classlib/win/DocView.h"
 #include "harness/Harness.h"
@@ -41,6 +44,23 @@ public:
     void SetText(LPCTSTR) override {}
     BOOL m_bEnabled = TRUE;
 };
+
+BOOL CALLBACK FindRunDialog(HWND hWnd, LPARAM lParam)
+{
+    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    if (dynamic_cast<CProgressBarDlg*>(pWnd) || dynamic_cast<CSimRunDlg*>(pWnd)) {
+        *reinterpret_cast<bool*>(lParam) = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+bool IsRunDialogOpen()
+{
+    bool open = false;
+    ::EnumThreadWindows(::GetCurrentThreadId(), FindRunDialog, reinterpret_cast<LPARAM>(&open));
+    return open;
+}
 
 }  // namespace
 
@@ -120,6 +140,20 @@ void PostEnabledCommand(UINT nID)
 bool DispatchUntil(const std::function<bool()>& condition, DWORD timeoutMs)
 {
     return harness::DispatchUntil(condition, timeoutMs);
+}
+
+std::string WaitForRunSamples(CCorvaneDoc* pDoc)
+{
+    harness::PumpUntil([pDoc] { return pDoc->GetSampleCount() > 0 || !IsRunDialogOpen(); });
+    if (pDoc->GetSampleCount() > 0)
+        return "";
+    std::ostringstream why;
+    why << "the run left no samples: " << GetRunStatusText(g_RunStatus);
+    if (g_RunStatus == STATUS_RUN_FAILED)
+        why << " (" << GetRunFailureText(g_RunFailure) << ")";
+    if (IsRunDialogOpen())
+        why << ", and its dialog is still open";
+    return why.str();
 }
 
 CCorvaneDoc* OpenThroughDialog(const std::string& path)

@@ -39,6 +39,10 @@ void PostEnabledCommand(UINT nID);
 // Dispatches messages until the condition holds or the time is up, checking it after every message and
 // without waiting for idle (a replay or a live run keeps the queue busy).
 bool DispatchUntil(const std::function<bool()>& condition, DWORD timeoutMs = harness::kWaitMs);
+// Waits for the end of the run that a Run command started (no run dialog is open any more: the command runs
+// its dialog inside, so this does not wait at all once it has returned) and says what a failing test should
+// report when the run left the document no samples: how the run ended and why. "" when it left samples.
+std::string WaitForRunSamples(CCorvaneDoc* pDoc);
 // File Open through its dialog, which gets the path typed in and OK. The opened document, or null.
 CCorvaneDoc* OpenThroughDialog(const std::string& path);
 // Save As on the active document through its dialog. TRUE when the document now has that path.

@@ -143,7 +143,8 @@ protected:
         if (!g_Run || !IsCommandEnabled(ID_SIM_RUN))
             return;
         PostCommand(ID_SIM_RUN);
-        harness::PumpUntil([] { return g_Run->GetSampleCount() > 0; }, 600000);
+        const std::string noSamples = WaitForRunSamples(g_Run);
+        EXPECT_TRUE(noSamples.empty()) << noSamples;
         for (const char* fixture : kOtherFixtures) {
             CDocument* other = AfxGetApp()->OpenDocumentFile(FixturePath(fixture).c_str());
             if (other)

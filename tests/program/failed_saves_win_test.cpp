@@ -103,7 +103,8 @@ protected:
         ASSERT_NE(nullptr, doc);
         ASSERT_NE(nullptr, ActivatePane(Pane::Sheet));
         PostEnabledCommand(ID_SIM_RUN);
-        ASSERT_TRUE(harness::PumpUntil([&] { return doc->GetSampleCount() > 0; }, 600000));
+        const std::string noSamples = WaitForRunSamples(doc);
+        ASSERT_TRUE(noSamples.empty()) << noSamples;
         ASSERT_TRUE(SaveAsThroughDialog(RunPath()));
         s_SampleCount = doc->GetSampleCount();
         s_LapTime = doc->m_Results.LapSummary.lapTime;

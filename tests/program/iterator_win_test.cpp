@@ -80,7 +80,8 @@ TEST(IteratorCommand, AfterARunTheSheetSearchesGearsWhileAnsweringMessagesAndCha
     harness::PumpUntilIdle();
     ASSERT_NE(nullptr, doc);
     PostCommand(ID_SIM_RUN);
-    ASSERT_TRUE(harness::PumpUntil([&] { return doc->GetSampleCount() > 0; }, 600000));
+    const std::string noSamples = WaitForRunSamples(doc);
+    ASSERT_TRUE(noSamples.empty()) << noSamples;
     doc->SetModifiedFlag(FALSE);
     const GearRatios before(*doc);
 

@@ -251,6 +251,22 @@ MenuBarItem ShownMenuBarItem(UINT nID)
     return item;
 }
 
+// Shows the documents maximised again when it goes, however the test ends (an assertion that fails returns at
+// once): the tests after it take the documents as tabs of the frame, as the program shows them.
+class MaximisedAgainScope {
+public:
+    MaximisedAgainScope() = default;
+    ~MaximisedAgainScope()
+    {
+        if (ActiveChild() && !::IsZoomed(ActiveChild()->m_hWnd))
+            ActiveChild()->MDIMaximize();
+        harness::PumpUntilIdle();
+        EXPECT_TRUE(ActiveChild() && ::IsZoomed(ActiveChild()->m_hWnd)) << "the documents are maximised again";
+    }
+    MaximisedAgainScope(const MaximisedAgainScope&) = delete;
+    MaximisedAgainScope& operator=(const MaximisedAgainScope&) = delete;
+};
+
 }  // namespace
 
 // A start-up check: the first test of a run of its own (CMakeLists.txt).
@@ -322,6 +338,8 @@ TEST(ProgramPaint, FileNewShowsNoOtherLayoutOfTheDocumentsAndKeepsTheirTabs)
 TEST(ProgramPaint, FileNewOverRestoredDocumentsShowsTheNewOneOnlyMaximisedInItsPlace)
 {
     harness::PumpUntilIdle();
+    // Declared first, it goes last: the documents opened here are closed before the others are maximised.
+    MaximisedAgainScope maximisedAgain;
     {
         NewDocumentsScope scope;
         const int documents = DocumentCount();
@@ -345,11 +363,6 @@ TEST(ProgramPaint, FileNewOverRestoredDocumentsShowsTheNewOneOnlyMaximisedInItsP
         SaveShown(shown.front(), "corvane_new_document_over_restored_first_frame.bmp");
         harness::SaveScreenshot(MainFrame()->m_hWnd, "paint_new_document_over_restored");
     }
-    // The documents are shown maximised again for the tests after this one.
-    if (ActiveChild() && !::IsZoomed(ActiveChild()->m_hWnd))
-        ActiveChild()->MDIMaximize();
-    harness::PumpUntilIdle();
-    EXPECT_TRUE(ActiveChild() && ::IsZoomed(ActiveChild()->m_hWnd));
 }
 
 TEST(ProgramPaint, TheMaximisedDocumentsCaptionButtonsInTheMenuBarAreDrawnEnabled)

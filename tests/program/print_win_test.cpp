@@ -174,7 +174,8 @@ protected:
             return;
         harness::PumpUntilIdle();
         PostCommand(ID_SIM_RUN);
-        harness::PumpUntil([] { return g_Doc->GetSampleCount() > 0; }, 600000);
+        const std::string noSamples = WaitForRunSamples(g_Doc);
+        EXPECT_TRUE(noSamples.empty()) << noSamples;
     }
     static void TearDownTestSuite()
     {

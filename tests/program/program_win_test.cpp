@@ -220,7 +220,8 @@ TEST(Program, RunShowsTheHeadlessLapTimeInTheResultsTables)
     ASSERT_GT(headlessLap, 0.0f);
 
     PostCommand(ID_SIM_RUN);
-    ASSERT_TRUE(harness::PumpUntil([&] { return doc->GetSampleCount() > 0; }, 600000));
+    const std::string noSamples = WaitForRunSamples(doc);
+    ASSERT_TRUE(noSamples.empty()) << noSamples;
     EXPECT_GT(doc->m_Results.RunTime, 0u) << "the progress dialog ran the laps to the end and timed them";
     EXPECT_TRUE(doc->IsModified());
 

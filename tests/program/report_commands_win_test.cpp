@@ -71,7 +71,9 @@ protected:
         if (!doc)
             return nullptr;
         PostCommand(ID_SIM_RUN);
-        return harness::PumpUntil([&] { return doc->GetSampleCount() > 0; }, 600000) ? doc : nullptr;
+        const std::string noSamples = WaitForRunSamples(doc);
+        EXPECT_TRUE(noSamples.empty()) << noSamples;
+        return noSamples.empty() ? doc : nullptr;
     }
 
     NewDocumentsScope scope;

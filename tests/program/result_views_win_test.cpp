@@ -125,7 +125,8 @@ TEST_F(ResultViews, ARunPutsBothChartsAndTheTrackViewAtTheStartOfTheNewResults)
     doc->m_pChartView1->SetZoom(0.25f);
 
     PostCommand(ID_SIM_RUN);
-    ASSERT_TRUE(harness::PumpUntil([&] { return doc->GetSampleCount() > 0; }, 600000));
+    const std::string noSamples = WaitForRunSamples(doc);
+    ASSERT_TRUE(noSamples.empty()) << noSamples;
     g_Doc = doc;
     const int n = doc->GetSampleCount();
     for (CChart2dView* chart : {doc->m_pChartView1, doc->m_pChartView2}) {

@@ -138,7 +138,8 @@ CCorvaneDoc* LappedAsWithoutWindows(const std::string& path)
     if (!doc || !ActivatePane(Pane::Sheet))
         return nullptr;
     PostEnabledCommand(ID_SIM_RUN);
-    EXPECT_TRUE(harness::PumpUntil([&] { return doc->GetSampleCount() > 0; }, 600000));
+    const std::string noSamples = WaitForRunSamples(doc);
+    EXPECT_TRUE(noSamples.empty()) << noSamples;
     EXPECT_GT(doc->m_Results.LapSummary.lapTime, 0.0f);
     EXPECT_EQ(headless->m_Results.LapSummary.lapTime, doc->m_Results.LapSummary.lapTime);
     return doc;
