@@ -16,5 +16,8 @@ const ErrorCode kErrorTrackData = 114;
 
 // The results side file beside a document could not be read; the document opens without them.
 const ErrorCode kErrorResultsUnreadable = 176;
+// A save onto the file of a document that is open in another window: refused, so that two windows
+// never hold one file.
+const ErrorCode kErrorFileHeldByOtherDocument = 177;
 // Run options that could not be used were replaced by their defaults (a notice).
 const ErrorCode kInfoRunOptionsReplaced = 109;

@@ -336,6 +336,11 @@ const CatalogueEntry kErrorEntries[] = {
      "of this document.\n\n"
      "The document has been opened without Simulation Results.\n"
      "Run the simulation again to see its results."},
+    {177, 177, "File Error",
+     "The Selected File belongs to another Corvane document\n"
+     "that is open in this program.\n\n"
+     "Close that document first, or save this one under another name.\n"
+     "Nothing has been saved."},
 };
 
 const CatalogueEntry kInfoEntries[] = {
