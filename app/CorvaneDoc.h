@@ -23,6 +23,7 @@ class CCorvaneSpecsFormView;
 class CResultsTableView;
 struct CRunDocument;
 class OptionChecks;
+class RunOptionLines;
 class CReplacingFile;
 
 // What the document asks of its track view (m_pTrackView). The track view supplies these functions when
@@ -111,8 +112,9 @@ public:
     // The run's thread count, the line after the block in Corvane.ini only (a machine's setting, not the
     // car's: documents do not hold it). A missing line leaves it, one out of range gives the default.
     void WriteRunThreads(FILE* file) const;  // throws 80
-    void ReadRunThreads(FILE* file);
-    BOOL SaveRunOptions();                   // the start-up directory's Corvane.ini
+    // Corvane.ini in the start-up directory, read as text however an editor stored it; one that cannot be
+    // read as text is said so and left as it is: the save then refuses to write over it.
+    BOOL SaveRunOptions();
     void LoadRunOptions();
     // How many values the last ReadRunOptions replaced by their defaults.
     int GetReplacedRunOptions() const { return m_ReplacedRunOptions; }
@@ -281,7 +283,12 @@ private:
 private:
     void ReadBody(FILE* file, bool oldVersion);
     // The run options' lines, each value through `checks` (RunOptions.cpp).
-    bool ReadRunOptionLines(FILE* file, OptionChecks& checks);
+    bool ReadRunOptionLines(RunOptionLines& lines, OptionChecks& checks);
+    bool ReadRunOptionsFrom(RunOptionLines& lines, const char* source);
+    void ReadRunThreads(RunOptionLines& lines);
+    // The 13 lines of the run options and the thread count's line, as WriteRunOptions and WriteRunThreads write them.
+    CString FormatRunOptions() const;
+    CString FormatRunThreads() const;
     void WriteBody(FILE* file);
     // The document after `head` and its results side file, replaced together or not at all.
     void SaveWithSideFile(const CString& path, const CString& head);

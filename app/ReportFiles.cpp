@@ -81,28 +81,20 @@ bool IsDeviceName(const CString& name)
     return (last >= '0' && last <= '9') || last == 0xB9 || last == 0xB2 || last == 0xB3;
 }
 
-// The whole file as one string; "" with the failure shown when it cannot be opened, read or closed, or
-// when it holds more than the limit (read no further, so that a device that never ends is refused too).
+// The whole file as one string, read as text however an editor stored it; "" with the failure shown when
+// it cannot be opened, read or closed, when it holds more than the limit (read no further, so that a device
+// that never ends is refused too), or when it is UTF-16 that is no text.
 CString ReadIncludedText(const CString& name, ErrorCode openCode, ErrorCode closeCode)
 {
-    FILE* file = name.IsEmpty() ? nullptr : OpenTextFileToRead(InReportFolder(name));
-    if (!file) {
-        ShowError(openCode);
+    TextFileContent content;
+    const ErrorCode code =
+        name.IsEmpty() ? kErrorFileOpen
+                       : ReadTextFile(InReportFolder(name), &content, static_cast<size_t>(REPORT_INCLUDED_TEXT_LIMIT));
+    if (code != 0) {
+        ShowError(code == kErrorFileClose ? closeCode : openCode);
         return CString();
     }
-    std::string text;
-    char block[4096];
-    size_t got = 0;
-    while (text.size() <= static_cast<size_t>(REPORT_INCLUDED_TEXT_LIMIT) &&
-           (got = std::fread(block, 1, sizeof block, file)) > 0)
-        text.append(block, got);
-    const bool refused = std::ferror(file) || text.size() > static_cast<size_t>(REPORT_INCLUDED_TEXT_LIMIT);
-    const bool closed = std::fclose(file) != EOF;
-    if (refused || !closed) {
-        ShowError(refused ? openCode : closeCode);
-        return CString();
-    }
-    return CString(text);
+    return CString(content.text.c_str());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The document's run options: defaults, their 13-line text block (the last block of the document file
 // and the head of Corvane.ini), the run's thread count on the line after it in Corvane.ini, and
 // Corvane.ini in the start-up directory, whose sections after the block belong to others and are kept
-// when the options are saved.
+// when the options are saved, in the form the file was stored in (UTF-16 stays UTF-16).
 #include "CorvaneDoc.h"
 
 #include "FileReplace.h"
@@ -13,8 +13,10 @@
 #include "shell/TextFileHelpers.h"
 #include "Units.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -35,29 +37,60 @@ const float kReservedValueMax = 1.0e6f;
 
 // What follows the run options' block in the file: the sections that other parts of the program keep
 // there ("[Contest]", say), from the first line that opens a section to the end. Empty without any.
-CString SectionsAfterBlock(const CString& path)
+std::string SectionsAfterBlock(const std::string& text)
 {
-    CString sections;
-    FILE* file = OpenTextFileToRead(path);
-    if (!file)
-        return sections;
-    char buffer[1024];
-    bool lineStart = true;
-    bool inSections = false;
-    while (fgets(buffer, sizeof buffer, file)) {
-        if (lineStart && !inSections) {
-            const char* first = buffer + strspn(buffer, " \t");
-            inSections = *first == '[';
-        }
-        if (inSections)
-            sections += buffer;
-        lineStart = strchr(buffer, '\n') != nullptr;
+    for (size_t line = 0; line < text.size();) {
+        const size_t first = text.find_first_not_of(" \t", line);
+        if (first != std::string::npos && text[first] == '[')
+            return text.substr(line);
+        const size_t end = text.find('\n', line);
+        if (end == std::string::npos)
+            break;
+        line = end + 1;
     }
-    fclose(file);
-    return sections;
+    return std::string();
 }
 
 }  // namespace
+
+// Where the options' lines are read from: the document file as its reader goes through it, or the text of
+// Corvane.ini read whole. A line that does not read leaves the place where it was.
+class RunOptionLines {
+public:
+    explicit RunOptionLines(FILE* file) : m_File(file) {}
+    explicit RunOptionLines(const char* text) : m_Text(text) {}
+
+    bool FlagAndValue(int* flag, float* value)
+    {
+        if (m_File)
+            return fscanf(m_File, "%d %f\n", flag, value) == 2;
+        int used = 0;
+        return sscanf(m_Text, "%d %f\n%n", flag, value, &used) == 2 && Advance(used);
+    }
+    bool Value(float* value)
+    {
+        if (m_File)
+            return fscanf(m_File, "%f\n", value) == 1;
+        int used = 0;
+        return sscanf(m_Text, "%f\n%n", value, &used) == 1 && Advance(used);
+    }
+    bool Flag(int* flag)
+    {
+        if (m_File)
+            return fscanf(m_File, "%d\n", flag) == 1;
+        int used = 0;
+        return sscanf(m_Text, "%d\n%n", flag, &used) == 1 && Advance(used);
+    }
+
+private:
+    bool Advance(int used)
+    {
+        m_Text += used;
+        return true;
+    }
+    FILE* m_File = nullptr;
+    const char* m_Text = nullptr;
+};
 
 // Takes each value read when a run can use it; any other takes its default, with a line in the debug
 // log naming the option and where it was read, and is counted so that the document can say so.
@@ -109,44 +142,45 @@ void CCorvaneDoc::SetDefaultRunOptions()
     m_RunThreads = DefaultRunThreads();
 }
 
-void CCorvaneDoc::WriteRunOptions(FILE* file) const
+CString CCorvaneDoc::FormatRunOptions() const
 {
-    CheckPrinted(fprintf(file, "%d %f\n", m_SaveByInterval, m_SaveInterval));
-    CheckPrinted(fprintf(file, "%d %f\n", m_SaveByDistance, m_SaveDistance));
-    CheckPrinted(fprintf(file, "%f\n", m_MaxBodyRoll));
-    CheckPrinted(fprintf(file, "%f\n", m_RearSlipLimit));
-    CheckPrinted(fprintf(file, "%f\n", m_YawLimit));
-    CheckPrinted(fprintf(file, "%f\n", m_MaxOffLine));
-    CheckPrinted(fprintf(file, "%f\n", m_ReservedValue));
-    CheckPrinted(fprintf(file, "%d\n", m_SimOptimization));
-    CheckPrinted(fprintf(file, "%d\n", m_UseRK4));
-    CheckPrinted(fprintf(file, "%d\n", m_SaveRunData));
-    CheckPrinted(fprintf(file, "%f\n", m_SimRate));
-    CheckPrinted(fprintf(file, "%d\n", m_FastGraphUpdate));
-    CheckPrinted(fprintf(file, "%f\n", m_YawTolerance));
+    CString text;
+    text.Format("%d %f\n%d %f\n%f\n%f\n%f\n%f\n%f\n%d\n%d\n%d\n%f\n%d\n%f\n", m_SaveByInterval, m_SaveInterval,
+                m_SaveByDistance, m_SaveDistance, m_MaxBodyRoll, m_RearSlipLimit, m_YawLimit, m_MaxOffLine,
+                m_ReservedValue, m_SimOptimization, m_UseRK4, m_SaveRunData, m_SimRate, m_FastGraphUpdate,
+                m_YawTolerance);
+    return text;
 }
 
+void CCorvaneDoc::WriteRunOptions(FILE* file) const { CheckPrinted(fputs(FormatRunOptions(), file)); }
+
 bool CCorvaneDoc::ReadRunOptions(FILE* file, const char* source)
+{
+    RunOptionLines lines(file);
+    return ReadRunOptionsFrom(lines, source);
+}
+
+bool CCorvaneDoc::ReadRunOptionsFrom(RunOptionLines& lines, const char* source)
 {
     // Each line goes into its members only when it reads whole, and each value is checked as it is
     // taken, so that a block that ends early still leaves only usable options. The first line that does
     // not read ends the block and leaves the rest as they were. Values outside what a run can use (the
     // dialog's limits) take their defaults, so that a zero interval or distance never sizes the results.
     OptionChecks checks(source);
-    const bool whole = ReadRunOptionLines(file, checks);
+    const bool whole = ReadRunOptionLines(lines, checks);
     m_ReplacedRunOptions = checks.Replaced();
     return whole;
 }
 
-bool CCorvaneDoc::ReadRunOptionLines(FILE* file, OptionChecks& checks)
+bool CCorvaneDoc::ReadRunOptionLines(RunOptionLines& lines, OptionChecks& checks)
 {
     int flag;
     float value;
-    if (fscanf(file, "%d %f\n", &flag, &value) != 2)
+    if (!lines.FlagAndValue(&flag, &value))
         return false;
     m_SaveByInterval = checks.Flag("Fixed Interval", flag, 1);
     m_SaveInterval = checks.Float("Save Interval", value, kSaveIntervalMin, kSaveIntervalMax, kDefaultInterval);
-    if (fscanf(file, "%d %f\n", &flag, &value) != 2)
+    if (!lines.FlagAndValue(&flag, &value))
         return false;
     m_SaveByDistance = checks.Flag("Fixed Distance", flag, 0);
     m_SaveDistance = checks.Float("Save Distance", value, kSaveDistanceMin, kSaveDistanceMax, kDefaultDistance);
@@ -165,7 +199,7 @@ bool CCorvaneDoc::ReadRunOptionLines(FILE* file, OptionChecks& checks)
         {"Reserved Value", &m_ReservedValue, -kReservedValueMax, kReservedValueMax, kDefaultReservedValue},
     };
     for (const FloatLine& line : floats) {
-        if (fscanf(file, "%f\n", &value) != 1)
+        if (!lines.Value(&value))
             return false;
         *line.member = checks.Float(line.name, value, line.low, line.high, line.fallback);
     }
@@ -180,17 +214,17 @@ bool CCorvaneDoc::ReadRunOptionLines(FILE* file, OptionChecks& checks)
         {"Save Simulation Run Data", &m_SaveRunData, 1},
     };
     for (const FlagLine& line : flags) {
-        if (fscanf(file, "%d\n", &flag) != 1)
+        if (!lines.Flag(&flag))
             return false;
         *line.member = checks.Flag(line.name, flag, line.fallback);
     }
-    if (fscanf(file, "%f\n", &value) != 1)
+    if (!lines.Value(&value))
         return false;
     m_SimRate = kDefaultSimRate;  // the run always steps at this rate
-    if (fscanf(file, "%d\n", &flag) != 1)
+    if (!lines.Flag(&flag))
         return false;
     m_FastGraphUpdate = checks.Flag("Fast Graph Update", flag, 1);
-    if (fscanf(file, "%f\n", &value) != 1)
+    if (!lines.Value(&value))
         return false;
     m_YawTolerance = checks.Float("Yaw Tolerance", value, kYawToleranceMin, kYawToleranceMax, kDefaultYawTolerance);
     return true;
@@ -202,12 +236,19 @@ void CCorvaneDoc::ShowReplacedRunOptions() const
         ShowInfo(kInfoRunOptionsReplaced);
 }
 
-void CCorvaneDoc::WriteRunThreads(FILE* file) const { CheckPrinted(fprintf(file, "%d\n", m_RunThreads)); }
+CString CCorvaneDoc::FormatRunThreads() const
+{
+    CString text;
+    text.Format("%d\n", m_RunThreads);
+    return text;
+}
 
-void CCorvaneDoc::ReadRunThreads(FILE* file)
+void CCorvaneDoc::WriteRunThreads(FILE* file) const { CheckPrinted(fputs(FormatRunThreads(), file)); }
+
+void CCorvaneDoc::ReadRunThreads(RunOptionLines& lines)
 {
     int threads;
-    if (fscanf(file, "%d\n", &threads) == 1)
+    if (lines.Flag(&threads))
         m_RunThreads = threads >= 1 && threads <= kMaxRunThreads ? threads : DefaultRunThreads();
 }
 
@@ -228,13 +269,28 @@ BOOL CCorvaneDoc::SaveRunOptions()
         return FALSE;
     }
     const CString path = GetIniPath();
-    const CString sections = SectionsAfterBlock(path);
-    const ErrorCode code = WriteFileReplacing(path, "wt", [this, &sections](FILE* file) {
-        WriteRunOptions(file);
-        WriteRunThreads(file);
-        if (!sections.IsEmpty())
-            CheckPrinted(fputs(sections, file));
-    });
+    // The file as it is now, for the sections after the block: one that is there but cannot be read
+    // whole as text keeps what it holds, the options are not saved over it.
+    TextFileContent ini;
+    const ErrorCode read = ReadTextFile(path, &ini);
+    if (read != 0 && !(read == kErrorFileOpen && errno == ENOENT)) {
+        ShowError(kErrorIniUnreadable);
+        return FALSE;
+    }
+    const std::string text =
+        std::string(FormatRunOptions()) + std::string(FormatRunThreads()) + SectionsAfterBlock(ini.text);
+    // A single-byte file is written in text mode, with the platform's line ends, as the program writes its
+    // files; UTF-16 is stored as it was, line ends included.
+    std::string bytes = text;
+    if (ini.form != TextFileForm::kSingleByte && !EncodeTextFile(text, ini.form, ini.crlf, &bytes)) {
+        ShowError(kErrorIniUnreadable);
+        return FALSE;
+    }
+    const ErrorCode code = WriteFileReplacing(path, ini.form == TextFileForm::kSingleByte ? "wt" : "wb",
+                                              [&bytes](FILE* file) {
+                                                  if (fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
+                                                      throw kErrorFileWrite;
+                                              });
     if (code != 0) {
         ShowError(code);
         return FALSE;
@@ -248,11 +304,15 @@ void CCorvaneDoc::LoadRunOptions()
     m_ReplacedRunOptions = 0;
     if (m_StartupDir.IsEmpty())
         return;
-    FILE* file = OpenTextFileToRead(GetIniPath());
-    if (!file)
+    TextFileContent ini;
+    const ErrorCode read = ReadTextFile(GetIniPath(), &ini);
+    if (read == kErrorFileOpen)
+        return;  // no options saved yet
+    if (read != 0) {
+        ShowError(kErrorIniUnreadable);
         return;
-    if (ReadRunOptions(file, "Corvane.ini"))
-        ReadRunThreads(file);
-    if (fclose(file) == EOF)
-        ShowError(kErrorFileClose);
+    }
+    RunOptionLines lines(ini.text.c_str());
+    if (ReadRunOptionsFrom(lines, "Corvane.ini"))
+        ReadRunThreads(lines);
 }

@@ -5,14 +5,13 @@
 #include "shell/ByteOrderMark.h"
 #include "CorvaneDoc.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
 const int kMaxPort = 65535;
-const int kLineLength = 1024;
 
 CString Trimmed(const char* text)
 {
@@ -52,15 +51,18 @@ BOOL ReadContestServer(const char* iniPath, CContestServer* server)
 {
     FAIL_IF(!iniPath || !server);
     *server = CContestServer();
-    FILE* file = OpenTextFileToRead(iniPath);
-    if (!file)
+    TextFileContent ini;
+    if (ReadTextFile(iniPath, &ini) != 0)
         return FALSE;
     bool inSection = false;
     bool seen = false;
     bool portValid = true;
-    char buffer[kLineLength];
-    while (fgets(buffer, sizeof buffer, file)) {
-        const CString line = Trimmed(buffer);
+    for (size_t start = 0; start < ini.text.size();) {
+        size_t end = ini.text.find('\n', start);
+        if (end == std::string::npos)
+            end = ini.text.size();
+        const CString line = Trimmed(ini.text.substr(start, end - start).c_str());
+        start = end + 1;
         if (IsSectionLine(line)) {
             inSection = line.CompareNoCase("[Contest]") == 0;
             seen = seen || inSection;
@@ -68,7 +70,6 @@ BOOL ReadContestServer(const char* iniPath, CContestServer* server)
             TakeValue(line, server, &portValid);
         }
     }
-    fclose(file);
     return seen && portValid && !server->host.IsEmpty() && !server->user.IsEmpty() && !server->password.IsEmpty();
 }
 

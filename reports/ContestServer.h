@@ -1,6 +1,6 @@
 // The contest server's account: host, user name, password and port, read from the section "[Contest]"
 // of Corvane.ini in the start-up directory ("host=", "user=", "password=", "port=" lines; port 21
-// unless given). The program itself carries no account.
+// unless given), read as text however an editor stored the file. The program itself carries no account.
 #pragma once
 
 #include "CString.h"

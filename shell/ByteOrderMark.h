@@ -1,9 +1,15 @@
-// The UTF-8 byte-order mark that editors on Windows put at the start of a text file saved as UTF-8.
-// Every text file the program reads is opened through OpenTextFileToRead, which reads past one; the
-// program's own writers never write one.
+// Byte-order marks: the UTF-8 mark that editors on Windows put at the start of a text file saved as UTF-8,
+// and the marks of a file saved as UTF-16. Every text file the program reads is opened through
+// OpenTextFileToRead, which reads past a UTF-8 mark; a file that others keep lines in too (Corvane.ini) and
+// the texts a report takes in whole are read through ReadTextFile, which also reads UTF-16. The program's
+// own writers never write a UTF-8 mark.
 #pragma once
 
+#include "shell/ErrorCode.h"
+
+#include <cstddef>
 #include <cstdio>
+#include <string>
 
 // Opens the file for reading in text mode ("rt") and reads past a UTF-8 byte-order mark at its start;
 // NULL when it cannot be opened (errno says why).
@@ -12,3 +18,31 @@ FILE* OpenTextFileToRead(const char* path);
 // Reads past a UTF-8 byte-order mark at the stream's position (the start of a file just opened) and
 // says whether there was one; without one the stream stays where it was.
 bool SkipByteOrderMark(FILE* file);
+
+// How a text file read whole was stored, so that a writer that rewrites it can store it the same way.
+enum class TextFileForm {
+    kSingleByte,  // bytes as they are (UTF-8, with or without a mark, or the code page's)
+    kUtf16LE,     // UTF-16, little-endian, with its mark
+    kUtf16BE,     // UTF-16, big-endian, with its mark
+};
+
+struct TextFileContent {
+    TextFileForm form = TextFileForm::kSingleByte;
+    bool crlf = false;  // its lines ended in "\r\n"
+    std::string text;   // its text, lines ending in "\n"
+};
+
+// Reads a text file whole as the program reads text: past the UTF-8 marks at its start (an editor may have
+// saved one over another), with a UTF-8 mark at the start of a later line taken out (one text pasted after
+// another brings its mark along), and a file saved as UTF-16 with its mark read as the same text saved as
+// UTF-8 would be; "\r\n" line ends come as "\n". Returns 0; kErrorFileOpen when the file cannot be opened
+// (errno says why: ENOENT for a missing file); kErrorFileRead when it cannot be read, holds more than
+// `limit` bytes (read no further, so that a device that never ends is refused too) or is UTF-16 that is no
+// text (an odd number of bytes, half of a surrogate pair); kErrorFileClose when it cannot be closed. `out`
+// is then cleared.
+ErrorCode ReadTextFile(const char* path, TextFileContent* out, size_t limit = 16u << 20);
+
+// The bytes of a file that holds `text` (lines ending in "\n") stored in `form` with the line ends
+// `crlf` says: what ReadTextFile read from such a file, but for the UTF-8 marks it took out. False when
+// the text cannot be stored so (UTF-16 of bytes that are no UTF-8).
+bool EncodeTextFile(const std::string& text, TextFileForm form, bool crlf, std::string* bytes);

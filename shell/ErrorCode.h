@@ -19,5 +19,7 @@ const ErrorCode kErrorResultsUnreadable = 176;
 // A save onto the file of a document that is open in another window: refused, so that two windows
 // never hold one file.
 const ErrorCode kErrorFileHeldByOtherDocument = 177;
+// Corvane.ini is there but cannot be read as text: it is left as it is, the run options are not saved in it.
+const ErrorCode kErrorIniUnreadable = 178;
 // Run options that could not be used were replaced by their defaults (a notice).
 const ErrorCode kInfoRunOptionsReplaced = 109;

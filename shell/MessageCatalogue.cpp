@@ -341,6 +341,12 @@ const CatalogueEntry kErrorEntries[] = {
      "that is open in this program.\n\n"
      "Close that document first, or save this one under another name.\n"
      "Nothing has been saved."},
+    {178, 178, "File Error",
+     "Unable to Read the Simulation Results Setup file Corvane.ini\n"
+     "in the program's folder as text.\n\n"
+     "The file has been left as it is: new documents take the default\n"
+     "Simulation Results Setup values, and the values chosen in\n"
+     "Simulation, Results Setup are not saved in it."},
 };
 
 const CatalogueEntry kInfoEntries[] = {

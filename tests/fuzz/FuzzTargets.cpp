@@ -10,6 +10,7 @@
 #include "Track.h"
 #include "model/TrackFixtures.h"
 #include "shell/ByteOrderMark.h"
+#include "shell/Utf16Text.h"
 
 #include <cmath>
 #include <cstdio>
@@ -377,7 +378,8 @@ std::vector<std::string> RunOptionSeeds(const std::string& workDir)
     std::unique_ptr<CCorvaneDoc> doc(new CCorvaneDoc);
     doc->SetDefaultRunOptions();
     const std::string block = WrittenBy(workDir, "runoptions.seed", [&doc](FILE* f) { doc->WriteRunOptions(f); });
-    return {block, block + kIniSections, kUtf8Mark + block + kIniSections, kUtf8Mark + kIniSections};
+    return {block, block + kIniSections, kUtf8Mark + block + kIniSections, kUtf8Mark + kIniSections,
+            kUtf8Mark + kUtf8Mark + block + kUtf8Mark + kIniSections, Utf16WithMark(block + kIniSections, false)};
 }
 
 // The text from the first line that opens a section ('[' after blanks) to the end; a byte-order mark
@@ -399,13 +401,11 @@ std::string SectionsOf(const std::string& marked)
 }
 
 // Saving the options over the input as Corvane.ini rewrites the block and the thread count and keeps the
-// sections after them.
+// sections after them, in the form the file was stored in (UTF-16 stays UTF-16); a file that cannot be read
+// as text is not saved over.
 std::string CheckIniSave(const std::string& input, const std::string& workDir)
 {
     const std::string text = Slurp(input);
-    // The file's lines are read as C strings: a NUL byte ends its line there.
-    if (text.find('\0') != std::string::npos)
-        return "";
     const std::string folder = workDir + "/ini";
     std::filesystem::create_directories(folder);
     const std::string ini = folder + "/Corvane.ini";
@@ -420,6 +420,12 @@ std::string CheckIniSave(const std::string& input, const std::string& workDir)
     CCorvaneDoc::SetStartupDirectory(folder.c_str());
     const BOOL saved = doc->SaveRunOptions();
     CCorvaneDoc::SetStartupDirectory(startup);
+    TextFileContent before;
+    if (ReadTextFile(input.c_str(), &before) != 0) {
+        if (saved)
+            return "run options were saved over an ini file that cannot be read as text";
+        return Slurp(ini) == text ? "" : "an ini file that cannot be read as text was changed";
+    }
     if (!saved)
         return "run options could not be saved over an ini file";
     // The block, then the machine's thread count on the line after it, then the sections.
@@ -427,7 +433,12 @@ std::string CheckIniSave(const std::string& input, const std::string& workDir)
         doc->WriteRunOptions(f);
         doc->WriteRunThreads(f);
     });
-    if (Slurp(ini) != block + SectionsOf(text))
+    // A single-byte file gets the program's own line ends; UTF-16 keeps those it had.
+    std::string expected = block + SectionsOf(before.text);
+    std::string stored;
+    if (before.form != TextFileForm::kSingleByte && EncodeTextFile(expected, before.form, before.crlf, &stored))
+        expected = stored;
+    if (Slurp(ini) != expected)
         return "saving the run options lost or changed the sections after their block";
     return "";
 }

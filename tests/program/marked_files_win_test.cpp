@@ -1,16 +1,19 @@
-// Files that an editor saved as UTF-8, with a byte-order mark at their start, taken the way a user takes
-// them in the program: a track file opened in the track editor, an engine file imported, Pagewell.INI
-// recalled in the report setup and a page bottom brought into a report.
+// Files that an editor saved as UTF-8, with a byte-order mark at their start, or as UTF-16, taken the way a
+// user takes them in the program: a track file opened in the track editor, an engine file imported,
+// Pagewell.INI recalled in the report setup, a page bottom brought into a report, and Corvane.ini read by
+// File New and saved by Simulation > Results Setup.
 #include "ProgramDriver.h"
 
 #include "MainFrameIds.h"
 #include "PagewellDialogIds.h"
+#include "RunOptionsDialogIds.h"
 #include "ReportShell_win.h"
 #include "ReportSpecs.h"
 #include "TrackEditDlg_win.h"
 #include "TrackEditorIds.h"
 #include "app/EngineFileFixture.h"
 #include "shell/MessageBoxRecorder.h"
+#include "shell/Utf16Text.h"
 #include "harness/Harness.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +55,35 @@ protected:
         CCorvaneDoc::SetStartupDirectory(m_OldStartup);
     }
     std::string InFolder(const char* name) const { return std::string(m_Folder) + "\\" + name; }
+
+    // The report settings with the page bottom file, saved as Pagewell.INI (with a mark before them when
+    // `marked`), recalled in the report setup of the active document and kept with OK; the company name the
+    // dialog showed after the recall.
+    std::string RecallPageBottomInReportSetup(const char* pageBottom, bool marked)
+    {
+        CReportSpecs stored;
+        stored.SetDefaults("Stored");
+        stored.m_CompanyName = "Marked Company";
+        stored.m_bPageBottom = true;
+        stored.m_PageBottomFile = pageBottom;
+        EXPECT_TRUE(stored.SaveToFile(InFolder("Pagewell.INI").c_str()));
+        if (marked)
+            WriteBytes(InFolder("Pagewell.INI"), kUtf8Mark + ReadBytes(InFolder("Pagewell.INI")));
+        std::string company;
+        harness::WhenModal(
+            [&](HWND dlg) {
+                ::SendMessage(::GetDlgItem(dlg, IDC_PAGEWELL_RECALL), BM_CLICK, 0, 0);
+                char text[128] = "";
+                ::GetDlgItemTextA(dlg, IDC_PAGEWELL_COMPANY, text, sizeof text);
+                company = text;
+                harness::ClickButton(dlg, IDOK);
+            },
+            "Dialog");
+        EXPECT_NE(nullptr, ActivatePane(Pane::Sheet));
+        PostEnabledCommand(ID_REPORT_SETUP);
+        EXPECT_TRUE(harness::ModalActionsDone());
+        return company;
+    }
 
     NewDocumentsScope scope;
     CString m_OldStartup, m_Folder;
@@ -113,30 +145,10 @@ TEST_F(MarkedReportFiles, RecallAndTheReportReadPastTheMark)
 {
     CCorvaneDoc* doc = OpenThroughDialog(program::FixturePath("formula1_monaco.cvn"));
     ASSERT_NE(nullptr, doc);
-    CReportSpecs stored;
-    stored.SetDefaults("Stored");
-    stored.m_CompanyName = "Marked Company";
-    stored.m_bPageBottom = true;
-    stored.m_PageBottomFile = "Marked bottom.txt";
-    ASSERT_TRUE(stored.SaveToFile(InFolder("Pagewell.INI").c_str()));
-    WriteBytes(InFolder("Pagewell.INI"), kUtf8Mark + ReadBytes(InFolder("Pagewell.INI")));
     WriteBytes(InFolder("Marked bottom.txt"), kUtf8Mark + "Bottom of the marked page");
 
     MessageBoxRecorder recorder;
-    std::string company;
-    harness::WhenModal(
-        [&](HWND dlg) {
-            ::SendMessage(::GetDlgItem(dlg, IDC_PAGEWELL_RECALL), BM_CLICK, 0, 0);
-            char text[128] = "";
-            ::GetDlgItemTextA(dlg, IDC_PAGEWELL_COMPANY, text, sizeof text);
-            company = text;
-            harness::ClickButton(dlg, IDOK);
-        },
-        "Dialog");
-    ASSERT_NE(nullptr, ActivatePane(Pane::Sheet));
-    PostEnabledCommand(ID_REPORT_SETUP);
-    ASSERT_TRUE(harness::ModalActionsDone());
-    EXPECT_EQ("Marked Company", company);
+    EXPECT_EQ("Marked Company", RecallPageBottomInReportSetup("Marked bottom.txt", true));
     ASSERT_STREQ("Marked bottom.txt", doc->m_ReportSpecs.m_PageBottomFile);
 
     std::remove(InFolder("DefaultFileOutput.html").c_str());
@@ -147,4 +159,146 @@ TEST_F(MarkedReportFiles, RecallAndTheReportReadPastTheMark)
     EXPECT_NE(std::string::npos, html.find("Bottom of the marked page"));
     EXPECT_EQ(std::string::npos, html.find(kUtf8Mark)) << "a mark in the report";
     EXPECT_TRUE(recorder.Boxes().empty()) << recorder.Boxes().front().text;
+}
+
+// A page bottom saved as UTF-16 (little- or big-endian, with its mark) comes into the report as its text,
+// not as the mark's junk bytes and a text cut at its first NUL byte.
+TEST_F(MarkedReportFiles, AUtf16PageBottomComesIntoTheReportAsItsText)
+{
+    CCorvaneDoc* doc = OpenThroughDialog(program::FixturePath("formula1_monaco.cvn"));
+    ASSERT_NE(nullptr, doc);
+    for (bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        WriteBytes(InFolder("Marked bottom.txt"), Utf16WithMark("Bottom of the UTF-16 page\nsecond line", bigEndian));
+        MessageBoxRecorder recorder;
+        RecallPageBottomInReportSetup("Marked bottom.txt", false);
+        ASSERT_STREQ("Marked bottom.txt", doc->m_ReportSpecs.m_PageBottomFile);
+        std::remove(InFolder("DefaultFileOutput.html").c_str());
+        PostEnabledCommand(ID_REPORT_PREVIEW);
+        const std::string html = ReadBytes(InFolder("DefaultFileOutput.html"));
+        ASSERT_FALSE(html.empty());
+        EXPECT_NE(std::string::npos, html.find("Bottom of the UTF-16 page")) << html.substr(html.size() - 400);
+        EXPECT_NE(std::string::npos, html.find("second line"));
+        EXPECT_EQ(std::string::npos, html.find(bigEndian ? "\xFE\xFF" : "\xFF\xFE"))
+            << "the mark's bytes in the report";
+        EXPECT_TRUE(recorder.Boxes().empty()) << recorder.Boxes().front().text;
+    }
+}
+
+namespace {
+
+// The run options' block as a user keeps it in Corvane.ini (an interval of 0.02 s, the quick chart repaint on,
+// three threads), and the section of the contest server after it.
+const char kIniOptions[] = "1 0.020000\n0 1.000000\n0.523599\n1.500000\n0.349066\n10.000000\n0.050000\n0\n0\n1\n"
+                           "1000.000000\n1\n0.800000\n3\n";
+const char kIniSection[] = "[Contest]\nhost=ftp.example.test\nuser=entrant\npassword=se=cret\n";
+
+// Corvane.ini in a start-up folder of the test's own while it lives.
+class StoredCorvaneIni : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_OldStartup = CCorvaneDoc::GetStartupDirectory();
+        ::CreateDirectoryA(m_Folder.c_str(), nullptr);
+        CCorvaneDoc::SetStartupDirectory(m_Folder.c_str());
+    }
+    void TearDown() override
+    {
+        CCorvaneDoc::SetStartupDirectory(m_OldStartup);
+        std::remove(Ini().c_str());
+        ::RemoveDirectoryA(m_Folder.c_str());
+    }
+    std::string Ini() const { return m_Folder + "\\Corvane.ini"; }
+
+    // Simulation > Results Setup on the active document: the quick chart repaint switched, and OK.
+    static void SwitchQuickRepaintInResultsSetup()
+    {
+        harness::WhenModal(
+            [](HWND dlg) {
+                harness::ClickButton(dlg, IDC_RESULTS_FAST_GRAPH);
+                harness::ClickButton(dlg, IDOK);
+            },
+            "Simulation Results Setup");
+        ASSERT_NE(nullptr, ActivatePane(Pane::Sheet));
+        PostEnabledCommand(ID_SIM_RESULTS_SETUP);
+        EXPECT_TRUE(harness::ModalActionsDone());
+    }
+
+    NewDocumentsScope scope;
+    CString m_OldStartup;
+    const std::string m_Folder = TempPath("corvane_stored_ini");
+};
+
+bool EndsWith(const std::string& text, const std::string& tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+// Corvane.ini saved as UTF-16 or with a mark before its "[Contest]" line: File New takes its options, and OK in
+// Simulation > Results Setup saves the new ones and keeps the section, host, user and password byte for byte.
+// The options once came back as defaults, and the save wrote them alone: the section was gone.
+TEST_F(StoredCorvaneIni, ResultsSetupKeepsTheContestSectionOfAnIniInUtf16OrWithAMarkBeforeIt)
+{
+    const std::string options = kIniOptions, section = kIniSection;
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string head, tail;  // how the saved file starts and ends
+        bool binary;             // read as bytes; else as text, with the platform's line ends
+    } const cases[] = {
+        {"UTF-16 LE", Utf16WithMark(options + section, false), "\xFF\xFE\x31\x00",
+         Utf16WithMark(section, false).substr(2), true},
+        {"UTF-16 BE", Utf16WithMark(options + section, true), std::string("\xFE\xFF\x00\x31", 4),
+         Utf16WithMark(section, true).substr(2), true},
+        {"a mark before the section", options + kUtf8Mark + section, "1 0.020000\n", section, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageBoxRecorder recorder;
+        WriteBytes(Ini(), c.file);
+        PostEnabledCommand(ID_FILE_NEW);
+        CCorvaneDoc* doc = ActiveDocument();
+        ASSERT_NE(nullptr, doc);
+        EXPECT_FLOAT_EQ(0.02f, doc->m_SaveInterval) << "the options of the file";
+        EXPECT_EQ(1, doc->m_FastGraphUpdate);
+        EXPECT_EQ(3, doc->m_RunThreads);
+
+        SwitchQuickRepaintInResultsSetup();
+        EXPECT_EQ(0, doc->m_FastGraphUpdate);
+        std::string saved = ReadBytes(Ini());
+        if (!c.binary) {
+            std::string text;
+            for (char ch : saved)
+                if (ch != '\r')
+                    text += ch;
+            saved = text;
+        }
+        EXPECT_EQ(0u, saved.find(c.head)) << "the options first, in the form the file had";
+        EXPECT_TRUE(EndsWith(saved, c.tail)) << "the section as it was stored";
+        EXPECT_EQ(std::string::npos, saved.find(kUtf8Mark));
+        PostEnabledCommand(ID_FILE_NEW);
+        ASSERT_NE(doc, ActiveDocument());
+        EXPECT_EQ(0, ActiveDocument()->m_FastGraphUpdate) << "the saved option";
+        EXPECT_FLOAT_EQ(0.02f, ActiveDocument()->m_SaveInterval);
+        EXPECT_TRUE(recorder.Boxes().empty()) << recorder.Boxes().front().text;
+    }
+}
+
+// A Corvane.ini that is no text it can read (UTF-16 cut in a character): File New says so, and OK in
+// Simulation > Results Setup says so again and leaves the file as it was.
+TEST_F(StoredCorvaneIni, ResultsSetupLeavesAnIniThatIsNoTextAsItWasAndSaysSo)
+{
+    const std::string file = Utf16WithMark(std::string(kIniOptions) + kIniSection, false) + "x";
+    WriteBytes(Ini(), file);
+    MessageBoxRecorder recorder;
+    PostEnabledCommand(ID_FILE_NEW);
+    ASSERT_EQ(1u, recorder.Boxes().size());
+    EXPECT_EQ(0u, recorder.Boxes()[0].text.find("Unable to Read the Simulation Results Setup file Corvane.ini"))
+        << recorder.Boxes()[0].text;
+    SwitchQuickRepaintInResultsSetup();
+    ASSERT_EQ(2u, recorder.Boxes().size());
+    EXPECT_EQ(recorder.Boxes()[0].text, recorder.Boxes()[1].text);
+    EXPECT_EQ(file, ReadBytes(Ini()));
 }

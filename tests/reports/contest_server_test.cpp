@@ -3,6 +3,7 @@
 #include "ContestServer.h"
 
 #include "app/DocumentFixtures.h"
+#include "shell/Utf16Text.h"
 #include "SimSpeculation.h"
 
 #include <gtest/gtest.h>
@@ -166,4 +167,87 @@ TEST_F(ContestServerTest, AMarkedIniKeepsItsOptionsAndItsSectionThroughASave)
         EXPECT_TRUE(ReadContestServer(m_Ini.c_str(), &server));
         EXPECT_EQ(2121, server.port);
     }
+}
+
+namespace {
+
+bool EndsWith(const std::string& text, const std::string& tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+// Corvane.ini as editors store it besides plain text: UTF-16, little- or big-endian, with its mark; a UTF-8
+// mark before a later "[Contest]" line (one file pasted after another); two UTF-8 marks before the first line.
+// The options and the section are read, and saving the run options keeps the section byte for byte in the
+// form the file is stored in. Each once came back as defaults, and the save wrote them without the section.
+TEST_F(ContestServerTest, AnIniStoredInUtf16OrWithMarksBeforeItsLinesKeepsItsOptionsAndItsSectionThroughASave)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string section = "[Contest]\nhost=ftp.example.test\nuser=entrant\npassword=se=cret\nport=2121\n";
+    const std::string options = "1 0.020000\n0 1.000000\n0.523599\n1.500000\n0.349066\n10.000000\n0.050000\n0\n1\n"
+                                "1\n1000.000000\n1\n0.800000\n3\n";
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string head;  // how the saved file starts
+        std::string tail;  // how it ends: the section as it was stored
+        bool utf16;        // stored so again, its bytes are compared; else its text, with the platform's line ends
+    } const cases[] = {
+        {"UTF-16 LE", Utf16WithMark(options + section, false), "\xFF\xFE", Utf16WithMark(section, false).substr(2),
+         true},
+        {"UTF-16 BE", Utf16WithMark(options + section, true), "\xFE\xFF", Utf16WithMark(section, true).substr(2),
+         true},
+        {"a mark before the section", options + mark + section, "1 0.020000\n", section, false},
+        {"two marks before the options", mark + mark + options + section, "1 0.020000\n", section, false},
+    };
+    CCorvaneDoc::SetStartupDirectory(m_Folder.c_str());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageBoxRecorder recorder;
+        WriteAll(m_Ini, c.file, true);
+        CContestServer server;
+        EXPECT_TRUE(ReadContestServer(m_Ini.c_str(), &server));
+        EXPECT_STREQ("se=cret", server.password);
+        CCorvaneDoc doc;
+        EXPECT_EQ(1, doc.m_UseRK4);
+        EXPECT_FLOAT_EQ(0.02f, doc.m_SaveInterval);
+        EXPECT_EQ(3, doc.m_RunThreads);
+        doc.m_YawTolerance = 0.5f;
+        ASSERT_TRUE(doc.SaveRunOptions());
+        const std::string saved = ReadAll(m_Ini, c.utf16);
+        EXPECT_EQ(0u, saved.find(c.head));
+        EXPECT_TRUE(EndsWith(saved, c.tail)) << "the section as it was stored";
+        EXPECT_EQ(std::string::npos, saved.find(mark)) << "a mark left in the file";
+        CCorvaneDoc reread;
+        EXPECT_EQ(1, reread.m_UseRK4);
+        EXPECT_EQ(3, reread.m_RunThreads);
+        EXPECT_FLOAT_EQ(0.5f, reread.m_YawTolerance);
+        server = CContestServer();
+        EXPECT_TRUE(ReadContestServer(m_Ini.c_str(), &server));
+        EXPECT_STREQ("ftp.example.test", server.host);
+        EXPECT_STREQ("entrant", server.user);
+        EXPECT_STREQ("se=cret", server.password);
+        EXPECT_EQ(2121, server.port);
+        EXPECT_TRUE(recorder.Boxes().empty()) << recorder.Boxes()[0].text;
+    }
+}
+
+// A Corvane.ini that cannot be read as text (UTF-16 cut in the middle of a character) is said so when the
+// options are read and when they are saved, and the save leaves it byte for byte as it was.
+TEST_F(ContestServerTest, AnIniThatIsNoTextIsSaidSoAndLeftAsItIs)
+{
+    const std::string file = Utf16WithMark("1 0.020000\n[Contest]\nhost=h\nuser=u\npassword=p\n", false) + "x";
+    CCorvaneDoc::SetStartupDirectory(m_Folder.c_str());
+    WriteAll(m_Ini, file, true);
+    MessageBoxRecorder recorder;
+    CCorvaneDoc doc;
+    EXPECT_EQ(178, LastErrorShown(recorder)) << "reading it";
+    EXPECT_FLOAT_EQ(0.01f, doc.m_SaveInterval) << "the default";
+    recorder.Clear();
+    doc.m_YawTolerance = 0.5f;
+    EXPECT_FALSE(doc.SaveRunOptions());
+    EXPECT_EQ(178, LastErrorShown(recorder)) << "saving";
+    EXPECT_EQ(file, ReadAll(m_Ini, true));
 }

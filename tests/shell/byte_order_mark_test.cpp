@@ -48,3 +48,120 @@ TEST(ByteOrderMark, OnlyAWholeMarkAtTheStartIsReadPast)
     }
     EXPECT_EQ(nullptr, OpenTextFileToRead((std::string(testing::TempDir()) + "byte_order_mark_missing.txt").c_str()));
 }
+
+namespace {
+
+std::string TempFile(const char* name) { return std::string(testing::TempDir()) + name; }
+
+void WriteFileBytes(const std::string& path, const std::string& bytes)
+{
+    FILE* out = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(nullptr, out);
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fclose(out);
+}
+
+// The text as UTF-16 with its mark, each character below 0x10000 one unit.
+std::string Utf16(const std::u16string& text, bool bigEndian)
+{
+    std::string bytes;
+    for (char16_t unit : u"\uFEFF" + text) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+}  // namespace
+
+// A file read whole: what the reader takes from each way an editor stores the same text, and how it
+// says the file was stored.
+TEST(TextFile, EachWayOfStoringATextReadsAsTheText)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        TextFileForm form;
+        bool crlf;
+        std::string text;
+    } const cases[] = {
+        {"plain", "1 0.01\n[Contest]\nhost=h\n", TextFileForm::kSingleByte, false, "1 0.01\n[Contest]\nhost=h\n"},
+        {"plain with CR LF", "a\r\nb\r\n", TextFileForm::kSingleByte, true, "a\nb\n"},
+        {"a CR alone stays", "a\rb\n", TextFileForm::kSingleByte, false, "a\rb\n"},
+        {"UTF-8 mark", kMark + "a\n", TextFileForm::kSingleByte, false, "a\n"},
+        {"two UTF-8 marks", kMark + kMark + "a\n", TextFileForm::kSingleByte, false, "a\n"},
+        {"a mark before a later line", "a\n" + kMark + "[Contest]\n", TextFileForm::kSingleByte, false,
+         "a\n[Contest]\n"},
+        {"a mark after CR LF", "a\r\n" + kMark + "b\r\n", TextFileForm::kSingleByte, true, "a\nb\n"},
+        {"a mark inside a line stays", "a" + kMark + "b\n", TextFileForm::kSingleByte, false, "a" + kMark + "b\n"},
+        {"UTF-16 LE", Utf16(u"a\r\n[Contest]\r\nuser=\u00e9\u20ac\r\n", false), TextFileForm::kUtf16LE, true,
+         "a\n[Contest]\nuser=\xC3\xA9\xE2\x82\xAC\n"},
+        {"UTF-16 BE", Utf16(u"a\n[Contest]\n", true), TextFileForm::kUtf16BE, false, "a\n[Contest]\n"},
+        {"UTF-16 with a mark before a later line", Utf16(u"a\n\uFEFF[Contest]\n", false), TextFileForm::kUtf16LE,
+         false, "a\n[Contest]\n"},
+        {"UTF-16 surrogate pair", Utf16(u"\U0001F600\n", false), TextFileForm::kUtf16LE, false,
+         "\xF0\x9F\x98\x80\n"},
+        {"UTF-16 mark alone", Utf16(u"", true), TextFileForm::kUtf16BE, false, ""},
+        {"empty", "", TextFileForm::kSingleByte, false, ""},
+    };
+    const std::string path = TempFile("text_file.txt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFileBytes(path, c.bytes);
+        TextFileContent content;
+        ASSERT_EQ(0, ReadTextFile(path.c_str(), &content));
+        EXPECT_EQ(c.text, content.text);
+        EXPECT_EQ(c.form, content.form);
+        EXPECT_EQ(c.crlf, content.crlf);
+    }
+}
+
+// Stored back as it was read, a file that had no stray marks comes out byte for byte.
+TEST(TextFile, AFileStoredBackAsItWasReadKeepsItsBytes)
+{
+    const std::string path = TempFile("text_file_back.txt");
+    for (const std::string& bytes :
+         {std::string("a\r\nb\r\n"), std::string("a\nb"), Utf16(u"1 0.01\r\n[Contest]\r\npassword=p\u00e4\r\n", false),
+          Utf16(u"x\n\U0001F600\n", true)}) {
+        WriteFileBytes(path, bytes);
+        TextFileContent content;
+        ASSERT_EQ(0, ReadTextFile(path.c_str(), &content));
+        std::string back;
+        ASSERT_TRUE(EncodeTextFile(content.text, content.form, content.crlf, &back));
+        EXPECT_EQ(bytes, back);
+    }
+    std::string bytes;
+    EXPECT_FALSE(EncodeTextFile("\xFF not UTF-8\n", TextFileForm::kUtf16LE, false, &bytes));
+    EXPECT_FALSE(EncodeTextFile("cut \xC3", TextFileForm::kUtf16BE, false, &bytes));
+    EXPECT_TRUE(EncodeTextFile("\xFF single bytes stay\n", TextFileForm::kSingleByte, false, &bytes));
+}
+
+// What is no text to the reader: UTF-16 cut in a unit or between a surrogate pair's halves, a file past the
+// limit, a missing file. Nothing of it is handed on.
+TEST(TextFile, UTF16ThatIsNoTextAndFilesPastTheLimitAreRefused)
+{
+    const std::string path = TempFile("text_file_refused.txt");
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } const cases[] = {
+        {"odd length", Utf16(u"ab", false) + "c"},
+        {"high half alone at the end", Utf16(u"a", false) + std::string("\x3D\xD8", 2)},
+        {"high half before a plain unit", Utf16(u"a", true) + std::string("\xD8\x3D\x00\x61", 4)},
+        {"low half alone", Utf16(u"a", false) + std::string("\x00\xDE", 2)},
+        {"past the limit", std::string(65, 'x')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFileBytes(path, c.bytes);
+        TextFileContent content;
+        content.text = "stale";
+        EXPECT_EQ(kErrorFileRead, ReadTextFile(path.c_str(), &content, 64));
+        EXPECT_EQ("", content.text);
+    }
+    WriteFileBytes(path, std::string(64, 'x'));
+    TextFileContent content;
+    EXPECT_EQ(0, ReadTextFile(path.c_str(), &content, 64)) << "the limit itself is read";
+    EXPECT_EQ(kErrorFileOpen, ReadTextFile(TempFile("text_file_missing.txt").c_str(), &content));
+}

@@ -89,7 +89,7 @@ TEST(MessageCatalogue, KnowsExactlyTheCodesOfEachFamily)
                                           Range(64, 100),
                                           Range(102, 117),
                                           Range(130, 156),
-                                          {169, 170, 171, 173, 174, 176, 177}});
+                                          {169, 170, 171, 173, 174, 176, 177, 178}});
     // Component values out of range: per corner spring (13 values), damper (6), geometry (11), tire (16)
     // and brake (4); per axle the anti-roll bar (5); the brake system (2) and the steering (3).
     const int perKind[][2] = {{13, 4}, {6, 4}, {11, 4}, {16, 4}, {4, 4}, {5, 2}, {2, 1}, {3, 1}};
@@ -98,7 +98,7 @@ TEST(MessageCatalogue, KnowsExactlyTheCodesOfEachFamily)
         for (int place = 0; place < perKind[kind][1]; ++place)
             for (int field = 0; field < perKind[kind][0]; ++field, ++rangeCodes)
                 expectedErrors.insert(ComponentRangeCode(static_cast<ComponentKind>(kind), place, field));
-    EXPECT_EQ(errors.size(), 146u + rangeCodes);
+    EXPECT_EQ(errors.size(), 147u + rangeCodes);
     EXPECT_EQ(errors, expectedErrors);
 
     std::set<int> notices = Codes([](ErrorCode code) {
