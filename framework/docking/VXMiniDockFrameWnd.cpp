@@ -12,6 +12,7 @@ BEGIN_MESSAGE_MAP(VXMiniDockFrameWnd, CMiniDockFrameWnd)
     ON_WM_NCLBUTTONDOWN()
     ON_WM_NCLBUTTONDBLCLK()
     ON_WM_PARENTNOTIFY()
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
 namespace {
@@ -24,6 +25,16 @@ CControlBar* FirstDragBar(VXDockBar& dockBar)
         pBar = dockBar.GetDockedControlBar(i);
     ASSERT(pBar != nullptr && pBar->m_pDockContext != nullptr);
     return pBar != nullptr && pBar->m_pDockContext != nullptr ? pBar : nullptr;
+}
+
+// Whether the top-level window lies below the other in the z-order.
+bool LiesBelow(HWND hWnd, HWND hOther)
+{
+    for (HWND h = ::GetWindow(hWnd, GW_HWNDPREV); h; h = ::GetWindow(h, GW_HWNDPREV)) {
+        if (h == hOther)
+            return true;
+    }
+    return false;
 }
 
 void ActivateOwner(CWnd* pFrame)
@@ -150,4 +161,19 @@ void VXMiniDockFrameWnd::OnParentNotify(UINT message, LPARAM lParam)
     if (LOWORD(message) == WM_LBUTTONDOWN)
         BringWindowToTop();
     CMiniDockFrameWnd::OnParentNotify(message, lParam);
+}
+
+LRESULT VXMiniDockFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT lResult = CMiniDockFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);
+    // An owned window stays above its owner, and so the bars stay in reach. Under Wine's X11 desktop a
+    // click into the main window or an MDI activation can restack the main window over the frames it
+    // owns without any positioning message reaching them; the next idle time puts the frame back just
+    // above its owner (not above other programs' windows).
+    HWND hOwner = ::GetWindow(m_hWnd, GW_OWNER);
+    if (hOwner && IsWindowVisible() && LiesBelow(m_hWnd, hOwner)) {
+        HWND hAbove = ::GetWindow(hOwner, GW_HWNDPREV);
+        ::SetWindowPos(m_hWnd, hAbove ? hAbove : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    return lResult;
 }
