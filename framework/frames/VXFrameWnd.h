@@ -75,6 +75,8 @@ protected:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     afx_msg void OnSysColorChange();
+    // The status bar's CAP, NUM and SCRL panes show their text only while the lock key is on.
+    afx_msg void OnUpdateKeyIndicator(CCmdUI* pCmdUI);
     afx_msg void OnEnterIdle(UINT nWhy, CWnd* pWho);
     afx_msg int OnCreate(LPCREATESTRUCT lpcs);
     VX_DECLARE_WORKSPACE_HANDLERS()

@@ -11,6 +11,7 @@
 #include "frames/MDICaptionButtons.h"
 #include "frames/VXFrameWnd.h"
 #include "frames/VXMDIChildWnd.h"
+#include "toolbars/VXStatusBar.h"
 #include "workspace/VXDocTemplateUtils.h"
 
 IMPLEMENT_DYNCREATE(VXMDIFrameWnd, CMDIFrameWnd)
@@ -26,6 +27,7 @@ BEGIN_MESSAGE_MAP(VXMDIFrameWnd, CMDIFrameWnd)
     ON_WM_MEASUREITEM()
     ON_WM_DRAWITEM()
     VX_ON_WORKSPACE_COMMANDS()
+    ON_UPDATE_COMMAND_UI_RANGE(ID_INDICATOR_CAPS, ID_INDICATOR_SCRL, OnUpdateKeyIndicator)
 END_MESSAGE_MAP()
 
 namespace {
@@ -394,4 +396,9 @@ void VXMDIFrameWnd::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
     if (!VXDrawCaptionButton(lpDrawItemStruct))
         CMDIFrameWnd::OnDrawItem(nIDCtl, lpDrawItemStruct);
+}
+
+void VXMDIFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI)
+{
+    VXStatusBar::UpdateKeyIndicator(pCmdUI);
 }

@@ -128,6 +128,8 @@ protected:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     afx_msg void OnSysColorChange();
+    // The status bar's CAP, NUM and SCRL panes show their text only while the lock key is on.
+    afx_msg void OnUpdateKeyIndicator(CCmdUI* pCmdUI);
     afx_msg LRESULT OnBarContextMenu(WPARAM wParam, LPARAM lParam);
     afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID);
     afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);

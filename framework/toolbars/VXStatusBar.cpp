@@ -294,6 +294,27 @@ void VXStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
     UpdateDialogControls(pTarget, bDisableIfNoHndler);
 }
 
+UINT VXStatusBar::IndicatorKey(UINT nID)
+{
+    switch (nID) {
+    case ID_INDICATOR_CAPS:
+        return VK_CAPITAL;
+    case ID_INDICATOR_NUM:
+        return VK_NUMLOCK;
+    case ID_INDICATOR_SCRL:
+        return VK_SCROLL;
+    default:
+        return 0;
+    }
+}
+
+void VXStatusBar::UpdateKeyIndicator(CCmdUI* pCmdUI)
+{
+    // The low bit of a lock key's state is its toggle: the indicator shows its text only while it is on.
+    const UINT nKey = IndicatorKey(pCmdUI->m_nID);
+    pCmdUI->Enable(nKey != 0 && (::GetKeyState(static_cast<int>(nKey)) & 1) != 0);
+}
+
 void VXStatusBar::DrawItem(LPDRAWITEMSTRUCT)
 {
     ASSERT(FALSE);  // a bar with owner-drawn panes draws them itself

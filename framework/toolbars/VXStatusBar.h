@@ -50,6 +50,10 @@ public:
     void UpdateAllPanes(BOOL bUpdateRects, BOOL bUpdateText);
     // Pane state as kept by the bar (tests and command updates read it).
     const VXStatusPane& GetPane(int nIndex) const { return m_arrPanes[nIndex]; }
+    // The lock key an indicator pane follows (CAP, NUM, SCRL), 0 for any other pane id.
+    static UINT IndicatorKey(UINT nID);
+    // The frames' update of an indicator pane: enabled, and so showing its text, only while its key is on.
+    static void UpdateKeyIndicator(CCmdUI* pCmdUI);
 
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     void CalcInsideRect(CRect& rect, BOOL bHorz) const override;
