@@ -108,3 +108,27 @@ CRect CalcDropRect(const VXDockArray& arr, int nRowStart, const VXDropDock& dock
     track.ptLast = pt;
     return rc;
 }
+
+CRect DockCatchRect(VXDockSide side, const CRect& rcDockBar, const CRect& rcFrameClient)
+{
+    CRect rc = rcDockBar;
+    if (rc.Width() == 0)
+        rc.right++;
+    if (rc.Height() == 0)
+        rc.bottom++;
+    switch (side) {
+    case DOCKSIDE_TOP:
+        rc.top = std::min(rc.top, rcFrameClient.top);
+        break;
+    case DOCKSIDE_BOTTOM:
+        rc.bottom = std::max(rc.bottom, rcFrameClient.bottom);
+        break;
+    case DOCKSIDE_LEFT:
+        rc.left = std::min(rc.left, rcFrameClient.left);
+        break;
+    case DOCKSIDE_RIGHT:
+        rc.right = std::max(rc.right, rcFrameClient.right);
+        break;
+    }
+    return rc;
+}

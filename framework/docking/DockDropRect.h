@@ -3,6 +3,7 @@
 #pragma once
 
 #include "docking/DockRowLogic.h"
+#include "docking/DockSizerMath.h"
 
 // The dock bar under the outline: pDock only tells one dock bar from another (it is never followed),
 // bHorz its orientation, rcDock its window rectangle.
@@ -39,3 +40,8 @@ CRect CalcDropRect(const VXDockArray& arr, int nRowStart, const VXDropDock& dock
 
 // Resizes rcDrag to nLength along and nThickness across, keeping the point at the same relative place.
 CRect ResizeAroundPoint(const CRect& rcDrag, CPoint pt, BOOL bHorz, int nLength, int nThickness);
+
+// Where a side dock bar catches a dragged outline: its window rectangle (one pixel thick when it is empty)
+// reaching out to the frame's client edge on its side, over what the frame keeps between them (the status
+// bar below the bottom dock bar), so that a bar dropped at the frame's edge docks there. Screen coordinates.
+CRect DockCatchRect(VXDockSide side, const CRect& rcDockBar, const CRect& rcFrameClient);

@@ -3,6 +3,7 @@
 #include "docking/VXDockContext.h"
 
 #include "classlib/win/MiniFrame.h"
+#include "docking/DockDropRect.h"
 #include "docking/VXAuxData.h"
 #include "docking/VXControlBar.h"
 #include "docking/VXDockBar.h"
@@ -153,6 +154,36 @@ void VXDockContext::Move(CPoint pt)
     DrawFocusRect(FALSE);
 }
 
+DWORD VXDockContext::SiteCanDock(const CRect& rect, DWORD dwDockStyle, CDockBar** ppDockBar) const
+{
+    static const struct {
+        UINT nID;
+        DWORD dwStyle;
+    } kSides[] = {{AFX_IDW_DOCKBAR_TOP, CBRS_ALIGN_TOP},
+                  {AFX_IDW_DOCKBAR_BOTTOM, CBRS_ALIGN_BOTTOM},
+                  {AFX_IDW_DOCKBAR_LEFT, CBRS_ALIGN_LEFT},
+                  {AFX_IDW_DOCKBAR_RIGHT, CBRS_ALIGN_RIGHT}};
+    CRect rcClient;
+    m_pDockSite->GetClientRect(&rcClient);
+    m_pDockSite->ClientToScreen(&rcClient);
+    for (const auto& side : kSides) {
+        if (!(dwDockStyle & side.dwStyle))
+            continue;
+        auto* pDockBar = dynamic_cast<CDockBar*>(m_pDockSite->GetControlBar(side.nID));
+        if (pDockBar == nullptr || !pDockBar->IsWindowVisible())
+            continue;
+        CRect rcDock;
+        pDockBar->GetWindowRect(&rcDock);
+        CRect rcHit;
+        if (rcHit.IntersectRect(DockCatchRect(DockSideFromStyle(side.dwStyle), rcDock, rcClient), &rect)) {
+            if (ppDockBar)
+                *ppDockBar = pDockBar;
+            return side.dwStyle;
+        }
+    }
+    return 0;
+}
+
 DWORD VXDockContext::CanDock()
 {
     if (m_pDockSite == nullptr)
@@ -164,10 +195,10 @@ DWORD VXDockContext::CanDock()
     const DWORD dwVertSides = m_dwDockStyle & ~CBRS_ORIENT_HORZ;
     DWORD dwDock = 0;
     if (bHorz && (m_dwDockStyle & CBRS_ORIENT_HORZ)) {
-        dwDock = m_pDockSite->CanDock(m_rectDragHorz, dwHorzSides);
+        dwDock = SiteCanDock(m_rectDragHorz, dwHorzSides);
     } else if (m_dwDockStyle & CBRS_ORIENT_VERT) {
         CDockBar* pDockBar = nullptr;
-        dwDock = m_pDockSite->CanDock(m_rectDragVert, dwVertSides, &pDockBar);
+        dwDock = SiteCanDock(m_rectDragVert, dwVertSides, &pDockBar);
         if (dwDock != 0 && pDockBar != nullptr) {
             CRect rectDock;
             pDockBar->GetWindowRect(&rectDock);
@@ -177,13 +208,13 @@ DWORD VXDockContext::CanDock()
     }
     if (!m_bFlip && dwDock == 0) {
         if (m_dwDockStyle & CBRS_ORIENT_HORZ) {
-            DWORD dwA = m_pDockSite->CanDock(m_rectDragVert, dwHorzSides);
-            DWORD dwB = m_pDockSite->CanDock(m_rectDragHorz, dwHorzSides);
+            DWORD dwA = SiteCanDock(m_rectDragVert, dwHorzSides);
+            DWORD dwB = SiteCanDock(m_rectDragHorz, dwHorzSides);
             dwDock = dwA == dwB ? dwA : 0;
         }
         if (dwDock == 0 && (m_dwDockStyle & CBRS_ORIENT_VERT)) {
-            DWORD dwA = m_pDockSite->CanDock(m_rectDragHorz, dwVertSides);
-            DWORD dwB = m_pDockSite->CanDock(m_rectDragVert, dwVertSides);
+            DWORD dwA = SiteCanDock(m_rectDragHorz, dwVertSides);
+            DWORD dwB = SiteCanDock(m_rectDragVert, dwVertSides);
             dwDock = dwA == dwB ? dwA : 0;
         }
     }

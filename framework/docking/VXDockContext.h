@@ -44,6 +44,9 @@ public:
     void CancelLoop();
     void DrawFocusRect(BOOL bRemoveRect = FALSE);
     DWORD CanDock();
+    // The frame's dock test: the side dock bar (of the allowed sides, in the frame's order) whose catch
+    // rectangle the outline meets, reaching over the status bar to the frame's edge; 0 for none.
+    DWORD SiteCanDock(const CRect& rect, DWORD dwDockStyle, CDockBar** ppDockBar = nullptr) const;
     // The modal loop; FALSE when cancelled, when the capture was lost or taken elsewhere, or on a quit request.
     BOOL Track();
 

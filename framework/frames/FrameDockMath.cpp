@@ -40,3 +40,16 @@ DWORD VXDockCommitMode(DWORD dwBarStyle)
         return LM_HORZ | LM_HORZDOCK | LM_LENGTHY | LM_COMMIT;
     return LM_VERTDOCK | LM_COMMIT;
 }
+
+std::vector<int> VXOwnBarsToLayOutFirst(const std::vector<VXLayoutChildKind>& children)
+{
+    std::vector<int> late;
+    bool bDockBarSeen = false;
+    for (int i = 0; i < (int)children.size(); ++i) {
+        if (children[i] == VXLAYOUT_DOCK_BAR)
+            bDockBarSeen = true;
+        else if (children[i] == VXLAYOUT_OWN_BAR && bDockBarSeen)
+            late.push_back(i);
+    }
+    return late;
+}

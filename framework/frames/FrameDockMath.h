@@ -4,6 +4,8 @@
 
 #include "classlib/win/ControlBar.h"
 
+#include <vector>
+
 // The cascade of positions (MDI-client coordinates) for bars floated inside the main window without a
 // position of their own.
 struct VXMDIFloatCascade {
@@ -23,3 +25,11 @@ struct VXMDIFloatCascade {
 DWORD VXFloatingFrameStyle(DWORD dwBarStyle, DWORD dwRequested);
 // The layout mode that commits a bar's length before it docks at a row and column.
 DWORD VXDockCommitMode(DWORD dwBarStyle);
+
+// A frame lays its bars out in z-order, each taking its strip from what the ones before it left. A bar of
+// the frame's own (a status bar) must lie outside the dock bars: at the frame's very edge, across its whole
+// width. What a child of the frame is to that order:
+enum VXLayoutChildKind { VXLAYOUT_OTHER, VXLAYOUT_DOCK_BAR, VXLAYOUT_OWN_BAR };
+// The indexes (into the children in z-order) of the own bars that lie after the first dock bar, in their
+// order: each is to be moved, in turn, just before the first dock bar. Empty when the order is right.
+std::vector<int> VXOwnBarsToLayOutFirst(const std::vector<VXLayoutChildKind>& children);

@@ -269,6 +269,35 @@ void VXFrameDockSite::FloatBarInNewFrame(CControlBar* pBar, CPoint point, DWORD 
     pVXBar->OnBarEndFloat();
 }
 
+void VXFrameDockSite::BeforeRecalcLayout()
+{
+    std::vector<HWND> children;
+    std::vector<VXLayoutChildKind> kinds;
+    HWND hFirstDockBar = nullptr;
+    for (HWND hChild = ::GetTopWindow(m_pSite->m_hWnd); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        CWnd* pChild = CWnd::FromHandlePermanent(hChild);
+        VXLayoutChildKind kind = VXLAYOUT_OTHER;
+        if (dynamic_cast<CDockBar*>(pChild) != nullptr)
+            kind = VXLAYOUT_DOCK_BAR;
+        else if (dynamic_cast<CControlBar*>(pChild) != nullptr)
+            kind = VXLAYOUT_OWN_BAR;
+        if (kind == VXLAYOUT_DOCK_BAR && hFirstDockBar == nullptr)
+            hFirstDockBar = hChild;
+        children.push_back(hChild);
+        kinds.push_back(kind);
+    }
+    const std::vector<int> late = VXOwnBarsToLayOutFirst(kinds);
+    if (late.empty())
+        return;
+    HWND hAfter = ::GetWindow(hFirstDockBar, GW_HWNDPREV);
+    if (hAfter == nullptr)
+        hAfter = HWND_TOP;
+    for (int i : late) {
+        ::SetWindowPos(children[i], hAfter, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        hAfter = children[i];
+    }
+}
+
 void VXFrameDockSite::AfterRecalcLayout()
 {
     if (!m_rectLastClient.IsRectEmpty()) {

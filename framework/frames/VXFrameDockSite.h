@@ -63,6 +63,9 @@ protected:
     // A bar floating alone in a frame whose side bits share one with the style: that frame is moved
     // instead. TRUE when done so.
     BOOL MoveLoneFloatingFrame(CControlBar* pBar, CPoint point, DWORD dwStyle);
+    // Before the class library's layout: the frame's own bars (its status bar) move ahead of the dock bars
+    // in z-order, so that they take the frame's edge and the dock bars lie inside them.
+    void BeforeRecalcLayout();
     // After the class library's layout: the dock bars repaint what they listed, or (first layout) the
     // whole frame is redrawn; then the client left over is remembered.
     void AfterRecalcLayout();

@@ -7,6 +7,7 @@
 #include "docking/VXMiniDockFrameWnd.h"
 #include "frames/VXMDIFrameWnd.h"
 #include "menus/VXMenuBar.h"
+#include "toolbars/VXStatusBar.h"
 
 IMPLEMENT_DYNCREATE(VXFrameWnd, CFrameWnd)
 
@@ -15,6 +16,7 @@ BEGIN_MESSAGE_MAP(VXFrameWnd, CFrameWnd)
     ON_WM_ENTERIDLE()
     ON_WM_CREATE()
     VX_ON_WORKSPACE_COMMANDS()
+    ON_UPDATE_COMMAND_UI_RANGE(ID_INDICATOR_CAPS, ID_INDICATOR_SCRL, OnUpdateKeyIndicator)
 END_MESSAGE_MAP()
 
 VXFrameWnd::VXFrameWnd() : VXFrameDockSite(this), VXFramePlugIns(this), m_caption(this, VXFrameCaption::redrawPost)
@@ -176,6 +178,7 @@ void VXFrameWnd::FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle)
 
 void VXFrameWnd::RecalcLayout(BOOL bNotify)
 {
+    BeforeRecalcLayout();
     CFrameWnd::RecalcLayout(bNotify);
     AfterRecalcLayout();
 }
@@ -240,4 +243,9 @@ VXWorkspaceManagerEx* VXFrameWnd::CreateWorkspaceManager(LPCTSTR lpszKey, int nS
                                                          BOOL bAppRegistryMRU)
 {
     return CreateWorkspaceManagerOf(lpszKey, nStorageMode, pClass, bAppRegistryMRU);
+}
+
+void VXFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI)
+{
+    VXStatusBar::UpdateKeyIndicator(pCmdUI);
 }

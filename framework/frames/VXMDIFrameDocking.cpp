@@ -188,6 +188,7 @@ void VXMDIFrameWnd::FloatControlBarInMDIChild(CControlBar* pBar, CPoint point, D
 
 void VXMDIFrameWnd::RecalcLayout(BOOL bNotify)
 {
+    BeforeRecalcLayout();
     CMDIFrameWnd::RecalcLayout(bNotify);
     AfterRecalcLayout();
 }

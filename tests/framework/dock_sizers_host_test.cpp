@@ -246,3 +246,26 @@ TEST(DockDropRect, SharesOutsideZeroToOneAreClamped)
 }
 
 }  // namespace
+
+TEST(DockCatchRect, AnEdgeDockBarCatchesOutlinesOutToTheFrameEdgeOverTheStatusBar)
+{
+    // A frame client of 1000 x 700 whose status bar takes its bottom 20 pixels: the dock bars lie inside it.
+    const CRect client(0, 0, 1000, 700);
+    struct Case {
+        const char* name;
+        VXDockSide side;
+        CRect dock;
+        CRect expected;
+    } cases[] = {
+        {"an empty bottom dock bar reaches over the status bar", DOCKSIDE_BOTTOM, CRect(0, 680, 1000, 680),
+         CRect(0, 680, 1000, 700)},
+        {"a bottom dock bar with a row", DOCKSIDE_BOTTOM, CRect(0, 650, 1000, 680), CRect(0, 650, 1000, 700)},
+        {"an empty top dock bar is a pixel thick", DOCKSIDE_TOP, CRect(0, 0, 1000, 0), CRect(0, 0, 1000, 1)},
+        {"a right dock bar at the edge stays as it is", DOCKSIDE_RIGHT, CRect(850, 40, 1000, 680),
+         CRect(850, 40, 1000, 680)},
+        {"an empty left dock bar is a pixel wide and keeps above the status bar", DOCKSIDE_LEFT,
+         CRect(0, 40, 0, 680), CRect(0, 40, 1, 680)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, DockCatchRect(c.side, c.dock, client)) << c.name;
+}

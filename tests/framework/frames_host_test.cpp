@@ -96,3 +96,21 @@ TEST(FrameDockMath, CommitModeFollowsTheBarsFloatingAndSide)
     for (const Case& c : cases)
         EXPECT_EQ(c.mode, VXDockCommitMode(c.barStyle)) << std::hex << c.barStyle;
 }
+
+TEST(FrameDockMath, TheFramesOwnBarsAreLaidOutBeforeItsDockBars)
+{
+    const VXLayoutChildKind O = VXLAYOUT_OTHER, D = VXLAYOUT_DOCK_BAR, S = VXLAYOUT_OWN_BAR;
+    struct Case {
+        const char* name;
+        std::vector<VXLayoutChildKind> children;
+        std::vector<int> expected;
+    } cases[] = {
+        {"a status bar made after the dock bars", {O, D, D, D, D, S}, {5}},
+        {"a status bar made before them", {O, S, D, D, D, D}, {}},
+        {"two bars after the dock bars, in their order", {D, S, D, O, S}, {1, 4}},
+        {"no dock bars", {O, S, S}, {}},
+        {"no bars at all", {}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, VXOwnBarsToLayOutFirst(c.children)) << c.name;
+}
