@@ -8,12 +8,12 @@ int VXClampSplitterPos(int nPos, int nInsideRight)
     return std::max(nPos, 0);
 }
 
-int VXSplitterPosOnSize(BOOL bFirstSize, int nPos, int cx)
+int VXSplitterPosOnSize(BOOL bFirstSize, int nWanted, int cx)
 {
     int nRoom = std::max(cx - VX_TABWND_SPLITTER_RESERVE, 0);
-    if (bFirstSize || nRoom < nPos)
+    if (bFirstSize)
         return nRoom;
-    return nPos;
+    return std::min(std::max(nWanted, 0), nRoom);
 }
 
 int VXSplitterDragPos(int x, int nTrackOffset)

@@ -28,8 +28,9 @@ struct VXTabWndLayout {
 int VXClampSplitterPos(int nPos, int nInsideRight);
 
 // The splitter position after a sizing to cx with a horizontal bar: cx - 60 (at least 0) at the first
-// sizing; later only when that is smaller (the splitter never moves right by itself).
-int VXSplitterPosOnSize(BOOL bFirstSize, int nPos, int cx);
+// sizing; later the wanted position (where the first sizing or the user's last drag put it), moved left
+// as far as the width requires. A window that grows again gives the strip back what it lost.
+int VXSplitterPosOnSize(BOOL bFirstSize, int nWanted, int cx);
 
 // The position a drag gives when the pointer is at x and grabbed the splitter nTrackOffset from its left.
 int VXSplitterDragPos(int x, int nTrackOffset);

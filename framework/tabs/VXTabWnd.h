@@ -81,6 +81,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     int m_nSplitterPos;
+    // Where the first sizing or the user's last drag put the splitter: it stands there again whenever
+    // the window is wide enough, so a strip squeezed by a narrow window gets its width back.
+    int m_nSplitterWanted;
     int m_cyTabStrip;
     int m_cxVScroll;
     int m_cyHScroll;

@@ -56,7 +56,7 @@ void VXTabWnd::RecalcLayout()
     CRect rcClient;
     GetClientRect(&rcClient);
     BOOL bH = ActiveUses(WS_HSCROLL), bV = ActiveUses(WS_VSCROLL);
-    VXTabWndLayout lay = VXLayoutTabWnd(rcClient, m_nSplitterPos, Metrics(), bH, bV);
+    VXTabWndLayout lay = VXLayoutTabWnd(rcClient, m_nSplitterWanted, Metrics(), bH, bV);
     m_nSplitterPos = lay.nSplitterPos;
     HDWP hdwp = ::BeginDeferWindowPos(m_bTracking ? 2 : 4);
     if (bH)
@@ -78,16 +78,21 @@ void VXTabWnd::OnSize(UINT nType, int cx, int cy)
     if (nType == SIZE_MINIMIZED || cx <= 0 || cy <= 0)
         return;
     BOOL bH = ActiveUses(WS_HSCROLL);
+    const BOOL bFirstSize = m_bFirstSize;
     if (bH) {
-        m_nSplitterPos = VXSplitterPosOnSize(m_bFirstSize, m_nSplitterPos, cx);
+        m_nSplitterPos = VXSplitterPosOnSize(bFirstSize, m_nSplitterWanted, cx);
+        if (bFirstSize)
+            m_nSplitterWanted = m_nSplitterPos;
         m_bFirstSize = FALSE;
-    } else if (m_bFirstSize) {
+    } else if (bFirstSize) {
         CRect rcInside;
         GetInsideRect(rcInside);
-        m_nSplitterPos = rcInside.Width();
+        m_nSplitterPos = m_nSplitterWanted = rcInside.Width();
         m_bFirstSize = FALSE;
     }
     RecalcLayout();
+    if (bFirstSize && bH)
+        m_nSplitterWanted = m_nSplitterPos;  // where the first layout put it, left of a vertical bar
     if (m_pTabCtrl != NULL && m_pTabCtrl->m_hWnd != NULL)
         m_pTabCtrl->Invalidate(TRUE);
     if (bH) {
@@ -183,8 +188,9 @@ void VXTabWnd::OnCaptureChanged(CWnd* pWnd)
 void VXTabWnd::MoveSplitterTo(int x)
 {
     int nOld = m_nSplitterPos;
-    m_nSplitterPos = VXSplitterDragPos(x, m_nTrackOffset);
+    m_nSplitterWanted = VXSplitterDragPos(x, m_nTrackOffset);
     RecalcLayout();
+    m_nSplitterWanted = m_nSplitterPos;  // the user wants it where the limits let it stand
     int nLeft = std::min(nOld, m_nSplitterPos), nRight = std::max(nOld, m_nSplitterPos) + m_nSplitterWidth;
     CRect rcStrip(nLeft, 0, nRight, m_cyTabStrip);
     m_pTabCtrl->InvalidateRect(&rcStrip, TRUE);

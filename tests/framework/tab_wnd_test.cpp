@@ -364,7 +364,7 @@ TEST_F(TabWndTest, RemovingTheActiveTabShowsTheTabThatTakesItsPlace)
     EXPECT_EQ(m_tabs.GetScrollStyle(0), kBoth);
 }
 
-TEST_F(TabWndTest, SizingPlacesTheSplitterAndNeverMovesItRight)
+TEST_F(TabWndTest, SizingPlacesTheSplitterAndAWiderWindowGivesTheStripBackItsWidth)
 {
     SetUpTabs(WS_HSCROLL, 500, 300);
     EXPECT_EQ(m_tabs.GetSplitterPos(), 440);
@@ -377,12 +377,18 @@ TEST_F(TabWndTest, SizingPlacesTheSplitterAndNeverMovesItRight)
     SetClientSize(300, 300);
     EXPECT_EQ(m_tabs.GetSplitterPos(), 240);
     SetClientSize(500, 300);
-    EXPECT_EQ(m_tabs.GetSplitterPos(), 240);
+    EXPECT_EQ(m_tabs.GetSplitterPos(), 440);
+    EXPECT_EQ(ChildRect(m_tabs.Strip()->m_hWnd).Width(), 440);
     for (int cx : {60, 50}) {
         SetClientSize(cx, 300);
         EXPECT_EQ(m_tabs.GetSplitterPos(), 0) << cx;
         EXPECT_EQ(ChildRect(m_tabs.Strip()->m_hWnd).Width(), 0) << cx;
     }
+    // Squeezed to nothing and grown again, the strip is back; wider still, the splitter stays put.
+    SetClientSize(500, 300);
+    EXPECT_EQ(ChildRect(m_tabs.Strip()->m_hWnd).Width(), 440);
+    SetClientSize(800, 300);
+    EXPECT_EQ(m_tabs.GetSplitterPos(), 440);
 }
 
 TEST_F(TabWndTest, WithBothBarsTheSplitterStartsLeftOfTheVerticalBar)
@@ -391,6 +397,12 @@ TEST_F(TabWndTest, WithBothBarsTheSplitterStartsLeftOfTheVerticalBar)
     int cxV = ::GetSystemMetrics(SM_CXVSCROLL);
     EXPECT_EQ(m_tabs.GetSplitterPos(), 500 - cxV - 60);
     EXPECT_EQ(ChildRect(Bar(SB_VERT)), CRect(500 - cxV, 0, 500, 300 - ::GetSystemMetrics(SM_CYHSCROLL)));
+    // A wider window leaves it where the first layout put it; a narrower one and back again returns it there.
+    SetClientSize(700, 300);
+    EXPECT_EQ(m_tabs.GetSplitterPos(), 500 - cxV - 60);
+    SetClientSize(200, 300);
+    SetClientSize(500, 300);
+    EXPECT_EQ(m_tabs.GetSplitterPos(), 500 - cxV - 60);
 }
 
 TEST_F(TabWndTest, PostedMouseMessagesDragTheSplitterWithinItsLimits)

@@ -26,24 +26,26 @@ TEST(TabWndGeometry, TheSplitterClampTakesTheUpperLimitFirstSoItNeverGoesNegativ
         EXPECT_EQ(VXClampSplitterPos(c.nPos, c.nInsideRight), c.nExpected) << c.name;
 }
 
-TEST(TabWndGeometry, SizingMovesTheSplitterLeftButNeverRight)
+TEST(TabWndGeometry, SizingMovesTheSplitterLeftOfItsWantedPlaceOnlyAsFarAsTheWidthRequires)
 {
     struct Case {
         const char* name;
         BOOL bFirst;
-        int nPos, cx, nExpected;
+        int nWanted, cx, nExpected;
     } cases[] = {
         {"first sizing", TRUE, 0, 500, 440},
         {"first sizing wider", TRUE, 999, 800, 740},
         {"first sizing at 60", TRUE, 0, 60, 0},
         {"first sizing below 60", TRUE, 0, 30, 0},
         {"narrowing", FALSE, 440, 300, 240},
-        {"widening keeps it", FALSE, 240, 500, 240},
-        {"narrowing below 60", FALSE, 240, 40, 0},
+        {"widening again gives the strip back its width", FALSE, 440, 500, 440},
+        {"widening past the wanted place stops there", FALSE, 440, 900, 440},
+        {"narrowing below 60", FALSE, 440, 40, 0},
         {"dragged left, then narrowed a little", FALSE, 100, 400, 100},
+        {"dragged to the left end stays there", FALSE, 0, 800, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(VXSplitterPosOnSize(c.bFirst, c.nPos, c.cx), c.nExpected) << c.name;
+        EXPECT_EQ(VXSplitterPosOnSize(c.bFirst, c.nWanted, c.cx), c.nExpected) << c.name;
     EXPECT_EQ(VXSplitterDragPos(300, 2), 297);
 }
 
