@@ -328,3 +328,61 @@ VXDockLayout CalcDockLayout(VXDockArray& arr, const VXDockLayoutInput& in)
     LayoutWalk walk(arr, in);
     return walk.Run();
 }
+
+std::vector<std::pair<int, int>> CloseRowGap(const VXDockArray& arr, int nPos, BOOL bHorz, int nBorderStep)
+{
+    std::vector<std::pair<int, int>> moves;
+    if (nPos < 0 || nPos >= (int)arr.size() || !arr[nPos].IsVisibleBar())
+        return moves;
+    for (int i : GetRowBars(arr, nPos))
+        if (arr[i].bVisible && !(arr[i].dwExStyle & DOCKROW_EX_ONE_AXIS))
+            return moves;  // a stretch row fills its length anyway
+    auto start = [bHorz](const VXDockEntry& e) { return bHorz ? e.rect.left : e.rect.top; };
+    const CRect& rc = arr[nPos].rect;
+    const int nNext = GetNextVisibleBar(arr, nPos);
+    if (nNext < 0)
+        return moves;
+    const int nShift = std::min<int>((bHorz ? rc.Width() : rc.Height()) - nBorderStep, start(arr[nNext]) - start(arr[nPos]));
+    if (nShift <= 0)
+        return moves;
+    for (int i = nNext; i >= 0; i = GetNextVisibleBar(arr, i))
+        moves.push_back({i, start(arr[i]) - nShift});
+    return moves;
+}
+
+CRect CalcToolbarLanding(const VXDockArray& arr, const VXDockEntry& bar, const CRect& rcDrag,
+                         const VXDockLayoutInput& in)
+{
+    const BOOL bHorz = in.side == DOCKSIDE_TOP || in.side == DOCKSIDE_BOTTOM;
+    VXDockArray now = arr;
+    const VXDockLayout before = CalcDockLayout(now, in);
+
+    VXDockArray sim = arr;
+    VXDockEntry dropped = bar;
+    dropped.bVisible = TRUE;
+    dropped.rect = CRect(rcDrag.TopLeft(), CSize(0, 0));
+    const CPoint centre(rcDrag.left + rcDrag.Width() / 2, rcDrag.top + rcDrag.Height() / 2);
+    const BOOL bWasHere = FindBar(sim, bar) >= 0;
+    const VXDockChange change = InsertByDrop(sim, bHorz, rcDrag, centre, dropped);
+    if (bWasHere) {
+        RemoveBar(sim, dropped, change.nPos, nullptr);
+        const int nPlace = FindPlaceHolder(sim, dropped.nID);
+        if (nPlace > 0) {
+            sim.erase(sim.begin() + nPlace);
+            if (sim[nPlace - 1].IsRowBreak() && (nPlace == (int)sim.size() || sim[nPlace].IsRowBreak()))
+                sim.erase(sim.begin() + nPlace - 1);
+        }
+    }
+    const int nPos = FindBar(sim, dropped);
+    const VXDockLayout after = CalcDockLayout(sim, in);
+    CRect rc = rcDrag;
+    for (const VXDockBarPlace& place : after.bars)
+        if (place.nPos == nPos)
+            rc = place.rect;
+    const int nGrowth = bHorz ? after.size.cy - before.size.cy : after.size.cx - before.size.cx;
+    if (in.side == DOCKSIDE_BOTTOM)
+        rc.OffsetRect(0, -nGrowth);
+    else if (in.side == DOCKSIDE_RIGHT)
+        rc.OffsetRect(-nGrowth, 0);
+    return rc;
+}

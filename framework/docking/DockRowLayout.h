@@ -6,6 +6,8 @@
 #include "docking/DockRowLogic.h"
 #include "docking/DockSizerMath.h"
 
+#include <utility>
+
 struct VXDockLayoutInput {
     VXDockSide side = DOCKSIDE_TOP;
     BOOL bFloating = FALSE;      // the dock bar lives in a floating frame
@@ -58,3 +60,18 @@ int CalcRowThickness(const VXDockArray& arr, int nPos, BOOL bHorz);
 // The dock bar's part of the frame's layout: its rectangle, cut to the layout's length, taken from the
 // layout rectangle's side; the layout rectangle shrinks and the layout's total size grows by it.
 CRect PlaceDockBarInLayout(VXDockSide side, CSize size, CRect& rcLayout, CSize& sizeTotal);
+
+// A toolbar leaving its row (for another dock bar, or to float) takes its own length with it: the visible
+// bars after it in a row of toolbars move back by that length, less the border step neighbours share, but
+// never further than to where it started, so that no band is left where it was; a gap the user left after
+// it stays. Each entry's rect is its window rectangle. Gives (position, new start along the row) for each
+// bar that moves; nothing for a stretch row, a hidden or empty bar, or a bar with no visible bar after it.
+std::vector<std::pair<int, int>> CloseRowGap(const VXDockArray& arr, int nPos, BOOL bHorz, int nBorderStep);
+
+// Where a toolbar dropped with the drag rectangle rcDrag (dock bar client coordinates) lands: inserted as the
+// drop inserts it (its old entry and place holder in this dock bar taken out), moved to the rectangle's
+// corner as docking moves it, and laid out as the dock bar lays out (in, with bar.size its size here). The
+// rectangle is moved as the dock bar moves when a new row changes its thickness: a bottom or right dock bar
+// grows towards the frame's inside.
+CRect CalcToolbarLanding(const VXDockArray& arr, const VXDockEntry& bar, const CRect& rcDrag,
+                         const VXDockLayoutInput& in);

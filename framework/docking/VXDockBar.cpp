@@ -38,7 +38,7 @@ BOOL IsPlaceHolderEntry(void* p)
 
 VXDockBar::VXDockBar(BOOL bFloating, BOOL bMDIChild)
     : CDockBar(bFloating), m_bMDIChild(bMDIChild), m_pLayout(nullptr), m_pFavouredBar(nullptr),
-      m_bRepainting(FALSE), m_bDeferRepaint(FALSE), m_fMinShare(DOCK_DEFAULT_MIN_SHARE)
+      m_bRepainting(FALSE), m_bDeferRepaint(FALSE), m_fMinShare(DOCK_DEFAULT_MIN_SHARE), m_sizeLastAvail(0, 0)
 {
 }
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "classlib/win/ControlBar.h"
-#include "docking/DockRowLogic.h"
+#include "docking/DockRowLayout.h"
 #include "docking/VXBarRepaintList.h"
 
 #include <set>
@@ -67,6 +67,8 @@ public:
     // TRUE when the floating frame destroyed itself because no bar is left in it.
     BOOL RemoveControlBar(CControlBar* pBar, int nPosExclude = -1, int nUnused = 0);
     int FindInsertPos(CControlBar* pBar, const CRect& rect, CPoint point);
+    // The bar is about to leave this dock bar: the toolbars after it in its row close up the band it took.
+    void CloseRowGapOf(CControlBar* pBar);
     BOOL FindBarRowCol(CControlBar* pBar, int& nRow, int& nCol, int& nThickness);
 
     // ---- queries over the bar array ----
@@ -117,6 +119,8 @@ public:
     // Writes the records' entries back into m_arrBars, and their shares into the framework's bars.
     void ApplyDockArray(const VXDockArray& arr, BOOL bShares);
     BOOL IsHorzDockBar() const { return (m_dwStyle & CBRS_ORIENT_HORZ) != 0; }
+    // What the layout arithmetic needs of this dock bar for a layout offering sizeAvail.
+    VXDockLayoutInput LayoutInput(CSize sizeAvail, CSize sizeStart, BOOL bMeasuring);
 
     CPtrArray m_arrSeparators;  // owned VXDockBarSeparator
     CPtrArray m_arrSizers;      // owned VXDockBarSizer
@@ -126,6 +130,7 @@ public:
     BOOL m_bRepainting;
     BOOL m_bDeferRepaint;
     float m_fMinShare;
+    CSize m_sizeLastAvail;  // the length and room the last real layout offered, for drop feedback
 
     afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
     afx_msg int OnCreate(LPCREATESTRUCT lpcs);

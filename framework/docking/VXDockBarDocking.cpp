@@ -3,6 +3,7 @@
 #include "docking/VXDockBar.h"
 
 #include "docking/DockDropRect.h"
+#include "docking/DockRowLayout.h"
 #include "docking/DockShares.h"
 #include "docking/VXAuxData.h"
 #include "docking/VXControlBar.h"
@@ -130,6 +131,34 @@ void VXDockBar::AttachDockedBar(CControlBar* pBar, int nNewPos)
         pFrame->DelayRecalcLayout();
 }
 
+void VXDockBar::CloseRowGapOf(CControlBar* pBar)
+{
+    const int nPos = PosOf(pBar);
+    if (nPos < 0)
+        return;
+    const VXDockArray arr = BuildDockArray();
+    const BOOL bHorz = IsHorzDockBar();
+    for (const auto& move : ::CloseRowGap(arr, nPos, bHorz, BorderStep())) {
+        CControlBar* pNext = GetDockedControlBar(move.first);
+        CRect rect = arr[move.first].rect;
+        rect.OffsetRect(bHorz ? move.second - rect.left : 0, bHorz ? 0 : move.second - rect.top);
+        pNext->SetWindowPos(nullptr, rect.left, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        AddToRepaintList(pNext);
+    }
+}
+
+namespace {
+
+// A bar docking here from another framework dock bar leaves no band behind in its old row.
+void LeaveOldRow(CControlBar* pBar, const VXDockBar* pNewDockBar)
+{
+    auto* pOld = dynamic_cast<VXDockBar*>(pBar->m_pDockBar);
+    if (pOld != nullptr && pOld != pNewDockBar && pOld->m_hWnd != nullptr)
+        pOld->CloseRowGapOf(pBar);
+}
+
+}  // namespace
+
 void VXDockBar::DockControlBar(CControlBar* pBar, LPCRECT lpRect)
 {
     ASSERT(pBar != nullptr && pBar->m_hWnd != nullptr);
@@ -155,6 +184,7 @@ void VXDockBar::DockControlBar(CControlBar* pBar, LPCRECT lpRect)
         if (bOneAxis && (!lpRect || CRect(lpRect) == rectWnd))
             return;
     }
+    LeaveOldRow(pBar, this);
     if (pBar->m_pDockBar && pBar->m_pDockBar->m_hWnd) {
         CRect rectOld;
         pBar->GetWindowRect(&rectOld);
@@ -181,6 +211,7 @@ void VXDockBar::DockControlBarAt(CControlBar* pBar, VXDockPos* pPos)
     ASSERT(pBar != nullptr && pBar->m_hWnd != nullptr && pPos != nullptr);
     if (pBar == nullptr || pPos == nullptr)
         return;
+    LeaveOldRow(pBar, this);
     SetDockedStyles(pBar);
     int nPos = InsertAtPos(pBar, pPos);
     if (nPos < 0)
@@ -203,6 +234,7 @@ void VXDockBar::ReDockControlBar(CControlBar* pBar, LPCRECT lpRect)
     pBar->GetWindowRect(&rectWnd);
     if (pBar->m_pDockBar == nullptr && (!lpRect || CRect(lpRect) == rectWnd))
         return;
+    LeaveOldRow(pBar, this);
     SetDockedStyles(pBar);
     VXDockArray arr = BuildDockArray();
     int nPos = ReplacePlaceHolder(arr, VXDockBarEntry(pBar, this));
@@ -316,7 +348,28 @@ CRect VXDockBar::CalcDropRect(CControlBar* pBar, const CRect& rectDrag, int x, i
     track.nLastRow = nLastRow;
     track.rcLast = rectLast;
     track.ptLast = ptLast;
-    CRect result = ::CalcDropRect(arr, nRowStart, dock, drag, rectDrag, CPoint(x, y), track);
+    CRect result;
+    if (drag.bKeepsRect) {
+        // A toolbar's outline is where the drop puts it: its place in the row laid out with it.
+        VXDockEntry bar = VXDockBarEntry(pBar, this);
+        bar.size = pBar->CalcDynamicLayout(-1, bHorz ? (LM_HORZ | LM_HORZDOCK) : (LM_VERTDOCK | LM_LENGTHY));
+        CSize sizeAvail = m_sizeLastAvail;
+        if (sizeAvail == CSize(0, 0))
+            if (CWnd* pFrame = GetParentFrame()) {
+                CRect rectFrame;
+                pFrame->GetClientRect(&rectFrame);
+                sizeAvail = rectFrame.Size();
+            }
+        result = CalcToolbarLanding(BuildDockArray(), bar, rectClient,
+                                    LayoutInput(sizeAvail, CControlBar::CalcFixedLayout(FALSE, bHorz), TRUE));
+        ClientToScreen(&result);
+        track.pLastDock = this;
+        track.nLastRow = nRowStart;
+        track.rcLast = result;
+        track.ptLast = CPoint(x, y);
+    } else {
+        result = ::CalcDropRect(arr, nRowStart, dock, drag, rectDrag, CPoint(x, y), track);
+    }
     pLastDockBar = this;
     nLastRow = track.nLastRow;
     rectLast = track.rcLast;

@@ -89,6 +89,22 @@ void VXDockBar::SweepUnused()
     }
 }
 
+VXDockLayoutInput VXDockBar::LayoutInput(CSize sizeAvail, CSize sizeStart, BOOL bMeasuring)
+{
+    CalcMinShare();
+    VXDockLayoutInput in;
+    in.side = DockSideFromStyle(m_dwStyle);
+    in.bFloating = m_bFloating;
+    in.bMeasuring = bMeasuring;
+    in.sizeAvail = sizeAvail;
+    in.sizeStart = sizeStart;
+    in.nBorderStep = g_AuxData.bWin95 ? 2 : 1;
+    in.bLastBarEdgeExtra = !(g_pfnVXIsWorkbookMode && g_pfnVXIsWorkbookMode(GetParent()));
+    in.fMinShare = m_fMinShare;
+    in.nFavoured = PosOf(m_pFavouredBar);
+    return in;
+}
+
 namespace {
 
 // Gives a stretch bar the length and thickness the layout placed it with.
@@ -123,18 +139,9 @@ CSize VXDockBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
     }
     const BOOL bMeasuring = m_bLayoutQuery;
     const BOOL bOptimize = VXControlBar::GetOptimizeRedraw();
-    CalcMinShare();
-
-    VXDockLayoutInput in;
-    in.side = DockSideFromStyle(m_dwStyle);
-    in.bFloating = m_bFloating;
-    in.bMeasuring = bMeasuring;
-    in.sizeAvail = sizeAvail;
-    in.sizeStart = sizeResult;
-    in.nBorderStep = g_AuxData.bWin95 ? 2 : 1;
-    in.bLastBarEdgeExtra = !(g_pfnVXIsWorkbookMode && g_pfnVXIsWorkbookMode(GetParent()));
-    in.fMinShare = m_fMinShare;
-    in.nFavoured = PosOf(m_pFavouredBar);
+    if (!bMeasuring)
+        m_sizeLastAvail = sizeAvail;
+    const VXDockLayoutInput in = LayoutInput(sizeAvail, sizeResult, bMeasuring);
 
     VXDockArray arr = BuildDockArray();
     VXDockLayout layout = CalcDockLayout(arr, in);

@@ -252,3 +252,99 @@ INSTANTIATE_TEST_SUITE_P(Table, DockSizeParent, testing::Values(
     SizeParentCase{DOCKSIDE_RIGHT, CSize(50, 10), CRect(350, 0, 400, 10), CRect(0, 0, 350, 300), CSize(55, 10)}));
 
 }  // namespace
+
+namespace {
+
+// A right dock bar's column of three toolbars, 120 x 34 each, stacked from the top as the layout stacks
+// them (each starts where the one before ends, less the border step of 2).
+VXDockArray ToolbarColumn()
+{
+    VXDockArray arr = Bars("|~A~B~C|", CSize(120, 34));
+    arr[1].rect = CRect(-2, -2, 118, 32);
+    arr[2].rect = CRect(-2, 30, 118, 64);
+    arr[3].rect = CRect(-2, 62, 118, 96);
+    return arr;
+}
+
+std::string RectString(const CRect& rc)
+{
+    return std::to_string(rc.left) + "," + std::to_string(rc.top) + "," + std::to_string(rc.right) + "," +
+           std::to_string(rc.bottom);
+}
+
+VXDockLayoutInput RightDock()
+{
+    VXDockLayoutInput in;
+    in.side = DOCKSIDE_RIGHT;
+    in.sizeAvail = CSize(300, 600);
+    return in;
+}
+
+}  // namespace
+
+TEST(DockRowGap, AToolbarLeavingItsRowTakesItsBandWithIt)
+{
+    const VXDockArray arr = ToolbarColumn();
+    struct Case {
+        const char* name;
+        int nLeaving;
+        std::vector<std::pair<int, int>> expected;
+    } cases[] = {
+        {"the first: the others move up into its place", 1, {{2, -2}, {3, 30}}},
+        {"the middle: the last moves up", 2, {{3, 30}}},
+        {"the last: nothing follows it", 3, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, CloseRowGap(arr, c.nLeaving, FALSE, 2)) << c.name;
+
+    // A gap the user left after the leaving bar stays; the band the bar took goes.
+    VXDockArray spaced = ToolbarColumn();
+    spaced[2].rect.OffsetRect(0, 100);
+    spaced[3].rect.OffsetRect(0, 100);
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{2, 98}, {3, 130}}), CloseRowGap(spaced, 1, FALSE, 2));
+}
+
+TEST(DockRowGap, StretchRowsHiddenBarsAndBarsWithoutFollowersCloseNothing)
+{
+    VXDockArray stretch = ToolbarColumn();
+    stretch[3].dwExStyle = 0;  // a stretch bar in the row
+    EXPECT_TRUE(CloseRowGap(stretch, 1, FALSE, 2).empty());
+    VXDockArray hidden = ToolbarColumn();
+    hidden[1].bVisible = FALSE;
+    EXPECT_TRUE(CloseRowGap(hidden, 1, FALSE, 2).empty());
+    EXPECT_TRUE(CloseRowGap(ToolbarColumn(), 0, FALSE, 2).empty()) << "a row break";
+    EXPECT_TRUE(CloseRowGap(ToolbarColumn(), 9, FALSE, 2).empty()) << "past the array";
+}
+
+TEST(DockToolbarLanding, IsWhereTheLayoutPutsTheDroppedToolbar)
+{
+    // The first toolbar has left the column, which closed up behind it: a place holder is left.
+    VXDockArray arr = Bars("|^D~B~C|", CSize(120, 34));
+    arr[2].rect = CRect(-2, -2, 118, 32);
+    arr[3].rect = CRect(-2, 30, 118, 64);
+    VXDockEntry d = DockBar('D', DOCKROW_EX_ONE_AXIS);
+    d.size = CSize(120, 34);
+    struct Case {
+        const char* name;
+        CRect rcDrag;
+        CRect expected;
+    } cases[] = {
+        {"over the top of the column: before B, which moves down", CRect(5, -10, 125, 24), CRect(-2, -2, 118, 32)},
+        {"over B's lower half: after B", CRect(0, 20, 120, 54), CRect(-2, 30, 118, 64)},
+        {"below the column: after C, where it was dropped", CRect(0, 200, 120, 234), CRect(-2, 200, 118, 234)},
+        // The new last row lies at the frame's edge: the dock bar grows inwards by it, so it keeps the x
+        // the column had while the column moves in.
+        {"beside the column: a new row, at the height it was dropped", CRect(150, 300, 270, 334),
+         CRect(-2, 300, 118, 334)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RectString(c.expected), RectString(CalcToolbarLanding(arr, d, c.rcDrag, RightDock()))) << c.name;
+}
+
+TEST(DockToolbarLanding, AToolbarDroppedInItsOwnColumnLeavesItsOldPlace)
+{
+    VXDockArray arr = ToolbarColumn();
+    // C dragged from the bottom to the top: it lands first and the others follow it.
+    EXPECT_EQ(RectString(CRect(-2, -2, 118, 32)),
+              RectString(CalcToolbarLanding(arr, arr[3], CRect(0, -10, 120, 24), RightDock())));
+}
