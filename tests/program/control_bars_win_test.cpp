@@ -3,6 +3,7 @@
 // click, a toolbar dragged to another side of the frame, and the File menu's keys.
 #include "ProgramDriver.h"
 #include "PopupMenuScript.h"
+#include "ToolbarPoints.h"
 
 #include "MainFrameIds.h"
 #include "classlib/win/ThreadState.h"
@@ -56,22 +57,6 @@ void PostMouse(CWnd& bar, UINT message, CPoint screen)
     CPoint pt = screen;
     bar.ScreenToClient(&pt);
     ::PostMessage(bar.m_hWnd, message, message == WM_MOUSEMOVE ? 0 : MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
-}
-
-// A screen point of the bar where no button is: on its border, say, which the bar takes as its client area.
-CPoint PointOnNoButton(VXToolBar& bar)
-{
-    CRect window;
-    bar.GetWindowRect(&window);
-    for (int y = window.top; y < window.bottom; ++y) {
-        for (int x = window.left; x < window.right; ++x) {
-            CPoint point(x, y);
-            bar.ScreenToClient(&point);
-            if (bar.OnToolHitTest(point, nullptr) == -1)
-                return CPoint(x, y);
-        }
-    }
-    return CPoint(-1, -1);
 }
 
 // Holds Ctrl down in this thread's keyboard state while it lives.
