@@ -84,6 +84,7 @@ protected:
     // Where the first sizing or the user's last drag put the splitter: it stands there again whenever
     // the window is wide enough, so a strip squeezed by a narrow window gets its width back.
     int m_nSplitterWanted;
+    BOOL m_bSplitterPlaced;  // the wanted place is set: by the first layout with a horizontal bar, or a drag
     int m_cyTabStrip;
     int m_cxVScroll;
     int m_cyHScroll;

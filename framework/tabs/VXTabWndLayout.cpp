@@ -58,6 +58,11 @@ void VXTabWnd::RecalcLayout()
     BOOL bH = ActiveUses(WS_HSCROLL), bV = ActiveUses(WS_VSCROLL);
     VXTabWndLayout lay = VXLayoutTabWnd(rcClient, m_nSplitterWanted, Metrics(), bH, bV);
     m_nSplitterPos = lay.nSplitterPos;
+    if (bH && !m_bFirstSize && !m_bSplitterPlaced && rcClient.Width() > 0) {
+        // The first layout with a horizontal bar places the splitter for good (left of a vertical bar).
+        m_nSplitterWanted = m_nSplitterPos;
+        m_bSplitterPlaced = TRUE;
+    }
     HDWP hdwp = ::BeginDeferWindowPos(m_bTracking ? 2 : 4);
     if (bH)
         PlaceWindow(hdwp, SharedBar(SB_HORZ), lay.rcHScroll, TRUE, 0);
@@ -91,8 +96,6 @@ void VXTabWnd::OnSize(UINT nType, int cx, int cy)
         m_bFirstSize = FALSE;
     }
     RecalcLayout();
-    if (bFirstSize && bH)
-        m_nSplitterWanted = m_nSplitterPos;  // where the first layout put it, left of a vertical bar
     if (m_pTabCtrl != NULL && m_pTabCtrl->m_hWnd != NULL)
         m_pTabCtrl->Invalidate(TRUE);
     if (bH) {
@@ -191,6 +194,7 @@ void VXTabWnd::MoveSplitterTo(int x)
     m_nSplitterWanted = VXSplitterDragPos(x, m_nTrackOffset);
     RecalcLayout();
     m_nSplitterWanted = m_nSplitterPos;  // the user wants it where the limits let it stand
+    m_bSplitterPlaced = TRUE;
     int nLeft = std::min(nOld, m_nSplitterPos), nRight = std::max(nOld, m_nSplitterPos) + m_nSplitterWidth;
     CRect rcStrip(nLeft, 0, nRight, m_cyTabStrip);
     m_pTabCtrl->InvalidateRect(&rcStrip, TRUE);

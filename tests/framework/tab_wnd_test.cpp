@@ -405,6 +405,21 @@ TEST_F(TabWndTest, WithBothBarsTheSplitterStartsLeftOfTheVerticalBar)
     EXPECT_EQ(m_tabs.GetSplitterPos(), 500 - cxV - 60);
 }
 
+TEST_F(TabWndTest, AFirstSizingWithoutAHorizontalBarPlacesTheSplitterAtItsFirstLayoutWithOne)
+{
+    SetUpTabs(0, 500, 300);
+    // The active tab takes the horizontal bar: the splitter stands as far right as it may, and there it stays.
+    m_tabs.SetScrollStyle(0, WS_HSCROLL);
+    m_tabs.RecalcLayout();
+    EXPECT_EQ(m_tabs.GetSplitterPos(), 440);
+    SetClientSize(700, 300);
+    EXPECT_EQ(m_tabs.GetSplitterPos(), 440);
+    SetClientSize(300, 300);
+    EXPECT_EQ(m_tabs.GetSplitterPos(), 240);
+    SetClientSize(500, 300);
+    EXPECT_EQ(m_tabs.GetSplitterPos(), 440);
+}
+
 TEST_F(TabWndTest, PostedMouseMessagesDragTheSplitterWithinItsLimits)
 {
     SetUpTabs(WS_HSCROLL, 500, 300);
