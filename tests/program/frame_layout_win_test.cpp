@@ -253,6 +253,79 @@ SheetTabs LeftSheetTabs()
 
 }  // namespace
 
+namespace {
+
+// Mouse input at a screen point, as a user's hand on the mouse makes it.
+INPUT MouseAt(CPoint pt, DWORD flags)
+{
+    const int cx = ::GetSystemMetrics(SM_CXSCREEN), cy = ::GetSystemMetrics(SM_CYSCREEN);
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    // The system maps 0..65535 onto the screen by multiplying and dropping the low 16 bits: round up.
+    input.mi.dx = static_cast<LONG>((static_cast<LONGLONG>(pt.x) * 65536 + cx - 1) / cx);
+    input.mi.dy = static_cast<LONG>((static_cast<LONGLONG>(pt.y) * 65536 + cy - 1) / cy);
+    input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | flags;
+    return input;
+}
+
+// The rest of a drag, given to the system once the window's own sizing loop runs (and holds the mouse):
+// before that, a release outside the window would go to the window under the pointer instead.
+class SizingLoopInput {
+public:
+    explicit SizingLoopInput(CPoint to) : m_to(to)
+    {
+        s_pThis = this;
+        m_hHook = ::SetWindowsHookExA(WH_MSGFILTER, &SizingLoopInput::Filter, nullptr, ::GetCurrentThreadId());
+    }
+    ~SizingLoopInput()
+    {
+        ::UnhookWindowsHookEx(m_hHook);
+        s_pThis = nullptr;
+    }
+    SizingLoopInput(const SizingLoopInput&) = delete;
+    SizingLoopInput& operator=(const SizingLoopInput&) = delete;
+    bool Given() const { return m_bGiven; }
+
+private:
+    static LRESULT CALLBACK Filter(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (code == kMsgFilterSizing && s_pThis != nullptr && !s_pThis->m_bGiven) {
+            s_pThis->m_bGiven = true;
+            INPUT inputs[] = {MouseAt(s_pThis->m_to, 0), MouseAt(s_pThis->m_to, MOUSEEVENTF_LEFTUP)};
+            ::SendInput(2, inputs, sizeof(INPUT));
+        }
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    // The code a message filter is called with from inside a window's sizing loop (the headers lack MSGF_SIZE).
+    static const int kMsgFilterSizing = 4;
+    static SizingLoopInput* s_pThis;
+    HHOOK m_hHook = nullptr;
+    CPoint m_to;
+    bool m_bGiven = false;
+};
+
+SizingLoopInput* SizingLoopInput::s_pThis = nullptr;
+
+// Drags the main window's bottom-right corner with the mouse until the window has the size.
+void DragFrameCornerTo(CSize size)
+{
+    CMainFrame* frame = MainFrame();
+    const CRect rect = WindowRect(*frame);
+    const CPoint corner(rect.right - 2, rect.bottom - 2);
+    ASSERT_EQ(HTBOTTOMRIGHT, frame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(corner.x, corner.y)));
+    harness::PointerScope pointer;
+    SizingLoopInput rest(corner + CSize(size.cx - rect.Width(), size.cy - rect.Height()));
+    // Pressed on the corner, and a first small move that the sizing loop reads.
+    INPUT inputs[] = {MouseAt(corner, 0), MouseAt(corner, MOUSEEVENTF_LEFTDOWN), MouseAt(corner - CSize(1, 1), 0)};
+    ASSERT_EQ(3u, ::SendInput(3, inputs, sizeof(INPUT)));
+    ASSERT_TRUE(harness::PumpUntil([frame, size] { return WindowRect(*frame).Size() == size; }))
+        << "the frame is " << Text(WindowRect(*frame)) << (rest.Given() ? "" : "; the sizing loop never ran");
+    harness::PumpUntilIdle();
+}
+
+}  // namespace
+
 TEST(ProgramLayout, TheSheetTabsComeBackWhenTheFrameGrowsAgain)
 {
     ASSERT_NE(nullptr, ActiveDocument());
@@ -263,19 +336,77 @@ TEST(ProgramLayout, TheSheetTabsComeBackWhenTheFrameGrowsAgain)
     placement.length = sizeof placement;
     frame->GetWindowPlacement(&placement);
     // The user restores the main window, then drags its corner to make it small and large again.
-    frame->ShowWindow(SW_RESTORE);
+    frame->SendMessage(WM_SYSCOMMAND, SC_RESTORE);
     harness::PumpUntilIdle();
-    const CRect restored = WindowRect(*frame);
-    for (CSize size : {CSize(450, 300), CSize(restored.Width(), restored.Height())}) {
-        frame->SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        harness::PumpUntilIdle();
-    }
+    const CSize restored = WindowRect(*frame).Size();
+    DragFrameCornerTo(CSize(450, 300));
+    EXPECT_GT(before.nStripWidth, LeftSheetTabs().nStripWidth) << "the small frame squeezes the tabs";
+    DragFrameCornerTo(restored);
     frame->SetWindowPlacement(&placement);
     harness::PumpUntilIdle();
     const SheetTabs after = LeftSheetTabs();
     EXPECT_EQ(before.nStripWidth, after.nStripWidth);
     EXPECT_EQ(3, after.nWholeTabs);
     harness::SaveScreenshot(frame->m_hWnd, "sheet_tabs_after_resize");
+}
+
+TEST(ProgramLayout, TheSheetTabsComeBackWhenATiledDocumentIsMaximised)
+{
+    ASSERT_NE(nullptr, ActiveDocument());
+    const SheetTabs before = LeftSheetTabs();
+    ASSERT_EQ(3, before.nWholeTabs);
+    {
+        // Nine documents tile three by three, each a third of the frame wide.
+        NewDocumentsScope documents;
+        while (DocumentCount() < 9)
+            PostEnabledCommand(ID_FILE_NEW);
+        PostEnabledCommand(ID_WINDOW_TILE_HORZ);
+        ASSERT_FALSE(ActiveChild()->IsZoomed()) << "tiled";
+        EXPECT_GT(before.nStripWidth, LeftSheetTabs().nStripWidth) << "tiled documents squeeze the tabs";
+        // The maximise button of the document's caption.
+        ActiveChild()->PostMessage(WM_SYSCOMMAND, SC_MAXIMIZE);
+        harness::PumpUntilIdle();
+        ASSERT_TRUE(ActiveChild()->IsZoomed());
+        const SheetTabs after = LeftSheetTabs();
+        EXPECT_EQ(before.nStripWidth, after.nStripWidth);
+        EXPECT_EQ(3, after.nWholeTabs);
+    }
+    MainFrame()->MaximizeActiveChild();
+    harness::PumpUntilIdle();
+}
+
+TEST(ProgramLayout, TheSheetTabsComeBackWhenThePaneSplitterIsDraggedBack)
+{
+    ASSERT_NE(nullptr, ActiveDocument());
+    CChildFrame* child = ActiveChild();
+    const SheetTabs before = LeftSheetTabs();
+    ASSERT_EQ(3, before.nWholeTabs);
+    CPistoraSplitterWnd& splitter = child->GetSplitter();
+    int cxLeft = 0, cxMin = 0;
+    splitter.GetColumnInfo(0, cxLeft, cxMin);
+    const int y = 100;
+    int xBar = cxLeft;
+    while (xBar < cxLeft + 20 && splitter.HitTestColumnBar(CPoint(xBar, y)) != 0)
+        ++xBar;
+    ASSERT_EQ(0, splitter.HitTestColumnBar(CPoint(xBar, y))) << "the bar after the left pane";
+    // Pressed on the bar, dragged near the frame's left edge, then further right than it was.
+    auto post = [&splitter, y](UINT message, int x) {
+        ::PostMessage(splitter.m_hWnd, message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(x, y));
+        harness::PumpUntilIdle();
+    };
+    post(WM_LBUTTONDOWN, xBar);
+    post(WM_MOUSEMOVE, 40);
+    EXPECT_GT(before.nStripWidth, LeftSheetTabs().nStripWidth) << "the narrow pane squeezes the tabs";
+    post(WM_MOUSEMOVE, xBar + 100);
+    post(WM_LBUTTONUP, xBar + 100);
+    EXPECT_EQ(nullptr, ::GetCapture());
+    const SheetTabs after = LeftSheetTabs();
+    EXPECT_EQ(before.nStripWidth, after.nStripWidth);
+    EXPECT_EQ(3, after.nWholeTabs);
+    // Back as it was for the next test.
+    splitter.SetColumnInfo(0, cxLeft, cxMin);
+    splitter.RecalcLayout();
+    harness::PumpUntilIdle();
 }
 
 namespace {
