@@ -342,7 +342,8 @@ std::vector<std::pair<int, int>> CloseRowGap(const VXDockArray& arr, int nPos, B
     const int nNext = GetNextVisibleBar(arr, nPos);
     if (nNext < 0)
         return moves;
-    const int nShift = std::min<int>((bHorz ? rc.Width() : rc.Height()) - nBorderStep, start(arr[nNext]) - start(arr[nPos]));
+    const int nLength = bHorz ? rc.Width() : rc.Height();
+    const int nShift = std::min<int>(nLength - nBorderStep, start(arr[nNext]) - start(arr[nPos]));
     if (nShift <= 0)
         return moves;
     for (int i = nNext; i >= 0; i = GetNextVisibleBar(arr, i))

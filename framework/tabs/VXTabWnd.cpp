@@ -34,8 +34,9 @@ SCROLLINFO* NewBlock(UINT cbSize, UINT fMask)
 }  // namespace
 
 VXTabWnd::VXTabWnd()
-    : m_nSplitterPos(0), m_nSplitterWanted(0), m_bSplitterPlaced(FALSE), m_cyTabStrip(0), m_cxVScroll(0), m_cyHScroll(0), m_nSplitterWidth(5), m_nTrackOffset(0),
-      m_bTracking(FALSE), m_bOverSplitter(FALSE), m_bFirstSize(TRUE), m_hSplitCursor(NULL), m_nButtonStyle(0)
+    : m_nSplitterPos(0), m_nSplitterWanted(0), m_bSplitterPlaced(FALSE), m_cyTabStrip(0), m_cxVScroll(0),
+      m_cyHScroll(0), m_nSplitterWidth(5), m_nTrackOffset(0), m_bTracking(FALSE), m_bOverSplitter(FALSE),
+      m_bFirstSize(TRUE), m_hSplitCursor(NULL), m_nButtonStyle(0)
 {
 }
 
