@@ -291,6 +291,11 @@ TEST_F(FloatingBars, TheFloatingMainToolbarEnablesAndRunsTheDocumentsCommands)
         EXPECT_TRUE(IsCommandEnabled(nID)) << "the document's command " << nID << " is grey in the frame";
     ExpectEveryButtonShown(bar, "floating");
     ExpectRunThroughButton(bar, "floating");
+    // The run's dialog has gone: the bar is where it was, above the main window.
+    CFrameWnd* pFloating = FloatingFrameOf(bar);
+    ASSERT_NE(nullptr, pFloating);
+    EXPECT_TRUE(pFloating->IsWindowVisible()) << "the run hid the floating toolbar";
+    EXPECT_TRUE(IsAbove(pFloating->m_hWnd, MainFrame()->m_hWnd)) << "the run put the floating toolbar behind the frame";
 }
 
 // The chart and G-G bars floated: their buttons follow the views they work on, as docked.
