@@ -296,7 +296,8 @@ TEST(SuspensionSetup, ChangedSpringsChangeTheNextRun)
         IDOK);
     ASSERT_EQ(850.0f, doc->m_Suspension.m_Spring[LF].m_Rate);
     PostCommand(ID_SIM_RUN);
-    ASSERT_TRUE(harness::PumpUntil([&] { return doc->GetSampleCount() > 0; }, 600000));
+    const std::string noSamples = WaitForRunSamples(doc);
+    ASSERT_TRUE(noSamples.empty()) << noSamples;
     EXPECT_GT(doc->m_Results.LapSummary.lapTime, 0.0f);
     EXPECT_NE(before->m_Results.LapSummary.lapTime, doc->m_Results.LapSummary.lapTime);
     CloseDocument(doc);
