@@ -83,7 +83,7 @@ struct MDIDockingFixture : ::testing::Test {
         mainScope = std::make_unique<MainWindowScope>(frame);
         frame->SetWindowPos(nullptr, 0, 0, 800, 600, SWP_NOZORDER | SWP_NOACTIVATE);
         frame->ShowWindow(SW_SHOWNA);
-        // As in the application: the status bar first, then the dock bars, so it keeps the bottom edge.
+        // The status bar keeps the bottom edge whichever comes first: the frame lays out its own bars first.
         ASSERT_TRUE(status.Create(frame));
         ASSERT_TRUE(status.SetIndicators(kDockingIndicators, 3));
         frame->EnableDocking(CBRS_ALIGN_ANY);
