@@ -42,19 +42,23 @@ inline std::string TracksDir()
     return dir ? dir : "";
 }
 
-// Text mode unless `binary`: the document files are text files with the platform's line ends.
-inline std::string ReadAll(const std::string& path, bool binary = false)
+// What is left in an open file, which it closes.
+inline std::string ReadToEndAndClose(FILE* f)
 {
     std::string text;
-    FILE* f = std::fopen(path.c_str(), binary ? "rb" : "rt");
-    if (!f)
-        return text;
     char buffer[4096];
     size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
         text.append(buffer, n);
     std::fclose(f);
     return text;
+}
+
+// Text mode unless `binary`: the document files are text files with the platform's line ends.
+inline std::string ReadAll(const std::string& path, bool binary = false)
+{
+    FILE* f = std::fopen(path.c_str(), binary ? "rb" : "rt");
+    return f ? ReadToEndAndClose(f) : std::string();
 }
 
 inline void WriteAll(const std::string& path, const std::string& text, bool binary = false)
@@ -97,18 +101,12 @@ inline std::string WithTrackBlock(const std::string& document, const std::string
 // The track block as CTrack::Write writes it, whether or not the reader would take it back.
 inline std::string TrackBlockText(CTrack& track)
 {
-    std::string text;
     FILE* f = std::tmpfile();
     if (!f)
-        return text;
+        return std::string();
     track.Write(f);
     std::rewind(f);
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        text.append(buffer, n);
-    std::fclose(f);
-    return text;
+    return ReadToEndAndClose(f);
 }
 
 inline bool Exists(const std::string& path)
