@@ -13,6 +13,7 @@
 #include "shell/TextFileHelpers.h"
 #include "Units.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -35,20 +36,22 @@ const float kRearSlipLimitMax = 100.0f;
 const float kYawLimitMax = kPi;  // rad
 const float kReservedValueMax = 1.0e6f;
 
-// What follows the run options' block in the file: the sections that other parts of the program keep
-// there ("[Contest]", say), from the first line that opens a section to the end. Empty without any.
-std::string SectionsAfterBlock(const std::string& text)
+// What follows the run options' block in the file, as other parts of the program or the user keep it there
+// ("[Contest]", say): all after the block's `blockLines` lines, or from the first line that opens a section
+// ('[' after blanks) where that comes sooner, as in a file whose block is shorter.
+std::string TextAfterBlock(const std::string& text, size_t blockLines)
 {
-    for (size_t line = 0; line < text.size();) {
+    size_t line = 0;
+    for (size_t index = 0; index < blockLines && line < text.size(); ++index) {
         const size_t first = text.find_first_not_of(" \t", line);
         if (first != std::string::npos && text[first] == '[')
-            return text.substr(line);
+            break;
         const size_t end = text.find('\n', line);
         if (end == std::string::npos)
-            break;
+            return std::string();
         line = end + 1;
     }
-    return std::string();
+    return text.substr(line);
 }
 
 }  // namespace
@@ -277,8 +280,9 @@ BOOL CCorvaneDoc::SaveRunOptions()
         ShowError(kErrorIniUnreadable);
         return FALSE;
     }
+    const std::string block = std::string(FormatRunOptions()) + std::string(FormatRunThreads());
     const std::string text =
-        std::string(FormatRunOptions()) + std::string(FormatRunThreads()) + SectionsAfterBlock(ini.text);
+        block + TextAfterBlock(ini.text, static_cast<size_t>(std::count(block.begin(), block.end(), '\n')));
     // A single-byte file is written in text mode, with the platform's line ends, as the program writes its
     // files; UTF-16 is stored as it was, line ends included.
     std::string bytes = text;

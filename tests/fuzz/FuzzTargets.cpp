@@ -12,11 +12,13 @@
 #include "shell/ByteOrderMark.h"
 #include "shell/Utf16Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -382,26 +384,34 @@ std::vector<std::string> RunOptionSeeds(const std::string& workDir)
             kUtf8Mark + kUtf8Mark + block + kUtf8Mark + kIniSections, Utf16WithMark(block + kIniSections, false)};
 }
 
-// The text from the first line that opens a section ('[' after blanks) to the end; a byte-order mark
-// before the first line is not part of it.
-std::string SectionsOf(const std::string& marked)
+// The lines of the text after its first `blockLines` lines, from the first line that opens a section ('['
+// after blanks) where that comes sooner; a byte-order mark before the first line is not part of them.
+std::string AfterBlockOf(const std::string& marked, size_t blockLines)
 {
     const bool hasMark = marked.compare(0, kUtf8Mark.size(), kUtf8Mark) == 0;
     const std::string text = hasMark ? marked.substr(kUtf8Mark.size()) : marked;
-    for (size_t line = 0; line < text.size();) {
-        const size_t first = text.find_first_not_of(" \t", line);
-        if (first != std::string::npos && text[first] == '[')
-            return text.substr(line);
-        const size_t end = text.find('\n', line);
-        if (end == std::string::npos)
-            break;
-        line = end + 1;
+    std::vector<std::string> lines;
+    for (size_t from = 0; from < text.size();) {
+        const size_t end = text.find('\n', from);
+        lines.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end + 1 - from));
+        from = end == std::string::npos ? text.size() : end + 1;
     }
-    return "";
+    size_t keepFrom = std::min(blockLines, lines.size());
+    for (size_t i = 0; i < keepFrom; ++i) {
+        const size_t first = lines[i].find_first_not_of(" \t");
+        if (first != std::string::npos && lines[i][first] == '[') {
+            keepFrom = i;
+            break;
+        }
+    }
+    std::string kept;
+    for (size_t i = keepFrom; i < lines.size(); ++i)
+        kept += lines[i];
+    return kept;
 }
 
-// Saving the options over the input as Corvane.ini rewrites the block and the thread count and keeps the
-// sections after them, in the form the file was stored in (UTF-16 stays UTF-16); a file that cannot be read
+// Saving the options over the input as Corvane.ini rewrites the block and the thread count and keeps all
+// after them (the sections, and lines added by hand), in the form the file was stored in (UTF-16 stays UTF-16); a file that cannot be read
 // as text is not saved over.
 std::string CheckIniSave(const std::string& input, const std::string& workDir)
 {
@@ -434,7 +444,7 @@ std::string CheckIniSave(const std::string& input, const std::string& workDir)
         doc->WriteRunThreads(f);
     });
     // A single-byte file gets the program's own line ends; UTF-16 keeps those it had.
-    std::string expected = block + SectionsOf(before.text);
+    std::string expected = block + AfterBlockOf(before.text, std::count(block.begin(), block.end(), '\n'));
     std::string stored;
     if (before.form != TextFileForm::kSingleByte && EncodeTextFile(expected, before.form, before.crlf, &stored))
         expected = stored;

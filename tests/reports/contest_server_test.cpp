@@ -130,6 +130,40 @@ TEST_F(ContestServerTest, SavingTheRunOptionsKeepsTheSection)
     EXPECT_NE(std::string::npos, text.find("[Contest]"));
 }
 
+// Lines a user added after the block, before the first section or in place of one, are not the program's
+// to drop: a save rewrites the block and the thread count and keeps all that follows them.
+TEST_F(ContestServerTest, SavingTheRunOptionsKeepsLinesAddedAfterTheBlock)
+{
+    struct Case {
+        const char* name;
+        std::string after;  // what follows the block and its thread count
+    } cases[] = {
+        {"a note before the section", "; the club's account\n[Contest]\nhost=h\nuser=u\npassword=p\n"},
+        {"a blank line before the section", "\n[Contest]\nhost=h\nuser=u\npassword=p\n"},
+        {"notes and no section", "kept 1\nkept 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll(m_Ini, std::string(kRunOptions) + "3\n" + c.after);
+        CCorvaneDoc::SetStartupDirectory(m_Folder.c_str());
+        CCorvaneDoc doc;
+        doc.LoadRunOptions();
+        EXPECT_EQ(3, doc.m_RunThreads);
+        doc.m_YawTolerance = 0.5f;
+        for (int save = 0; save < 2; ++save) {
+            ASSERT_TRUE(doc.SaveRunOptions());
+            const std::string text = ReadAll(m_Ini);
+            ASSERT_GE(text.size(), c.after.size());
+            EXPECT_EQ(c.after, text.substr(text.size() - c.after.size())) << text;
+            EXPECT_EQ(text.find(c.after), text.rfind(c.after)) << "kept once";
+        }
+        CCorvaneDoc reread;
+        reread.LoadRunOptions();
+        EXPECT_FLOAT_EQ(0.5f, reread.m_YawTolerance);
+        EXPECT_EQ(3, reread.m_RunThreads);
+    }
+}
+
 // Corvane.ini saved by an editor as UTF-8 starts with a byte-order mark: before the run options, or before
 // "[Contest]" when it holds no options. The options and the section are read as without the mark, and
 // saving the run options keeps both and writes no mark.
