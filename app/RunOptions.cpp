@@ -1,7 +1,8 @@
 // The document's run options: defaults, their 13-line text block (the last block of the document file
 // and the head of Corvane.ini), the run's thread count on the line after it in Corvane.ini, and
-// Corvane.ini in the start-up directory, whose sections after the block belong to others and are kept
-// when the options are saved, in the form the file was stored in (UTF-16 stays UTF-16).
+// Corvane.ini in the start-up directory, where all after the block and its thread count (the sections of
+// others, lines added by hand) is kept when the options are saved, in the form the file was stored in
+// (UTF-16 stays UTF-16).
 #include "CorvaneDoc.h"
 
 #include "FileReplace.h"

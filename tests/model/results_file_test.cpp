@@ -4,6 +4,7 @@
 #include "ResultsFile.h"
 
 #include "FileReplace.h"
+#include "WholeFile.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 #endif
 
 namespace {
+
+using whole_file::FileExists;
 
 typedef std::vector<unsigned char> Bytes;
 
@@ -44,14 +47,6 @@ Bytes ReadBytes(const std::string& path)
         bytes.insert(bytes.end(), buffer, buffer + n);
     std::fclose(f);
     return bytes;
-}
-
-bool FileExists(const std::string& path)
-{
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (f)
-        std::fclose(f);
-    return f != nullptr;
 }
 
 // Results of a lap of `samples` samples in which every value is distinct, with summary, gear times,

@@ -5,6 +5,7 @@
 
 #include "FileReplace.h"
 #include "TrackLimitCases.h"
+#include "WholeFile.h"
 #include "shell/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
@@ -16,39 +17,9 @@
 namespace {
 
 using namespace track_limits;
+using namespace whole_file;
 
 std::string LimitPath(const std::string& name) { return std::string(testing::TempDir()) + "corvane_limits_" + name; }
-
-void WriteBytes(const std::string& path, const std::string& contents)
-{
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(nullptr, f);
-    std::fwrite(contents.data(), 1, contents.size(), f);
-    std::fclose(f);
-}
-
-bool Exists(const std::string& path)
-{
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (f)
-        std::fclose(f);
-    return f != nullptr;
-}
-
-// In text mode: the writer's line ends as "\n".
-std::string ReadBytes(const std::string& path)
-{
-    FILE* f = std::fopen(path.c_str(), "rt");
-    if (!f)
-        return "<missing>";
-    std::string contents;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        contents.append(buffer, n);
-    std::fclose(f);
-    return contents;
-}
 
 }  // namespace
 
@@ -62,16 +33,17 @@ TEST(TrackFileLimits, ReaderCheckAndWriterAgreeOnEveryTrackNearALimit)
         std::string what;
         MakeLimitCase(index, *track, what);
         SCOPED_TRACE(what);
-        if (index / kCasesPerKind == LIMIT_DIVISIONS)
+        if (index / kCasesPerKind == LIMIT_DIVISIONS) {
             EXPECT_TRUE(track->m_NumDivisions >= kTrackMaxDivisions - 1 || track->m_NumDivisions == 0)
                 << track->m_NumDivisions << " divisions: not at the limit";
+        }
         const ErrorCode verdict = track->CheckTrackData();
         EXPECT_TRUE(verdict == 0 || verdict == kErrorTrackData) << verdict;
         (verdict == 0 ? passed : refused) += 1;
 
         // A file typed to nine digits holds the track's very floats: the reader takes it when the check
         // passes the track, and refuses it otherwise.
-        WriteBytes(typedPath, TextWithFloats(*track, "%.9g"));
+        WriteWholeFile(typedPath, TextWithFloats(*track, "%.9g"));
         typed->Reset();
         const ErrorCode read = typed->ReadFile(typedPath.c_str());
         EXPECT_EQ(verdict == 0, read == 0) << "the reader gave " << read;
@@ -79,18 +51,18 @@ TEST(TrackFileLimits, ReaderCheckAndWriterAgreeOnEveryTrackNearALimit)
         // What six decimals would have made of a loop at the division limit: one the reader may refuse
         // though the check passes it.
         if (verdict == 0 && index / kCasesPerKind == LIMIT_DIVISIONS) {
-            WriteBytes(typedPath, TextWithFloats(*track, "%f"));
+            WriteWholeFile(typedPath, TextWithFloats(*track, "%f"));
             back->Reset();
             sixDecimalsRefuse += back->ReadFile(typedPath.c_str()) != 0;
         }
 
         // The writer refuses what the check refuses, and leaves the old file; what it writes reads back
         // as the same floats and the same loop.
-        WriteBytes(oldPath, "old contents\n");
+        WriteWholeFile(oldPath, "old contents\n");
         EXPECT_EQ(verdict, track->WriteFile(oldPath.c_str()));
-        EXPECT_FALSE(Exists(std::string(TemporaryPathFor(oldPath.c_str())))) << "a temporary file stayed";
+        EXPECT_FALSE(FileExists(std::string(TemporaryPathFor(oldPath.c_str())))) << "a temporary file stayed";
         if (verdict != 0) {
-            EXPECT_EQ("old contents\n", ReadBytes(oldPath));
+            EXPECT_EQ("old contents\n", ReadWholeFile(oldPath));
             continue;
         }
         back->Reset();
@@ -129,7 +101,7 @@ TEST(TrackFileLimits, SixDecimalsStayWhereTheyHoldTheFloat)
     track->Refresh();
     const std::string path = LimitPath("six.tk"), again = LimitPath("six_again.tk");
     const std::string six = TextWithFloats(*track, "%f");
-    WriteBytes(path, six);
+    WriteWholeFile(path, six);
     ASSERT_EQ(0, back->ReadFile(path.c_str()));
     back->SetName("Limit");
     back->SetDescription("A track at a limit");
@@ -140,7 +112,7 @@ TEST(TrackFileLimits, SixDecimalsStayWhereTheyHoldTheFloat)
     back->m_MaxY = track->m_MaxY;
     back->m_Length = track->m_Length;
     ASSERT_EQ(0, back->WriteFile(again.c_str()));
-    EXPECT_EQ(six, ReadBytes(again));
+    EXPECT_EQ(six, ReadWholeFile(again));
     EXPECT_TRUE(boxes.Boxes().empty());
     std::remove(path.c_str());
     std::remove(again.c_str());

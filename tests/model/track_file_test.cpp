@@ -4,6 +4,7 @@
 
 #include "FileReplace.h"
 #include "TrackFixtures.h"
+#include "WholeFile.h"
 #include "Units.h"
 #include "shell/MessageBoxRecorder.h"
 
@@ -26,30 +27,9 @@
 namespace {
 
 using namespace track_fixtures;
+using namespace whole_file;
 
 std::string TrackTempPath(const std::string& name) { return std::string(testing::TempDir()) + "corvane_track_" + name; }
-
-void WriteWholeFile(const std::string& path, const std::string& contents)
-{
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(nullptr, f);
-    std::fwrite(contents.data(), 1, contents.size(), f);
-    std::fclose(f);
-}
-
-std::string ReadWholeFile(const std::string& path)
-{
-    FILE* f = std::fopen(path.c_str(), "rt");
-    if (!f)
-        return "<missing>";
-    std::string contents;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        contents.append(buffer, n);
-    std::fclose(f);
-    return contents;
-}
 
 bool MakeTestDirectory(const std::string& path)
 {
@@ -61,14 +41,6 @@ bool MakeTestDirectory(const std::string& path)
 }
 
 void RemoveTestDirectory(const std::string& path) { rmdir(path.c_str()); }
-
-bool TrackFileExists(const std::string& path)
-{
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (f)
-        std::fclose(f);
-    return f != nullptr;
-}
 
 // The text of a track as Write gives it.
 std::string TextOf(CTrack& track)
@@ -195,7 +167,7 @@ TEST(TrackFile, CircleRoundTripsAndRebuildsItsDivisions)
     ASSERT_EQ(0, track->WriteFile(path.c_str()));
     EXPECT_EQ(track->m_Length, track->m_LengthInFile);
     EXPECT_EQ(11 + 4 * 7 + 2, CountLines(ReadWholeFile(path)));
-    EXPECT_FALSE(TrackFileExists(path + ".tmp"));
+    EXPECT_FALSE(FileExists(path + ".tmp"));
 
     auto back = NewTrack();
     ASSERT_EQ(0, back->ReadFile(path.c_str()));
@@ -427,7 +399,7 @@ TEST(TrackFile, WriteReplacesAnExistingFile)
     auto track = KnownTrack();
     ASSERT_EQ(0, track->WriteFile(path.c_str()));
     EXPECT_EQ(0u, ReadWholeFile(path).find("405\nStadium\nTwo straights\n4\n"));
-    EXPECT_FALSE(TrackFileExists(path + ".tmp"));
+    EXPECT_FALSE(FileExists(path + ".tmp"));
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -486,11 +458,11 @@ TEST(TrackFile, TheWriterRefusesWhatTheReaderRefusesAndLeavesNoFile)
             EXPECT_EQ(text, ReadWholeFile(fresh));
             EXPECT_EQ(text, ReadWholeFile(old));
         } else {
-            EXPECT_FALSE(TrackFileExists(fresh));
+            EXPECT_FALSE(FileExists(fresh));
             EXPECT_EQ("old contents\n", ReadWholeFile(old));
         }
-        EXPECT_FALSE(TrackFileExists(std::string(TemporaryPathFor(fresh.c_str()))));
-        EXPECT_FALSE(TrackFileExists(std::string(TemporaryPathFor(old.c_str()))));
+        EXPECT_FALSE(FileExists(std::string(TemporaryPathFor(fresh.c_str()))));
+        EXPECT_FALSE(FileExists(std::string(TemporaryPathFor(old.c_str()))));
         EXPECT_TRUE(boxes.Boxes().empty());
     }
 }
