@@ -155,6 +155,7 @@ BOOL CSuspSetupDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 void CSuspSetupDlg::EditInDialog(int list)
 {
     const SuspChoice choice = GetSuspChoice(list);
+    CSuspension before = m_Susp;
     if (choice.component == SUSP_ROLLBAR) {
         CRollbarSetupDlg dialog(&m_Susp, choice.place, this);
         if (dialog.DoModal() != IDOK)
@@ -166,9 +167,13 @@ void CSuspSetupDlg::EditInDialog(int list)
         if (sheet.DoModal() != IDOK && !sheet.HasApplied())
             return;
     }
-    const int custom = GetCustomRow(choice.component);
-    PresetIndexOf(m_Susp, choice) = custom;
-    m_Combos[list]->SetCurSel(custom);
+    // The sheet writes all four pages of its corner, so the component changed need not be the one clicked.
+    RecordEditedAsCustom(m_Susp, before, list);
+    for (int other = 0; other < kSuspListCount; ++other) {
+        const SuspChoice shown = GetSuspChoice(other);
+        if (other == list || PresetIndexOf(m_Susp, shown) != PresetIndexOf(before, shown))
+            m_Combos[other]->SetCurSel(PresetIndexOf(m_Susp, shown));
+    }
     if (choice.component != SUSP_ROLLBAR)
         PlotCorner(choice.place);
     UpdateReadouts();

@@ -51,7 +51,7 @@ protected:
     void CreateCharts();
     void PlotCorner(int corner);
     // The list's component edited in its own dialog; after its OK, or a Cancel that follows an Apply of the
-    // corner's sheet, the list shows "Custom".
+    // corner's sheet, the list shows "Custom", and so does every other list whose component the editor changed.
     void EditInDialog(int list);
     afx_msg void OnListChanged(UINT id);
     afx_msg void OnListFocus(UINT id);

@@ -35,6 +35,16 @@ int& PresetIndexOf(CSuspension& suspension, SuspChoice choice);
 // Applies a catalogue row that is not "Custom" with the component's applier.
 void ApplyCatalogRow(CSuspension& suspension, SuspChoice choice, int row);
 
+// True when the component at the choice's corner (or axle) differs between the two suspensions in what it
+// does: a catalogue row no longer describes a component that changed. A spring is its type and rate; a
+// geometry includes the corner tire's toe and camber, and a typed motion ratio only while its "Custom" box is
+// ticked (while the box is clear the ratio only follows the mounting); a tire includes the corner's brake.
+bool ComponentDiffers(const CSuspension& a, const CSuspension& b, SuspChoice choice);
+// After an editor that was opened from the list wrote into the working copy (its OK, or an Apply before its
+// Cancel): that list's row becomes "Custom", and so does the row of every other list whose component the
+// editor changed, whichever page it was changed on.
+void RecordEditedAsCustom(CSuspension& edited, const CSuspension& before, int list);
+
 // The brake bias, percent to the front, and the vertical slider: 80 % sits at the top (position 20),
 // 20 % at the bottom (position 80). A bias is cut to a whole number on the slider.
 const int kBiasMinPercent = 20;

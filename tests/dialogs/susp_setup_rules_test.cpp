@@ -83,6 +83,77 @@ TEST(SuspSetupRules, ACatalogRowChangesOnlyItsComponentAndRecordsTheRow)
     EXPECT_EQ(9, susp.m_RollbarPreset[REAR]);
 }
 
+// Each change to the right rear names the one list whose catalogue row no longer describes it.
+TEST(SuspSetupRules, AChangeMakesOnlyItsOwnComponentDifferFromItsCatalogRow)
+{
+    struct Case {
+        const char* name;
+        void (*change)(CSuspension&);
+        int list;  // -1: no list differs
+    };
+    const Case cases[] = {
+        {"spring rate", [](CSuspension& s) { s.m_Spring[RR].m_Rate = 400.0f; }, GetSuspList(SUSP_SPRING, RR)},
+        {"spring type", [](CSuspension& s) { s.m_Spring[RR].m_Type = 1; }, GetSuspList(SUSP_SPRING, RR)},
+        {"coils of a spring whose rate is typed", [](CSuspension& s) { s.m_Spring[RR].m_Coils += 1.0f; }, -1},
+        {"rebound slope", [](CSuspension& s) { s.m_Damper[RR].m_ReboundSlope += 5.0f; },
+         GetSuspList(SUSP_DAMPER, RR)},
+        {"spring D2", [](CSuspension& s) { s.m_Geometry[RR].m_SpringD2 = 6.0f; }, GetSuspList(SUSP_GEOMETRY, RR)},
+        {"maximum travel", [](CSuspension& s) { s.m_Geometry[RR].m_MaxTravel = 10.0f; },
+         GetSuspList(SUSP_GEOMETRY, RR)},
+        {"typed motion ratio with its box clear", [](CSuspension& s) { s.m_Geometry[RR].m_SpringMotionRatio = 0.5f; },
+         -1},
+        {"typed motion ratio with its box ticked",
+         [](CSuspension& s) {
+             s.m_Geometry[RR].m_DamperCustom = 1;
+             s.m_Geometry[RR].m_DamperMotionRatio = 0.5f;
+         },
+         GetSuspList(SUSP_GEOMETRY, RR)},
+        {"static toe", [](CSuspension& s) { s.m_Tires[RR].m_StaticToe = 1.0f; }, GetSuspList(SUSP_GEOMETRY, RR)},
+        {"static camber", [](CSuspension& s) { s.m_Tires[RR].m_StaticCamber = -1.0f; },
+         GetSuspList(SUSP_GEOMETRY, RR)},
+        {"lateral grip", [](CSuspension& s) { s.m_Tires[RR].m_LatPeak = 1.2f; }, GetSuspList(SUSP_TIRE, RR)},
+        {"brake friction", [](CSuspension& s) { s.m_Brake[RR].m_Friction = 0.5f; }, GetSuspList(SUSP_TIRE, RR)},
+        {"bar arm", [](CSuspension& s) { s.m_Rollbar[REAR].m_ArmLength = 4.0f; }, GetSuspList(SUSP_ROLLBAR, REAR)},
+    };
+    CSuspension catalogue;
+    for (int list = 0; list < kSuspListCount; ++list)
+        ApplyCatalogRow(catalogue, GetSuspChoice(list), 4);
+    // A typed ratio stored for another mounting, as a catalogue geometry leaves it.
+    catalogue.m_Geometry[RR].m_SpringMotionRatio = 0.916667f;
+    for (const Case& c : cases) {
+        CSuspension changed = catalogue;
+        c.change(changed);
+        for (int list = 0; list < kSuspListCount; ++list)
+            EXPECT_EQ(list == c.list, ComponentDiffers(catalogue, changed, GetSuspChoice(list)))
+                << c.name << ", list " << list;
+    }
+}
+
+// The list the editor was opened from turns to "Custom" even when nothing changed; every other list only when
+// the editor changed its component.
+TEST(SuspSetupRules, AnEditorTurnsItsOwnListAndEveryComponentItChangedToCustom)
+{
+    CSuspension before;
+    for (int list = 0; list < kSuspListCount; ++list)
+        ApplyCatalogRow(before, GetSuspChoice(list), 4);
+    const int geometryRR = GetSuspList(SUSP_GEOMETRY, RR);
+    const int springRR = GetSuspList(SUSP_SPRING, RR);
+
+    CSuspension unchanged = before;
+    RecordEditedAsCustom(unchanged, before, geometryRR);
+    CSuspension springChanged = before;
+    springChanged.m_Spring[RR].m_Rate = 400.0f;
+    RecordEditedAsCustom(springChanged, before, geometryRR);
+    for (int list = 0; list < kSuspListCount; ++list) {
+        const SuspChoice choice = GetSuspChoice(list);
+        const int custom = GetCustomRow(choice.component);
+        EXPECT_EQ(list == geometryRR ? custom : 4, PresetIndexOf(unchanged, choice)) << "list " << list;
+        EXPECT_EQ(list == geometryRR || list == springRR ? custom : 4, PresetIndexOf(springChanged, choice))
+            << "list " << list;
+    }
+    EXPECT_EQ(400.0f, springChanged.m_Spring[RR].m_Rate);
+}
+
 TEST(SuspSetupRules, TheSliderPutsEightyPercentAtTheTopAndCutsTheBiasToAWholeNumber)
 {
     EXPECT_EQ(20, BiasToSliderPosition(80.0f));

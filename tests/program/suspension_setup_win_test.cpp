@@ -3,8 +3,9 @@
 // component; each Calc button opens the corner's sheet on its page (or the bar's dialog); only OK changes
 // the document, never a cancelled setup, also after a warning or a Calc editor's OK; the changed springs
 // change the next run; the corners' wheel rates follow each spring, damper and geometry chosen at once; a
-// spring applied in the corner's sheet turns its list to "Custom" whichever button then closes the sheet; and
-// the geometry page opens with the motion ratio of its mounting while "Custom" is clear.
+// spring applied in the corner's sheet turns its list to "Custom" whichever button then closes the sheet; the
+// geometry page opens with the motion ratio of its mounting while "Custom" is clear; and every component the
+// sheet applied turns to "Custom", whichever page the sheet opened on.
 #include "ProgramDriver.h"
 
 #include "Catalogues.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -461,6 +463,132 @@ TEST(SuspensionSetup, TheGeometryPageOpensWithTheMotionRatioOfTheMounting)
         EXPECT_EQ(rate, rateAtOpen) << name;
         EXPECT_EQ(ratio, ratioTicked) << name;
         EXPECT_EQ(rate, rateTicked) << name;
+        CloseDocument(doc);
+    }
+}
+
+namespace {
+
+// One field typed on a page of the corner's sheet, then left for the next control (as Tab does).
+struct SheetEdit {
+    int page;  // SuspPage
+    int field;
+    const char* text;
+    int next;
+};
+
+// The corner's lists as the setup dialog shows them: spring, damper, geometry, tire.
+struct CornerLists {
+    std::string text[SUSP_ROLLBAR];
+    int row[SUSP_ROLLBAR];
+};
+
+CornerLists ListsShown(HWND dlg, int corner)
+{
+    CornerLists lists;
+    for (int component = 0; component < SUSP_ROLLBAR; ++component) {
+        const int list = GetSuspList(component, corner);
+        lists.text[component] = dialogs_test::ItemText(dlg, IDC_SUSP_FIRST_LIST + list);
+        lists.row[component] = SelectedRow(dlg, list);
+    }
+    return lists;
+}
+
+const char* const kComponentNames[SUSP_ROLLBAR] = {"spring", "damper", "geometry", "tire"};
+
+}  // namespace
+
+// Whatever page the corner's sheet opened on, every component whose values it applied (by Apply or OK) no longer
+// matches its catalogue row, and its list turns to "Custom"; a component edited back to its own values, or
+// never applied, keeps its row. The supra's right rear has the "300lb" spring and a 1.0 geometry with D2 12.
+TEST(SuspensionSetup, EveryComponentTheSheetAppliedTurnsToCustomWhicheverPageItOpenedOn)
+{
+    struct Case {
+        const char* name;
+        int corner;
+        int calc;  // the component whose Calc button opens the sheet
+        std::vector<SheetEdit> edits;
+        bool apply;
+        int close;
+        int custom;  // the components whose list then shows "Custom", one bit each
+    };
+    const int spring = 1 << SUSP_SPRING, damper = 1 << SUSP_DAMPER, geometry = 1 << SUSP_GEOMETRY,
+              tire = 1 << SUSP_TIRE;
+    const SheetEdit d2To6 = {SUSP_PAGE_GEOMETRY, IDC_GEOM_SPRING_D2, "6", IDC_GEOM_SPRING_RATIO};
+    const SheetEdit d2To12 = {SUSP_PAGE_GEOMETRY, IDC_GEOM_SPRING_D2, "12", IDC_GEOM_SPRING_RATIO};
+    const SheetEdit rate400 = {SUSP_PAGE_SPRING, IDC_SPRING_RATE, "400", IDC_SUSP_COPY_FROM};
+    const SheetEdit bump350 = {SUSP_PAGE_DAMPER, IDC_DAMPER_BUMP_FORCE, "350", IDC_DAMPER_BUMP_VELOCITY};
+    const SheetEdit travel10 = {SUSP_PAGE_GEOMETRY, IDC_GEOM_MAX_TRAVEL, "10", IDC_GEOM_SPRING_D1};
+    const SheetEdit grip12 = {SUSP_PAGE_TIRE, IDC_TIRE_LAT_PEAK, "1.2", IDC_TIRE_LON_PEAK};
+    const Case cases[] = {
+        {"D2 6 and back to 12, spring 400, Apply, Cancel", RR, SUSP_GEOMETRY, {d2To6, d2To12, rate400}, true, IDCANCEL,
+         spring | geometry},
+        {"D2 6 and back to 12, spring 400, OK", RR, SUSP_GEOMETRY, {d2To6, d2To12, rate400}, false, IDOK,
+         spring | geometry},
+        {"D2 6 and back to 12 only, Apply, Cancel", RR, SUSP_GEOMETRY, {d2To6, d2To12}, true, IDCANCEL, geometry},
+        {"spring's sheet, bump force, Apply, Cancel", LF, SUSP_SPRING, {bump350}, true, IDCANCEL, spring | damper},
+        {"tire's sheet, maximum travel, OK", RF, SUSP_TIRE, {travel10}, false, IDOK, geometry | tire},
+        {"damper's sheet, lateral grip, Apply, Cancel", LR, SUSP_DAMPER, {grip12}, true, IDCANCEL, damper | tire},
+        {"geometry's sheet, spring 400, Cancel", LR, SUSP_GEOMETRY, {rate400}, false, IDCANCEL, 0},
+    };
+    NewDocumentsScope scope;
+    for (const Case& c : cases) {
+        CCorvaneDoc* doc = OpenFixtureOnSheet("supra97_watkinsglen.cvn");
+        ASSERT_NE(nullptr, doc);
+        CSuspension opened = doc->m_Suspension;
+        ASSERT_EQ(RowNamed(SUSP_SPRING, "300lb"), opened.m_SpringPreset[RR]);
+        ASSERT_EQ(12.0f, opened.m_Geometry[RR].m_SpringD2);
+        ASSERT_EQ(0, opened.m_Spring[c.corner].m_Type);
+        CornerLists shown[NUM_CORNERS];
+        std::string rateShown;
+        MessageBoxRecorder boxes(IDOK);
+        harness::WhenModal([&](HWND dlg) { PostClick(dlg, GetSuspCalcButtonId(GetSuspList(c.calc, c.corner))); },
+                           kSetupCaption);
+        harness::WhenModal(
+            [&](HWND sheet) {
+                for (const SheetEdit& edit : c.edits) {
+                    ::SendMessage(sheet, PSM_SETCURSEL, static_cast<WPARAM>(edit.page), 0);
+                    harness::PumpUntilIdle();
+                    HWND page = dialogs_test::CurrentPage(sheet);
+                    dialogs_test::TypeInto(page, edit.field, edit.text);
+                    dialogs_test::LeaveField(page, edit.next);
+                }
+                if (c.apply)
+                    dialogs_test::Click(sheet, ID_APPLY_NOW);
+                harness::ClickButton(sheet, c.close);
+            },
+            kSetupCaption);
+        SetupThroughCommand(
+            ID_SUSPENSION_SETUP,
+            [&](HWND dlg) {
+                for (int corner = 0; corner < NUM_CORNERS; ++corner)
+                    shown[corner] = ListsShown(dlg, corner);
+                rateShown = dialogs_test::ItemText(dlg, IDC_SUSP_WHEEL_RATE_LF + c.corner);
+            },
+            IDOK);
+        CSuspension kept = doc->m_Suspension;
+        for (int corner = 0; corner < NUM_CORNERS; ++corner) {
+            for (int component = 0; component < SUSP_ROLLBAR; ++component) {
+                const bool custom = corner == c.corner && (c.custom & 1 << component) != 0;
+                const int row = custom ? GetCustomRow(component) : PresetIndexOf(opened, {component, corner});
+                const std::string where =
+                    std::string(c.name) + ": " + kComponentNames[component] + " of corner " + std::to_string(corner);
+                EXPECT_EQ(GetCatalogRowName(component, row), shown[corner].text[component]) << where;
+                EXPECT_EQ(row, shown[corner].row[component]) << where;
+                // The setup's OK takes the row its list shows into the document.
+                EXPECT_EQ(row, PresetIndexOf(kept, {component, corner})) << where;
+            }
+        }
+        EXPECT_EQ(FormatWheelRateLabel(kept.GetWheelRate(c.corner)), rateShown) << c.name;
+        const bool rateTyped = std::any_of(c.edits.begin(), c.edits.end(), [](const SheetEdit& edit) {
+            return edit.page == SUSP_PAGE_SPRING && edit.field == IDC_SPRING_RATE;
+        });
+        if (rateTyped && (c.apply || c.close == IDOK)) {
+            EXPECT_EQ(400.0f, kept.m_Spring[c.corner].m_Rate) << c.name;
+            EXPECT_EQ("Wheel Rate: 400.0 lbs", rateShown) << c.name;
+        } else {
+            EXPECT_EQ(opened.m_Spring[c.corner].m_Rate, kept.m_Spring[c.corner].m_Rate) << c.name;
+        }
         CloseDocument(doc);
     }
 }
