@@ -27,57 +27,44 @@ std::string Format(const char* format, float a, float b = 0.0f)
 
 void CheckRow(int component, int row) { FAIL_IF(row < 0 || row >= GetCatalogSize(component)); }
 
-bool SpringDiffers(const CSpring& a, const CSpring& b)
+// What a component does, value for value; a catalogue row sets (some of) these.
+auto SpringValues(const CSpring& s) { return std::tie(s.m_Type, s.m_Rate); }
+
+auto DamperValues(const CDamper& d)
 {
-    return std::tie(a.m_Type, a.m_Rate) != std::tie(b.m_Type, b.m_Rate);
+    return std::tie(d.m_BumpForce, d.m_BumpVelocity, d.m_BumpSlope, d.m_ReboundForce, d.m_ReboundVelocity,
+                    d.m_ReboundSlope);
 }
 
-bool DamperDiffers(const CDamper& a, const CDamper& b)
+// The mountings, the travel and the tire's toe and camber; the typed ratios apart (below).
+auto GeometryValues(const CSuspension& s, int corner)
 {
-    return std::tie(a.m_BumpForce, a.m_BumpVelocity, a.m_BumpSlope, a.m_ReboundForce, a.m_ReboundVelocity,
-                    a.m_ReboundSlope) != std::tie(b.m_BumpForce, b.m_BumpVelocity, b.m_BumpSlope, b.m_ReboundForce,
-                                                  b.m_ReboundVelocity, b.m_ReboundSlope);
+    const CGeometry& g = s.m_Geometry[corner];
+    const CTire& t = s.m_Tires[corner];
+    return std::tie(g.m_MaxTravel, g.m_SpringD1, g.m_SpringD2, g.m_SpringBellcrank, g.m_SpringCustom, g.m_DamperD1,
+                    g.m_DamperD2, g.m_DamperBellcrank, g.m_DamperCustom, t.m_StaticToe, t.m_StaticCamber);
 }
 
-// The typed ratio counts only while the mounting uses it.
-bool TypedRatioDiffers(int customA, float ratioA, int customB, float ratioB)
+// A typed motion ratio counts only while its box is ticked: while it is clear the ratio follows the mounting.
+bool TypedRatiosDiffer(const CGeometry& a, const CGeometry& b)
 {
-    return customA != customB || (customA && ratioA != ratioB);
-}
-
-bool GeometryDiffers(const CSuspension& a, const CSuspension& b, int corner)
-{
-    const CGeometry& ga = a.m_Geometry[corner];
-    const CGeometry& gb = b.m_Geometry[corner];
-    const CTire& ta = a.m_Tires[corner];
-    const CTire& tb = b.m_Tires[corner];
-    return std::tie(ga.m_MaxTravel, ga.m_SpringD1, ga.m_SpringD2, ga.m_SpringBellcrank, ga.m_DamperD1, ga.m_DamperD2,
-                    ga.m_DamperBellcrank, ta.m_StaticToe, ta.m_StaticCamber) !=
-               std::tie(gb.m_MaxTravel, gb.m_SpringD1, gb.m_SpringD2, gb.m_SpringBellcrank, gb.m_DamperD1,
-                        gb.m_DamperD2, gb.m_DamperBellcrank, tb.m_StaticToe, tb.m_StaticCamber) ||
-           TypedRatioDiffers(ga.m_SpringCustom, ga.m_SpringMotionRatio, gb.m_SpringCustom, gb.m_SpringMotionRatio) ||
-           TypedRatioDiffers(ga.m_DamperCustom, ga.m_DamperMotionRatio, gb.m_DamperCustom, gb.m_DamperMotionRatio);
+    return (a.m_SpringCustom && b.m_SpringCustom && a.m_SpringMotionRatio != b.m_SpringMotionRatio) ||
+           (a.m_DamperCustom && b.m_DamperCustom && a.m_DamperMotionRatio != b.m_DamperMotionRatio);
 }
 
 // Every tire parameter but toe and camber (the geometry's), and the brake.
-bool TireDiffers(const CSuspension& a, const CSuspension& b, int corner)
+auto TireValues(const CSuspension& s, int corner)
 {
-    const CTire& ta = a.m_Tires[corner];
-    const CTire& tb = b.m_Tires[corner];
-    const CBrake& ba = a.m_Brake[corner];
-    const CBrake& bb = b.m_Brake[corner];
-    return std::tie(ta.m_LatPeak, ta.m_LonPeak, ta.m_LatSlope, ta.m_LonSlope, ta.m_Shape, ta.m_Stiffness,
-                    ta.m_Curvature, ta.m_CamberSlope, ta.m_SpringRate, ta.m_Diameter, ta.m_Width, ta.m_Pressure,
-                    ta.m_PeakFactor, ta.m_GrowthPerRpm, ba.m_Diameter, ba.m_Thickness, ba.m_PadArea, ba.m_Friction) !=
-           std::tie(tb.m_LatPeak, tb.m_LonPeak, tb.m_LatSlope, tb.m_LonSlope, tb.m_Shape, tb.m_Stiffness,
-                    tb.m_Curvature, tb.m_CamberSlope, tb.m_SpringRate, tb.m_Diameter, tb.m_Width, tb.m_Pressure,
-                    tb.m_PeakFactor, tb.m_GrowthPerRpm, bb.m_Diameter, bb.m_Thickness, bb.m_PadArea, bb.m_Friction);
+    const CTire& t = s.m_Tires[corner];
+    const CBrake& b = s.m_Brake[corner];
+    return std::tie(t.m_LatPeak, t.m_LonPeak, t.m_LatSlope, t.m_LonSlope, t.m_Shape, t.m_Stiffness, t.m_Curvature,
+                    t.m_CamberSlope, t.m_SpringRate, t.m_Diameter, t.m_Width, t.m_Pressure, t.m_PeakFactor,
+                    t.m_GrowthPerRpm, b.m_Diameter, b.m_Thickness, b.m_PadArea, b.m_Friction);
 }
 
-bool RollbarDiffers(const CRollbar& a, const CRollbar& b)
+auto RollbarValues(const CRollbar& r)
 {
-    return std::tie(a.m_BarLength, a.m_InnerDiameter, a.m_OuterDiameter, a.m_ArmLength) !=
-           std::tie(b.m_BarLength, b.m_InnerDiameter, b.m_OuterDiameter, b.m_ArmLength);
+    return std::tie(r.m_BarLength, r.m_InnerDiameter, r.m_OuterDiameter, r.m_ArmLength);
 }
 
 }  // namespace
@@ -182,15 +169,16 @@ bool ComponentDiffers(const CSuspension& a, const CSuspension& b, SuspChoice cho
     const int place = choice.place;
     switch (choice.component) {
     case SUSP_SPRING:
-        return SpringDiffers(a.m_Spring[place], b.m_Spring[place]);
+        return SpringValues(a.m_Spring[place]) != SpringValues(b.m_Spring[place]);
     case SUSP_DAMPER:
-        return DamperDiffers(a.m_Damper[place], b.m_Damper[place]);
+        return DamperValues(a.m_Damper[place]) != DamperValues(b.m_Damper[place]);
     case SUSP_GEOMETRY:
-        return GeometryDiffers(a, b, place);
+        return GeometryValues(a, place) != GeometryValues(b, place) ||
+               TypedRatiosDiffer(a.m_Geometry[place], b.m_Geometry[place]);
     case SUSP_TIRE:
-        return TireDiffers(a, b, place);
+        return TireValues(a, place) != TireValues(b, place);
     case SUSP_ROLLBAR:
-        return RollbarDiffers(a.m_Rollbar[place], b.m_Rollbar[place]);
+        return RollbarValues(a.m_Rollbar[place]) != RollbarValues(b.m_Rollbar[place]);
     default:
         AssertFailed(__FILE__, __LINE__);
         return false;

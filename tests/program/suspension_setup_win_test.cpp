@@ -137,6 +137,14 @@ CCorvaneDoc* OpenFixtureOnSheet(const char* name)
     return doc;
 }
 
+// Ends the corner's sheet with the button, after its Apply when asked.
+void CloseSheet(HWND sheet, bool apply, int button)
+{
+    if (apply)
+        dialogs_test::Click(sheet, ID_APPLY_NOW);
+    harness::ClickButton(sheet, button);
+}
+
 // A row of each catalogue other than the one the list shows.
 int OtherRow(int component, int shown)
 {
@@ -384,9 +392,7 @@ TEST(SuspensionSetup, ASpringAppliedInTheSheetTurnsTheListToCustomWhicheverButto
                 dialogs_test::TypeInto(page, IDC_SPRING_RATE, "400");
                 dialogs_test::LeaveField(page, IDC_SUSP_COPY_FROM);
                 applyEnabled = dialogs_test::ApplyEnabled(sheet);
-                if (c.apply)
-                    dialogs_test::Click(sheet, ID_APPLY_NOW);
-                harness::ClickButton(sheet, c.close);
+                CloseSheet(sheet, c.apply, c.close);
             },
             kSetupCaption);
         SetupThroughCommand(
@@ -553,9 +559,7 @@ TEST(SuspensionSetup, EveryComponentTheSheetAppliedTurnsToCustomWhicheverPageItO
                     dialogs_test::TypeInto(page, edit.field, edit.text);
                     dialogs_test::LeaveField(page, edit.next);
                 }
-                if (c.apply)
-                    dialogs_test::Click(sheet, ID_APPLY_NOW);
-                harness::ClickButton(sheet, c.close);
+                CloseSheet(sheet, c.apply, c.close);
             },
             kSetupCaption);
         SetupThroughCommand(
