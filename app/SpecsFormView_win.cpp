@@ -513,11 +513,12 @@ void CCorvaneSpecsFormView::PrintItem(CDC* pDC, CWnd* pItem)
     ::GetClassName(pItem->m_hWnd, className, sizeof(className));
     CString caption;
     pItem->GetWindowText(caption);
-    // The items' rectangles as they lie in the whole form, scrolled or not.
+    // The items' rectangles as they lie in the whole form, scrolled or not. The form's own position: the
+    // shared scroll bars hold the pane's active tab's while another tab (the Table, say) is shown.
     CRect rect;
     pItem->GetWindowRect(&rect);
     ScreenToClient(&rect);
-    rect.OffsetRect(GetScrollPosition());
+    rect.OffsetRect(VXTabWnd::ScrollPositionOf(this));
 
     switch (ClassifySheetPrintItem(className, caption, pItem->GetStyle())) {
     case SHEET_PRINT_SECTION: {

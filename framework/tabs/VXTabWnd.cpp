@@ -180,6 +180,32 @@ CScrollBar* PASCAL VXTabWnd::SharedScrollBarOf(const CWnd* pView, int nBar)
     return ((VXTabWnd*)pParent)->GetScrollBarCtrl(nBar, NULL);
 }
 
+int VXTabWnd::GetTabScrollPos(const CWnd* pWnd, int nBar) const
+{
+    ASSERT(pWnd != NULL && pWnd->m_hWnd != NULL);
+    int nTab;
+    const DWORD dwUses = nBar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL;
+    if (!FindTab(const_cast<CWnd*>(pWnd), nTab) || (GetScrollStyle(nTab) & dwUses) == 0)
+        return ::GetScrollPos(pWnd->m_hWnd, nBar);
+    if (pWnd == m_pActiveWnd)
+        return ::GetScrollPos(SharedBar(nBar)->m_hWnd, SB_CTL);
+    // A tab that was never left has no saved state: it has scrolled on no shared bar yet.
+    const SCROLLINFO* pInfo = GetScrollInfoBlock(nBar, nTab);
+    if (pInfo == NULL || (pInfo->fMask & SIF_POS) == 0)
+        return ::GetScrollPos(pWnd->m_hWnd, nBar);
+    return pInfo->nPos;
+}
+
+CPoint PASCAL VXTabWnd::ScrollPositionOf(const CWnd* pView)
+{
+    ASSERT(pView != NULL && pView->m_hWnd != NULL);
+    CWnd* pParent = CWnd::FromHandlePermanent(::GetParent(pView->m_hWnd));
+    if (pParent == NULL || !pParent->IsKindOf(RUNTIME_CLASS(VXTabWnd)))
+        return CPoint(::GetScrollPos(pView->m_hWnd, SB_HORZ), ::GetScrollPos(pView->m_hWnd, SB_VERT));
+    const VXTabWnd* pTabs = (const VXTabWnd*)pParent;
+    return CPoint(pTabs->GetTabScrollPos(pView, SB_HORZ), pTabs->GetTabScrollPos(pView, SB_VERT));
+}
+
 BOOL VXTabWnd::ActiveUses(DWORD dwStyle) const
 {
     int nTab;

@@ -40,6 +40,13 @@ public:
 
     // What a view inside a tab window answers to CWnd::GetScrollBarCtrl: its tab window's shared bar.
     static CScrollBar* PASCAL SharedScrollBarOf(const CWnd* pView, int nBar);
+    // Where a tab's window is scrolled to along the bar, whichever tab holds the shared bars now: the shared
+    // bar's position while its tab is the active one, the position kept for its tab while another is, and
+    // its own bar's when its tab does not scroll with that shared bar (or it is no tab's window).
+    int GetTabScrollPos(const CWnd* pWnd, int nBar) const;
+    // A view's own scroll position: in a tab window the one its tab keeps, else its own bars'. The shared
+    // bars (and so the view's GetScrollPosition) hold the active tab's, not a hidden view's.
+    static CPoint PASCAL ScrollPositionOf(const CWnd* pView);
 
     void GetSplitterRect(CRect& rect) const;
     int GetSplitterPos() const { return m_nSplitterPos; }

@@ -1,6 +1,7 @@
 // The tab window in a frame with three scrolling views: switching by posted clicks on the strip, the
-// shared scroll bars keeping each tab's scroll state (inserted tabs too), the layout while sizing, and the
-// splitter dragged by posted mouse messages, clamped, and let go when the capture is lost.
+// shared scroll bars keeping each tab's scroll state (inserted tabs too) and every view's own position read
+// while another tab is shown, the layout while sizing, and the splitter dragged by posted mouse messages,
+// clamped, and let go when the capture is lost.
 #include "TabTestParent.h"
 #include "harness/Harness.h"
 #include "tabs/VXTabControl.h"
@@ -279,6 +280,29 @@ TEST_F(TabWndTest, EachTabKeepsItsScrollStateAcrossSwitches)
     m_tabs.ActivateTab(0);
     EXPECT_EQ(m_views[0]->GetScrollPosition(), CPoint(40, 70));
     EXPECT_EQ(m_tabs.GetScrollInfoBlock(SB_HORZ, 1)->nPos, 100);
+}
+
+TEST_F(TabWndTest, EveryViewHasItsOwnScrollPositionWhicheverTabHoldsTheSharedBars)
+{
+    SetUpTabs(kBoth);
+    ScrollTo(SB_HORZ, 40);
+    ScrollTo(SB_VERT, 70);
+    ClickTab(1);
+    ScrollTo(SB_VERT, 120);
+    // The shared bars are the shown tab's: a hidden view asking them reads another view's position.
+    EXPECT_EQ(m_views[0]->GetScrollPosition(), CPoint(0, 120));
+    EXPECT_EQ(VXTabWnd::ScrollPositionOf(m_views[0]), CPoint(40, 70));
+    EXPECT_EQ(VXTabWnd::ScrollPositionOf(m_views[1]), CPoint(0, 120));
+    EXPECT_EQ(VXTabWnd::ScrollPositionOf(m_views[2]), CPoint(0, 0));
+
+    // A shown tab without bars leaves the bars to nobody: the hidden views keep their positions.
+    m_tabs.SetScrollStyle(2, 0);
+    ClickTab(2);
+    EXPECT_EQ(VXTabWnd::ScrollPositionOf(m_views[0]), CPoint(40, 70));
+    EXPECT_EQ(VXTabWnd::ScrollPositionOf(m_views[1]), CPoint(0, 120));
+    ClickTab(0);
+    EXPECT_EQ(VXTabWnd::ScrollPositionOf(m_views[0]), CPoint(40, 70));
+    EXPECT_EQ(m_views[0]->GetScrollPosition(), CPoint(40, 70));
 }
 
 TEST_F(TabWndTest, AnInsertedTabKeepsItsScrollStateAndANeverSavedBlockRestoresNothing)

@@ -2,12 +2,14 @@
 // reach the document's print job of five pages; the preview takes the main frame's client under its own
 // toolbar and gives it back on Close; every previewed page keeps its paper's aspect and draws nothing past
 // its printable area; the chart's legend box holds its texts; the printed chart shows its axis titles in ink
-// and no replay cursor; and the chart on screen shows again once the preview has closed.
+// and no replay cursor; the chart on screen shows again once the preview has closed; and every page is laid
+// out from the sheet's own scroll position, whatever the tabs that share its scroll bar were scrolled to.
 #include "ProgramDriver.h"
 
 #include "app/MetafileText.h"
 #include "Chart2dView_win.h"
 #include "MainFrameIds.h"
+#include "PaneWindows_win.h"
 #include "ResultsTableView_win.h"
 #include "SpecsFormView_win.h"
 #include "TrackView_win.h"
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -165,11 +168,12 @@ InkedPage ReadInk(HENHMETAFILE page)
 
 }  // namespace
 
-class Printing : public ::testing::Test {
+// A suite of print tests on one fixture document, opened and run once for the suite.
+class PrintingSuite : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
+    static void OpenAndRun(const char* fixture)
     {
-        g_Doc = dynamic_cast<CCorvaneDoc*>(AfxGetApp()->OpenDocumentFile(FixturePath(kFixture).c_str()));
+        g_Doc = dynamic_cast<CCorvaneDoc*>(AfxGetApp()->OpenDocumentFile(FixturePath(fixture).c_str()));
         if (!g_Doc)
             return;
         harness::PumpUntilIdle();
@@ -204,6 +208,11 @@ protected:
         harness::ClickButton(preview->GetToolBar()->m_hWnd, nID);
         harness::PumpUntilIdle();
     }
+};
+
+class Printing : public PrintingSuite {
+protected:
+    static void SetUpTestSuite() { OpenAndRun(kFixture); }
 };
 
 TEST_F(Printing, PrintFromEveryPanePrintsTheDocumentsFivePages)
@@ -403,4 +412,173 @@ TEST_F(Printing, ThePrintedChartShowsTheAxisTitlesInInkAndNoReplayCursor)
     harness::PumpUntilIdle();
     EXPECT_EQ(40, chart->GetCursorSample());
     EXPECT_EQ(1, GetChartInt(chart->GetChart().m_hChart, cht::kPropShowXMarker));
+}
+
+// ---- every page laid out from the sheet's own scroll position, whatever its pane's other tabs did ----
+
+namespace {
+
+// The left pane's shared vertical scroll bar in the document's frame: the sheet's and the Table's.
+HWND LeftPaneVerticalBar(CCorvaneDoc* doc)
+{
+    CChildFrame* child = FrameOf(doc);
+    CScrollBar* bar = child ? child->GetLeftTabs()->GetScrollBarCtrl(SB_VERT, nullptr) : nullptr;
+    return bar ? bar->m_hWnd : nullptr;
+}
+
+// Clicks the scroll bar once in its channel below (or above) the thumb, as a user pages down (or up) with
+// it; false when the channel has no room there.
+bool ClickBesideThumb(HWND bar, bool below)
+{
+    SCROLLBARINFO info = {};
+    info.cbSize = sizeof info;
+    if (!bar || !::GetScrollBarInfo(bar, OBJID_CLIENT, &info))
+        return false;
+    const int height = info.rcScrollBar.bottom - info.rcScrollBar.top;
+    // The arrow buttons at the ends are as tall as the system says, or share a bar too short for that.
+    const int arrow = std::min(::GetSystemMetrics(SM_CYVSCROLL), height / 2);
+    const int top = below ? info.xyThumbBottom : arrow;
+    const int bottom = below ? height - arrow : info.xyThumbTop;
+    if (bottom - top < 2)
+        return false;
+    const LPARAM at = MAKELPARAM((info.rcScrollBar.right - info.rcScrollBar.left) / 2, (top + bottom) / 2);
+    // The button comes up where it went down: the bar pages once and ends its scroll.
+    ::PostMessage(bar, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::PostMessage(bar, WM_LBUTTONUP, 0, at);
+    harness::PumpUntilIdle();
+    return true;
+}
+
+// Shows the pane (the sheet or the Table) and pages its view down with that many clicks below the thumb,
+// or back to its top with clicks above it when pages is 0. The view's position afterwards.
+int PageLeftPane(CCorvaneDoc* doc, Pane pane, int pages)
+{
+    if (!ClickInto(doc, pane))
+        return -1;
+    HWND bar = LeftPaneVerticalBar(doc);
+    if (pages == 0)
+        for (int i = 0; i < 50 && ::GetScrollPos(bar, SB_CTL) > 0; ++i)
+            ClickBesideThumb(bar, false);
+    for (int i = 0; i < pages; ++i)
+        if (!ClickBesideThumb(bar, true))
+            break;
+    return ::GetScrollPos(bar, SB_CTL);
+}
+
+// What a recorded page draws at a place of its own: each text at its reference point and each box.
+struct PlacedPage {
+    std::vector<std::string> items;
+    std::map<std::string, POINT> sections;  // the sheet's section captions, TRACK to NOTES, where they stand
+};
+
+const char* const kSheetSections[] = {"TRACK",   "VEHICLE", "ENGINE", "DRIVETRAIN", "SUSPENSION & TIRES",
+                                      "DRIVING", "WEATHER", "NOTES"};
+
+std::string Trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+PlacedPage ReadPlaced(HENHMETAFILE page)
+{
+    PlacedPage placed;
+    const metafile::Drawing drawing = metafile::Read(page);
+    for (const metafile::PlacedText& text : drawing.texts) {
+        placed.items.push_back("\"" + text.text + "\" at (" + std::to_string(text.at.x) + ", " +
+                               std::to_string(text.at.y) + ")");
+        for (const char* section : kSheetSections)
+            if (Trimmed(text.text) == section && !placed.sections.count(section))
+                placed.sections[section] = text.at;
+    }
+    for (const RECT& box : drawing.rectangles)
+        placed.items.push_back("box (" + std::to_string(box.left) + ", " + std::to_string(box.top) + ", " +
+                               std::to_string(box.right) + ", " + std::to_string(box.bottom) + ")");
+    return placed;
+}
+
+// The first place where two drawings of a page differ, and how many items differ ("" when none does).
+std::string FirstDifference(const PlacedPage& expected, const PlacedPage& actual)
+{
+    int differing = 0;
+    std::string first;
+    const size_t n = std::max(expected.items.size(), actual.items.size());
+    for (size_t i = 0; i < n; ++i) {
+        const std::string e = i < expected.items.size() ? expected.items[i] : "(nothing)";
+        const std::string a = i < actual.items.size() ? actual.items[i] : "(nothing)";
+        if (e == a)
+            continue;
+        if (differing++ == 0)
+            first = "item " + std::to_string(i) + ": " + a + " where nothing was scrolled: " + e;
+    }
+    return differing ? first + " (" + std::to_string(differing) + " items differ)" : "";
+}
+
+}  // namespace
+
+class PrintingScrolledTabs : public PrintingSuite {
+protected:
+    static void SetUpTestSuite() { OpenAndRun("supra97_watkinsglen.cvn"); }
+
+    // The five pages of Print Preview opened with the pane shown, read and closed again.
+    std::vector<PlacedPage> PreviewPages(Pane pane, const char* screenshot = nullptr)
+    {
+        std::vector<PlacedPage> pages;
+        CPreviewView* preview = OpenPreview(pane);
+        EXPECT_NE(nullptr, preview);
+        if (!preview)
+            return pages;
+        EXPECT_EQ(kPages, preview->GetPageCount());
+        for (UINT page = 1; page <= preview->GetPageCount(); ++page)
+            pages.push_back(ReadPlaced(preview->GetPage(page)));
+        if (screenshot)
+            harness::SaveScreenshot(MainFrame()->m_hWnd, screenshot);
+        ClickToolbar(preview, AFX_ID_PREVIEW_CLOSE);
+        EXPECT_EQ(nullptr, CPreviewView::GetPreview(MainFrame()));
+        return pages;
+    }
+};
+
+TEST_F(PrintingScrolledTabs, EveryPageIsLaidOutFromTheSheetsOwnPositionWhateverTheLeftPanesTabsScrolled)
+{
+    ASSERT_EQ(0, PageLeftPane(g_Doc, Pane::Sheet, 0));
+    ASSERT_EQ(0, PageLeftPane(g_Doc, Pane::LeftTable, 0));
+    const std::vector<PlacedPage> unscrolled = PreviewPages(Pane::LeftTable);
+    ASSERT_EQ(kPages, unscrolled.size());
+    for (const char* section : kSheetSections)
+        ASSERT_TRUE(unscrolled[0].sections.count(section)) << section << " on page 1 with nothing scrolled";
+
+    const struct {
+        const char* name;
+        int sheetPages;  // clicks below the sheet's thumb
+        int tablePages;  // then below the Table's
+        Pane shown;      // the tab shown for File > Print Preview
+        const char* screenshot;
+    } cases[] = {
+        {"the Table scrolled down and shown", 0, 2, Pane::LeftTable, "print_preview_page1_table_scrolled"},
+        {"the sheet scrolled down, then the Table shown", 2, 0, Pane::LeftTable, nullptr},
+        {"the sheet scrolled down, then the Graph shown", 2, 0, Pane::LeftChart, nullptr},
+        {"both scrolled down, the sheet shown", 1, 2, Pane::Sheet, nullptr},
+        {"both scrolled down, the Table shown", 1, 2, Pane::LeftTable, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.sheetPages)
+            ASSERT_GT(PageLeftPane(g_Doc, Pane::Sheet, c.sheetPages), 0) << "the sheet scrolls down";
+        if (c.tablePages)
+            ASSERT_GT(PageLeftPane(g_Doc, Pane::LeftTable, c.tablePages), 0) << "the Table scrolls down";
+        const std::vector<PlacedPage> pages = PreviewPages(c.shown, c.screenshot);
+        ASSERT_EQ(kPages, pages.size());
+        for (const char* section : kSheetSections) {
+            ASSERT_TRUE(pages[0].sections.count(section)) << section << " on page 1";
+            const POINT expected = unscrolled[0].sections.at(section), actual = pages[0].sections.at(section);
+            EXPECT_TRUE(expected.x == actual.x && expected.y == actual.y)
+                << section << " on page 1 at (" << actual.x << ", " << actual.y << "), with nothing scrolled at ("
+                << expected.x << ", " << expected.y << ")";
+        }
+        for (size_t page = 0; page < pages.size(); ++page)
+            EXPECT_EQ("", FirstDifference(unscrolled[page], pages[page])) << "page " << page + 1;
+        ASSERT_EQ(0, PageLeftPane(g_Doc, Pane::Sheet, 0));
+        ASSERT_EQ(0, PageLeftPane(g_Doc, Pane::LeftTable, 0));
+    }
 }
