@@ -113,7 +113,8 @@ public:
     // car's: documents do not hold it). A missing line leaves it, one out of range gives the default.
     void WriteRunThreads(FILE* file) const;  // throws 80
     // Corvane.ini in the start-up directory, read as text however an editor stored it; one that cannot be
-    // read as text is said so and left as it is: the save then refuses to write over it.
+    // read whole as text is said so and left as it is: the save then refuses to write over it. The save
+    // rewrites the lines read as the block and the thread count and keeps every other line.
     BOOL SaveRunOptions();
     void LoadRunOptions();
     // How many values the last ReadRunOptions replaced by their defaults.

@@ -1,8 +1,9 @@
 // The document's run options: defaults, their 13-line text block (the last block of the document file
 // and the head of Corvane.ini), the run's thread count on the line after it in Corvane.ini, and
-// Corvane.ini in the start-up directory, where all after the block and its thread count (the sections of
-// others, lines added by hand) is kept when the options are saved, in the form the file was stored in
-// (UTF-16 stays UTF-16).
+// Corvane.ini in the start-up directory. A save there rewrites only the lines the reader took as the block
+// and its thread count and keeps every other line (the sections of others, lines added by hand), in the
+// form and with the line ends the file was stored in (UTF-16 stays UTF-16); a file that was not read whole
+// as text is left as it is.
 #include "CorvaneDoc.h"
 
 #include "FileReplace.h"
@@ -37,63 +38,96 @@ const float kRearSlipLimitMax = 100.0f;
 const float kYawLimitMax = kPi;  // rad
 const float kReservedValueMax = 1.0e6f;
 
-// What follows the run options' block in the file, as other parts of the program or the user keep it there
-// ("[Contest]", say): all after the block's `blockLines` lines, or from the first line that opens a section
-// ('[' after blanks) where that comes sooner, as in a file whose block is shorter.
-std::string TextAfterBlock(const std::string& text, size_t blockLines)
+// The block's lines and the thread count's, as the writers write them; the ini's reader takes a line as
+// one of them only when it reads whole in that line's format.
+const char kRunOptionsFormat[] = "%d %f\n%d %f\n%f\n%f\n%f\n%f\n%f\n%d\n%d\n%d\n%f\n%d\n%f\n";
+const char kRunThreadsFormat[] = "%d\n";
+
+// The line of `text` that starts at `at`, without its "\n".
+std::string LineAt(const std::string& text, size_t at)
 {
-    size_t line = 0;
-    for (size_t index = 0; index < blockLines && line < text.size(); ++index) {
-        const size_t first = text.find_first_not_of(" \t", line);
-        if (first != std::string::npos && text[first] == '[')
+    const size_t end = text.find('\n', at);
+    return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// Reads `line` in `format` ("%d %f", "%f" or "%d"): true when the format takes the whole line, blanks
+// around it aside.
+bool ScanWholeLine(const std::string& line, const std::string& format, int* flag, float* value)
+{
+    int used = -1;
+    bool read = false;
+    if (format == "%d %f")
+        read = sscanf(line.c_str(), " %d %f%n", flag, value, &used) == 2;
+    else if (format == "%f")
+        read = sscanf(line.c_str(), " %f%n", value, &used) == 1;
+    else if (format == "%d")
+        read = sscanf(line.c_str(), " %d%n", flag, &used) == 1;
+    return read && used >= 0 && line.find_first_not_of(" \t", static_cast<size_t>(used)) == std::string::npos;
+}
+
+// Where the text's lines that the reader takes as the block and its thread count end: each line in turn
+// that reads whole as its line of the block, and after a whole block the thread count's line when it
+// reads. All from there on is others' (a section, a line added by hand, an older or shorter block's end).
+size_t EndOfOwnedLines(const std::string& text)
+{
+    const std::string formats = std::string(kRunOptionsFormat) + kRunThreadsFormat;
+    size_t at = 0;
+    for (size_t format = 0; format < formats.size() && at < text.size(); format = formats.find('\n', format) + 1) {
+        int flag = 0;
+        float value = 0.0f;
+        const std::string line = LineAt(text, at);
+        if (!ScanWholeLine(line, LineAt(formats, format), &flag, &value))
             break;
-        const size_t end = text.find('\n', line);
-        if (end == std::string::npos)
-            return std::string();
-        line = end + 1;
+        at = std::min(text.size(), at + line.size() + 1);
     }
-    return text.substr(line);
+    return at;
 }
 
 }  // namespace
 
 // Where the options' lines are read from: the document file as its reader goes through it, or the text of
-// Corvane.ini read whole. A line that does not read leaves the place where it was.
+// Corvane.ini read whole, a line at a time, each line taken only when it reads whole. A line that does not
+// read leaves the place where it was.
 class RunOptionLines {
 public:
     explicit RunOptionLines(FILE* file) : m_File(file) {}
-    explicit RunOptionLines(const char* text) : m_Text(text) {}
+    explicit RunOptionLines(const std::string& text) : m_Text(&text) {}
 
     bool FlagAndValue(int* flag, float* value)
     {
         if (m_File)
             return fscanf(m_File, "%d %f\n", flag, value) == 2;
-        int used = 0;
-        return sscanf(m_Text, "%d %f\n%n", flag, value, &used) == 2 && Advance(used);
+        return Line("%d %f", flag, value);
     }
     bool Value(float* value)
     {
         if (m_File)
             return fscanf(m_File, "%f\n", value) == 1;
-        int used = 0;
-        return sscanf(m_Text, "%f\n%n", value, &used) == 1 && Advance(used);
+        int flag = 0;
+        return Line("%f", &flag, value);
     }
     bool Flag(int* flag)
     {
         if (m_File)
             return fscanf(m_File, "%d\n", flag) == 1;
-        int used = 0;
-        return sscanf(m_Text, "%d\n%n", flag, &used) == 1 && Advance(used);
+        float value = 0.0f;
+        return Line("%d", flag, &value);
     }
 
 private:
-    bool Advance(int used)
+    bool Line(const char* format, int* flag, float* value)
     {
-        m_Text += used;
+        if (m_At >= m_Text->size())
+            return false;
+        const std::string line = LineAt(*m_Text, m_At);
+        if (!ScanWholeLine(line, format, flag, value))
+            return false;
+        m_At += line.size() + 1;
         return true;
     }
     FILE* m_File = nullptr;
-    const char* m_Text = nullptr;
+    const std::string* m_Text = nullptr;
+    size_t m_At = 0;
 };
 
 // Takes each value read when a run can use it; any other takes its default, with a line in the debug
@@ -149,10 +183,9 @@ void CCorvaneDoc::SetDefaultRunOptions()
 CString CCorvaneDoc::FormatRunOptions() const
 {
     CString text;
-    text.Format("%d %f\n%d %f\n%f\n%f\n%f\n%f\n%f\n%d\n%d\n%d\n%f\n%d\n%f\n", m_SaveByInterval, m_SaveInterval,
-                m_SaveByDistance, m_SaveDistance, m_MaxBodyRoll, m_RearSlipLimit, m_YawLimit, m_MaxOffLine,
-                m_ReservedValue, m_SimOptimization, m_UseRK4, m_SaveRunData, m_SimRate, m_FastGraphUpdate,
-                m_YawTolerance);
+    text.Format(kRunOptionsFormat, m_SaveByInterval, m_SaveInterval, m_SaveByDistance, m_SaveDistance, m_MaxBodyRoll,
+                m_RearSlipLimit, m_YawLimit, m_MaxOffLine, m_ReservedValue, m_SimOptimization, m_UseRK4, m_SaveRunData,
+                m_SimRate, m_FastGraphUpdate, m_YawTolerance);
     return text;
 }
 
@@ -243,7 +276,7 @@ void CCorvaneDoc::ShowReplacedRunOptions() const
 CString CCorvaneDoc::FormatRunThreads() const
 {
     CString text;
-    text.Format("%d\n", m_RunThreads);
+    text.Format(kRunThreadsFormat, m_RunThreads);
     return text;
 }
 
@@ -273,29 +306,28 @@ BOOL CCorvaneDoc::SaveRunOptions()
         return FALSE;
     }
     const CString path = GetIniPath();
-    // The file as it is now, for the sections after the block: one that is there but cannot be read
-    // whole as text keeps what it holds, the options are not saved over it.
+    // The file as it is now, for the lines after the block: one that is there but cannot be read whole as
+    // text keeps what it holds, the options are not saved over it.
     TextFileContent ini;
     const ErrorCode read = ReadTextFile(path, &ini);
     if (read != 0 && !(read == kErrorFileOpen && errno == ENOENT)) {
         ShowError(kErrorIniUnreadable);
         return FALSE;
     }
-    const std::string block = std::string(FormatRunOptions()) + std::string(FormatRunThreads());
     const std::string text =
-        block + TextAfterBlock(ini.text, static_cast<size_t>(std::count(block.begin(), block.end(), '\n')));
-    // A single-byte file is written in text mode, with the platform's line ends, as the program writes its
-    // files; UTF-16 is stored as it was, line ends included.
+        std::string(FormatRunOptions()) + std::string(FormatRunThreads()) + ini.text.substr(EndOfOwnedLines(ini.text));
+    // Stored as the file was, line ends included; a new file, or one without a line end, is written in
+    // text mode with the platform's line ends, as the program writes its files.
+    const bool asItWas = ini.form != TextFileForm::kSingleByte || ini.lineEndSeen;
     std::string bytes = text;
-    if (ini.form != TextFileForm::kSingleByte && !EncodeTextFile(text, ini.form, ini.crlf, &bytes)) {
+    if (asItWas && !EncodeTextFile(text, ini.form, ini.lineEnd, &bytes)) {
         ShowError(kErrorIniUnreadable);
         return FALSE;
     }
-    const ErrorCode code = WriteFileReplacing(path, ini.form == TextFileForm::kSingleByte ? "wt" : "wb",
-                                              [&bytes](FILE* file) {
-                                                  if (fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
-                                                      throw kErrorFileWrite;
-                                              });
+    const ErrorCode code = WriteFileReplacing(path, asItWas ? "wb" : "wt", [&bytes](FILE* file) {
+        if (fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
+            throw kErrorFileWrite;
+    });
     if (code != 0) {
         ShowError(code);
         return FALSE;
@@ -317,7 +349,7 @@ void CCorvaneDoc::LoadRunOptions()
         ShowError(kErrorIniUnreadable);
         return;
     }
-    RunOptionLines lines(ini.text.c_str());
+    RunOptionLines lines(ini.text);
     if (ReadRunOptionsFrom(lines, "Corvane.ini"))
         ReadRunThreads(lines);
 }

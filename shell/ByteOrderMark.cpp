@@ -136,6 +136,23 @@ void AppendUtf16Unit(unsigned unit, bool bigEndian, std::string* out)
     *out += bigEndian ? low : high;
 }
 
+// Whether the characters are those of a text: no control character that text does not hold (NUL above
+// all, which UTF-16 without its mark and binary files are full of), and the end-of-file character that
+// old editors put after the last line only there. Tab, line and page ends, bell, backspace and escape are
+// text; bytes from 0x80 on are the code page's or UTF-8's.
+bool IsText(const std::string& text)
+{
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 || (c >= 0x07 && c <= 0x0D) || c == 0x1B)
+            continue;
+        if (c == 0x1A && i + 1 == text.size())
+            continue;
+        return false;
+    }
+    return true;
+}
+
 // The file's bytes, at most limit + 1 of them; false when it cannot be read.
 bool ReadBytes(FILE* file, size_t limit, std::string* bytes)
 {
@@ -163,6 +180,10 @@ ErrorCode ReadTextFile(const char* path, TextFileContent* out, size_t limit)
     if (!closed)
         return kErrorFileClose;
 
+    // UTF-32's marks start like UTF-16's little-endian one or with NUL bytes: no form this reader knows.
+    if (bytes.compare(0, 4, std::string("\xFF\xFE\0\0", 4)) == 0 ||
+        bytes.compare(0, 4, std::string("\0\0\xFE\xFF", 4)) == 0)
+        return kErrorFileRead;
     std::string text;
     const bool little = bytes.compare(0, 2, "\xFF\xFE") == 0, big = bytes.compare(0, 2, "\xFE\xFF") == 0;
     if (little || big) {
@@ -172,7 +193,11 @@ ErrorCode ReadTextFile(const char* path, TextFileContent* out, size_t limit)
     } else {
         text.swap(bytes);
     }
-    // Line ends as text mode reads them, and no UTF-8 mark at the start of the file or of a line.
+    if (!IsText(text)) {
+        *out = TextFileContent();
+        return kErrorFileRead;
+    }
+    // Each line end as "\n", and no UTF-8 mark at the start of the file or of a line.
     std::string& kept = out->text;
     kept.reserve(text.size());
     bool lineStart = true;
@@ -181,26 +206,33 @@ ErrorCode ReadTextFile(const char* path, TextFileContent* out, size_t limit)
             i += kUtf8MarkLength;
             continue;
         }
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            out->crlf = true;
-            ++i;
+        lineStart = text[i] == '\n' || text[i] == '\r';
+        if (lineStart) {
+            const bool crlf = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+            if (!out->lineEndSeen) {
+                out->lineEndSeen = true;
+                out->lineEnd = crlf ? TextLineEnd::kCrLf : text[i] == '\r' ? TextLineEnd::kCr : TextLineEnd::kLf;
+            }
+            kept += '\n';
+            i += crlf ? 2 : 1;
             continue;
         }
-        lineStart = text[i] == '\n';
         kept += text[i++];
     }
     return 0;
 }
 
-bool EncodeTextFile(const std::string& text, TextFileForm form, bool crlf, std::string* bytes)
+bool EncodeTextFile(const std::string& text, TextFileForm form, TextLineEnd lineEnd, std::string* bytes)
 {
     FAIL_IF(!bytes);
     bytes->clear();
+    const char* const end = lineEnd == TextLineEnd::kCrLf ? "\r\n" : lineEnd == TextLineEnd::kCr ? "\r" : "\n";
     if (form == TextFileForm::kSingleByte) {
         for (char c : text) {
-            if (c == '\n' && crlf)
-                *bytes += '\r';
-            *bytes += c;
+            if (c == '\n')
+                *bytes += end;
+            else
+                *bytes += c;
         }
         return true;
     }
@@ -212,9 +244,10 @@ bool EncodeTextFile(const std::string& text, TextFileForm form, bool crlf, std::
             bytes->clear();
             return false;
         }
-        if (code == '\n' && crlf)
-            AppendUtf16Unit('\r', big, bytes);
-        if (code >= 0x10000) {
+        if (code == '\n') {
+            for (const char* c = end; *c; ++c)
+                AppendUtf16Unit(static_cast<unsigned char>(*c), big, bytes);
+        } else if (code >= 0x10000) {
             code -= 0x10000;
             AppendUtf16Unit(0xD800 + static_cast<unsigned>(code >> 10), big, bytes);
             AppendUtf16Unit(0xDC00 + static_cast<unsigned>(code & 0x3FF), big, bytes);

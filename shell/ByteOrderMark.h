@@ -26,23 +26,33 @@ enum class TextFileForm {
     kUtf16BE,     // UTF-16, big-endian, with its mark
 };
 
+// How the lines of a text file read whole ended: as its first line did ("\n" for a file without a line end).
+enum class TextLineEnd {
+    kLf,    // "\n"
+    kCrLf,  // "\r\n"
+    kCr,    // "\r" alone, as old editors on other systems end lines
+};
+
 struct TextFileContent {
     TextFileForm form = TextFileForm::kSingleByte;
-    bool crlf = false;  // its lines ended in "\r\n"
-    std::string text;   // its text, lines ending in "\n"
+    TextLineEnd lineEnd = TextLineEnd::kLf;
+    bool lineEndSeen = false;  // it had a line end at all (else its line ends are the writer's to choose)
+    std::string text;          // its text, every line ending in "\n"
 };
 
 // Reads a text file whole as the program reads text: past the UTF-8 marks at its start (an editor may have
 // saved one over another), with a UTF-8 mark at the start of a later line taken out (one text pasted after
 // another brings its mark along), and a file saved as UTF-16 with its mark read as the same text saved as
-// UTF-8 would be; "\r\n" line ends come as "\n". Returns 0; kErrorFileOpen when the file cannot be opened
-// (errno says why: ENOENT for a missing file); kErrorFileRead when it cannot be read, holds more than
-// `limit` bytes (read no further, so that a device that never ends is refused too) or is UTF-16 that is no
-// text (an odd number of bytes, half of a surrogate pair); kErrorFileClose when it cannot be closed. `out`
-// is then cleared.
+// UTF-8 would be; a line ends at "\r\n", "\n" or "\r" alone, and each comes as "\n". Returns 0;
+// kErrorFileOpen when the file cannot be opened (errno says why: ENOENT for a missing file); kErrorFileRead
+// when it cannot be read, holds more than `limit` bytes (read no further, so that a device that never ends
+// is refused too) or is not text the reader knows: UTF-16 that is no text (an odd number of bytes, half of a
+// surrogate pair), a UTF-32 mark, or control characters that no text holds (a NUL byte, as UTF-16 without a
+// mark and binary files have; an end-of-file character before the last one); kErrorFileClose when it
+// cannot be closed. `out` is then cleared.
 ErrorCode ReadTextFile(const char* path, TextFileContent* out, size_t limit = 16u << 20);
 
 // The bytes of a file that holds `text` (lines ending in "\n") stored in `form` with the line ends
-// `crlf` says: what ReadTextFile read from such a file, but for the UTF-8 marks it took out. False when
-// the text cannot be stored so (UTF-16 of bytes that are no UTF-8).
-bool EncodeTextFile(const std::string& text, TextFileForm form, bool crlf, std::string* bytes);
+// `lineEnd` says: what ReadTextFile read from such a file, but for the UTF-8 marks it took out and a file
+// of mixed line ends. False when the text cannot be stored so (UTF-16 of bytes that are no UTF-8).
+bool EncodeTextFile(const std::string& text, TextFileForm form, TextLineEnd lineEnd, std::string* bytes);

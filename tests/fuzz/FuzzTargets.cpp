@@ -380,39 +380,41 @@ std::vector<std::string> RunOptionSeeds(const std::string& workDir)
     std::unique_ptr<CCorvaneDoc> doc(new CCorvaneDoc);
     doc->SetDefaultRunOptions();
     const std::string block = WrittenBy(workDir, "runoptions.seed", [&doc](FILE* f) { doc->WriteRunOptions(f); });
-    return {block, block + kIniSections, kUtf8Mark + block + kIniSections, kUtf8Mark + kIniSections,
-            kUtf8Mark + kUtf8Mark + block + kUtf8Mark + kIniSections, Utf16WithMark(block + kIniSections, false)};
+    std::string crBlock = block;
+    std::replace(crBlock.begin(), crBlock.end(), '\n', '\r');
+    return {block,
+            block + kIniSections,
+            kUtf8Mark + block + kIniSections,
+            kUtf8Mark + kIniSections,
+            kUtf8Mark + kUtf8Mark + block + kUtf8Mark + kIniSections,
+            Utf16WithMark(block + kIniSections, false),
+            crBlock + "3\r; by hand\r[Contest]\rhost=h\r",
+            block.substr(0, block.find('\n', block.find('\n') + 1) + 1) + "2 laps by hand\n[Other]\n"};
 }
 
-// The lines of the text after its first `blockLines` lines, from the first line that opens a section ('['
-// after blanks) where that comes sooner; a byte-order mark before the first line is not part of them.
-std::string AfterBlockOf(const std::string& marked, size_t blockLines)
+// The lines of a text, each with its "\n".
+std::vector<std::string> LinesOf(const std::string& text)
 {
-    const bool hasMark = marked.compare(0, kUtf8Mark.size(), kUtf8Mark) == 0;
-    const std::string text = hasMark ? marked.substr(kUtf8Mark.size()) : marked;
     std::vector<std::string> lines;
     for (size_t from = 0; from < text.size();) {
         const size_t end = text.find('\n', from);
         lines.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end + 1 - from));
         from = end == std::string::npos ? text.size() : end + 1;
     }
-    size_t keepFrom = std::min(blockLines, lines.size());
-    for (size_t i = 0; i < keepFrom; ++i) {
-        const size_t first = lines[i].find_first_not_of(" \t");
-        if (first != std::string::npos && lines[i][first] == '[') {
-            keepFrom = i;
-            break;
-        }
-    }
-    std::string kept;
-    for (size_t i = keepFrom; i < lines.size(); ++i)
-        kept += lines[i];
-    return kept;
+    return lines;
 }
 
-// Saving the options over the input as Corvane.ini rewrites the block and the thread count and keeps all
-// after them (the sections, and lines added by hand), in the form the file was stored in (UTF-16 stays UTF-16); a file that cannot be read
-// as text is not saved over.
+// A line that holds numbers only, as the run options' lines and the thread count's do.
+bool IsNumberLine(const std::string& line)
+{
+    return !line.empty() && line.find_first_not_of(" \t\n0123456789.+-eEnaifNAIF") == std::string::npos &&
+           line.find_first_of("0123456789nN") != std::string::npos;
+}
+
+// Saving the options over the input as Corvane.ini rewrites the block and the thread count and keeps every
+// line after the lines the reader took as them (at most the block's 13 lines and the thread count's, each of
+// numbers only), in the form and with the line ends the file was stored in (UTF-16 stays UTF-16); a file
+// that cannot be read as text is not saved over. The saved file reads back as the options saved.
 std::string CheckIniSave(const std::string& input, const std::string& workDir)
 {
     const std::string text = Slurp(input);
@@ -438,18 +440,39 @@ std::string CheckIniSave(const std::string& input, const std::string& workDir)
     }
     if (!saved)
         return "run options could not be saved over an ini file";
-    // The block, then the machine's thread count on the line after it, then the sections.
+    TextFileContent after;
+    if (ReadTextFile(ini.c_str(), &after) != 0)
+        return "the saved ini file cannot be read as text";
+    // The block, then the machine's thread count on the line after it, then the lines kept.
     const std::string block = WrittenBy(workDir, "runoptions.block", [&doc](FILE* f) {
         doc->WriteRunOptions(f);
         doc->WriteRunThreads(f);
     });
-    // A single-byte file gets the program's own line ends; UTF-16 keeps those it had.
-    std::string expected = block + AfterBlockOf(before.text, std::count(block.begin(), block.end(), '\n'));
+    if (after.text.compare(0, block.size(), block) != 0)
+        return "the saved ini file does not start with the options saved";
+    const std::string kept = after.text.substr(block.size());
+    if (kept.size() > before.text.size() ||
+        before.text.compare(before.text.size() - kept.size(), kept.size(), kept) != 0)
+        return "saving the run options changed the lines after their block";
+    const std::vector<std::string> dropped = LinesOf(before.text.substr(0, before.text.size() - kept.size()));
+    if (dropped.size() > 14 || !std::all_of(dropped.begin(), dropped.end(), IsNumberLine))
+        return "saving the run options dropped a line that is not theirs";
+    if (after.form != before.form || (before.lineEndSeen && after.lineEnd != before.lineEnd))
+        return "saving the run options changed how the file was stored";
     std::string stored;
-    if (before.form != TextFileForm::kSingleByte && EncodeTextFile(expected, before.form, before.crlf, &stored))
-        expected = stored;
-    if (Slurp(ini) != expected)
-        return "saving the run options lost or changed the sections after their block";
+    if ((before.form != TextFileForm::kSingleByte || before.lineEndSeen) &&
+        (!EncodeTextFile(after.text, before.form, before.lineEnd, &stored) || Slurp(ini) != stored))
+        return "saving the run options changed the bytes of the lines kept";
+    CCorvaneDoc::SetStartupDirectory(folder.c_str());
+    CCorvaneDoc* reread = &KeptDocument(2);
+    reread->LoadRunOptions();
+    CCorvaneDoc::SetStartupDirectory(startup);
+    const std::string rereadBlock = WrittenBy(workDir, "runoptions.reread", [&reread](FILE* f) {
+        reread->WriteRunOptions(f);
+        reread->WriteRunThreads(f);
+    });
+    if (rereadBlock != block)
+        return "the saved ini file does not read back as the options saved";
     return "";
 }
 

@@ -9,8 +9,13 @@
 #include "harness/Harness.h"
 #include "reports/ContestServerFixture.h"
 #include "reports/ContestToday.h"
+#include "shell/Utf16Text.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
 
 using namespace program;
 using dialogs_test::Click;
@@ -118,5 +123,48 @@ TEST(Contest, AnEntrySubmittedThroughTheCommandArrives)
     ASSERT_LT(document.size(), arrived.size());
     EXPECT_EQ(document, arrived.substr(arrived.size() - document.size()));
     contest_test::RemoveServerEntries(kNumber);
+    AfxGetApp()->WriteProfileString("Contest", kNumber, nullptr);
+}
+
+// Help > Contest... with Corvane.ini's lines ending in CR alone (8-bit, or UTF-16 with its mark): Submit finds
+// "[Contest]" and connects to the server it names (a port where nothing listens: the connection's error),
+// not "not configured". The file was once read as one line, without the section.
+TEST(Contest, SubmitFindsTheSectionOfAnIniWithCrLineEnds)
+{
+    NewDocumentsScope scope;
+    CCorvaneDoc* doc = OpenFixture("supra97_watkinsglen.cvn");
+    ASSERT_NE(nullptr, doc);
+    TodayScope today({2004, 12, 15});
+    const std::string text = "1 0.010000\n0 1.000000\n; by hand\n" +
+                             contest_test::ContestSection(contest_test::kClosedPort) + "[Other]\nhost=elsewhere\n";
+    std::string crText = text;
+    std::replace(crText.begin(), crText.end(), '\n', '\r');
+    for (const std::string& ini : {crText, Utf16WithMark(crText, false, false)}) {
+        SCOPED_TRACE(ini.compare(0, 2, "\xFF\xFE") == 0 ? "UTF-16" : "8-bit");
+        contest_test::StartupFolderScope startup("");
+        FILE* f = std::fopen(CCorvaneDoc::GetIniPath(), "wb");
+        ASSERT_NE(nullptr, f);
+        std::fwrite(ini.data(), 1, ini.size(), f);
+        std::fclose(f);
+        AfxGetApp()->WriteProfileString("Contest", kNumber, nullptr);
+        MessageBoxRecorder boxes;
+        std::string status;
+        harness::WhenModal(
+            [&](HWND dlg) {
+                TypeInto(dlg, IDC_CONTEST_NUMBER, kNumber);
+                LeaveField(dlg, IDC_CONTEST_COMMENTS);
+                Click(dlg, IDC_CONTEST_SUBMIT);
+                status = ItemText(dlg, IDC_CONTEST_STATUS);
+                Click(dlg, IDOK);
+            },
+            "Dialog");
+        PostEnabledCommand(ID_CONTEST);
+        EXPECT_TRUE(harness::ModalActionsDone());
+        ASSERT_EQ(1u, boxes.Boxes().size());
+        EXPECT_EQ(std::string::npos, boxes.Boxes()[0].text.find("not configured")) << boxes.Boxes()[0].text;
+        EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("Error Code# 12029")) << boxes.Boxes()[0].text;
+        EXPECT_EQ("", status);
+        EXPECT_EQ(-1, static_cast<int>(AfxGetApp()->GetProfileInt("Contest", kNumber, -1))) << "not counted";
+    }
     AfxGetApp()->WriteProfileString("Contest", kNumber, nullptr);
 }

@@ -14,10 +14,12 @@
 #include "app/EngineFileFixture.h"
 #include "shell/MessageBoxRecorder.h"
 #include "shell/Utf16Text.h"
+#include "SimSpeculation.h"
 #include "harness/Harness.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -286,19 +288,127 @@ TEST_F(StoredCorvaneIni, ResultsSetupKeepsTheContestSectionOfAnIniInUtf16OrWithA
     }
 }
 
-// A Corvane.ini that is no text it can read (UTF-16 cut in a character): File New says so, and OK in
-// Simulation > Results Setup says so again and leaves the file as it was.
+namespace {
+
+// The text stored as an editor stores it: 8-bit, or UTF-16 with its mark; each "\n" as `end`.
+std::string StoredAs(const std::string& text, bool utf16, bool bigEndian, const char* end)
+{
+    std::string ended;
+    for (char c : text)
+        ended += c == '\n' ? std::string(end) : std::string(1, c);
+    return utf16 ? Utf16WithMark(ended, bigEndian, false) : ended;
+}
+
+}  // namespace
+
+// Corvane.ini whose lines end in CR alone, 8-bit or UTF-16, with a line added by hand, "[Contest]" and
+// another section after the options: File New takes the options, and OK in Simulation > Results Setup
+// rewrites only the options' lines and keeps every other line byte for byte, CR line ends and all. The
+// save once kept the options alone (the file read as one line).
+TEST_F(StoredCorvaneIni, ResultsSetupKeepsEveryLineOfAnIniWithCrLineEnds)
+{
+    const std::string after = std::string("; the club's account\n") + kIniSection + "[Other]\nvalue = 1.5\n";
+    std::string switched = kIniOptions;  // the options once the quick chart repaint is switched off
+    const size_t repaint = switched.find("\n1\n0.800000\n");
+    ASSERT_NE(std::string::npos, repaint);
+    switched.replace(repaint, 3, "\n0\n");
+    const struct Case {
+        const char* what;
+        bool utf16, bigEndian;
+    } cases[] = {{"8-bit", false, false}, {"UTF-16 LE", true, false}, {"UTF-16 BE", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageBoxRecorder recorder;
+        WriteBytes(Ini(), StoredAs(kIniOptions + after, c.utf16, c.bigEndian, "\r"));
+        PostEnabledCommand(ID_FILE_NEW);
+        CCorvaneDoc* doc = ActiveDocument();
+        ASSERT_NE(nullptr, doc);
+        EXPECT_FLOAT_EQ(0.02f, doc->m_SaveInterval) << "the options of the file";
+        EXPECT_EQ(1, doc->m_FastGraphUpdate);
+        EXPECT_EQ(3, doc->m_RunThreads);
+        SwitchQuickRepaintInResultsSetup();
+        EXPECT_EQ(0, doc->m_FastGraphUpdate);
+        EXPECT_EQ(StoredAs(switched + after, c.utf16, c.bigEndian, "\r"), ReadBytes(Ini()));
+        PostEnabledCommand(ID_FILE_NEW);
+        ASSERT_NE(doc, ActiveDocument());
+        EXPECT_EQ(0, ActiveDocument()->m_FastGraphUpdate) << "the saved option";
+        EXPECT_EQ(3, ActiveDocument()->m_RunThreads);
+        EXPECT_TRUE(recorder.Boxes().empty()) << recorder.Boxes().front().text;
+    }
+}
+
+// Lines written by hand that today's reader takes for no part of the options: a Corvane.ini of hand lines
+// only, and a hand line after the 13 lines of an older program's block (no thread count) that starts with
+// a number. OK in Simulation > Results Setup writes the options and the thread count before them and keeps
+// them. Both were once dropped, the second taken for the thread count.
+TEST_F(StoredCorvaneIni, ResultsSetupKeepsLinesWrittenByHand)
+{
+    const std::string options = kIniOptions;
+    const std::string olderBlock = options.substr(0, options.rfind("3\n"));
+    const struct Case {
+        const char* what;
+        std::string file, kept;
+        float interval;
+    } cases[] = {
+        {"hand lines only", "my own settings\n2 laps at Spa\n", "my own settings\n2 laps at Spa\n", 0.01f},
+        {"a hand line after an older block", olderBlock + "2 laps at Spa\n" + kIniSection,
+         "2 laps at Spa\n" + std::string(kIniSection), 0.02f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageBoxRecorder recorder;
+        WriteBytes(Ini(), c.file);
+        PostEnabledCommand(ID_FILE_NEW);
+        CCorvaneDoc* doc = ActiveDocument();
+        ASSERT_NE(nullptr, doc);
+        EXPECT_FLOAT_EQ(c.interval, doc->m_SaveInterval);
+        EXPECT_EQ(DefaultRunThreads(), doc->m_RunThreads) << "no thread count in the file";
+        SwitchQuickRepaintInResultsSetup();
+        const std::string saved = ReadBytes(Ini());
+        ASSERT_GE(saved.size(), c.kept.size());
+        EXPECT_EQ(c.kept, saved.substr(saved.size() - c.kept.size())) << saved;
+        EXPECT_EQ(0u, saved.find(c.interval == 0.01f ? "1 0.010000\n" : "1 0.020000\n")) << saved;
+        EXPECT_EQ(14, std::count(saved.begin(), saved.end(), '\n') - std::count(c.kept.begin(), c.kept.end(), '\n'))
+            << "the options and the thread count before them: " << saved;
+        EXPECT_TRUE(recorder.Boxes().empty()) << recorder.Boxes().front().text;
+    }
+}
+
+// A Corvane.ini that is not text as the program reads it: UTF-16 cut in a character, UTF-32 with its mark
+// (little- and big-endian), UTF-16 without a mark, a binary file (a PNG's first bytes). File New says so,
+// and OK in Simulation > Results Setup says so again (178) and leaves the file byte for byte as it was.
+// All but the first were once read as 8-bit text and saved over.
 TEST_F(StoredCorvaneIni, ResultsSetupLeavesAnIniThatIsNoTextAsItWasAndSaysSo)
 {
-    const std::string file = Utf16WithMark(std::string(kIniOptions) + kIniSection, false) + "x";
-    WriteBytes(Ini(), file);
-    MessageBoxRecorder recorder;
-    PostEnabledCommand(ID_FILE_NEW);
-    ASSERT_EQ(1u, recorder.Boxes().size());
-    EXPECT_EQ(0u, recorder.Boxes()[0].text.find("Unable to Read the Simulation Results Setup file Corvane.ini"))
-        << recorder.Boxes()[0].text;
-    SwitchQuickRepaintInResultsSetup();
-    ASSERT_EQ(2u, recorder.Boxes().size());
-    EXPECT_EQ(recorder.Boxes()[0].text, recorder.Boxes()[1].text);
-    EXPECT_EQ(file, ReadBytes(Ini()));
+    const std::string text = std::string(kIniOptions) + kIniSection;
+    auto utf32 = [&text](bool bigEndian) {
+        std::string bytes = bigEndian ? std::string("\0\0\xFE\xFF", 4) : std::string("\xFF\xFE\0\0", 4);
+        for (char c : text)
+            bytes += bigEndian ? std::string(3, '\0') + c : c + std::string(3, '\0');
+        return bytes;
+    };
+    const struct Case {
+        const char* what;
+        std::string file;
+    } cases[] = {
+        {"UTF-16 cut in a character", Utf16WithMark(text, false) + "x"},
+        {"UTF-32 LE", utf32(false)},
+        {"UTF-32 BE", utf32(true)},
+        {"UTF-16 LE without a mark", Utf16WithMark(text, false).substr(2)},
+        {"a PNG's first bytes",
+         std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x02\0\0\0\x90\x91h6", 33)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(Ini(), c.file);
+        MessageBoxRecorder recorder;
+        PostEnabledCommand(ID_FILE_NEW);
+        ASSERT_EQ(1u, recorder.Boxes().size());
+        EXPECT_EQ(0u, recorder.Boxes()[0].text.find("Unable to Read the Simulation Results Setup file Corvane.ini"))
+            << recorder.Boxes()[0].text;
+        SwitchQuickRepaintInResultsSetup();
+        ASSERT_EQ(2u, recorder.Boxes().size());
+        EXPECT_EQ(recorder.Boxes()[0].text, recorder.Boxes()[1].text);
+        EXPECT_EQ(c.file, ReadBytes(Ini()));
+    }
 }
