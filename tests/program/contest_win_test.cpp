@@ -164,7 +164,7 @@ TEST(Contest, SubmitFindsTheSectionOfAnIniWithCrLineEnds)
         EXPECT_EQ(std::string::npos, boxes.Boxes()[0].text.find("not configured")) << boxes.Boxes()[0].text;
         EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("Error Code# 12029")) << boxes.Boxes()[0].text;
         EXPECT_EQ("", status);
-        EXPECT_EQ(-1, static_cast<int>(AfxGetApp()->GetProfileInt("Contest", kNumber, -1))) << "not counted";
+        EXPECT_EQ(0, static_cast<int>(AfxGetApp()->GetProfileInt("Contest", kNumber, -1))) << "not counted";
     }
     AfxGetApp()->WriteProfileString("Contest", kNumber, nullptr);
 }

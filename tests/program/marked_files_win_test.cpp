@@ -308,10 +308,13 @@ std::string StoredAs(const std::string& text, bool utf16, bool bigEndian, const 
 TEST_F(StoredCorvaneIni, ResultsSetupKeepsEveryLineOfAnIniWithCrLineEnds)
 {
     const std::string after = std::string("; the club's account\n") + kIniSection + "[Other]\nvalue = 1.5\n";
-    std::string switched = kIniOptions;  // the options once the quick chart repaint is switched off
-    const size_t repaint = switched.find("\n1\n0.800000\n");
+    // The options once the quick chart repaint is switched off (OK stores 0 as the rear slip and yaw limits).
+    std::string switched = kIniOptions;
+    const size_t repaint = switched.find("\n1\n0.800000\n"), limits = switched.find("1.500000\n0.349066\n");
     ASSERT_NE(std::string::npos, repaint);
+    ASSERT_NE(std::string::npos, limits);
     switched.replace(repaint, 3, "\n0\n");
+    switched.replace(limits, 18, "0.000000\n0.000000\n");
     const struct Case {
         const char* what;
         bool utf16, bigEndian;
