@@ -3,6 +3,7 @@
 #include "shell/Assert.h"
 #include "shell/MessageCatalogue.h"
 #include "classlib/win/DocView.h"
+#include "classlib/win/FileIdentity.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ BOOL CDocManagerExt::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD l
     // holds, and its next save would overwrite this one's work. Saving a document onto its own file is
     // a plain save.
     CDocument* pHolder = FindOpenDocument(fileName);
-    if (pHolder && !(HasFolder(savingPath) && lstrcmpiA(pHolder->GetPathName(), FullPath(savingPath)) == 0)) {
+    if (pHolder && !(HasFolder(savingPath) && AfxComparePath(pHolder->GetPathName(), savingPath))) {
         ShowError(kErrorFileHeldByOtherDocument);
         return FALSE;
     }

@@ -66,7 +66,7 @@ CDocument* CDocManager::OpenDocumentFile(LPCTSTR lpszFileName)
     CDocTemplate* pBestTemplate = nullptr;
     CDocument* pOpenDocument = nullptr;
     CDocTemplate::Confidence bestMatch = CDocTemplate::noAttempt;
-    // The full path, so that one file open twice under two spellings is found.
+    // The full path, which the document keeps; the templates find it open under any of its names.
     char szPath[MAX_PATH];
     LPSTR lpszFilePart = nullptr;
     if (!::GetFullPathNameA(lpszFileName, MAX_PATH, szPath, &lpszFilePart))

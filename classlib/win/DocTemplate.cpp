@@ -3,6 +3,7 @@
 #include "classlib/win/DocTemplate.h"
 
 #include "classlib/win/DocView.h"
+#include "classlib/win/FileIdentity.h"
 #include "classlib/win/MDI.h"
 #include "classlib/win/WinApp.h"
 
@@ -47,7 +48,7 @@ CDocTemplate::Confidence CDocTemplate::MatchDocType(LPCTSTR lpszPathName, CDocum
     POSITION pos = GetFirstDocPosition();
     while (pos) {
         CDocument* pDoc = GetNextDoc(pos);
-        if (lstrcmpiA(pDoc->GetPathName(), lpszPathName) == 0) {
+        if (!pDoc->GetPathName().IsEmpty() && AfxComparePath(pDoc->GetPathName(), lpszPathName)) {
             rpDocMatch = pDoc;
             return yesAlreadyOpen;
         }

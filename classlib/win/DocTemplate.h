@@ -33,7 +33,8 @@ public:
     virtual void RemoveDocument(CDocument* pDoc);
 
     enum Confidence { noAttempt, maybeAttemptForeign, maybeAttemptNative, yesAttemptForeign, yesAttemptNative, yesAlreadyOpen };
-    // How well the file fits: already open (rpDocMatch set), by its extension, or maybe.
+    // How well the file fits: already open under any name of the file (rpDocMatch set), by its extension,
+    // or maybe.
     virtual Confidence MatchDocType(LPCTSTR lpszPathName, CDocument*& rpDocMatch);
     virtual CDocument* CreateNewDocument();
     virtual CFrameWnd* CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther);

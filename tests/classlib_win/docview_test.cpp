@@ -382,6 +382,33 @@ TEST_F(DocViewFixture, YesAtTheSavePromptSavesToTheDocumentsFileWhichOpensAgain)
     ::DeleteFileA(path.c_str());
 }
 
+TEST_F(DocViewFixture, OpeningAnOpenFileUnderItsShortNameBringsTheOpenDocumentForward)
+{
+    std::string path = TempFile("corvane docview long file name.cvt");
+    HANDLE h = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+    DWORD written = 0;
+    const int value = 1234;
+    ::WriteFile(h, &value, sizeof value, &written, NULL);
+    ::CloseHandle(h);
+    char shortPath[MAX_PATH] = "";
+    ::GetShortPathNameA(path.c_str(), shortPath, MAX_PATH);
+    if (lstrcmpiA(shortPath, path.c_str()) == 0 || !*shortPath) {
+        ::DeleteFileA(path.c_str());
+        GTEST_SKIP() << "this volume gives no short names";
+    }
+    CDocument* first = manager->OpenDocumentFile(path.c_str());
+    ASSERT_NE(nullptr, first);
+    CDocument* other = docTemplate->OpenDocumentFile(NULL);
+    ASSERT_NE(nullptr, other);
+    ASSERT_EQ(other, Views(other)[0]->GetDocument());
+
+    EXPECT_EQ(first, manager->OpenDocumentFile(shortPath)) << shortPath;
+    EXPECT_EQ(2, OpenDocuments());
+    EXPECT_EQ(Views(first)[0]->GetParentFrame(), frame->MDIGetActive()) << "the open document's frame comes forward";
+    manager->CloseAllDocuments(FALSE);
+    ::DeleteFileA(path.c_str());
+}
+
 TEST_F(DocViewFixture, AFileThatCannotBeReadLeavesNoDocumentAndNoFrame)
 {
     std::string path = TempFile("corvane_docview_short.cvt");

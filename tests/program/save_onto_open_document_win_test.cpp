@@ -1,8 +1,11 @@
 // File > Save As onto the file of a document that is open in another window, answering Yes when the dialog
 // asks whether to replace it: refused with its message, so that two windows never hold one file (the other
 // window would go on showing what the file no longer holds, and its next save would overwrite this one's).
-// Save As onto the document's own file is a plain save.
+// Save As onto the document's own file is a plain save. One file is one file however it is spelled: its
+// short (8.3) name, the short name of its folder, or a symbolic link to its folder.
 #include "ProgramDriver.h"
+
+#include "ImmutableFileUnderWine.h"  // RunUnixCommand, UnixPath: the link is made on the Unix side
 
 #include "MainFrameIds.h"
 #include "shell/MessageBoxRecorder.h"
@@ -11,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace program;
 
@@ -120,4 +124,137 @@ TEST_F(SaveOntoOpenDocument, SaveAsOntoTheDocumentsOwnFileSavesIt)
     EXPECT_FALSE(crx->IsModified());
     EXPECT_EQ(1, Holders(a));
     EXPECT_NE(std::string::npos, ReadBytes(a).find("Saved over itself"));
+}
+
+// A third file with a long name, so that the system gives it and its folder short names, and a symbolic
+// link to the folder, made on the Unix side as a user of the Linux desktop makes one.
+class SaveOntoOpenDocumentUnderAnotherName : public SaveOntoOpenDocument {
+protected:
+    void SetUp() override
+    {
+        SaveOntoOpenDocument::SetUp();
+        RemoveLink();
+        ASSERT_TRUE(::CopyFileA(FixturePath("crx84_loudon.cvn").c_str(), Alpha().c_str(), FALSE));
+        const std::string unixFolder = UnixPath(Folder()), unixLink = UnixPath(Link());
+        m_HasLink = !unixFolder.empty() && !unixLink.empty() &&
+                    RunUnixCommand("ln -s " + Quoted(unixFolder) + " " + Quoted(unixLink)) == 0 &&
+                    ::GetFileAttributesA((Link() + "\\" + kAlpha).c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
+    void TearDown() override
+    {
+        RemoveLink();
+        ::DeleteFileA(Alpha().c_str());
+        ::DeleteFileA(InFolder("alpha document long name.cvd").c_str());
+        SaveOntoOpenDocument::TearDown();
+        RemoveUnixStatusFolder();
+    }
+    static constexpr const char* kAlpha = "alpha document long name.cvn";
+    static std::string Alpha() { return InFolder(kAlpha); }
+    static std::string Link() { return TempPath("corvane_save_onto_open_link"); }
+    static std::string ShortPath(const std::string& path)
+    {
+        char shortPath[MAX_PATH] = "";
+        const DWORD length = ::GetShortPathNameA(path.c_str(), shortPath, MAX_PATH);
+        return length > 0 && length < MAX_PATH ? std::string(shortPath) : path;
+    }
+    // Other names of Alpha(): its short name and its long name in the folder's short name, and its long and
+    // short names through the link when there is one.
+    std::vector<std::string> OtherNames() const
+    {
+        std::vector<std::string> names;
+        const std::string shortAlpha = ShortPath(Alpha());
+        if (shortAlpha != Alpha()) {
+            names.push_back(shortAlpha);
+            names.push_back(ShortPath(Folder()) + "\\" + kAlpha);
+        }
+        if (m_HasLink) {
+            names.push_back(Link() + "\\" + kAlpha);
+            names.push_back(Link() + shortAlpha.substr(shortAlpha.rfind('\\')));
+        }
+        return names;
+    }
+    // Short names and the link both exist under Wine; elsewhere what the system offers is tested.
+    void ExpectEveryNameUnderWine(const std::vector<std::string>& names) const
+    {
+        if (!UnixPath(Folder()).empty()) {
+            EXPECT_EQ(4u, names.size()) << "under Wine every file has a short name and the link can be made";
+        }
+    }
+
+    bool m_HasLink = false;
+
+private:
+    static void RemoveLink()
+    {
+        const std::string unixLink = UnixPath(Link());
+        if (!unixLink.empty() && ::GetFileAttributesA(Link().c_str()) != INVALID_FILE_ATTRIBUTES)
+            RunUnixCommand("rm -f " + Quoted(unixLink));
+    }
+};
+
+TEST_F(SaveOntoOpenDocumentUnderAnotherName, SaveAsOntoAnOpenDocumentsFileUnderAnotherNameIsRefusedAndOpenComesToItsWindow)
+{
+    const std::vector<std::string> names = OtherNames();
+    ExpectEveryNameUnderWine(names);
+    if (names.empty())
+        GTEST_SKIP() << "this system gives the file no other name";
+    const std::string alphaFile = ReadBytes(Alpha()), b = InFolder("b.cvn");
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(::CopyFileA(FixturePath("crx84_loudon.cvn").c_str(), Alpha().c_str(), FALSE));
+        NewDocumentsScope documents;
+        const int before = DocumentCount();
+        CCorvaneDoc* crx = OpenThroughDialog(Alpha());
+        ASSERT_NE(nullptr, crx);
+        CCorvaneDoc* supra = OpenThroughDialog(b);
+        ASSERT_NE(nullptr, supra);
+        supra->SetModifiedFlag(TRUE);
+
+        MessageBoxRecorder boxes;
+        SaveAsOver(name);
+        EXPECT_EQ(1u, boxes.Boxes().size()) << "the refusal's message";
+        if (!boxes.Boxes().empty()) {
+            EXPECT_EQ(0u, boxes.Boxes()[0].text.find("The Selected File belongs to another Corvane document"))
+                << boxes.Boxes()[0].text;
+        }
+        EXPECT_EQ(alphaFile, ReadBytes(Alpha())) << "the open document's file was written";
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA(InFolder("alpha document long name.cvd").c_str()));
+        EXPECT_EQ(before + 2, DocumentCount());
+        EXPECT_STRCASEEQ(Alpha().c_str(), crx->GetPathName());
+        EXPECT_STRCASEEQ(b.c_str(), supra->GetPathName());
+        EXPECT_TRUE(supra->IsModified());
+
+        // File > Open of that name brings the CRX's window forward instead of a second window on its file.
+        EXPECT_EQ(nullptr, OpenThroughDialog(name)) << "a second window on one file";
+        EXPECT_EQ(crx, ActiveDocument());
+        EXPECT_EQ(before + 2, DocumentCount());
+    }
+}
+
+TEST_F(SaveOntoOpenDocumentUnderAnotherName, SaveAsOntoItsOwnFileUnderAnotherNameSavesIt)
+{
+    const std::vector<std::string> names = OtherNames();
+    ExpectEveryNameUnderWine(names);
+    if (names.empty())
+        GTEST_SKIP() << "this system gives the file no other name";
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        NewDocumentsScope documents;
+        const int before = DocumentCount();
+        CCorvaneDoc* crx = OpenThroughDialog(Alpha());
+        ASSERT_NE(nullptr, crx);
+        const std::string notes = "Saved as " + name.substr(name.rfind('\\') + 1);
+        ASSERT_TRUE(crx->m_Notes.SetFromText(notes.c_str(), FALSE));
+        crx->SetModifiedFlag(TRUE);
+
+        MessageBoxRecorder boxes;
+        SaveAsOver(name);
+        EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+        EXPECT_FALSE(crx->IsModified());
+        EXPECT_NE(std::string::npos, ReadBytes(Alpha()).find(notes));
+        EXPECT_EQ(before + 1, DocumentCount());
+        // The document now goes by the name it was saved under, and the long name still finds it.
+        EXPECT_EQ(nullptr, OpenThroughDialog(Alpha()));
+        EXPECT_EQ(crx, ActiveDocument());
+    }
 }

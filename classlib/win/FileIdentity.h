@@ -1,0 +1,10 @@
+// Whether two names lead to one file: through short (8.3) names, symbolic links and junctions to a folder,
+// relative spellings and other case alike.
+#pragma once
+
+#include "classlib/win/CoreIncludes.h"
+
+// TRUE when the two paths name one file. Two names of files that exist are one file when the system reports
+// one volume and one file index for both. A name that cannot be opened (its file does not exist yet) is
+// compared by its folder, taken the same way, and by its long file name, ignoring case.
+BOOL AfxComparePath(LPCTSTR lpszPath1, LPCTSTR lpszPath2);
