@@ -1,6 +1,8 @@
 // The test harness's queue of modal actions, on dialogs of the class library: each action's time limit
-// counts from when it becomes the next to run, and a dropped queue leaves nothing to act on later windows.
+// counts from when it becomes the next to run, a dropped queue leaves nothing to act on later windows, and
+// an action runs while its dialog's loop is kept busy.
 #include "TestWindows.h"
+#include "harness/BusyQueue.h"
 
 #include "classlib_win_test_ids.h"
 
@@ -37,7 +39,7 @@ TEST(ModalActions, AnActionsTimeLimitCountsFromWhenTheActionBeforeItHasRun)
         "Range", limitMs);
     CPlainDlg first;
     EXPECT_EQ(IDCANCEL, first.DoModal());
-    // The program works a little before its next dialog: the queue's timer looks for the window meanwhile.
+    // The program works a little before its next dialog: the queue looks for the window meanwhile.
     harness::PumpFor(100);
     ASSERT_FALSE(harness::ModalActionsDone()) << "the second action was dropped before its dialog opened";
     CPlainDlg second;
@@ -66,6 +68,38 @@ TEST(ModalActions, DroppedActionsAreNamedAndTheNextQueuedOneRunsOnTheNextDialog)
     EXPECT_EQ(IDOK, dlg.DoModal());
     EXPECT_TRUE(ran);
     EXPECT_EQ(0, droppedRan);
+}
+
+// A dialog that shows and then keeps its loop's queue busy, as the progress dialog does while its worker
+// posts the run's progress; should its busy messages run out, it ends itself with IDABORT.
+class CBusyDlg : public CDialog {
+public:
+    explicit CBusyDlg(int messages) : CDialog(IDD_RANGE), m_Busy(messages, [this] { EndDialog(IDABORT); }) {}
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        ShowWindow(SW_SHOW);
+        m_Busy.Start();
+        return TRUE;
+    }
+    BusyQueue m_Busy;
+};
+
+TEST(ModalActions, AnActionRunsWhileItsDialogKeepsTheQueueBusy)
+{
+    const int messages = 10000;
+    CBusyDlg dlg(messages);
+    int handledAtAction = -1;
+    harness::WhenModal(
+        [&](HWND hDlg) {
+            handledAtAction = dlg.m_Busy.Handled();
+            harness::ClickButton(hDlg, IDCANCEL);
+        },
+        "Range");
+    EXPECT_EQ(IDCANCEL, dlg.DoModal()) << "the action waited for a quiet queue";
+    EXPECT_GT(handledAtAction, 0) << "the dialog was not busy yet";
+    EXPECT_LT(handledAtAction, messages);
+    EXPECT_TRUE(harness::ModalActionsDone());
 }
 
 }  // namespace

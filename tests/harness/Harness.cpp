@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <vector>
 
@@ -12,18 +13,6 @@ namespace harness {
 
 namespace {
 int g_quitSeen = 0;
-
-struct ModalAction {
-    std::function<void(HWND)> action;
-    std::string captionPart;
-    DWORD timeoutMs;
-    // The wait starts when the action becomes the next to run, not when it is queued: a test that queues a
-    // long sequence up front would otherwise need the whole sequence done within one action's limit.
-    bool waiting;
-    DWORD waitStart;
-};
-std::deque<ModalAction> g_actions;
-UINT_PTR g_timer = 0;
 
 void DispatchOne(MSG& msg)
 {
@@ -37,17 +26,90 @@ void DispatchOne(MSG& msg)
     ::DispatchMessage(&msg);
 }
 
+// ---- calls posted to this thread ----
+
+// A posted message takes its turn after the messages posted before it, however many more the program posts
+// meanwhile; a timer's message is made only when the queue is empty, and a run that posts its progress
+// can keep it from coming until the run is over.
+const UINT kCallMessage = WM_APP + 0x4A1;
+// How many times a call goes to the back of the queue while other messages wait there: enough for what
+// a window posts itself as it opens, few enough that a queue kept busy delays the call only a little.
+const WPARAM kSettleRounds = 8;
+// A window whose paint never validates it would be painted again and again.
+const int kMostPaints = 100;
+
+bool OtherMessagesWait() { return HIWORD(::GetQueueStatus(QS_POSTMESSAGE | QS_INPUT)) != 0; }
+
+// Paints what waits to be painted, as a loop that has emptied its queue has done.
+void PaintWhatWaits()
+{
+    MSG msg;
+    for (int i = 0; i < kMostPaints && ::PeekMessage(&msg, NULL, WM_PAINT, WM_PAINT, PM_REMOVE); ++i)
+        ::DispatchMessage(&msg);
+}
+
+LRESULT CALLBACK CallProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != kCallMessage)
+        return ::DefWindowProc(hWnd, message, wParam, lParam);
+    if (wParam < kSettleRounds && OtherMessagesWait() && ::PostMessage(hWnd, kCallMessage, wParam + 1, lParam))
+        return 0;
+    std::unique_ptr<std::function<void()>> call(reinterpret_cast<std::function<void()>*>(lParam));
+    PaintWhatWaits();
+    (*call)();
+    return 0;
+}
+
+// A message-only window: no list of the thread's windows that a test reads includes it.
+HWND CallWindow()
+{
+    static HWND hWnd = [] {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = CallProc;
+        wc.hInstance = ::GetModuleHandle(NULL);
+        wc.lpszClassName = "CorvaneHarnessCalls";
+        ::RegisterClassA(&wc);
+        return ::CreateWindowExA(0, wc.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, NULL, wc.hInstance, NULL);
+    }();
+    return hWnd;
+}
+
+// ---- modal actions ----
+
+struct ModalAction {
+    std::function<void(HWND)> action;
+    std::string captionPart;
+    DWORD timeoutMs;
+    // The wait starts when the action becomes the next to run, not when it is queued: a test that queues a
+    // long sequence up front would otherwise need the whole sequence done within one action's limit.
+    bool waiting;
+    DWORD waitStart;
+};
+std::deque<ModalAction> g_actions;
+bool g_running = false;
+// One look at a time waits in the queue: while it does, the timer makes no message either.
+bool g_lookQueued = false;
+// The timer looks too whenever the queue is quiet, so that the wait of an action whose window never comes
+// ends; the posted looks find the windows.
+UINT_PTR g_timer = 0;
+HHOOK g_watch = NULL;
+
 struct FindModal {
     const std::string* captionPart;
     HWND found;
 };
 
+bool IsDialogWindow(HWND hWnd)
+{
+    char className[32] = {};
+    ::GetClassName(hWnd, className, sizeof className);
+    return strcmp(className, "#32770") == 0 && !(::GetWindowLong(hWnd, GWL_STYLE) & WS_CHILD);
+}
+
 BOOL CALLBACK FindModalProc(HWND hWnd, LPARAM lParam)
 {
     auto* find = reinterpret_cast<FindModal*>(lParam);
-    char className[32] = {};
-    ::GetClassName(hWnd, className, sizeof className);
-    if (strcmp(className, "#32770") != 0 || !::IsWindowVisible(hWnd) || !::IsWindowEnabled(hWnd))
+    if (!IsDialogWindow(hWnd) || !::IsWindowVisible(hWnd) || !::IsWindowEnabled(hWnd))
         return TRUE;
     if (!find->captionPart->empty()) {
         char caption[256] = {};
@@ -59,26 +121,12 @@ BOOL CALLBACK FindModalProc(HWND hWnd, LPARAM lParam)
     return FALSE;
 }
 
-void CALLBACK ModalTimerProc(HWND, UINT, UINT_PTR, DWORD);
+void PostLook();
 
-void StartModalTimer()
+// Runs the next action when its window is there; reports and drops it when its time is up.
+void LookForModal()
 {
-    if (!g_timer)
-        g_timer = ::SetTimer(NULL, 0, 20, ModalTimerProc);
-}
-
-void StopModalTimer()
-{
-    if (g_timer) {
-        ::KillTimer(NULL, g_timer);
-        g_timer = 0;
-    }
-}
-
-void CALLBACK ModalTimerProc(HWND, UINT, UINT_PTR, DWORD)
-{
-    static bool running = false;
-    if (running || g_actions.empty())
+    if (g_running || g_actions.empty())
         return;
     ModalAction& next = g_actions.front();
     if (!next.waiting) {
@@ -92,21 +140,91 @@ void CALLBACK ModalTimerProc(HWND, UINT, UINT_PTR, DWORD)
         g_actions.pop_front();
         // No action runs inside another, so the timer rests meanwhile: its messages would keep every
         // pump in the action from ever finding the queue idle.
-        StopModalTimer();
-        running = true;
+        ::KillTimer(NULL, g_timer);
+        g_timer = 0;
+        g_running = true;
         action(find.found);
-        running = false;
-        if (!g_actions.empty())
-            StartModalTimer();
+        g_running = false;
     } else if (::GetTickCount() - next.waitStart > next.timeoutMs) {
         ADD_FAILURE() << "no modal window" << (next.captionPart.empty() ? "" : " captioned ... ") << next.captionPart
                       << " appeared";
         g_actions.pop_front();
+    } else {
+        return;
     }
-    if (g_actions.empty())
-        StopModalTimer();
+    // The next action's window may be there already (the same dialog, or one the last action opened).
+    PostLook();
+}
+
+void CALLBACK ModalTimerProc(HWND, UINT, UINT_PTR, DWORD) { LookForModal(); }
+
+// A dialog that shows, is enabled again (its message box has gone) or takes another caption may be the
+// window the next action waits for.
+bool MayHaveBecomeModal(const CWPRETSTRUCT& sent)
+{
+    switch (sent.message) {
+    case WM_SHOWWINDOW:
+    case WM_ENABLE:
+        if (!sent.wParam)
+            return false;
+        break;
+    case WM_WINDOWPOSCHANGED:
+        if (!(reinterpret_cast<const WINDOWPOS*>(sent.lParam)->flags & SWP_SHOWWINDOW))
+            return false;
+        break;
+    case WM_SETTEXT:
+        break;
+    default:
+        return false;
+    }
+    return IsDialogWindow(sent.hwnd);
+}
+
+LRESULT CALLBACK WatchModalWindows(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HC_ACTION && !g_running && !g_lookQueued && !g_actions.empty() &&
+        MayHaveBecomeModal(*reinterpret_cast<const CWPRETSTRUCT*>(lParam)))
+        PostLook();
+    return ::CallNextHookEx(NULL, code, wParam, lParam);
+}
+
+void StopWatching()
+{
+    if (g_timer)
+        ::KillTimer(NULL, g_timer);
+    g_timer = 0;
+    if (g_watch)
+        ::UnhookWindowsHookEx(g_watch);
+    g_watch = NULL;
+}
+
+// Looks for the next action's window from a posted message, inside whichever loop takes it.
+void PostLook()
+{
+    if (g_actions.empty()) {
+        StopWatching();
+        return;
+    }
+    if (!g_watch)
+        g_watch = ::SetWindowsHookEx(WH_CALLWNDPROCRET, WatchModalWindows, NULL, ::GetCurrentThreadId());
+    if (!g_timer)
+        g_timer = ::SetTimer(NULL, 0, 20, ModalTimerProc);
+    if (g_lookQueued)
+        return;
+    g_lookQueued = true;
+    PostCall([] {
+        g_lookQueued = false;
+        LookForModal();
+    });
 }
 }  // namespace
+
+void PostCall(std::function<void()> call)
+{
+    auto* posted = new std::function<void()>(std::move(call));
+    if (!::PostMessage(CallWindow(), kCallMessage, 0, reinterpret_cast<LPARAM>(posted)))
+        delete posted;
+}
 
 void PumpUntilIdle()
 {
@@ -180,7 +298,9 @@ int QuitMessagesSeen() { return g_quitSeen; }
 void WhenModal(std::function<void(HWND)> action, const char* captionPart, DWORD timeoutMs)
 {
     g_actions.push_back({std::move(action), captionPart ? captionPart : "", timeoutMs, false, 0});
-    StartModalTimer();
+    // Queued by a running action, it is looked for once that action has returned.
+    if (!g_running)
+        PostLook();
 }
 
 bool ModalActionsDone() { return g_actions.empty(); }
@@ -191,7 +311,7 @@ std::vector<std::string> DropModalActions()
     for (const ModalAction& left : g_actions)
         captions.push_back(left.captionPart.empty() ? "any window" : left.captionPart);
     g_actions.clear();
-    StopModalTimer();
+    StopWatching();
     return captions;
 }
 

@@ -29,12 +29,22 @@ bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs = kWaitMs
 bool DispatchUntil(const std::function<bool()>& condition, DWORD timeoutMs = kWaitMs);
 int QuitMessagesSeen();
 
+// Runs call from a message posted to this thread, inside whichever message loop takes it (a modal dialog's,
+// a menu's, a test's pump): once the messages queued before it have been handled and, while other messages
+// keep coming, a few rounds of those after it; what waits to be painted is painted first. Unlike a timer's
+// message, which the system makes only when the queue is empty, it takes its turn however busy the program
+// keeps the queue (a run posting its progress).
+void PostCall(std::function<void()> call);
+
 // Runs action(window) on the next modal window of this thread (a dialog, a message box, a common dialog or
 // property sheet: an enabled, visible "#32770" window), from inside that window's own message loop.
-// captionPart, when given, must occur in the window's caption. Actions queue up and run in order; an action
-// that finds no window within timeoutMs of becoming the next to run (the one before it has run) is reported
-// as a test failure and dropped. Actions still queued when a test ends fail that test and are dropped, so
-// that none of them acts on a later test's window.
+// captionPart, when given, must occur in the window's caption. The window is looked for through PostCall
+// when the action is queued, when the action before it has run, and whenever a dialog of the thread shows,
+// is enabled or changes its caption, so that the action runs while the window's loop is kept busy.
+// Actions queue up and run in order, never one inside another; an action that finds no window within
+// timeoutMs of becoming the next to run (the one before it has run) is reported as a test failure and
+// dropped. Actions still queued when a test ends fail that test and are dropped, so that none of them acts
+// on a later test's window.
 void WhenModal(std::function<void(HWND)> action, const char* captionPart = nullptr, DWORD timeoutMs = kWaitMs);
 // Clicks a button of a dialog (by id) the way the user would: through BM_CLICK.
 void ClickButton(HWND hDlg, int nID);
