@@ -1,11 +1,13 @@
 // A popup menu answered as a user answers it: while a PopupMenuScript lives, the first popup menu that opens
-// in this thread (a context menu, a menu button's menu) is read when it shows and then given keys, posted to
+// in this thread (a context menu, a menu button's menu) is read once it shows and then given keys, posted to
 // its window as the keyboard sends them: a list given, or the arrow keys and Enter that reach a command's
 // item, in a submenu too.
 #pragma once
 
 #include "classlib/win/ClassLibWin.h"
+#include "harness/Harness.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -73,12 +75,32 @@ private:
     void Install()
     {
         Current() = this;
+        m_nScript = ++Scripts();
         m_hHook = ::SetWindowsHookExA(WH_CALLWNDPROC, Hook, nullptr, ::GetCurrentThreadId());
     }
     static PopupMenuScript*& Current()
     {
         static PopupMenuScript* current = nullptr;
         return current;
+    }
+    // Tells a script from a later one at the same address.
+    static unsigned& Scripts()
+    {
+        static unsigned scripts = 0;
+        return scripts;
+    }
+    static bool IsShowing(const CWPSTRUCT& msg)
+    {
+        if (msg.message == WM_SHOWWINDOW)
+            return msg.wParam != 0;
+        return msg.message == WM_WINDOWPOSCHANGED &&
+               (reinterpret_cast<const WINDOWPOS*>(msg.lParam)->flags & SWP_SHOWWINDOW) != 0;
+    }
+    static bool IsMenuWindow(HWND hWnd)
+    {
+        char className[16] = "";
+        ::GetClassNameA(hWnd, className, sizeof className);
+        return strcmp(className, "#32768") == 0;
     }
     static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam)
     {
@@ -89,24 +111,35 @@ private:
                 self->m_hMenu = reinterpret_cast<HMENU>(msg->wParam);
                 self->m_hOwner = msg->hwnd;
             }
-            // The menu waits for input: read it once, then give it the keys.
-            if (msg->message == WM_ENTERIDLE && msg->wParam == MSGF_MENU && !self->m_bKeysSent && self->m_hMenu) {
+            // The menu's window shows: it is read and given the keys from a call that takes its turn in the
+            // menu's loop however busy the program keeps the queue (the menu's idle message waits for an
+            // empty one).
+            if (self->m_hMenu && !self->m_bKeysSent && IsShowing(*msg) && IsMenuWindow(msg->hwnd)) {
                 self->m_bKeysSent = true;
-                self->m_Texts = MenuTexts(self->m_hMenu);
-                if (self->m_nCommand) {
-                    self->m_bFound = KeysToCommand(self->m_hMenu, self->m_nCommand, false, &self->m_Keys);
-                    if (!self->m_bFound)
-                        self->m_Keys = {VK_ESCAPE};
-                }
-                HWND hMenuWnd = reinterpret_cast<HWND>(msg->lParam);
-                for (WPARAM key : self->m_Keys)
-                    ::PostMessage(hMenuWnd, WM_KEYDOWN, key, 0);
+                const HWND hMenuWnd = msg->hwnd;
+                const unsigned script = self->m_nScript;
+                harness::PostCall([hMenuWnd, script] {
+                    if (Current() && Scripts() == script)
+                        Current()->GiveKeys(hMenuWnd);
+                });
             }
         }
         return ::CallNextHookEx(nullptr, code, wParam, lParam);
     }
+    void GiveKeys(HWND hMenuWnd)
+    {
+        m_Texts = MenuTexts(m_hMenu);
+        if (m_nCommand) {
+            m_bFound = KeysToCommand(m_hMenu, m_nCommand, false, &m_Keys);
+            if (!m_bFound)
+                m_Keys = {VK_ESCAPE};
+        }
+        for (WPARAM key : m_Keys)
+            ::PostMessage(hMenuWnd, WM_KEYDOWN, key, 0);
+    }
 
     HHOOK m_hHook = nullptr;
+    unsigned m_nScript = 0;
     UINT m_nCommand = 0;
     HMENU m_hMenu = nullptr;
     HWND m_hOwner = nullptr;
