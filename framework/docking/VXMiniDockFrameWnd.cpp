@@ -5,6 +5,9 @@
 #include "docking/VXDockBarRes.h"
 #include "docking/VXDockContext.h"
 
+#include <algorithm>
+#include <vector>
+
 IMPLEMENT_DYNCREATE(VXMiniDockFrameWnd, CMiniDockFrameWnd)
 
 BEGIN_MESSAGE_MAP(VXMiniDockFrameWnd, CMiniDockFrameWnd)
@@ -12,6 +15,8 @@ BEGIN_MESSAGE_MAP(VXMiniDockFrameWnd, CMiniDockFrameWnd)
     ON_WM_NCLBUTTONDOWN()
     ON_WM_NCLBUTTONDBLCLK()
     ON_WM_PARENTNOTIFY()
+    ON_WM_WINDOWPOSCHANGED()
+    ON_WM_DESTROY()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
@@ -27,14 +32,43 @@ CControlBar* FirstDragBar(VXDockBar& dockBar)
     return pBar != nullptr && pBar->m_pDockContext != nullptr ? pBar : nullptr;
 }
 
-// Whether the top-level window lies below the other in the z-order.
-bool LiesBelow(HWND hWnd, HWND hOther)
+bool IsFloatingFrame(HWND hWnd)
 {
-    for (HWND h = ::GetWindow(hWnd, GW_HWNDPREV); h; h = ::GetWindow(h, GW_HWNDPREV)) {
+    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    return pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd));
+}
+
+// Whether the shown top-level window lies above the other in the z-order. A floating frame lies just above
+// its owner, so the walk down from it is short.
+bool LiesAbove(HWND hWnd, HWND hOther)
+{
+    for (HWND h = ::GetWindow(hWnd, GW_HWNDNEXT); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
         if (h == hOther)
             return true;
     }
     return false;
+}
+
+// The thread's floating frames, and the message hook that watches over them while there are any.
+std::vector<HWND> g_floatingFrames;
+HHOOK g_hMessageHook = nullptr;
+
+// Called whenever the thread takes a message from its queue (or looks at one), mouse input included. On
+// Wine's X11 desktop the events read while it waited for that message can have given the z-order the
+// stacking that the X server has (a pointer event does so for the window under the pointer), which puts the
+// main window over the frames it owns after it was mapped, raised or activated there, without any message
+// to them. They go back above it before the message is handled, whether or not any other message follows.
+LRESULT CALLBACK AfterMessageFetched(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    if (nCode >= 0) {
+        const std::vector<HWND> frames = g_floatingFrames;  // a move can reach a frame's handlers
+        for (HWND hFrame : frames) {
+            HWND hOwner = ::GetWindow(hFrame, GW_OWNER);
+            if (hOwner && ::IsWindowVisible(hFrame) && !LiesAbove(hFrame, hOwner))
+                VXMiniDockFrameWnd::KeepAboveOwner(hOwner);
+        }
+    }
+    return ::CallNextHookEx(g_hMessageHook, nCode, wParam, lParam);
 }
 
 void ActivateOwner(CWnd* pFrame)
@@ -79,6 +113,9 @@ BOOL VXMiniDockFrameWnd::Create(CWnd* pParent, DWORD dwBarStyle)
     }
     m_wndVXDockBar.SetParent(this);
     m_bInRecalcLayout = FALSE;
+    g_floatingFrames.push_back(m_hWnd);
+    if (g_hMessageHook == nullptr)
+        g_hMessageHook = ::SetWindowsHookEx(WH_GETMESSAGE, AfterMessageFetched, nullptr, ::GetCurrentThreadId());
     return TRUE;
 }
 
@@ -163,17 +200,62 @@ void VXMiniDockFrameWnd::OnParentNotify(UINT message, LPARAM lParam)
     CMiniDockFrameWnd::OnParentNotify(message, lParam);
 }
 
+void VXMiniDockFrameWnd::OnDestroy()
+{
+    g_floatingFrames.erase(std::remove(g_floatingFrames.begin(), g_floatingFrames.end(), m_hWnd),
+                           g_floatingFrames.end());
+    if (g_floatingFrames.empty() && g_hMessageHook != nullptr) {
+        ::UnhookWindowsHookEx(g_hMessageHook);
+        g_hMessageHook = nullptr;
+    }
+    CMiniDockFrameWnd::OnDestroy();
+}
+
+void VXMiniDockFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
+{
+    CMiniDockFrameWnd::OnWindowPosChanged(lpwndpos);
+    if (!(lpwndpos->flags & SWP_NOZORDER) || (lpwndpos->flags & SWP_SHOWWINDOW))
+        KeepAboveOwner(::GetWindow(m_hWnd, GW_OWNER));
+}
+
 LRESULT VXMiniDockFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
 {
     const LRESULT lResult = CMiniDockFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);
-    // An owned window stays above its owner, and so the bars stay in reach. Under Wine's X11 desktop a
-    // click into the main window or an MDI activation can restack the main window over the frames it
-    // owns without any positioning message reaching them; the next idle time puts the frame back just
-    // above its owner (not above other programs' windows).
+    // The last line: on the X11 desktop the order can also be lost while the program reads events that
+    // bring it no message at all.
     HWND hOwner = ::GetWindow(m_hWnd, GW_OWNER);
-    if (hOwner && IsWindowVisible() && LiesBelow(m_hWnd, hOwner)) {
-        HWND hAbove = ::GetWindow(hOwner, GW_HWNDPREV);
-        ::SetWindowPos(m_hWnd, hAbove ? hAbove : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
+    if (hOwner && IsWindowVisible() && !LiesAbove(m_hWnd, hOwner))
+        KeepAboveOwner(hOwner);
     return lResult;
+}
+
+void VXMiniDockFrameWnd::KeepAboveOwner(HWND hOwner)
+{
+    // The moves below come back here through the frames' own position changes.
+    static bool s_bMoving = false;
+    if (s_bMoving || hOwner == nullptr || !::IsWindowVisible(hOwner))
+        return;
+    // Under Wine's X11 desktop the order can be lost without any message to these windows: the desktop
+    // takes the z-order that the X server has (which a window that is mapped, raised or activated changes)
+    // whenever the pointer moves over a window, and so a move or a click in the main window can put it
+    // over the frames it owns.
+    std::vector<HWND> below;
+    for (HWND h = ::GetWindow(hOwner, GW_HWNDNEXT); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        if (::GetWindow(h, GW_OWNER) == hOwner && ::IsWindowVisible(h) && IsFloatingFrame(h))
+            below.push_back(h);
+    }
+    if (below.empty())
+        return;
+    s_bMoving = true;
+    // After the nearest shown window above the owner: a hidden one has no place on the X11 desktop that
+    // matches its place in the z-order, and a frame put after it could stay under the owner there.
+    HWND hAfter = ::GetWindow(hOwner, GW_HWNDPREV);
+    while (hAfter && !::IsWindowVisible(hAfter))
+        hAfter = ::GetWindow(hAfter, GW_HWNDPREV);
+    for (HWND h : below) {
+        // Right above the owner, not above other programs' windows.
+        ::SetWindowPos(h, hAfter ? hAfter : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        hAfter = h;
+    }
+    s_bMoving = false;
 }

@@ -269,6 +269,19 @@ void VXFrameDockSite::FloatBarInNewFrame(CControlBar* pBar, CPoint point, DWORD 
     pVXBar->OnBarEndFloat();
 }
 
+void VXFrameDockSite::KeepFloatingFramesAbove(UINT message, LPARAM lParam)
+{
+    bool bMayBeLost = false;
+    if (message == WM_WINDOWPOSCHANGED) {
+        const auto* pPos = reinterpret_cast<const WINDOWPOS*>(lParam);
+        bMayBeLost = !(pPos->flags & SWP_NOZORDER) || (pPos->flags & SWP_SHOWWINDOW);
+    } else {
+        bMayBeLost = message == WM_ENTERIDLE || message == WM_MOUSEACTIVATE || message == WM_SETCURSOR;
+    }
+    if (bMayBeLost && m_pSite->GetSafeHwnd() && !(m_pSite->GetStyle() & WS_CHILD))
+        VXMiniDockFrameWnd::KeepAboveOwner(m_pSite->m_hWnd);
+}
+
 void VXFrameDockSite::BeforeRecalcLayout()
 {
     std::vector<HWND> children;

@@ -392,3 +392,145 @@ TEST_F(FloatingBars, TheCloseButtonHidesTheWholeFloatingBarAndViewShowsItAgain)
     EXPECT_EQ(Str(whole), Str(WindowRect(*pFloating))) << "the frame came back at another place or size";
     ExpectEveryButtonShown(gg, "shown again");
 }
+
+
+// ---- the order of the windows as Wine's X11 desktop upsets it ----
+
+namespace {
+
+// Puts the floating frame right below the main window that owns it, as the X11 desktop leaves it when it
+// takes the X server's stacking for its own (no message reaches either window): the frame's owner is
+// taken away while it is moved, then given back.
+void StageBelowItsOwner(HWND hFrame, HWND hOwner)
+{
+    ::SetWindowLongPtr(hFrame, GWLP_HWNDPARENT, 0);
+    ::SetWindowPos(hFrame, hOwner, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ::SetWindowLongPtr(hFrame, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(hOwner));
+}
+
+// Takes the next message from the queue and handles it, without the idle steps that follow an empty queue.
+void TakeOneMessage()
+{
+    MSG msg;
+    ASSERT_TRUE(::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) << "no message to take";
+    if (!AfxGetApp()->PreTranslateMessage(&msg)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessage(&msg);
+    }
+}
+
+}  // namespace
+
+// Whatever put a floating frame below the main window, the program puts it back above at once: with the next
+// message it takes (not once it has gone idle, which a mouse left still never lets it), when the main window
+// moves up without the windows it owns, and when a hidden floating bar is shown again.
+TEST_F(FloatingBars, AFloatingFrameThatCameBelowTheMainWindowGoesBackAboveAtOnce)
+{
+    CMainFrame* pFrame = MainFrame();
+    VXToolBar& chart = pFrame->ChartToolBar();
+    DoubleClick(GripPoint(chart));
+    CFrameWnd* pFloating = FloatingFrameOf(chart);
+    ASSERT_NE(nullptr, pFloating) << "a double click did not float the chart bar";
+    const HWND hFloating = pFloating->m_hWnd;
+    const HWND hMain = pFrame->m_hWnd;
+    ASSERT_TRUE(IsAbove(hFloating, hMain));
+
+    StageBelowItsOwner(hFloating, hMain);
+    ASSERT_FALSE(IsAbove(hFloating, hMain)) << "the frame could not be put below the main window";
+    ASSERT_EQ(hMain, ::GetWindow(hFloating, GW_OWNER));
+    pFrame->PostMessage(WM_NULL);
+    TakeOneMessage();
+    EXPECT_TRUE(IsAbove(hFloating, hMain)) << "the next message left the floating bar behind the main window";
+
+    ::SetWindowPos(hMain, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    EXPECT_TRUE(IsAbove(hFloating, hMain)) << "the main window went up over the floating bar";
+
+    // Hidden through the View menu, below the main window while hidden, shown again.
+    PostEnabledCommand(ID_VIEW_CHART_TOOLBAR);
+    ASSERT_FALSE(pFloating->IsWindowVisible());
+    StageBelowItsOwner(hFloating, hMain);
+    ASSERT_FALSE(IsAbove(hFloating, hMain));
+    PostEnabledCommand(ID_VIEW_CHART_TOOLBAR);
+    ASSERT_TRUE(pFloating->IsWindowVisible());
+    EXPECT_TRUE(IsAbove(hFloating, hMain)) << "the floating bar was shown again behind the main window";
+}
+
+// On the desktop that the program is used on (scripts/run: Wine's X11 driver with a desktop window of its
+// own), where the order of the windows follows the X server's stacking whenever the pointer moves: the
+// floating bars stay above the main window through the clicks and commands that used to put them behind it.
+// These run in a CTest run of their own on that desktop (tests/harness/run-on-x11-desktop); under the null
+// display driver of the other program tests they are skipped.
+class FloatingBarsOnTheDesktop : public FloatingBars {
+protected:
+    void SetUp() override
+    {
+        if (::GetModuleHandleA("winex11.drv") == nullptr)
+            GTEST_SKIP() << "needs Wine's X11 desktop: tests/harness/run-on-x11-desktop";
+        FloatingBars::SetUp();
+    }
+
+    // Floats the bar by dragging it to the point of the frame's client area (fractions of its size).
+    CFrameWnd* Float(VXToolBar& bar, double x, double y)
+    {
+        const CRect client = FrameClient();
+        Drag(GripPoint(bar), client.TopLeft() + CSize(static_cast<int>(client.Width() * x),
+                                                      static_cast<int>(client.Height() * y)));
+        return FloatingFrameOf(bar);
+    }
+
+    static CPoint CentreOf(Pane pane)
+    {
+        CChildFrame* child = ActiveChild();
+        CWnd* view = nullptr;
+        if (pane == Pane::RightChart || pane == Pane::Track)
+            view = child->GetRightSplitter().GetPane(pane == Pane::RightChart ? 0 : 1, 0);
+        else
+            child->GetLeftTabs()->GetActiveTab(view);
+        return view ? WindowRect(*view).CenterPoint() : CPoint(-1, -1);
+    }
+
+    // Each frame is shown and lies above the main window.
+    static void ExpectAbove(std::initializer_list<CFrameWnd*> frames, const char* after)
+    {
+        for (CFrameWnd* pFloating : frames) {
+            CString title;
+            pFloating->GetWindowText(title);
+            EXPECT_TRUE(pFloating->IsWindowVisible()) << after << " hid the floating bar " << (LPCTSTR)title;
+            EXPECT_TRUE(IsAbove(pFloating->m_hWnd, MainFrame()->m_hWnd))
+                << after << " put the floating bar " << (LPCTSTR)title << " behind the main window";
+        }
+    }
+};
+
+// With a document that has results, the G-G bar dragged out of the right dock bar and the chart bar out of
+// the top: both stay above the main window after a click in the chart, a click in the track pane, File > New
+// and a switch back to the first document from the Window menu.
+TEST_F(FloatingBarsOnTheDesktop, TwoFloatingBarsStayAboveTheMainWindow)
+{
+    ASSERT_NE(nullptr, ActivatePane(Pane::Sheet));
+    PostEnabledCommand(ID_SIM_RUN);
+    const std::string noSamples = WaitForRunSamples(m_pDoc);
+    ASSERT_TRUE(noSamples.empty()) << noSamples;
+    CMainFrame* pFrame = MainFrame();
+    ASSERT_EQ(static_cast<UINT>(AFX_IDW_DOCKBAR_RIGHT), DockSide(pFrame->GGToolBar()));
+    CFrameWnd* pGG = Float(pFrame->GGToolBar(), 0.6, 0.25);
+    ASSERT_NE(nullptr, pGG) << "the G-G bar did not float";
+    CFrameWnd* pChart = Float(pFrame->ChartToolBar(), 0.3, 0.3);
+    ASSERT_NE(nullptr, pChart) << "the chart bar did not float";
+    ExpectAbove({pGG, pChart}, "floating the chart bar");
+
+    Click(CentreOf(Pane::RightChart));
+    ExpectAbove({pGG, pChart}, "a click in the chart");
+    Click(CentreOf(Pane::Track));
+    ExpectAbove({pGG, pChart}, "a click in the track pane");
+    harness::SaveScreenshot(::GetDesktopWindow(), "two_floating_bars_after_a_click_in_the_track_pane");
+
+    PostEnabledCommand(ID_FILE_NEW);
+    ExpectAbove({pGG, pChart}, "File > New");
+    CCorvaneDoc* pNew = ActiveDocument();
+    ASSERT_EQ(MenuItem::Enabled, MenuItemState(AFX_IDM_FIRST_MDICHILD));
+    pFrame->PostMessage(WM_COMMAND, AFX_IDM_FIRST_MDICHILD, 0);
+    harness::PumpUntilIdle();
+    ASSERT_NE(pNew, ActiveDocument()) << "the Window menu did not switch documents";
+    ExpectAbove({pGG, pChart}, "a switch from the Window menu");
+}
