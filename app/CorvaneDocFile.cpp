@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -22,28 +23,32 @@ const char* const kReadableVersions[] = {"4.10", "4.05", "4.06", "4.07"};
 const char* const kOldestVersion = "4.05";  // one power curve, no report settings
 const int kVersionLineSize = 80;
 
-// The whole text of a file that is to be kept, without a byte-order mark; empty when there is no such
-// file. Throws 79 or 81.
+// The whole text of a file that is to be kept, without a byte-order mark, its "\r\n" line ends as "\n" (it
+// is written back in text mode); empty when there is no such file. Read as stored: a Ctrl+Z in a document
+// already in the file must not end it. Throws 79 or 81.
 CString ReadExistingText(const char* path)
 {
-    CString text;
-    FILE* file = OpenTextFileToRead(path);
+    FILE* file = OpenTextFileAsStored(path);
     if (!file) {
         if (errno == ENOENT)
-            return text;
+            return CString();
         throw kErrorFileOpen;
     }
+    std::string text;
     char buffer[4096];
     size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer - 1, file)) > 0) {
-        buffer[got] = '\0';
-        text += buffer;
-    }
+    while ((got = fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, got);
     const bool failed = ferror(file) != 0;
     fclose(file);
     if (failed)
         throw kErrorFileRead;
-    return text;
+    std::string kept;
+    kept.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n')
+            kept += text[i];
+    return CString(kept.c_str());
 }
 
 // A stored gas curve: checked whole, as an import checks it, when the engine has one (the reports show
@@ -251,7 +256,8 @@ void CCorvaneDoc::ReadBody(FILE* file, bool oldVersion)
 BOOL CCorvaneDoc::ReadFile(const char* path)
 {
     FAIL_IF(!path);
-    FILE* file = OpenTextFileToRead(path);
+    // Every reader of the document takes "\r\n" line ends itself, and a text may hold a Ctrl+Z.
+    FILE* file = OpenTextFileAsStored(path);
     if (!file) {
         ShowError(kErrorFileOpen);
         return FALSE;

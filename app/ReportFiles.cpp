@@ -35,7 +35,8 @@ const ErrorCode kContentsOpen = 149, kContentsClose = 150;
 // Opens the settings file, lets body read it and closes it; every failure is shown and gives FALSE.
 template <typename Body> BOOL ReadingTextFile(const char* path, Body body)
 {
-    FILE* file = OpenTextFileToRead(path);
+    // Its readers take "\r\n" line ends themselves, and a text may hold a Ctrl+Z.
+    FILE* file = OpenTextFileAsStored(path);
     if (!file) {
         ShowError(kErrorFileOpen);
         return FALSE;

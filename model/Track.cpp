@@ -19,7 +19,7 @@ const float kDefaultGridSize = 100.0f;
 
 void CopyText(char* target, int size, const CString& text)
 {
-    std::strncpy(target, text.GetString(), size - 1);
+    std::strncpy(target, CTrack::TextLine(text.GetString()).c_str(), size - 1);
     target[size - 1] = '\0';
 }
 
@@ -192,6 +192,15 @@ int CTrack::SetSelectedWidth(float width)
     m_Points[m_CurrentPoint].width = width;
     BuildDivisions();
     return 0;
+}
+
+std::string CTrack::TextLine(const char* text)
+{
+    std::string line;
+    for (const char* c = text; *c && *c != '\n'; ++c)
+        if (*c != '\r')
+            line.push_back(*c);
+    return line;
 }
 
 void CTrack::SetName(const CString& name) { CopyText(m_TrackName, kTrackNameSize, name); }

@@ -153,8 +153,11 @@ public:
     // Width of the current point, then BuildDivisions; -1 without a current point.
     int SetSelectedWidth(float width);
 
+    // The name and description are kept as their lines in the track form hold them (TextLine), cut to fit.
     void SetName(const CString& name);
     void SetDescription(const CString& description);
+    // A text as its line in the track form holds it: up to its first line feed, without carriage returns.
+    static std::string TextLine(const char* text);
     void SetGrid(float size, BOOL show, BOOL snap);
     void SetFillTrack(BOOL fill) { m_FillTrack = fill ? 1 : 0; }
     void SetFileLength(float length) { m_LengthInFile = length; }

@@ -56,7 +56,7 @@ public:
             m_line[--length] = '\0';
         else if (!std::feof(m_file))
             throw kErrorFileRead;
-        // A file written with Windows line ends and read on another system.
+        // Line ends as the Windows build writes them: the file is read as stored.
         if (length > 0 && m_line[length - 1] == '\r')
             m_line[--length] = '\0';
         return m_line;
@@ -354,10 +354,7 @@ void PrintFloats(FILE* f, std::initializer_list<float> values)
 // returns (so that it reads back as written: a name that starts with one is not lost).
 void WriteText(FILE* f, const char* text)
 {
-    std::string line;
-    for (const char* c = text; *c && *c != '\n'; ++c)
-        if (*c != '\r')
-            line.push_back(*c);
+    const std::string line = CTrack::TextLine(text);
     if (std::fputs(line.c_str(), f) == EOF || std::fputs("\n", f) == EOF)
         throw kErrorFileWrite;
 }
@@ -437,7 +434,8 @@ void CTrack::Read(FILE* f)
 
 ErrorCode CTrack::ReadFile(const CString& path)
 {
-    FILE* f = OpenTextFileToRead(path);
+    // As stored: text mode would end the file at a Ctrl+Z in the name or description.
+    FILE* f = OpenTextFileAsStored(path);
     if (!f)
         return kErrorFileOpen;
     try {

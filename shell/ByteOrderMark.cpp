@@ -43,6 +43,15 @@ FILE* OpenTextFileToRead(const char* path)
     return file;
 }
 
+FILE* OpenTextFileAsStored(const char* path)
+{
+    FAIL_IF(!path);
+    FILE* file = std::fopen(path, "rb");
+    if (file)
+        SkipByteOrderMark(file);
+    return file;
+}
+
 namespace {
 
 bool StartsWithUtf8Mark(const std::string& bytes, size_t at)

@@ -1,8 +1,8 @@
 // Byte-order marks: the UTF-8 mark that editors on Windows put at the start of a text file saved as UTF-8,
 // and the marks of a file saved as UTF-16. Every text file the program reads is opened through
-// OpenTextFileToRead, which reads past a UTF-8 mark; a file that others keep lines in too (Corvane.ini) and
-// the texts a report takes in whole are read through ReadTextFile, which also reads UTF-16. The program's
-// own writers never write a UTF-8 mark.
+// OpenTextFileToRead or OpenTextFileAsStored, which read past a UTF-8 mark; a file that others keep lines in
+// too (Corvane.ini) and the texts a report takes in whole are read through ReadTextFile, which also reads
+// UTF-16. The program's own writers never write a UTF-8 mark.
 #pragma once
 
 #include "shell/ErrorCode.h"
@@ -14,6 +14,12 @@
 // Opens the file for reading in text mode ("rt") and reads past a UTF-8 byte-order mark at its start;
 // NULL when it cannot be opened (errno says why).
 FILE* OpenTextFileToRead(const char* path);
+
+// Opens the file for reading as it is stored ("rb") and reads past a UTF-8 byte-order mark at its start;
+// NULL when it cannot be opened (errno says why). For the readers that take "\r\n" line ends themselves (the
+// document, track and report settings files): the Windows runtime's text mode would also end the file at a
+// Ctrl+Z (0x1A), which a text the user typed may hold.
+FILE* OpenTextFileAsStored(const char* path);
 
 // Reads past a UTF-8 byte-order mark at the stream's position (the start of a file just opened) and
 // says whether there was one; without one the stream stays where it was.

@@ -4,6 +4,7 @@
 
 #include "FileReplace.h"
 #include "ResultsFile.h"
+#include "model/WholeFile.h"
 
 #include <cstring>
 #include <sys/stat.h>
@@ -543,4 +544,61 @@ TEST(DocumentFile, AppendingAddsASecondWholeDocument)
     const std::string path = DocTempPath("append.cvn");
     ASSERT_TRUE(doc.WriteFile(path.c_str(), TRUE));
     EXPECT_EQ(single + single, ReadAll(path));
+}
+
+// Texts pasted with a control character at their start and in their middle: a Ctrl+Z (0x1A) among them,
+// which the Windows runtime's text mode takes for the end of the file. The document reopens with every
+// text as it was saved, from the file as written and as the Windows build writes it.
+TEST(DocumentFile, TextsHoldingControlCharactersReopenAsSaved)
+{
+    MessageBoxRecorder recorder;
+    const char controls[] = {'\x01', '\x07', '\t', '\x0B', '\x0C', '\x1A', '\x1B', '\x7F'};
+    for (char c : controls) {
+        SCOPED_TRACE(static_cast<int>(c));
+        const std::string text = c + std::string("Loudon") + c + "Night";
+        const std::string notes = text + "\r\nLine two" + c;
+        CCorvaneDoc doc;
+        BuildDocument(doc, kCrxLoudon);
+        doc.m_Track.SetName(text.c_str());
+        doc.m_Track.SetDescription(text.c_str());
+        ASSERT_TRUE(doc.m_VehicleType.SetFromText(text.c_str(), FALSE));
+        ASSERT_TRUE(doc.m_Notes.SetFromText(notes.c_str(), FALSE));
+        doc.m_ReportSpecs.SetDefaults(text.c_str());
+        doc.m_ReportSpecs.m_CompanyName = text.c_str();
+        doc.m_SaveByDistance = 1;
+        doc.m_SaveDistance = 2.5f;  // the run options come last
+        const std::string path = WriteDocument(doc, "controls.cvn");
+        for (bool windowsLineEnds : {false, true}) {
+            SCOPED_TRACE(windowsLineEnds ? "CR LF" : "as written");
+            if (windowsLineEnds)
+                whole_file::StoreAsWindowsWritesIt(path);
+            CCorvaneDoc back;
+            ASSERT_TRUE(back.OnOpenDocument(path.c_str())) << recorder.Boxes().back().text;
+            EXPECT_EQ(text, back.m_Track.m_TrackName);
+            EXPECT_EQ(text, back.m_Track.m_Description);
+            EXPECT_EQ(text, back.m_VehicleType.GetText());
+            EXPECT_EQ(notes, back.m_Notes.GetText());
+            EXPECT_EQ(text, static_cast<const char*>(back.m_ReportSpecs.m_Title));
+            EXPECT_EQ(text, static_cast<const char*>(back.m_ReportSpecs.m_CompanyName));
+            EXPECT_EQ(doc.m_Track.m_NumPoints, back.m_Track.m_NumPoints);
+            EXPECT_EQ(2.5f, back.m_SaveDistance);
+        }
+    }
+    EXPECT_TRUE(recorder.Boxes().empty());
+}
+
+// An entry file whose document holds a Ctrl+Z keeps all of it when another document is added after it.
+TEST(DocumentFile, AppendingAfterADocumentHoldingACtrlZKeepsIt)
+{
+    MessageBoxRecorder recorder;
+    CCorvaneDoc doc;
+    BuildDocument(doc, kCrxLoudon);
+    doc.m_Track.SetName("Loudon\x1ANight");
+    const std::string single = whole_file::ReadStoredFile(WriteDocument(doc, "append_ctrlz_single.cvn"));
+    const std::string path = DocTempPath("append_ctrlz.cvn");
+    std::remove(path.c_str());
+    ASSERT_TRUE(doc.WriteFile(path.c_str(), TRUE));
+    ASSERT_TRUE(doc.WriteFile(path.c_str(), TRUE));
+    EXPECT_EQ(single + single, whole_file::ReadStoredFile(path));
+    EXPECT_TRUE(recorder.Boxes().empty());
 }

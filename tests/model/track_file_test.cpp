@@ -213,14 +213,50 @@ TEST(TrackFile, WindowsLineEndsReadOnEverySystem)
     EXPECT_EQ(1, track->m_NumSegments);
 }
 
-TEST(TrackFile, NameWithALineBreakIsWrittenAsOneLine)
+// A name or description pasted with control characters in it: a Ctrl+Z (0x1A) among them, which the
+// Windows runtime's text mode takes for the end of the file. Each reads back as written, from the file as
+// written and as the Windows build writes it.
+TEST(TrackFile, NamesHoldingControlCharactersReadBackAsWritten)
+{
+    MessageBoxRecorder boxes;
+    const char controls[] = {'\x01', '\x07', '\t', '\x0B', '\x0C', '\x1A', '\x1B', '\x7F'};
+    for (char c : controls) {
+        SCOPED_TRACE(static_cast<int>(c));
+        const std::string name = std::string("Loudon") + c + "Night";
+        const std::string description = c + std::string("Under lights") + c;
+        auto track = KnownTrack();
+        track->SetName(name.c_str());
+        track->SetDescription(description.c_str());
+        const std::string path = TrackTempPath("controls.tk");
+        ASSERT_EQ(0, track->WriteFile(path.c_str()));
+        auto back = NewTrack();
+        ASSERT_EQ(0, back->ReadFile(path.c_str()));
+        EXPECT_EQ(name, back->m_TrackName);
+        EXPECT_EQ(description, back->m_Description);
+        EXPECT_EQ(track->m_NumSegments, back->m_NumSegments);
+
+        StoreAsWindowsWritesIt(path);
+        auto again = NewTrack();
+        ASSERT_EQ(0, again->ReadFile(path.c_str()));
+        EXPECT_EQ(name, again->m_TrackName);
+        EXPECT_EQ(description, again->m_Description);
+        EXPECT_EQ(track->m_NumSegments, again->m_NumSegments);
+    }
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST(TrackFile, NameWithALineBreakIsKeptAndWrittenAsOneLine)
 {
     MessageBoxRecorder boxes;
     auto track = NewTrack();
-    track->SetName("Top\nBottom");
+    // Kept as its line reads back, so that the track shows what a reopened file holds.
+    track->SetName("\rTop\r\nBottom");
+    EXPECT_STREQ("Top", track->m_TrackName);
+    // A text put in the track otherwise is still written as one line.
+    std::strcpy(track->m_Description, "\rLeft\nRight");
     const std::string text = TextOf(*track);
     EXPECT_EQ(11, CountLines(text));
-    EXPECT_EQ(0u, text.find("405\nTop\nUntitled\n"));
+    EXPECT_EQ(0u, text.find("405\nTop\nLeft\n"));
 }
 
 TEST(TrackFile, VersionOtherThan405IsRefusedAndRecorded)

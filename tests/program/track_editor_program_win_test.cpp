@@ -1,6 +1,7 @@
 // The track editor opened in the program by the document's Edit Track command: its point panel paints on
-// the dialog's face colour, and the help line's X/Y read-out follows a point dragged with snap to grid on
-// (where the point landed, not where the mouse is) and a point typed in.
+// the dialog's face colour, the help line's X/Y read-out follows a point dragged with snap to grid on
+// (where the point landed, not where the mouse is) and a point typed in, and a track name pasted in its
+// Track Setup with control characters (a Ctrl+Z among them) is saved and opened again.
 #include "ProgramDriver.h"
 
 #include "MainFrameIds.h"
@@ -9,6 +10,7 @@
 #include "TrackEditorIds.h"
 #include "dialogs/DialogDriving.h"
 #include "harness/Harness.h"
+#include "shell/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,26 @@ bool ReadoutPosition(HWND dlg, float* x, float* y)
     const std::string help = dialogs_test::ItemText(dlg, IDC_TE_HELP);
     const char* at = std::strstr(help.c_str(), ", X:");
     return at && std::sscanf(at, ", X: %f, Y: %f", x, y) == 2;
+}
+
+// Pastes the text into the dialog's field over what it holds, as Ctrl+V does; types it when the clipboard
+// cannot be had.
+void PasteInto(HWND dlg, int id, const std::string& text)
+{
+    HWND field = ::GetDlgItem(dlg, id);
+    ::SetFocus(field);
+    ::SendMessageA(field, EM_SETSEL, 0, -1);
+    if (!::OpenClipboard(dlg)) {
+        ::SetWindowTextA(field, text.c_str());
+        return;
+    }
+    ::EmptyClipboard();
+    HGLOBAL data = ::GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    std::memcpy(::GlobalLock(data), text.c_str(), text.size() + 1);
+    ::GlobalUnlock(data);
+    ::SetClipboardData(CF_TEXT, data);
+    ::CloseClipboard();
+    ::SendMessageA(field, WM_PASTE, 0, 0);
 }
 
 // Distance of v from the nearest multiple of the grid.
@@ -254,6 +276,50 @@ TEST_F(TrackEditorInProgram, APointTypedInShowsItsPositionInTheReadout)
     ASSERT_TRUE(readout) << "the help line shows a position";
     EXPECT_FLOAT_EQ(1234.5f, shown[0]);
     EXPECT_FLOAT_EQ(-678.25f, shown[1]);
+}
+
+// Edit Track > Track Setup, a name holding a Ctrl+Z (0x1A) and a description holding other control
+// characters pasted in, OK, OK, File > Save As, File > Close, File > Open: the document opens again with
+// both texts as they were pasted, and no message.
+TEST_F(TrackEditorInProgram, ANamePastedWithControlCharactersIsSavedAndOpensAgain)
+{
+    MessageBoxRecorder boxes;
+    const std::string name = "Loudon\x1ANight";
+    const std::string description = "Under\x01lights\tand\x1B" "stars\x7F" "again";
+    std::string pasted[2];
+    harness::WhenModal([](HWND dlg) { ::PostMessage(dlg, WM_COMMAND, ID_TE_TRACK_SETUP, 0); }, "Track Editor");
+    harness::WhenModal(
+        [&](HWND setup) {
+            PasteInto(setup, IDC_TRACK_NAME, name);
+            PasteInto(setup, IDC_TRACK_DESCRIPTION, description);
+            pasted[0] = dialogs_test::ItemText(setup, IDC_TRACK_NAME);
+            pasted[1] = dialogs_test::ItemText(setup, IDC_TRACK_DESCRIPTION);
+            harness::ClickButton(setup, IDOK);
+        },
+        "Track Setup");
+    harness::WhenModal([](HWND dlg) { harness::ClickButton(dlg, IDOK); }, "Track Editor");
+    PostEnabledCommand(ID_EDIT_TRACK);
+    ASSERT_TRUE(harness::ModalActionsDone());
+    ASSERT_EQ(name, pasted[0]);
+    ASSERT_EQ(description, pasted[1]);
+    ASSERT_EQ(name, doc->m_Track.m_TrackName);
+
+    const std::string path = TempPath("corvane_pasted_track_name.cvn");
+    ::DeleteFileA(path.c_str());
+    ASSERT_TRUE(SaveAsThroughDialog(path));
+    ASSERT_FALSE(doc->IsModified());
+    const int open = DocumentCount();
+    PostEnabledCommand(ID_FILE_CLOSE);
+    ASSERT_EQ(open - 1, DocumentCount()) << "the document is still open";
+    doc = nullptr;
+
+    CCorvaneDoc* reopened = OpenThroughDialog(path);
+    ASSERT_NE(nullptr, reopened) << (boxes.Boxes().empty() ? "" : boxes.Boxes().front().text);
+    EXPECT_EQ(name, reopened->m_Track.m_TrackName);
+    EXPECT_EQ(description, reopened->m_Track.m_Description);
+    EXPECT_GT(reopened->m_Track.m_NumPoints, 3);
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes().front().text;
+    ::DeleteFileA(path.c_str());
 }
 
 }  // namespace
