@@ -12,6 +12,14 @@ namespace {
 
 BOOL HasLineBreak(const char* text) { return std::strpbrk(text, "\r\n") != nullptr; }
 
+// A one-line text as its line is read back: the reader takes blanks that end a line for its line end.
+CString WithoutTrailingBlanks(const char* text)
+{
+    CString kept(text);
+    kept.TrimRight();
+    return kept;
+}
+
 }  // namespace
 
 // --- CSimSpecChoice ---
@@ -56,14 +64,15 @@ BOOL CSimSpecChoice::SetValue(int index, const char* text, BOOL testOnly)
 {
     FAIL_IF(!text);
     // The text is stored on a line of its own, and "***" stands for an unknown choice there.
-    if (!*text || HasLineBreak(text) || std::strcmp(text, kSimSpecUnknownText) == 0)
+    const CString kept = WithoutTrailingBlanks(text);
+    if (kept.IsEmpty() || HasLineBreak(kept) || kept == kSimSpecUnknownText)
         return FALSE;
     if (!IsInRange(index))
         return FALSE;
     if (testOnly)
         return TRUE;
     m_Index = index;
-    m_Text = text;
+    m_Text = kept;
     m_Valid = 1;
     return TRUE;
 }
@@ -141,10 +150,11 @@ BOOL CSimSpecFileName::SetFromText(const char* text, BOOL testOnly)
 {
     FAIL_IF(!text);
     // The path is stored on a line of its own.
-    if (!*text || HasLineBreak(text))
+    const CString kept = WithoutTrailingBlanks(text);
+    if (kept.IsEmpty() || HasLineBreak(kept))
         return FALSE;
     if (!testOnly) {
-        m_Path = text;
+        m_Path = kept;
         m_Valid = 1;
     }
     return TRUE;

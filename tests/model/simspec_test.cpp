@@ -377,6 +377,49 @@ TEST(SimSpecChoice, EntriesAreSelectedByNumberAndTypedTextBecomesTheLastEntry)
     EXPECT_FALSE(engine.SetFromText("", FALSE));
 }
 
+// A one-line text is read back without the blanks that end its line: a typed choice or path is stored
+// without them, so that what is kept is what a document reopens with. Blanks alone are no text.
+TEST(SimSpecTexts, TypedOneLineTextsAreKeptAsTheirLineReadsBack)
+{
+    struct Case {
+        const char* typed;
+        const char* kept;  // null: refused
+    };
+    const Case cases[] = {
+        {"My Own V8 \t", "My Own V8"},
+        {" My Own V8", " My Own V8"},
+        {"My Own V8\r\n", "My Own V8"},
+        {"My\tOwn\x01V8\x0B", "My\tOwn\x01V8"},
+        {" \t\r\n", nullptr},
+        {"My Own\nV8", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CSimSpecChoice engine("Engine Type", 1, 26);
+        CSimSpecFileName file("Track File");
+        EXPECT_EQ(engine.SetFromText(c.typed, FALSE), c.kept != nullptr);
+        EXPECT_EQ(file.SetFromText(c.typed, FALSE), c.kept != nullptr);
+        if (!c.kept)
+            continue;
+        EXPECT_STREQ(engine.GetText(), c.kept);
+        EXPECT_STREQ(file.GetPath(), c.kept);
+        CSimSpecChoice engineBack("Engine Type", 1, 26);
+        CSimSpecFileName fileBack("Track File");
+        WriteThenRead(
+            [&](FILE* f) {
+                engine.Write(f);
+                file.Write(f);
+            },
+            [&](FILE* f) {
+                engineBack.Read(f);
+                fileBack.Read(f);
+            });
+        EXPECT_STREQ(engineBack.GetText(), c.kept);
+        EXPECT_EQ(engineBack.GetIndex(), 26);
+        EXPECT_STREQ(fileBack.GetPath(), c.kept);
+    }
+}
+
 TEST(SimSpecTexts, FileNamesAndNotesNeedText)
 {
     CSimSpecFileName file("Track File");
