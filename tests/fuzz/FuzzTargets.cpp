@@ -169,6 +169,48 @@ std::string ValueOutOfRange(const CCorvaneDoc& doc)
     return "";
 }
 
+// Every text of a document, named, as it holds them ("(unknown)" for a text not set).
+std::vector<std::pair<std::string, std::string>> TextsOf(const CCorvaneDoc& doc)
+{
+    auto choice = [](const CSimSpecChoice& c) { return c.IsValid() ? std::string(c.GetText()) : "(unknown)"; };
+    const CReportSpecs& report = doc.m_ReportSpecs;
+    return {
+        {"track name", doc.m_Track.m_TrackName},
+        {"track description", doc.m_Track.m_Description},
+        {"notes", doc.m_Notes.IsValid() ? std::string(doc.m_Notes.GetText()) : "(unknown)"},
+        {"track type", choice(doc.m_TrackType)},
+        {"vehicle type", choice(doc.m_VehicleType)},
+        {"engine type", choice(doc.m_EngineType)},
+        {"suspension type", choice(doc.m_SuspensionType)},
+        {"transmission type", choice(doc.m_TransmissionType)},
+        {"coupling type", choice(doc.m_CouplingType)},
+        {"drive type", choice(doc.m_DriveType)},
+        {"driving style", choice(doc.m_DrivingStyle)},
+        {"weather conditions", choice(doc.m_WeatherConditions)},
+        {"report title", report.m_Title.GetString()},
+        {"company name", report.m_CompanyName.GetString()},
+        {"address line 1", report.m_AddressLine1.GetString()},
+        {"address line 2", report.m_AddressLine2.GetString()},
+        {"phone and fax", report.m_PhoneFax.GetString()},
+        {"e-mail and web", report.m_EmailWeb.GetString()},
+        {"tested by", report.m_TestedBy.GetString()},
+        {"designed by", report.m_DesignedBy.GetString()},
+        {"logo file", report.m_LogoFile.GetString()},
+        {"page bottom file", report.m_PageBottomFile.GetString()},
+    };
+}
+
+// The first text that a document read back holds otherwise than the document that was saved, "" when
+// every one reads back as it was.
+std::string TextReadBackOtherwise(const CCorvaneDoc& saved, const CCorvaneDoc& read)
+{
+    const auto before = TextsOf(saved), after = TextsOf(read);
+    for (size_t i = 0; i < before.size(); ++i)
+        if (before[i].second != after[i].second)
+            return "a saved document opens with another " + before[i].first;
+    return "";
+}
+
 // Beside the fixtures, one of them as an editor saving UTF-8 leaves it: a byte-order mark before the version;
 // and a fixture with each of the seed tracks in place of its own, as the program saves it.
 std::vector<std::string> DocumentSeeds(const std::string& workDir)
@@ -188,6 +230,22 @@ std::vector<std::string> DocumentSeeds(const std::string& workDir)
             return {};
         seeds.push_back(Slurp(path));
     }
+    // Texts a user pasted control characters into, a Ctrl+Z among them, with Windows line ends.
+    std::unique_ptr<CCorvaneDoc> doc(new CCorvaneDoc);
+    if (!doc->ReadFile((std::string(CORVANE_FUZZ_FIXTURES) + "/formula1_monaco.cvn").c_str()))
+        return {};
+    doc->m_Track.SetName("Monaco\x1A" "by night");
+    doc->m_Track.SetDescription("\tHarbour\x01" "circuit\x1B");
+    doc->m_VehicleType.SetFromText("F1\x7F" "car", FALSE);
+    doc->m_Notes.SetFromText("\x0B" "Wet\r\nset-up\x1A", FALSE);
+    doc->m_ReportSpecs.m_CompanyName = "Team\x1A" "Blue";
+    const std::string path = workDir + "/control_characters.seed.cvn";
+    if (!doc->WriteFile(path.c_str(), FALSE))
+        return {};
+    std::string crlf;
+    for (char c : Slurp(path))
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    seeds.push_back(crlf);
     return seeds;
 }
 
@@ -213,7 +271,7 @@ std::string CheckDocument(const std::string& path, const std::string& workDir, b
         return "a complete document that opened could not be saved";
     if (!KeptDocument(1).ReadFile(saved.c_str()))
         return "a saved document does not open again";
-    return "";
+    return TextReadBackOtherwise(*doc, KeptDocument(1));
 }
 
 // ---- track ----
@@ -228,6 +286,10 @@ std::vector<std::string> TrackSeeds(const std::string& workDir)
                                   [&track](FILE* f) { track->Write(f); }));
     }
     seeds.push_back(kUtf8Mark + seeds.front());
+    MakeSeedTrack(*track, true);
+    track->SetName("Far\x1A" "away\x01");
+    track->SetDescription("\x7F" "Circle\x1B");
+    seeds.push_back(WrittenBy(workDir, "control_characters.seed.tk", [&track](FILE* f) { track->Write(f); }));
     return seeds;
 }
 
@@ -246,8 +308,8 @@ std::string CheckTrack(const std::string& path, const std::string& workDir, bool
     if (again->ReadFile(saved.c_str()) != 0)
         return "a saved track does not open again";
     if (again->m_NumPoints != track->m_NumPoints || std::string(again->m_TrackName) != track->m_TrackName ||
-        again->m_NumDivisions != track->m_NumDivisions)
-        return "a saved track opens with other points, name or divisions";
+        std::string(again->m_Description) != track->m_Description || again->m_NumDivisions != track->m_NumDivisions)
+        return "a saved track opens with other points, name, description or divisions";
     return "";
 }
 
