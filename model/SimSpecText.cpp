@@ -64,15 +64,14 @@ BOOL CSimSpecChoice::SetValue(int index, const char* text, BOOL testOnly)
 {
     FAIL_IF(!text);
     // The text is stored on a line of its own, and "***" stands for an unknown choice there.
-    const CString kept = WithoutTrailingBlanks(text);
-    if (kept.IsEmpty() || HasLineBreak(kept) || kept == kSimSpecUnknownText)
+    if (!*text || HasLineBreak(text) || std::strcmp(text, kSimSpecUnknownText) == 0)
         return FALSE;
     if (!IsInRange(index))
         return FALSE;
     if (testOnly)
         return TRUE;
     m_Index = index;
-    m_Text = kept;
+    m_Text = text;
     m_Valid = 1;
     return TRUE;
 }
@@ -80,8 +79,8 @@ BOOL CSimSpecChoice::SetValue(int index, const char* text, BOOL testOnly)
 BOOL CSimSpecChoice::SetFromText(const char* text, BOOL testOnly)
 {
     FAIL_IF(!text);
-    // Typed text becomes the text of the list's last entry, the user's own.
-    return SetValue(m_Last, text, testOnly);
+    // Typed text becomes the text of the list's last entry, the user's own, kept as its line reads back.
+    return SetValue(m_Last, WithoutTrailingBlanks(text), testOnly);
 }
 
 void CSimSpecChoice::FormatValue(CString& out) const

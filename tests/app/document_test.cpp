@@ -599,6 +599,8 @@ TEST(DocumentFile, AppendingAfterADocumentHoldingACtrlZKeepsIt)
     std::remove(path.c_str());
     ASSERT_TRUE(doc.WriteFile(path.c_str(), TRUE));
     ASSERT_TRUE(doc.WriteFile(path.c_str(), TRUE));
-    EXPECT_EQ(single + single, whole_file::ReadStoredFile(path));
+    const std::string stored = whole_file::ReadStoredFile(path);
+    EXPECT_EQ(2 * single.size(), stored.size());
+    EXPECT_TRUE(stored == single + single);
     EXPECT_TRUE(recorder.Boxes().empty());
 }
