@@ -40,6 +40,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_SETFOCUS()
     ON_WM_ACTIVATE()
     ON_WM_NCACTIVATE()
+    ON_WM_ENABLE()
     ON_WM_INITMENUPOPUP()
     ON_WM_MENUSELECT()
     ON_WM_ENTERIDLE()
@@ -650,6 +651,16 @@ BOOL CFrameWnd::OnNcActivate(BOOL bActive)
     if (m_nFlags & WF_STAYACTIVE)
         bActive = TRUE;
     return (BOOL)DefWindowProc(WM_NCACTIVATE, bActive, 0);
+}
+
+void CFrameWnd::OnEnable(BOOL bEnable)
+{
+    CWnd::OnEnable(bEnable);
+    // A modal dialog, a message box or a common dialog disables the main frame it belongs to; the floating
+    // windows that frame owns are top-level windows of their own, which would go on taking input and
+    // running the frame's commands under the dialog. They follow the frame, on every way the dialog ends.
+    if (::GetWindow(m_hWnd, GW_OWNER) == NULL)
+        NotifyFloatingWindows(bEnable ? FS_ENABLE : FS_DISABLE);
 }
 
 void CFrameWnd::NotifyFloatingWindows(DWORD dwFlags)

@@ -38,8 +38,14 @@ BOOL CMiniFrameWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpClassName, LPCTSTR lpWin
     if (dwStyle & MFS_SYNCACTIVE)
         m_nFlags |= WF_STAYACTIVE;
     HMENU hMenu = (dwStyle & WS_CHILD) ? reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)) : NULL;
-    return CWnd::CreateEx(dwExStyle | WS_EX_TOOLWINDOW, lpClassName, lpWindowName, dwStyle, rect.left, rect.top,
-                          rect.right - rect.left, rect.bottom - rect.top, pParentWnd->GetSafeHwnd(), hMenu);
+    if (!CWnd::CreateEx(dwExStyle | WS_EX_TOOLWINDOW, lpClassName, lpWindowName, dwStyle, rect.left, rect.top,
+                        rect.right - rect.left, rect.bottom - rect.top, pParentWnd->GetSafeHwnd(), hMenu))
+        return FALSE;
+    // A frame floated while a modal dialog holds its owner starts as the owner is: taking no input.
+    HWND hOwner = ::GetWindow(m_hWnd, GW_OWNER);
+    if (hOwner && !::IsWindowEnabled(hOwner))
+        ::EnableWindow(m_hWnd, FALSE);
+    return TRUE;
 }
 
 void PASCAL CMiniFrameWnd::CalcBorders(LPRECT lpClientRect, DWORD dwStyle, DWORD dwExStyle)
@@ -52,6 +58,9 @@ LRESULT CMiniFrameWnd::OnFloatStatus(WPARAM wParam, LPARAM)
 {
     if (wParam & (FS_ACTIVATE | FS_DEACTIVATE))
         DefWindowProc(WM_NCACTIVATE, (wParam & FS_ACTIVATE) != 0, 0);
+    // Disabled with its owner while a modal dialog runs: no click reaches its bars.
+    if (wParam & (FS_ENABLE | FS_DISABLE))
+        ::EnableWindow(m_hWnd, (wParam & FS_ENABLE) != 0);
     if ((wParam & FS_HIDE) && IsWindowVisible())
         ShowWindow(SW_HIDE);
     return 0;

@@ -1247,8 +1247,14 @@ CWnd* PASCAL CWnd::GetSafeOwner(CWnd* pParent, HWND* pWndTop)
     HWND hWndTop = hWnd;
     if (pWndTop)
         *pWndTop = NULL;
-    if (hWnd && !pParent)
-        hWnd = ::GetLastActivePopup(hWnd);
+    // A popup of the main window that was active last (a dialog that opens another) owns the new window;
+    // a floating tool window does not: it would be the only window the modal window disables, and the
+    // main window would go on taking commands under it.
+    if (hWnd && !pParent) {
+        HWND hPopup = ::GetLastActivePopup(hWnd);
+        if (!(::GetWindowLongPtr(hPopup, GWL_EXSTYLE) & WS_EX_TOOLWINDOW))
+            hWnd = hPopup;
+    }
     if (pWndTop && hWndTop && ::IsWindowEnabled(hWndTop) && hWndTop != hWnd) {
         *pWndTop = hWndTop;
         ::EnableWindow(hWndTop, FALSE);

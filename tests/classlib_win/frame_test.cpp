@@ -1,8 +1,12 @@
 // Frames: layout of toolbars, a status bar and the MDI client through WM_SIZEPARENT, delayed hiding at
-// idle time, the bar-check commands, the message string in the status bar, the first bar of an id.
+// idle time, the bar-check commands, the message string in the status bar, the first bar of an id; docking
+// and floating, and floating frames that take no input while a modal window runs over their frame.
 #include "FrameTestWindows.h"
+#include "classlib_win_test_ids.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -483,6 +487,176 @@ TEST_F(DockFixture, SavedBarStateBringsBackRowsAndVisibility)
     EXPECT_EQ(CRect(0, 0, 150, 24), RectInParent(&barA));
     EXPECT_EQ(CRect(0, 24, 120, 52), RectInParent(&barB));
     AfxGetApp()->WriteProfileString("FrameTestBars-Summary", NULL, NULL);
+}
+
+// ---- floating frames under a modal window ----
+
+// A dialog that looks at the frames while it starts, and that can fail there as a dialog whose
+// initialisation fails does.
+class CStartingDialog : public CDialog {
+public:
+    CStartingDialog(CWnd* pParent, std::function<void()> atStart, bool bFail)
+        : CDialog(IDD_RANGE, pParent), m_atStart(std::move(atStart)), m_bFail(bFail)
+    {
+    }
+    BOOL OnInitDialog() override
+    {
+        m_atStart();
+        if (!m_bFail)
+            return CDialog::OnInitDialog();
+        EndDialog(-1);
+        return FALSE;
+    }
+
+private:
+    std::function<void()> m_atStart;
+    bool m_bFail;
+};
+
+// Whether the window takes input: enabled itself (a top-level window's children take none while it is not).
+bool TakesInput(CWnd* pWnd)
+{
+    return ::IsWindowEnabled(pWnd->m_hWnd) != FALSE;
+}
+
+// Each kind of modal window over the frame, ended as a user ends it or failing as it starts: while it runs,
+// the floating frame takes no input, as the frame itself (which holds the docked bars) takes none; both take
+// it again once it has gone.
+TEST_F(DockFixture, AFloatingFrameTakesNoInputWhileAModalWindowRunsOverItsFrame)
+{
+    frame->FloatControlBar(&barB, CPoint(50, 60));
+    CFrameWnd* pMini = barB.GetParentFrame();
+    ASSERT_TRUE(barB.IsFloating());
+    ASSERT_TRUE(TakesInput(pMini));
+
+    bool bSeen = false, bMiniTookInput = true, bFrameTookInput = true;
+    auto look = [&] {
+        bSeen = true;
+        bMiniTookInput = TakesInput(pMini);
+        bFrameTookInput = TakesInput(frame);
+    };
+    // Looks at the frames from inside the modal window's loop, then presses one of its buttons.
+    auto lookAndPress = [&](int nID) {
+        return [&look, nID](HWND hDlg) {
+            look();
+            harness::ClickButton(hDlg, nID);
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<INT_PTR()> run;
+        INT_PTR expected;
+    } routes[] = {
+        {"a dialog ended with OK",
+         [&] {
+             CDialog dlg(IDD_RANGE, frame);
+             harness::WhenModal(lookAndPress(IDOK), "Range");
+             return dlg.DoModal();
+         },
+         IDOK},
+        {"a dialog closed with its close box",
+         [&] {
+             CDialog dlg(IDD_RANGE, frame);
+             harness::WhenModal(
+                 [&](HWND hDlg) {
+                     look();
+                     ::PostMessage(hDlg, WM_SYSCOMMAND, SC_CLOSE, 0);
+                 },
+                 "Range");
+             return dlg.DoModal();
+         },
+         IDCANCEL},
+        {"a dialog that fails as it starts",
+         [&] {
+             CStartingDialog dlg(frame, look, true);
+             return dlg.DoModal();
+         },
+         -1},
+        {"a property sheet cancelled",
+         [&] {
+             CPropertySheet sheet("Floating Sheet", frame);
+             CPropertyPage page(IDD_PAGE1);
+             sheet.AddPage(&page);
+             harness::WhenModal(lookAndPress(IDCANCEL), "Floating Sheet");
+             return sheet.DoModal();
+         },
+         IDCANCEL},
+        {"a message box",
+         [&] {
+             harness::WhenModal(lookAndPress(IDOK), "ClassLibWinTests");
+             return static_cast<INT_PTR>(AfxMessageBox("The frame is busy.", MB_OK));
+         },
+         IDOK},
+        {"a file dialog cancelled",
+         [&] {
+             CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, "All files|*.*||", frame);
+             dlg.m_ofn.lpstrTitle = "Open Under The Frame";
+             harness::WhenModal(lookAndPress(IDCANCEL), "Open Under The Frame");
+             return dlg.DoModal();
+         },
+         IDCANCEL},
+    };
+    for (const auto& route : routes) {
+        bSeen = false;
+        bMiniTookInput = bFrameTookInput = true;
+        EXPECT_EQ(route.expected, route.run()) << route.name;
+        EXPECT_TRUE(harness::ModalActionsDone()) << route.name << ": never shown";
+        harness::DropModalActions();
+        ASSERT_TRUE(bSeen) << route.name;
+        EXPECT_FALSE(bFrameTookInput) << route.name << ": the frame took input";
+        EXPECT_FALSE(bMiniTookInput) << route.name << ": the floating frame took input";
+        EXPECT_TRUE(TakesInput(frame)) << route.name << ": the frame stayed disabled";
+        EXPECT_TRUE(TakesInput(pMini)) << route.name << ": the floating frame stayed disabled";
+    }
+}
+
+// A bar floated while a modal dialog holds the frame starts without input and takes it when the dialog goes.
+TEST_F(DockFixture, ABarFloatedUnderAModalDialogTakesInputOnceTheDialogHasGone)
+{
+    CFrameWnd* pMini = nullptr;
+    bool bMiniTookInput = true;
+    harness::WhenModal(
+        [&](HWND hDlg) {
+            frame->FloatControlBar(&barC, CPoint(80, 90));
+            pMini = barC.GetParentFrame();
+            bMiniTookInput = TakesInput(pMini);
+            harness::ClickButton(hDlg, IDCANCEL);
+        },
+        "Range");
+    CDialog dlg(IDD_RANGE, frame);
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    ASSERT_TRUE(barC.IsFloating());
+    EXPECT_FALSE(bMiniTookInput) << "the new floating frame took input under the dialog";
+    EXPECT_TRUE(TakesInput(pMini));
+}
+
+// A click on a floating bar can make its frame the last active window of the frame it belongs to; a dialog
+// or a message box opened without a parent then still belongs to the frame, and disables it.
+TEST_F(DockFixture, AModalWindowWithoutAParentBelongsToTheFrameAfterItsFloatingFrameWasActive)
+{
+    frame->FloatControlBar(&barB, CPoint(50, 60));
+    CFrameWnd* pMini = barB.GetParentFrame();
+    pMini->SetActiveWindow();
+    ASSERT_EQ(pMini->m_hWnd, ::GetLastActivePopup(frame->m_hWnd));
+    HWND hOwner = NULL;
+    bool bFrameTookInput = true;
+    auto look = [&](HWND hWnd) {
+        hOwner = ::GetWindow(hWnd, GW_OWNER);
+        bFrameTookInput = TakesInput(frame);
+        harness::ClickButton(hWnd, IDOK);
+    };
+    harness::WhenModal(look, "Range");
+    CDialog dlg(IDD_RANGE);
+    EXPECT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ(frame->m_hWnd, hOwner) << "the dialog";
+    EXPECT_FALSE(bFrameTookInput) << "the frame took input under the dialog";
+
+    pMini->SetActiveWindow();
+    harness::WhenModal(look, "ClassLibWinTests");
+    EXPECT_EQ(IDOK, AfxMessageBox("The frame is busy.", MB_OK));
+    EXPECT_EQ(frame->m_hWnd, hOwner) << "the message box";
+    EXPECT_FALSE(bFrameTookInput) << "the frame took input under the message box";
+    EXPECT_TRUE(TakesInput(frame));
 }
 
 TEST(DockStateTest, PositionsFromAnotherScreenSizeAreScaledAndKeptOnScreen)
