@@ -75,11 +75,23 @@ LRESULT CALLBACK BoxHook(int nCode, WPARAM wParam, LPARAM lParam)
     return ::CallNextHookEx(t_hBoxHook, nCode, wParam, lParam);
 }
 
+// The box belongs to the focus window's top-level window, which it disables while it runs. A floating bar's
+// tool window takes the focus when it is clicked, but owns no box: the box would disable only it and leave
+// the main window that owns the bar taking commands under the box.
+HWND BoxOwner(HWND hFocus)
+{
+    HWND hTop = hFocus ? ::GetAncestor(hFocus, GA_ROOT) : nullptr;
+    HWND hTopOwner = hTop ? ::GetWindow(hTop, GW_OWNER) : nullptr;
+    if (hTopOwner && (::GetWindowLongPtrA(hTop, GWL_EXSTYLE) & WS_EX_TOOLWINDOW))
+        return hTopOwner;
+    return hFocus;
+}
+
 int ShowRealMessageBox(const MessageBoxRequest& request)
 {
     // GetFocus names the focus window of this thread's queue; a worker thread has none and its box
     // then has no owner.
-    HWND owner = request.owner == MessageBoxOwner::FocusWindow ? GetFocus() : nullptr;
+    HWND owner = request.owner == MessageBoxOwner::FocusWindow ? BoxOwner(GetFocus()) : nullptr;
     t_hBoxHook = ::SetWindowsHookExA(WH_CBT, BoxHook, nullptr, ::GetCurrentThreadId());
     const int answer = MessageBoxA(owner, request.text ? request.text : "", request.caption ? request.caption : "",
                                    request.flags);
