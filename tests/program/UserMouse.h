@@ -1,0 +1,46 @@
+// The user's mouse: events given to the system as the mouse gives them (SendInput), which hands them to the
+// window under the pointer or to the one holding the capture; the program then runs until it is idle.
+#pragma once
+
+#include "harness/Harness.h"
+
+#include <gtest/gtest.h>
+
+namespace program {
+
+// One mouse event at a screen point.
+inline void SendMouse(DWORD dwFlags, CPoint screen)
+{
+    const int cx = ::GetSystemMetrics(SM_CXSCREEN);
+    const int cy = ::GetSystemMetrics(SM_CYSCREEN);
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    // Absolute coordinates run from 0 to 65535 across the screen; rounded up, they come back as the pixel.
+    input.mi.dx = (screen.x * 65536 + cx - 1) / cx;
+    input.mi.dy = (screen.y * 65536 + cy - 1) / cy;
+    input.mi.dwFlags = dwFlags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    ASSERT_EQ(1u, ::SendInput(1, &input, sizeof input));
+}
+
+// A left click at the point.
+inline void Click(CPoint at)
+{
+    SendMouse(0, at);
+    SendMouse(MOUSEEVENTF_LEFTDOWN, at);
+    SendMouse(MOUSEEVENTF_LEFTUP, at);
+    harness::PumpUntilIdle();
+}
+
+// Presses the left button at one point, moves it through a few points on the way and lets it go at the
+// other (a drag loop runs inside, reading the moves).
+inline void Drag(CPoint from, CPoint to)
+{
+    SendMouse(0, from);
+    SendMouse(MOUSEEVENTF_LEFTDOWN, from);
+    for (int step = 1; step <= 4; ++step)
+        SendMouse(0, from + CSize((to.x - from.x) * step / 4, (to.y - from.y) * step / 4));
+    SendMouse(MOUSEEVENTF_LEFTUP, to);
+    harness::PumpUntilIdle();
+}
+
+}  // namespace program
