@@ -4,6 +4,7 @@
 // says and carrying out its command; floating bars that stay above the main window whatever is clicked or
 // switched in it; a floating bar closed with its close button and shown again from the View menu.
 #include "ProgramDriver.h"
+#include "UserMouse.h"
 
 #include "MainFrameIds.h"
 #include "classlib/win/DocView.h"
@@ -25,40 +26,6 @@ using namespace program;
 namespace {
 
 // ---- the user's mouse ----
-
-// One mouse event at a screen point, given to the system as the mouse gives it.
-void SendMouse(DWORD dwFlags, CPoint screen)
-{
-    const int cx = ::GetSystemMetrics(SM_CXSCREEN);
-    const int cy = ::GetSystemMetrics(SM_CYSCREEN);
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    // Absolute coordinates run from 0 to 65535 across the screen; rounded up, they come back as the pixel.
-    input.mi.dx = (screen.x * 65536 + cx - 1) / cx;
-    input.mi.dy = (screen.y * 65536 + cy - 1) / cy;
-    input.mi.dwFlags = dwFlags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    ASSERT_EQ(1u, ::SendInput(1, &input, sizeof input));
-}
-
-// Presses the left button at one point, moves it through a few points on the way and lets it go at the
-// other; the program then runs until it is idle (a drag loop runs inside, reading the moves).
-void Drag(CPoint from, CPoint to)
-{
-    SendMouse(0, from);
-    SendMouse(MOUSEEVENTF_LEFTDOWN, from);
-    for (int step = 1; step <= 4; ++step)
-        SendMouse(0, from + CSize((to.x - from.x) * step / 4, (to.y - from.y) * step / 4));
-    SendMouse(MOUSEEVENTF_LEFTUP, to);
-    harness::PumpUntilIdle();
-}
-
-void Click(CPoint at)
-{
-    SendMouse(0, at);
-    SendMouse(MOUSEEVENTF_LEFTDOWN, at);
-    SendMouse(MOUSEEVENTF_LEFTUP, at);
-    harness::PumpUntilIdle();
-}
 
 void DoubleClick(CPoint at)
 {
