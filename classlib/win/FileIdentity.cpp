@@ -70,12 +70,14 @@ BOOL AfxComparePath(LPCTSTR lpszPath1, LPCTSTR lpszPath2)
 {
     ASSERT(lpszPath1 != NULL && lpszPath2 != NULL);
     const CString full1 = AfxFileFullPath(lpszPath1), full2 = AfxFileFullPath(lpszPath2);
-    if (full1.CompareNoCase(full2) == 0)
-        return TRUE;
+    // What the names lead to decides first: on a folder that tells case apart (a Linux folder under Wine)
+    // "Car.cvn" and "car.cvn" can be two files.
     FileIndexKey id1, id2;
     const bool bKnown1 = OpenedFileIndex(full1, id1), bKnown2 = OpenedFileIndex(full2, id2);
     if (bKnown1 && bKnown2)
         return id1 == id2;
+    if (full1.CompareNoCase(full2) == 0)
+        return TRUE;
     // A name of no file yet (Save As to a new name): the file it would make is the other one when both
     // names put one file name into one folder.
     CString folder1, name1, folder2, name2;

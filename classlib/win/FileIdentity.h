@@ -5,6 +5,7 @@
 #include "classlib/win/CoreIncludes.h"
 
 // TRUE when the two paths name one file. Two names of files that exist are one file when the system reports
-// one volume and one file index for both. A name that cannot be opened (its file does not exist yet) is
-// compared by its folder, taken the same way, and by its long file name, ignoring case.
+// one volume and one file index for both, and two files otherwise, also when they differ only in case (a
+// folder that tells case apart, as a Linux folder under Wine does). A name that cannot be opened (its file
+// does not exist yet) is compared by its folder, taken the same way, and by its long file name, ignoring case.
 BOOL AfxComparePath(LPCTSTR lpszPath1, LPCTSTR lpszPath2);

@@ -2,7 +2,8 @@
 // asks whether to replace it: refused with its message, so that two windows never hold one file (the other
 // window would go on showing what the file no longer holds, and its next save would overwrite this one's).
 // Save As onto the document's own file is a plain save. One file is one file however it is spelled: its
-// short (8.3) name, the short name of its folder, or a symbolic link to its folder.
+// short (8.3) name, the short name of its folder, or a symbolic link to its folder; and two files whose names
+// differ only in case (a Linux folder under Wine) are two.
 #include "ProgramDriver.h"
 
 #include "ImmutableFileUnderWine.h"  // RunUnixCommand, UnixPath: the link is made on the Unix side
@@ -257,4 +258,76 @@ TEST_F(SaveOntoOpenDocumentUnderAnotherName, SaveAsOntoItsOwnFileUnderAnotherNam
         EXPECT_EQ(nullptr, OpenThroughDialog(Alpha()));
         EXPECT_EQ(crx, ActiveDocument());
     }
+}
+
+// Two files in one folder whose names differ only in case, as a Linux folder holds them: made on the Unix
+// side, since under Wine a Windows name finds a file whatever the case it is spelled in.
+class SaveOntoOpenDocumentNamedInOtherCase : public SaveOntoOpenDocument {
+protected:
+    void SetUp() override
+    {
+        SaveOntoOpenDocument::SetUp();
+        m_UnixFolder = UnixPath(Folder());
+        if (m_UnixFolder.empty())
+            GTEST_SKIP() << "names that differ only in case name one file here";
+        ASSERT_EQ(0, RunUnixCommand("cp " + Quoted(UnixPath(FixturePath("crx84_loudon.cvn"))) + " " +
+                                    Quoted(m_UnixFolder + "/Car.cvn") + " && cp " +
+                                    Quoted(UnixPath(FixturePath("supra97_watkinsglen.cvn"))) + " " +
+                                    Quoted(m_UnixFolder + "/car.cvn")));
+        m_CrxFile = ReadBytes(FixturePath("crx84_loudon.cvn"));
+        m_SupraFile = ReadBytes(FixturePath("supra97_watkinsglen.cvn"));
+        ASSERT_NE(m_CrxFile, m_SupraFile);
+        ASSERT_EQ(m_CrxFile, ReadBytes(Upper()));
+        ASSERT_EQ(m_SupraFile, ReadBytes(Lower()));
+    }
+    void TearDown() override
+    {
+        if (!m_UnixFolder.empty()) {
+            RunUnixCommand("rm -f " + Quoted(m_UnixFolder) + "/Car.cv? " + Quoted(m_UnixFolder) + "/car.cv?");
+            RemoveUnixStatusFolder();
+        }
+        SaveOntoOpenDocument::TearDown();
+    }
+    static std::string Upper() { return InFolder("Car.cvn"); }
+    static std::string Lower() { return InFolder("car.cvn"); }
+
+    std::string m_UnixFolder, m_CrxFile, m_SupraFile;
+};
+
+TEST_F(SaveOntoOpenDocumentNamedInOtherCase, OpenOfTheOtherFileShowsItInAWindowOfItsOwn)
+{
+    const int before = DocumentCount();
+    CCorvaneDoc* crx = OpenThroughDialog(Upper());
+    ASSERT_NE(nullptr, crx);
+    CCorvaneDoc* supra = OpenThroughDialog(Lower());
+    ASSERT_NE(nullptr, supra) << "car.cvn brought Car.cvn's window forward";
+    EXPECT_NE(crx, supra);
+    EXPECT_EQ(before + 2, DocumentCount());
+    EXPECT_STREQ(Upper().c_str(), crx->GetPathName());
+    EXPECT_STREQ(Lower().c_str(), supra->GetPathName());
+    EXPECT_STRNE(crx->m_VehicleType.GetText(), supra->m_VehicleType.GetText());
+    // Each name still finds its own window.
+    EXPECT_EQ(nullptr, OpenThroughDialog(Upper()));
+    EXPECT_EQ(crx, ActiveDocument());
+    EXPECT_EQ(nullptr, OpenThroughDialog(Lower()));
+    EXPECT_EQ(supra, ActiveDocument());
+}
+
+TEST_F(SaveOntoOpenDocumentNamedInOtherCase, SaveAsOntoTheOtherFileSavesThereAndLeavesTheOpenOne)
+{
+    CCorvaneDoc* crx = OpenThroughDialog(Upper());
+    ASSERT_NE(nullptr, crx);
+    CCorvaneDoc* b = OpenThroughDialog(InFolder("b.cvn"));
+    ASSERT_NE(nullptr, b);
+    ASSERT_TRUE(b->m_Notes.SetFromText("Saved onto car.cvn", FALSE));
+    b->SetModifiedFlag(TRUE);
+
+    MessageBoxRecorder boxes;
+    SaveAsOver(Lower());
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+    EXPECT_FALSE(b->IsModified());
+    EXPECT_STREQ(Lower().c_str(), b->GetPathName());
+    EXPECT_NE(std::string::npos, ReadBytes(Lower()).find("Saved onto car.cvn"));
+    EXPECT_EQ(m_CrxFile, ReadBytes(Upper())) << "the open document's file was written";
+    EXPECT_STREQ(Upper().c_str(), crx->GetPathName());
 }
