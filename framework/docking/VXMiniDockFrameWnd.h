@@ -30,11 +30,13 @@ public:
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
 
     // Puts each shown floating frame that the window owns and that lies below it in the z-order right above
-    // it, the frames in the order they have among themselves. An owned window belongs above its owner, and
-    // floating bars must stay in reach. It runs wherever the order can be lost: when a frame or its owner
-    // moves in the z-order or is shown, as the thread takes a message from its queue (a hook while any floating
-    // frame exists), when a modal loop or a menu of the owner goes idle, and at idle time.
-    static void KeepAboveOwner(HWND hOwner);
+    // it, the frames in the order they have among themselves; after a change of the order (bOrderChanged, or
+    // one that the thread's windows were told of since) it also makes the display's stacking match the order.
+    // An owned window belongs above its owner, and floating bars must stay in reach. It runs wherever the
+    // order can change or be lost: when a frame or its owner moves in the z-order or is shown, as the thread
+    // takes a message from its queue (a hook while any floating frame exists), when a modal loop or a menu of
+    // the owner goes idle, and at idle time.
+    static void KeepAboveOwner(HWND hOwner, bool bOrderChanged = false);
 
 protected:
     DECLARE_MESSAGE_MAP()

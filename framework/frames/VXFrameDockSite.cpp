@@ -271,15 +271,14 @@ void VXFrameDockSite::FloatBarInNewFrame(CControlBar* pBar, CPoint point, DWORD 
 
 void VXFrameDockSite::KeepFloatingFramesAbove(UINT message, LPARAM lParam)
 {
-    bool bMayBeLost = false;
+    bool bMoved = false;
     if (message == WM_WINDOWPOSCHANGED) {
         const auto* pPos = reinterpret_cast<const WINDOWPOS*>(lParam);
-        bMayBeLost = !(pPos->flags & SWP_NOZORDER) || (pPos->flags & SWP_SHOWWINDOW);
-    } else {
-        bMayBeLost = message == WM_ENTERIDLE || message == WM_MOUSEACTIVATE || message == WM_SETCURSOR;
+        bMoved = !(pPos->flags & SWP_NOZORDER) || (pPos->flags & SWP_SHOWWINDOW);
     }
+    const bool bMayBeLost = bMoved || message == WM_ENTERIDLE || message == WM_MOUSEACTIVATE || message == WM_SETCURSOR;
     if (bMayBeLost && m_pSite->GetSafeHwnd() && !(m_pSite->GetStyle() & WS_CHILD))
-        VXMiniDockFrameWnd::KeepAboveOwner(m_pSite->m_hWnd);
+        VXMiniDockFrameWnd::KeepAboveOwner(m_pSite->m_hWnd, bMoved);
 }
 
 void VXFrameDockSite::BeforeRecalcLayout()

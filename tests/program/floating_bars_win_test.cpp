@@ -7,6 +7,8 @@
 #include "UserMouse.h"
 
 #include "MainFrameIds.h"
+#include "SimSpecEditDlg_win.h"
+#include "SpecsFormView_win.h"
 #include "classlib/win/DocView.h"
 #include "classlib/win/DockContext.h"
 #include "classlib/win/MiniFrame.h"
@@ -420,6 +422,22 @@ TEST_F(FloatingBars, AFloatingFrameThatCameBelowTheMainWindowGoesBackAboveAtOnce
     PostEnabledCommand(ID_VIEW_CHART_TOOLBAR);
     ASSERT_TRUE(pFloating->IsWindowVisible());
     EXPECT_TRUE(IsAbove(hFloating, hMain)) << "the floating bar was shown again behind the main window";
+
+    // Put back while a dialog runs over the main window: above the main window, still under the dialog.
+    bool aboutSeen = false;
+    harness::WhenModal(
+        [&](HWND about) {
+            aboutSeen = true;
+            StageBelowItsOwner(hFloating, hMain);
+            ::PostMessage(about, WM_NULL, 0, 0);
+            TakeOneMessage();
+            EXPECT_TRUE(IsAbove(hFloating, hMain)) << "the floating bar stayed behind the main window under About";
+            EXPECT_TRUE(IsAbove(about, hFloating)) << "the floating bar went up over About";
+            harness::ClickButton(about, IDOK);
+        },
+        "About");
+    PostEnabledCommand(ID_APP_ABOUT);
+    EXPECT_TRUE(aboutSeen) << "About did not open";
 }
 
 // On the desktop that the program is used on (scripts/run: Wine's X11 driver with a desktop window of its
@@ -456,8 +474,35 @@ protected:
         return view ? WindowRect(*view).CenterPoint() : CPoint(-1, -1);
     }
 
-    // Each frame is shown and lies above the main window.
-    static void ExpectAbove(std::initializer_list<CFrameWnd*> frames, const char* after)
+    // The share of the frame's pixels, outside the covered rectangle (screen coordinates), that the screen
+    // shows as the frame painted them; -1 when none lie outside it. The program's z-order can say that a frame
+    // lies above the main window while the X server still shows the main window over it: only the screen
+    // tells. The frame's own pixels are read from what it painted, the screen's from the desktop.
+    static double ShareShownOnScreen(HWND hFrame, const CRect& covered = CRect())
+    {
+        CRect rect;
+        ::GetWindowRect(hFrame, &rect);
+        const auto painted = harness::CaptureShown(hFrame, true);
+        harness::MemoryCanvas screen(rect.Width(), rect.Height());
+        HDC hScreen = ::GetWindowDC(::GetDesktopWindow());
+        ::BitBlt(screen.dc().m_hDC, 0, 0, rect.Width(), rect.Height(), hScreen, rect.left, rect.top, SRCCOPY);
+        ::ReleaseDC(::GetDesktopWindow(), hScreen);
+        int counted = 0;
+        int same = 0;
+        for (int y = 0; y < rect.Height(); ++y) {
+            for (int x = 0; x < rect.Width(); ++x) {
+                if (covered.PtInRect(CPoint(rect.left + x, rect.top + y)))
+                    continue;
+                ++counted;
+                same += painted->Pixel(x, y) == screen.Pixel(x, y);
+            }
+        }
+        return counted ? static_cast<double>(same) / counted : -1.0;
+    }
+
+    // Each frame is shown, lies above the main window and is seen on the screen (but where the covered
+    // rectangle, a dialog over it, lies).
+    static void ExpectAbove(std::initializer_list<CFrameWnd*> frames, const char* after, const CRect& covered = CRect())
     {
         for (CFrameWnd* pFloating : frames) {
             CString title;
@@ -465,6 +510,10 @@ protected:
             EXPECT_TRUE(pFloating->IsWindowVisible()) << after << " hid the floating bar " << (LPCTSTR)title;
             EXPECT_TRUE(IsAbove(pFloating->m_hWnd, MainFrame()->m_hWnd))
                 << after << " put the floating bar " << (LPCTSTR)title << " behind the main window";
+            const double shown = ShareShownOnScreen(pFloating->m_hWnd, covered);
+            EXPECT_GT(shown, 0.95) << after << " left the floating bar " << (LPCTSTR)title
+                                   << " behind the main window on the screen: " << shown * 100
+                                   << "% of it shows as it painted itself";
         }
     }
 };
@@ -500,4 +549,58 @@ TEST_F(FloatingBarsOnTheDesktop, TwoFloatingBarsStayAboveTheMainWindow)
     harness::PumpUntilIdle();
     ASSERT_NE(pNew, ActiveDocument()) << "the Window menu did not switch documents";
     ExpectAbove({pGG, pChart}, "a switch from the Window menu");
+}
+
+// One floating bar, and the route that lost it most often: a value of the sheet clicked (its edit strip
+// opens over it), Esc, a click in the chart, and the mouse left where it is. Nothing moves the mouse after
+// the click, so whatever the program does about the order must be done by the time it has gone idle.
+TEST_F(FloatingBarsOnTheDesktop, AFloatingBarStaysInSightAfterAClickWithTheMouseLeftStill)
+{
+    CFrameWnd* pChart = Float(MainFrame()->ChartToolBar(), 0.55, 0.2);
+    ASSERT_NE(nullptr, pChart) << "the chart bar did not float";
+    for (int round = 1; round <= 4; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_NE(nullptr, ActivatePane(Pane::Sheet));
+        CSimSpecEditCtrl& value = m_pDoc->m_pSpecsView->Editor(0);
+        const CPoint at = WindowRect(value).CenterPoint();
+        bool stripOpened = false;
+        harness::WhenModal([&stripOpened](HWND strip) {
+            stripOpened = true;
+            const HWND focus = ::GetFocus();
+            const HWND keys = focus && (focus == strip || ::IsChild(strip, focus)) ? focus : strip;
+            ::PostMessage(keys, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+            ::PostMessage(keys, WM_KEYUP, VK_ESCAPE, 0xC0010001);
+        });
+        // A click gives the value the focus, one on the value that has it opens its edit strip; Esc closes it.
+        Click(at);
+        if (!stripOpened)
+            Click(at);
+        ASSERT_TRUE(stripOpened) << "the value's edit strip did not open";
+        ASSERT_FALSE(CSimSpecEditDlg::IsDialogOpen()) << "Esc did not close the edit strip";
+        Click(CentreOf(Pane::RightChart));
+        ExpectAbove({pChart}, "a click in the chart after the edit strip closed");
+    }
+}
+
+// While Simulation > Results Setup is open over the document, the floating bar is still seen where the dialog
+// leaves it uncovered; and after the dialog has closed.
+TEST_F(FloatingBarsOnTheDesktop, AFloatingBarStaysInSightWhileAModalDialogIsOpen)
+{
+    CFrameWnd* pGG = Float(MainFrame()->GGToolBar(), 0.6, 0.15);
+    ASSERT_NE(nullptr, pGG) << "the G-G bar did not float";
+    Click(CentreOf(Pane::RightChart));
+    bool seen = false;
+    harness::WhenModal(
+        [&](HWND dlg) {
+            seen = true;
+            harness::PumpUntilIdle();
+            CRect dialog;
+            ::GetWindowRect(dlg, &dialog);
+            ExpectAbove({pGG}, "Simulation > Results Setup", dialog);
+            harness::ClickButton(dlg, IDCANCEL);
+        },
+        "Results Setup");
+    PostEnabledCommand(ID_SIM_RESULTS_SETUP);
+    ASSERT_TRUE(seen) << "Results Setup did not open";
+    ExpectAbove({pGG}, "closing Results Setup");
 }
