@@ -105,13 +105,17 @@ bool OwnsFloatingFrame(HWND hWnd)
 }
 
 // Called after each message that a window of the thread was sent: notes every change of the order of the
-// shown top-level windows (a dialog, a message box, a menu or a tooltip shown, hidden or raised). The frames
-// and the windows that own them put the frames back themselves as they handle the change.
+// shown top-level windows (a dialog, a message box, a menu or a tooltip shown, hidden or raised), and every
+// move of the focus: on Wine's X11 desktop the window that takes the focus has its top-level window raised on
+// the X server, over the frames it owns, while the z-order stays as it was. The frames and the windows that
+// own them put the frames back themselves as they move in the z-order.
 LRESULT CALLBACK AfterMessageSent(int nCode, WPARAM wParam, LPARAM lParam)
 {
     if (nCode >= 0 && !g_bPuttingBack) {
         const auto* pSent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
-        if (pSent->message == WM_WINDOWPOSCHANGED && !(::GetWindowLong(pSent->hwnd, GWL_STYLE) & WS_CHILD) &&
+        if (pSent->message == WM_SETFOCUS)
+            g_bOrderChanged = true;
+        else if (pSent->message == WM_WINDOWPOSCHANGED && !(::GetWindowLong(pSent->hwnd, GWL_STYLE) & WS_CHILD) &&
             !IsFloatingFrame(pSent->hwnd) && !OwnsFloatingFrame(pSent->hwnd)) {
             const auto* pPos = reinterpret_cast<const WINDOWPOS*>(pSent->lParam);
             if (!(pPos->flags & SWP_NOZORDER) || (pPos->flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)))

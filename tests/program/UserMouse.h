@@ -1,5 +1,6 @@
-// The user's mouse: events given to the system as the mouse gives them (SendInput), which hands them to the
-// window under the pointer or to the one holding the capture; the program then runs until it is idle.
+// The user's mouse and keyboard: events given to the system as they give them (SendInput), which hands mouse
+// events to the window under the pointer or to the one holding the capture, and keys to the focus; the
+// program then runs until it is idle.
 #pragma once
 
 #include "harness/Harness.h"
@@ -41,6 +42,18 @@ inline void Drag(CPoint from, CPoint to)
         SendMouse(0, from + CSize((to.x - from.x) * step / 4, (to.y - from.y) * step / 4));
     SendMouse(MOUSEEVENTF_LEFTUP, to);
     harness::PumpUntilIdle();
+}
+
+// A key pressed and released on the keyboard, through the system's input queue (which also turns a lock key
+// on or off).
+inline void PressKey(WORD vk)
+{
+    INPUT input[2] = {};
+    input[0].type = INPUT_KEYBOARD;
+    input[0].ki.wVk = vk;
+    input[1] = input[0];
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ASSERT_EQ(2u, ::SendInput(2, input, sizeof(INPUT)));
 }
 
 }  // namespace program

@@ -500,6 +500,19 @@ protected:
         return counted ? static_cast<double>(same) / counted : -1.0;
     }
 
+    // A point of the frame's caption, left of its close button.
+    static CPoint CaptionPoint(CWnd& frame)
+    {
+        const CRect whole = WindowRect(frame);
+        for (int y = whole.top; y < whole.top + 30; ++y) {
+            const CPoint at(whole.left + 12, y);
+            if (frame.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y)) == HTCAPTION)
+                return at;
+        }
+        ADD_FAILURE() << "the floating frame has no caption";
+        return whole.TopLeft();
+    }
+
     // Each frame is shown, lies above the main window and is seen on the screen (but where the covered
     // rectangle, a dialog over it, lies).
     static void ExpectAbove(std::initializer_list<CFrameWnd*> frames, const char* after, const CRect& covered = CRect())
@@ -579,6 +592,20 @@ TEST_F(FloatingBarsOnTheDesktop, AFloatingBarStaysInSightAfterAClickWithTheMouse
         ASSERT_FALSE(CSimSpecEditDlg::IsDialogOpen()) << "Esc did not close the edit strip";
         Click(CentreOf(Pane::RightChart));
         ExpectAbove({pChart}, "a click in the chart after the edit strip closed");
+        // A click on the bar's caption takes the focus there; one in the track pane brings it back.
+        Click(CaptionPoint(*pChart));
+        Click(CentreOf(Pane::Track));
+        ExpectAbove({pChart}, "a click in the track pane after one on the floating bar");
+    }
+    // The focus moved by the keyboard alone: Tab from value to value in the sheet. The desktop raises the
+    // main window on the X server as the focus moves into it, and no pointer event follows.
+    ASSERT_NE(nullptr, ActivatePane(Pane::Sheet));
+    for (int press = 1; press <= 3; ++press) {
+        const HWND before = ::GetFocus();
+        PressKey(VK_TAB);
+        harness::PumpUntilIdle();
+        ASSERT_NE(before, ::GetFocus()) << "Tab did not move the focus in the sheet";
+        ExpectAbove({pChart}, "Tab in the sheet");
     }
 }
 

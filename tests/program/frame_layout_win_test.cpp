@@ -4,6 +4,7 @@
 // key indicators following the keys.
 #include "ProgramDriver.h"
 #include "ToolbarPoints.h"
+#include "UserMouse.h"
 
 #include "MainFrameIds.h"
 #include "classlib/win/DockContext.h"
@@ -410,18 +411,6 @@ TEST(ProgramLayout, TheSheetTabsComeBackWhenThePaneSplitterIsDraggedBack)
 }
 
 namespace {
-
-// A key pressed and released on the keyboard: through the system's input queue, which turns a lock key on
-// or off.
-void PressKey(WORD vk)
-{
-    INPUT input[2] = {};
-    input[0].type = INPUT_KEYBOARD;
-    input[0].ki.wVk = vk;
-    input[1] = input[0];
-    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    ASSERT_EQ(2u, ::SendInput(2, input, sizeof(INPUT)));
-}
 
 bool IsKeyOn(int vk)
 {
