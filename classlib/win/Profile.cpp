@@ -1,6 +1,7 @@
 // Profile settings of the application (under its registry key, or in its INI file) and the recent-file list.
 #include "classlib/win/WinApp.h"
 
+#include "classlib/win/FileIdentity.h"
 #include "classlib/win/Menu.h"
 #include "classlib/win/ProfileFileMark.h"
 
@@ -270,8 +271,9 @@ void CRecentFileList::Add(LPCTSTR lpszPathName)
     ASSERT(lpszPathName != nullptr);
     CString strName = FullPath(lpszPathName);
     int iMRU;
+    // One file under another of its names moves up; two files whose names differ only in case are two.
     for (iMRU = 0; iMRU < m_nSize - 1; iMRU++) {
-        if (m_arrNames[iMRU].CompareNoCase(strName) == 0)
+        if (!m_arrNames[iMRU].IsEmpty() && AfxComparePath(m_arrNames[iMRU], strName))
             break;
     }
     for (; iMRU > 0; iMRU--)

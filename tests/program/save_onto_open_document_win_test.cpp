@@ -331,3 +331,20 @@ TEST_F(SaveOntoOpenDocumentNamedInOtherCase, SaveAsOntoTheOtherFileSavesThereAnd
     EXPECT_EQ(m_CrxFile, ReadBytes(Upper())) << "the open document's file was written";
     EXPECT_STREQ(Upper().c_str(), crx->GetPathName());
 }
+
+TEST_F(SaveOntoOpenDocumentNamedInOtherCase, EachFileKeepsItsEntryInTheRecentFileList)
+{
+    CCorvaneDoc* crx = OpenThroughDialog(Upper());
+    ASSERT_NE(nullptr, crx);
+    CCorvaneDoc* supra = OpenThroughDialog(Lower());
+    ASSERT_NE(nullptr, supra);
+    CloseDocument(supra);
+    CloseDocument(crx);
+    const int before = DocumentCount();
+
+    // The list's second entry, as the File menu offers it: Car.cvn, opened before car.cvn.
+    PostCommand(ID_FILE_MRU_FILE1 + 1);
+    ASSERT_EQ(before + 1, DocumentCount()) << "the second entry opened no document";
+    EXPECT_STREQ(Upper().c_str(), ActiveDocument()->GetPathName());
+    EXPECT_EQ(m_CrxFile, ReadBytes(Upper()));
+}
