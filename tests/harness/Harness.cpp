@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -226,25 +227,61 @@ void PostCall(std::function<void()> call)
         delete posted;
 }
 
+namespace {
+
+// A timer's or a paint's message: the system makes it only when nothing posted or input waits.
+bool MadeWhenQuiet(const MSG& msg)
+{
+    const UINT kSystemTimer = 0x0118;  // the caret's blink
+    return msg.message == WM_TIMER || msg.message == kSystemTimer || msg.message == WM_PAINT;
+}
+
+// A timer's or a paint's message for one window (and timer id).
+struct QuietMessage {
+    UINT message;
+    HWND hWnd;
+    WPARAM id;
+    bool operator==(const QuietMessage& other) const
+    {
+        return message == other.message && hWnd == other.hWnd && id == other.id;
+    }
+};
+
+}  // namespace
+
 void PumpUntilIdle()
 {
+    // A window that repaints from its timer, or that another thread keeps invalidating, is never idle on a
+    // machine where a paint lasts longer than the timer's period: the next timer message is due before the
+    // paint ends, and its paint after it. Each timer and paint is handled once here, and when one comes
+    // again the queue holds no work but what they make.
+    std::vector<QuietMessage> handled;
     MSG msg;
     for (int round = 0; round < 100; ++round) {
-        bool any = false;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
-            any = true;
+        bool work = false, cameAgain = false;
+        while (!cameAgain && ::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
             if (msg.message == WM_QUIT) {
                 ++g_quitSeen;
+                work = true;
                 continue;
             }
             DispatchOne(msg);
+            if (!MadeWhenQuiet(msg)) {
+                work = true;
+                continue;
+            }
+            const QuietMessage quiet = {msg.message, msg.hwnd, msg.message == WM_PAINT ? 0 : msg.wParam};
+            if (std::find(handled.begin(), handled.end(), quiet) != handled.end())
+                cameAgain = true;
+            else
+                handled.push_back(quiet);
         }
         CWinThread* pThread = AfxGetThread();
         if (pThread) {
             for (LONG count = 0; pThread->OnIdle(count); ++count) {
             }
         }
-        if (!any && !::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE))
+        if (cameAgain ? !OtherMessagesWait() : !work && !::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE))
             break;
     }
 }

@@ -18,6 +18,9 @@ constexpr DWORD kWaitMs = 60000;
 
 // Dispatches every queued message (with the application's pre-translation), then runs the idle
 // steps (command-UI updates, freeing temporary objects). A WM_QUIT found on the way is counted and dropped.
+// Each window's paint and each timer is handled once: when one comes again and nothing else waits, the
+// pump is done, also while a window repaints from a timer more slowly than the timer runs (the live run
+// dialog on a loaded machine) or another thread keeps invalidating it.
 void PumpUntilIdle();
 // Pumps for at least the given time (for timers and other threads' posts).
 void PumpFor(DWORD milliseconds);
