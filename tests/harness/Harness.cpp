@@ -247,6 +247,13 @@ struct QuietMessage {
     }
 };
 
+BOOL CALLBACK PaintWaitingTree(HWND hWnd, LPARAM)
+{
+    if (::IsWindowVisible(hWnd))
+        ::RedrawWindow(hWnd, NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    return TRUE;
+}
+
 }  // namespace
 
 void PumpUntilIdle()
@@ -281,8 +288,15 @@ void PumpUntilIdle()
             for (LONG count = 0; pThread->OnIdle(count); ++count) {
             }
         }
-        if (cameAgain ? !OtherMessagesWait() : !work && !::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE))
+        if (cameAgain) {
+            // The window painted again may come before others that wait for their paint: those are painted
+            // now, each once.
+            ::EnumThreadWindows(::GetCurrentThreadId(), PaintWaitingTree, 0);
+            if (!OtherMessagesWait())
+                break;
+        } else if (!work && !::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE)) {
             break;
+        }
     }
 }
 
