@@ -32,6 +32,23 @@ protected:
         std::filesystem::remove_all(m_Folder);
     }
 
+    // A document made with the file as Corvane.ini says 178 as it reads the options and keeps the defaults;
+    // saving its options says 178 again, fails and leaves the file byte for byte as it was.
+    void ExpectSaidSoAndLeftAsItIs(const std::string& file)
+    {
+        CCorvaneDoc::SetStartupDirectory(m_Folder.c_str());
+        WriteAll(m_Ini, file, true);
+        MessageBoxRecorder recorder;
+        CCorvaneDoc doc;
+        EXPECT_EQ(178, LastErrorShown(recorder)) << "reading it";
+        EXPECT_FLOAT_EQ(0.01f, doc.m_SaveInterval) << "the default";
+        recorder.Clear();
+        doc.m_YawTolerance = 0.5f;
+        EXPECT_FALSE(doc.SaveRunOptions());
+        EXPECT_EQ(178, LastErrorShown(recorder)) << "saving";
+        EXPECT_EQ(file, ReadAll(m_Ini, true));
+    }
+
     std::string m_Folder;
     std::string m_Ini;
     CString m_OldStartup;
@@ -273,18 +290,7 @@ TEST_F(ContestServerTest, AnIniStoredInUtf16OrWithMarksBeforeItsLinesKeepsItsOpt
 // options are read and when they are saved, and the save leaves it byte for byte as it was.
 TEST_F(ContestServerTest, AnIniThatIsNoTextIsSaidSoAndLeftAsItIs)
 {
-    const std::string file = Utf16WithMark("1 0.020000\n[Contest]\nhost=h\nuser=u\npassword=p\n", false) + "x";
-    CCorvaneDoc::SetStartupDirectory(m_Folder.c_str());
-    WriteAll(m_Ini, file, true);
-    MessageBoxRecorder recorder;
-    CCorvaneDoc doc;
-    EXPECT_EQ(178, LastErrorShown(recorder)) << "reading it";
-    EXPECT_FLOAT_EQ(0.01f, doc.m_SaveInterval) << "the default";
-    recorder.Clear();
-    doc.m_YawTolerance = 0.5f;
-    EXPECT_FALSE(doc.SaveRunOptions());
-    EXPECT_EQ(178, LastErrorShown(recorder)) << "saving";
-    EXPECT_EQ(file, ReadAll(m_Ini, true));
+    ExpectSaidSoAndLeftAsItIs(Utf16WithMark("1 0.020000\n[Contest]\nhost=h\nuser=u\npassword=p\n", false) + "x");
 }
 
 namespace {
@@ -423,18 +429,8 @@ TEST_F(ContestServerTest, AnIniThatWasNotReadWholeAsTextIsNeverSavedOver)
         {"a PNG's first bytes", png},
         {"8-bit with a NUL byte", text + std::string("\0", 1) + "more\n"},
     };
-    CCorvaneDoc::SetStartupDirectory(m_Folder.c_str());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WriteAll(m_Ini, c.file, true);
-        MessageBoxRecorder recorder;
-        CCorvaneDoc doc;
-        EXPECT_EQ(178, LastErrorShown(recorder)) << "reading it";
-        EXPECT_FLOAT_EQ(0.01f, doc.m_SaveInterval) << "the default";
-        recorder.Clear();
-        doc.m_YawTolerance = 0.5f;
-        EXPECT_FALSE(doc.SaveRunOptions());
-        EXPECT_EQ(178, LastErrorShown(recorder)) << "saving";
-        EXPECT_EQ(c.file, ReadAll(m_Ini, true));
+        ExpectSaidSoAndLeftAsItIs(c.file);
     }
 }
