@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -447,6 +448,8 @@ TEST_F(FloatingBars, AFloatingFrameThatCameBelowTheMainWindowGoesBackAboveAtOnce
 // display driver of the other program tests they are skipped.
 class FloatingBarsOnTheDesktop : public FloatingBars {
 protected:
+    static constexpr DWORD kScreenSettleMs = 15000;
+
     void SetUp() override
     {
         if (::GetModuleHandleA("winex11.drv") == nullptr)
@@ -514,9 +517,21 @@ protected:
     }
 
     // Each frame is shown, lies above the main window and is seen on the screen (but where the covered
-    // rectangle, a dialog over it, lies).
+    // rectangle, a dialog over it, lies). The X server restacks and repaints after the program has gone idle
+    // (its requests are sent as the thread waits, the repaints follow the server's expose events, and a busy
+    // machine may run the server late), so the checks wait, taking messages, until all hold; a frame left
+    // behind the main window stays there until the mouse moves, which nothing does here.
     static void ExpectAbove(std::initializer_list<CFrameWnd*> frames, const char* after, const CRect& covered = CRect())
     {
+        const HWND hMain = MainFrame()->m_hWnd;
+        harness::PumpUntil(
+            [&] {
+                return std::all_of(frames.begin(), frames.end(), [&](CFrameWnd* pFloating) {
+                    return pFloating->IsWindowVisible() && IsAbove(pFloating->m_hWnd, hMain) &&
+                           ShareShownOnScreen(pFloating->m_hWnd, covered) > 0.95;
+                });
+            },
+            kScreenSettleMs);
         for (CFrameWnd* pFloating : frames) {
             CString title;
             pFloating->GetWindowText(title);
