@@ -2,6 +2,7 @@
 
 #include "MainFrameIds.h"
 #include "ProgressBarDlg_win.h"
+#include "RunOptionsDialogIds.h"
 #include "SimRunDlg_win.h"
 #include "SimTest.h"
 #include "classlib/win/DocTemplate.h"
@@ -10,11 +11,14 @@
 #include "toolbars/VXToolBar.h"
 #include "toolbars/VXToolBarLayout.h"
 
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace program {
 
@@ -361,6 +365,37 @@ bool IsToolbarButtonChecked(UINT nID)
 {
     VXToolBar* bar = UpdatedToolbarWith(nID);
     return bar && (bar->GetButtonStyle(bar->CommandToIndex(nID)) & VXTB_CHECKED) != 0;
+}
+
+bool DialogThroughCommand(Pane pane, UINT nID, const char* caption, std::function<void(HWND)> action)
+{
+    harness::WhenModal(std::move(action), caption);
+    if (!ActivatePane(pane)) {
+        ADD_FAILURE() << "no " << PaneName(pane) << " pane to give the command from";
+        return false;
+    }
+    PostEnabledCommand(nID);
+    return harness::ModalActionsDone();
+}
+
+bool SwitchQuickRepaintInResultsSetup()
+{
+    return DialogThroughCommand(Pane::Sheet, ID_SIM_RESULTS_SETUP, "Simulation Results Setup", [](HWND dlg) {
+        harness::ClickButton(dlg, IDC_RESULTS_FAST_GRAPH);
+        harness::ClickButton(dlg, IDOK);
+    });
+}
+
+std::string ToolTipText(CToolTipCtrl& tip, HWND owner, UINT nID)
+{
+    char text[80] = "";
+    TOOLINFOA ti = {};
+    ti.cbSize = TTTOOLINFOA_V2_SIZE;
+    ti.hwnd = owner;
+    ti.uId = nID;
+    ti.lpszText = text;
+    tip.SendMessage(TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&ti));
+    return text;
 }
 
 std::vector<UINT> MenuAndToolbarCommands()

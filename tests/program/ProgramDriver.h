@@ -88,6 +88,13 @@ const char* PaneName(Pane pane);
 // Makes the pane of the active child frame the active view as a user does: its tab is chosen, then the
 // view is clicked into. The view, or null.
 CView* ActivatePane(Pane pane);
+// The command given from the pane of the active child frame, as a user gives it there once it is enabled,
+// with `action` run on the dialog it opens (the first whose caption holds `caption`). True when the action
+// ran; false, with a test failure, when the pane could not be made active.
+bool DialogThroughCommand(Pane pane, UINT nID, const char* caption, std::function<void(HWND)> action);
+// Simulation > Results Setup given from the sheet of the active document: the quick chart repaint switched,
+// and OK. True when the dialog came.
+bool SwitchQuickRepaintInResultsSetup();
 
 // How the main frame's menu bar shows a command after its popup was opened (its update handlers ran).
 enum class MenuItem { Absent, Enabled, Grey };
@@ -97,6 +104,9 @@ MenuItem MenuItemState(UINT nID);
 bool IsToolbarButtonEnabled(UINT nID);
 // Whether a toolbar button of the command shows checked after the bars' idle update.
 bool IsToolbarButtonChecked(UINT nID);
+// The text the tooltip control gets for the tool of the window with the command (asked for as it asks when it
+// shows: the window answers).
+std::string ToolTipText(CToolTipCtrl& tip, HWND owner, UINT nID);
 // Every command of the menu bar (its popups, nested ones included) and of the four toolbars, once each.
 std::vector<UINT> MenuAndToolbarCommands();
 

@@ -9,18 +9,34 @@
 
 namespace program {
 
-// One mouse event at a screen point.
-inline void SendMouse(DWORD dwFlags, CPoint screen)
+// One mouse event at a screen point, as the system takes it (SendInput), for a caller that gives several at
+// once.
+inline INPUT MouseInput(CPoint screen, DWORD dwFlags)
 {
     const int cx = ::GetSystemMetrics(SM_CXSCREEN);
     const int cy = ::GetSystemMetrics(SM_CYSCREEN);
     INPUT input = {};
     input.type = INPUT_MOUSE;
-    // Absolute coordinates run from 0 to 65535 across the screen; rounded up, they come back as the pixel.
-    input.mi.dx = (screen.x * 65536 + cx - 1) / cx;
-    input.mi.dy = (screen.y * 65536 + cy - 1) / cy;
+    // Absolute coordinates run from 0 to 65535 across the screen; the system maps them back by multiplying and
+    // dropping the low 16 bits, so they are rounded up to come back as the pixel.
+    input.mi.dx = static_cast<LONG>((static_cast<LONGLONG>(screen.x) * 65536 + cx - 1) / cx);
+    input.mi.dy = static_cast<LONG>((static_cast<LONGLONG>(screen.y) * 65536 + cy - 1) / cy);
     input.mi.dwFlags = dwFlags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    return input;
+}
+
+// One mouse event at a screen point.
+inline void SendMouse(DWORD dwFlags, CPoint screen)
+{
+    INPUT input = MouseInput(screen, dwFlags);
     ASSERT_EQ(1u, ::SendInput(1, &input, sizeof input));
+}
+
+// The mouse moved to the point, no button down: the window under the pointer hears of it.
+inline void MoveMouse(CPoint to)
+{
+    SendMouse(0, to);
+    harness::PumpUntilIdle();
 }
 
 // A left click at the point.

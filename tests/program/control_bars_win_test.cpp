@@ -4,6 +4,7 @@
 #include "ProgramDriver.h"
 #include "PopupMenuScript.h"
 #include "ToolbarPoints.h"
+#include "UserMouse.h"
 
 #include "MainFrameIds.h"
 #include "classlib/win/ThreadState.h"
@@ -41,22 +42,11 @@ CPoint ItemCentre(VXToolBar& bar, int index)
     return rect.CenterPoint();
 }
 
-// The mouse moved to a point of the bar (client coordinates): the cursor goes there and the bar hears of it.
+// The mouse moved to a point of the bar (client coordinates), as a user moves it.
 void MoveMouseTo(CWnd& bar, CPoint point)
 {
-    CPoint screen = point;
-    bar.ClientToScreen(&screen);
-    ::SetCursorPos(screen.x, screen.y);
-    ::PostMessage(bar.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
-    harness::PumpUntilIdle();
-}
-
-// Posts a mouse message at a screen point to the bar, in its client coordinates.
-void PostMouse(CWnd& bar, UINT message, CPoint screen)
-{
-    CPoint pt = screen;
-    bar.ScreenToClient(&pt);
-    ::PostMessage(bar.m_hWnd, message, message == WM_MOUSEMOVE ? 0 : MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    bar.ClientToScreen(&point);
+    MoveMouse(point);
 }
 
 // Holds Ctrl down in this thread's keyboard state while it lives.
@@ -89,14 +79,7 @@ TEST(ProgramBars, HoveringAToolbarButtonShowsItsTooltipAndItsPromptInTheStatusBa
     CToolTipCtrl* pTip = AfxGetThreadState()->pToolTip;
     ASSERT_NE(nullptr, pTip);
     EXPECT_EQ(1, static_cast<int>(pTip->SendMessage(TTM_GETTOOLCOUNT)));
-    char text[80] = "";
-    TOOLINFOA ti = {};
-    ti.cbSize = TTTOOLINFOA_V2_SIZE;
-    ti.hwnd = bar.m_hWnd;
-    ti.uId = ID_FILE_OPEN;
-    ti.lpszText = text;
-    pTip->SendMessage(TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&ti));
-    EXPECT_STREQ("Open", text);
+    EXPECT_EQ("Open", ToolTipText(*pTip, bar.m_hWnd, ID_FILE_OPEN));
     // It shows after its delay, over the button.
     EXPECT_TRUE(harness::PumpUntil([pTip] { return pTip->IsWindowVisible() != FALSE; }));
 
@@ -144,11 +127,10 @@ TEST(ProgramBars, DraggingAToolbarDocksItOnTheSideWhereItIsReleased)
     MainFrame()->GetClientRect(&client);
     MainFrame()->ClientToScreen(&client);
     const CPoint drop(client.left + 300, client.bottom - 30);
-    PostMouse(bar, WM_LBUTTONDOWN, start);
-    PostMouse(bar, WM_MOUSEMOVE, start + CPoint(-40, 40));
-    PostMouse(bar, WM_MOUSEMOVE, drop);
-    PostMouse(bar, WM_LBUTTONUP, drop);
-    harness::PumpUntilIdle();
+    {
+        harness::PointerScope pointer;
+        Drag(start, drop);
+    }
     ASSERT_NE(nullptr, bar.m_pDockBar);
     EXPECT_EQ(static_cast<UINT>(AFX_IDW_DOCKBAR_BOTTOM), static_cast<UINT>(bar.m_pDockBar->GetDlgCtrlID()));
     EXPECT_TRUE(bar.IsWindowVisible());

@@ -256,19 +256,6 @@ SheetTabs LeftSheetTabs()
 
 namespace {
 
-// Mouse input at a screen point, as a user's hand on the mouse makes it.
-INPUT MouseAt(CPoint pt, DWORD flags)
-{
-    const int cx = ::GetSystemMetrics(SM_CXSCREEN), cy = ::GetSystemMetrics(SM_CYSCREEN);
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    // The system maps 0..65535 onto the screen by multiplying and dropping the low 16 bits: round up.
-    input.mi.dx = static_cast<LONG>((static_cast<LONGLONG>(pt.x) * 65536 + cx - 1) / cx);
-    input.mi.dy = static_cast<LONG>((static_cast<LONGLONG>(pt.y) * 65536 + cy - 1) / cy);
-    input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | flags;
-    return input;
-}
-
 // The rest of a drag, given to the system once the window's own sizing loop runs (and holds the mouse):
 // before that, a release outside the window would go to the window under the pointer instead.
 class SizingLoopInput {
@@ -292,7 +279,7 @@ private:
     {
         if (code == kMsgFilterSizing && s_pThis != nullptr && !s_pThis->m_bGiven) {
             s_pThis->m_bGiven = true;
-            INPUT inputs[] = {MouseAt(s_pThis->m_to, 0), MouseAt(s_pThis->m_to, MOUSEEVENTF_LEFTUP)};
+            INPUT inputs[] = {MouseInput(s_pThis->m_to, 0), MouseInput(s_pThis->m_to, MOUSEEVENTF_LEFTUP)};
             ::SendInput(2, inputs, sizeof(INPUT));
         }
         return ::CallNextHookEx(nullptr, code, wParam, lParam);
@@ -318,7 +305,8 @@ void DragFrameCornerTo(CSize size)
     harness::PointerScope pointer;
     SizingLoopInput rest(corner + CSize(size.cx - rect.Width(), size.cy - rect.Height()));
     // Pressed on the corner, and a first small move that the sizing loop reads.
-    INPUT inputs[] = {MouseAt(corner, 0), MouseAt(corner, MOUSEEVENTF_LEFTDOWN), MouseAt(corner - CSize(1, 1), 0)};
+    INPUT inputs[] = {MouseInput(corner, 0), MouseInput(corner, MOUSEEVENTF_LEFTDOWN),
+                      MouseInput(corner - CSize(1, 1), 0)};
     ASSERT_EQ(3u, ::SendInput(3, inputs, sizeof(INPUT)));
     ASSERT_TRUE(harness::PumpUntil([frame, size] { return WindowRect(*frame).Size() == size; }))
         << "the frame is " << Text(WindowRect(*frame)) << (rest.Given() ? "" : "; the sizing loop never ran");

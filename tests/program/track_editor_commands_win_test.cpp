@@ -4,6 +4,7 @@
 // start in the track folder of the program's start-up directory, Track Setup shows its view check boxes'
 // texts whole, and a button under the mouse shows its command as the tip (asked for as wide text under Wine).
 #include "ProgramDriver.h"
+#include "UserMouse.h"
 
 #include "CorvaneApp_win.h"
 #include "MainFrameIds.h"
@@ -358,32 +359,17 @@ TEST_F(TrackEditorCommands, AButtonUnderTheMouseShowsItsCommandAsTheTip)
         CDlgToolBar& bar = editor.m_ToolBar;
         TipShownWatch shownWatch(bar.m_hWnd);
         CPoint screen = ButtonCentre(editor, ID_TE_DELETE_POINT);
-        const CPoint client = screen;
         bar.ClientToScreen(&screen);
-        ::SetCursorPos(screen.x, screen.y);
-        // On a real display the pointer gets there in the display's own time; the move reports where it is.
-        harness::PumpUntil(
-            [screen] {
-                POINT at;
-                return ::GetCursorPos(&at) && at.x == screen.x && at.y == screen.y;
-            });
-        ::PostMessage(bar.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
-        harness::PumpUntilIdle();
+        MoveMouse(screen);
         CToolTipCtrl* tip = AfxGetThreadState()->pToolTip;
         if (!tip)
             return;
         // The control holds the button as its tool and asks the editor for its text.
-        char text[80] = "";
-        TOOLINFOA ti = {};
-        ti.cbSize = TTTOOLINFOA_V2_SIZE;
-        ti.hwnd = bar.m_hWnd;
-        ti.uId = ID_TE_DELETE_POINT;
-        ti.lpszText = text;
-        tip->SendMessage(TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&ti));
-        asked = text;
+        asked = ToolTipText(*tip, bar.m_hWnd, ID_TE_DELETE_POINT);
         // It shows after its delay, over the button, with that text (the control's window text is the text it
         // last showed).
         showed = harness::PumpUntil([&shownWatch] { return shownWatch.Shown(); });
+        char text[80] = "";
         ::GetWindowTextA(tip->m_hWnd, text, sizeof text);
         shown = text;
         if (tip->IsWindowVisible())
