@@ -6,7 +6,6 @@
 
 #include "MainFrameIds.h"
 #include "PagewellDialogIds.h"
-#include "RunOptionsDialogIds.h"
 #include "ReportShell_win.h"
 #include "ReportSpecs.h"
 #include "TrackEditDlg_win.h"
@@ -21,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 using namespace program;
@@ -72,18 +72,13 @@ protected:
         if (marked)
             WriteBytes(InFolder("Pagewell.INI"), kUtf8Mark + ReadBytes(InFolder("Pagewell.INI")));
         std::string company;
-        harness::WhenModal(
-            [&](HWND dlg) {
-                ::SendMessage(::GetDlgItem(dlg, IDC_PAGEWELL_RECALL), BM_CLICK, 0, 0);
-                char text[128] = "";
-                ::GetDlgItemTextA(dlg, IDC_PAGEWELL_COMPANY, text, sizeof text);
-                company = text;
-                harness::ClickButton(dlg, IDOK);
-            },
-            "Dialog");
-        EXPECT_NE(nullptr, ActivatePane(Pane::Sheet));
-        PostEnabledCommand(ID_REPORT_SETUP);
-        EXPECT_TRUE(harness::ModalActionsDone());
+        EXPECT_TRUE(DialogThroughCommand(Pane::Sheet, ID_REPORT_SETUP, "Dialog", [&](HWND dlg) {
+            ::SendMessage(::GetDlgItem(dlg, IDC_PAGEWELL_RECALL), BM_CLICK, 0, 0);
+            char text[128] = "";
+            ::GetDlgItemTextA(dlg, IDC_PAGEWELL_COMPANY, text, sizeof text);
+            company = text;
+            harness::ClickButton(dlg, IDOK);
+        }));
         return company;
     }
 
@@ -212,18 +207,29 @@ protected:
     }
     std::string Ini() const { return m_Folder + "\\Corvane.ini"; }
 
-    // Simulation > Results Setup on the active document: the quick chart repaint switched, and OK.
-    static void SwitchQuickRepaintInResultsSetup()
+    // Corvane.ini stored as `file`, File New, and the quick chart repaint switched in Simulation > Results
+    // Setup: the document takes the stored options (kIniOptions) and then the switch; `checkSaved` looks at
+    // the file that OK saved, and the next File New takes the saved options. No message on the way.
+    void SwitchQuickRepaintOfStoredOptions(const std::string& file,
+                                           const std::function<void(const std::string& saved)>& checkSaved)
     {
-        harness::WhenModal(
-            [](HWND dlg) {
-                harness::ClickButton(dlg, IDC_RESULTS_FAST_GRAPH);
-                harness::ClickButton(dlg, IDOK);
-            },
-            "Simulation Results Setup");
-        ASSERT_NE(nullptr, ActivatePane(Pane::Sheet));
-        PostEnabledCommand(ID_SIM_RESULTS_SETUP);
-        EXPECT_TRUE(harness::ModalActionsDone());
+        MessageBoxRecorder recorder;
+        WriteBytes(Ini(), file);
+        PostEnabledCommand(ID_FILE_NEW);
+        CCorvaneDoc* doc = ActiveDocument();
+        ASSERT_NE(nullptr, doc);
+        EXPECT_FLOAT_EQ(0.02f, doc->m_SaveInterval) << "the options of the file";
+        EXPECT_EQ(1, doc->m_FastGraphUpdate);
+        EXPECT_EQ(3, doc->m_RunThreads);
+        EXPECT_TRUE(SwitchQuickRepaintInResultsSetup());
+        EXPECT_EQ(0, doc->m_FastGraphUpdate);
+        checkSaved(ReadBytes(Ini()));
+        PostEnabledCommand(ID_FILE_NEW);
+        ASSERT_NE(doc, ActiveDocument());
+        EXPECT_EQ(0, ActiveDocument()->m_FastGraphUpdate) << "the saved option";
+        EXPECT_FLOAT_EQ(0.02f, ActiveDocument()->m_SaveInterval);
+        EXPECT_EQ(3, ActiveDocument()->m_RunThreads);
+        EXPECT_TRUE(recorder.Boxes().empty()) << recorder.Boxes().front().text;
     }
 
     NewDocumentsScope scope;
@@ -258,33 +264,13 @@ TEST_F(StoredCorvaneIni, ResultsSetupKeepsTheContestSectionOfAnIniInUtf16OrWithA
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        MessageBoxRecorder recorder;
-        WriteBytes(Ini(), c.file);
-        PostEnabledCommand(ID_FILE_NEW);
-        CCorvaneDoc* doc = ActiveDocument();
-        ASSERT_NE(nullptr, doc);
-        EXPECT_FLOAT_EQ(0.02f, doc->m_SaveInterval) << "the options of the file";
-        EXPECT_EQ(1, doc->m_FastGraphUpdate);
-        EXPECT_EQ(3, doc->m_RunThreads);
-
-        SwitchQuickRepaintInResultsSetup();
-        EXPECT_EQ(0, doc->m_FastGraphUpdate);
-        std::string saved = ReadBytes(Ini());
-        if (!c.binary) {
-            std::string text;
-            for (char ch : saved)
-                if (ch != '\r')
-                    text += ch;
-            saved = text;
-        }
-        EXPECT_EQ(0u, saved.find(c.head)) << "the options first, in the form the file had";
-        EXPECT_TRUE(EndsWith(saved, c.tail)) << "the section as it was stored";
-        EXPECT_EQ(std::string::npos, saved.find(kUtf8Mark));
-        PostEnabledCommand(ID_FILE_NEW);
-        ASSERT_NE(doc, ActiveDocument());
-        EXPECT_EQ(0, ActiveDocument()->m_FastGraphUpdate) << "the saved option";
-        EXPECT_FLOAT_EQ(0.02f, ActiveDocument()->m_SaveInterval);
-        EXPECT_TRUE(recorder.Boxes().empty()) << recorder.Boxes().front().text;
+        SwitchQuickRepaintOfStoredOptions(c.file, [&c](std::string saved) {
+            if (!c.binary)
+                saved.erase(std::remove(saved.begin(), saved.end(), '\r'), saved.end());
+            EXPECT_EQ(0u, saved.find(c.head)) << "the options first, in the form the file had";
+            EXPECT_TRUE(EndsWith(saved, c.tail)) << "the section as it was stored";
+            EXPECT_EQ(std::string::npos, saved.find(kUtf8Mark));
+        });
     }
 }
 
@@ -321,22 +307,10 @@ TEST_F(StoredCorvaneIni, ResultsSetupKeepsEveryLineOfAnIniWithCrLineEnds)
     } cases[] = {{"8-bit", false, false}, {"UTF-16 LE", true, false}, {"UTF-16 BE", true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        MessageBoxRecorder recorder;
-        WriteBytes(Ini(), StoredAs(kIniOptions + after, c.utf16, c.bigEndian, "\r"));
-        PostEnabledCommand(ID_FILE_NEW);
-        CCorvaneDoc* doc = ActiveDocument();
-        ASSERT_NE(nullptr, doc);
-        EXPECT_FLOAT_EQ(0.02f, doc->m_SaveInterval) << "the options of the file";
-        EXPECT_EQ(1, doc->m_FastGraphUpdate);
-        EXPECT_EQ(3, doc->m_RunThreads);
-        SwitchQuickRepaintInResultsSetup();
-        EXPECT_EQ(0, doc->m_FastGraphUpdate);
-        EXPECT_EQ(StoredAs(switched + after, c.utf16, c.bigEndian, "\r"), ReadBytes(Ini()));
-        PostEnabledCommand(ID_FILE_NEW);
-        ASSERT_NE(doc, ActiveDocument());
-        EXPECT_EQ(0, ActiveDocument()->m_FastGraphUpdate) << "the saved option";
-        EXPECT_EQ(3, ActiveDocument()->m_RunThreads);
-        EXPECT_TRUE(recorder.Boxes().empty()) << recorder.Boxes().front().text;
+        SwitchQuickRepaintOfStoredOptions(StoredAs(kIniOptions + after, c.utf16, c.bigEndian, "\r"),
+                                          [&](const std::string& saved) {
+                                              EXPECT_EQ(StoredAs(switched + after, c.utf16, c.bigEndian, "\r"), saved);
+                                          });
     }
 }
 
@@ -366,7 +340,7 @@ TEST_F(StoredCorvaneIni, ResultsSetupKeepsLinesWrittenByHand)
         ASSERT_NE(nullptr, doc);
         EXPECT_FLOAT_EQ(c.interval, doc->m_SaveInterval);
         EXPECT_EQ(DefaultRunThreads(), doc->m_RunThreads) << "no thread count in the file";
-        SwitchQuickRepaintInResultsSetup();
+        EXPECT_TRUE(SwitchQuickRepaintInResultsSetup());
         const std::string saved = ReadBytes(Ini());
         ASSERT_GE(saved.size(), c.kept.size());
         EXPECT_EQ(c.kept, saved.substr(saved.size() - c.kept.size())) << saved;
@@ -409,7 +383,7 @@ TEST_F(StoredCorvaneIni, ResultsSetupLeavesAnIniThatIsNoTextAsItWasAndSaysSo)
         ASSERT_EQ(1u, recorder.Boxes().size());
         EXPECT_EQ(0u, recorder.Boxes()[0].text.find("Unable to Read the Simulation Results Setup file Corvane.ini"))
             << recorder.Boxes()[0].text;
-        SwitchQuickRepaintInResultsSetup();
+        EXPECT_TRUE(SwitchQuickRepaintInResultsSetup());
         ASSERT_EQ(2u, recorder.Boxes().size());
         EXPECT_EQ(recorder.Boxes()[0].text, recorder.Boxes()[1].text);
         EXPECT_EQ(c.file, ReadBytes(Ini()));

@@ -12,7 +12,6 @@
 #include "MainFrameIds.h"
 #include "Presets.h"
 #include "ResultsTableText.h"
-#include "RunOptionsDialogIds.h"
 #include "SpecSheetIds.h"
 #include "TimeSlipWnd_win.h"
 #include "TrackEditorIds.h"
@@ -416,14 +415,7 @@ TEST_F(ResultViews, TheRunOptionsSetTheRightChartsQuickCursorRepaint)
     const std::string saved = ReadBytes(static_cast<LPCSTR>(ini));
     for (int round = 0; round < 2; ++round) {
         const int fast = doc->m_FastGraphUpdate;
-        harness::WhenModal(
-            [](HWND dlg) {
-                harness::ClickButton(dlg, IDC_RESULTS_FAST_GRAPH);
-                harness::ClickButton(dlg, IDOK);
-            },
-            "Simulation Results Setup");
-        PostCommand(ID_SIM_RESULTS_SETUP);
-        ASSERT_TRUE(harness::ModalActionsDone());
+        ASSERT_TRUE(SwitchQuickRepaintInResultsSetup());
         ASSERT_NE(fast, doc->m_FastGraphUpdate);
         const int fullRedraw = GetChartInt(doc->m_pChartView2->GetChart().m_hChart, cht::kPropFullRedraw);
         EXPECT_EQ(doc->m_FastGraphUpdate ? 0 : 1, fullRedraw) << "round " << round;
