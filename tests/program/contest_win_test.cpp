@@ -34,6 +34,30 @@ CCorvaneDoc* OpenFixture(const char* name)
 
 const char kNumber[] = "PRG041215";
 
+// What the contest dialog showed after Submit.
+struct Submitted {
+    std::string status, count;
+};
+
+// Help > Contest... on the active document: the contest number typed in, Submit, and the dialog closed.
+Submitted SubmitThroughTheCommand()
+{
+    Submitted shown;
+    harness::WhenModal(
+        [&shown](HWND dlg) {
+            TypeInto(dlg, IDC_CONTEST_NUMBER, kNumber);
+            LeaveField(dlg, IDC_CONTEST_COMMENTS);
+            Click(dlg, IDC_CONTEST_SUBMIT);
+            shown.status = ItemText(dlg, IDC_CONTEST_STATUS);
+            shown.count = ItemText(dlg, IDC_CONTEST_COUNT);
+            Click(dlg, IDOK);
+        },
+        "Dialog");
+    PostEnabledCommand(ID_CONTEST);
+    EXPECT_TRUE(harness::ModalActionsDone()) << "no contest dialog";
+    return shown;
+}
+
 }  // namespace
 
 TEST(Contest, TheCommandOpensTheDialogOverASavedDocument)
@@ -91,22 +115,10 @@ TEST(Contest, AnEntrySubmittedThroughTheCommandArrives)
     AfxGetApp()->WriteProfileString("Contest", kNumber, nullptr);
     const std::string before = harness::WindowsPath(std::getenv("CORVANE_FTP_ROOT")) + "\\protected\\ContestEntries\\";
     MessageBoxRecorder boxes;
-    std::string status, count;
-    harness::WhenModal(
-        [&](HWND dlg) {
-            TypeInto(dlg, IDC_CONTEST_NUMBER, kNumber);
-            LeaveField(dlg, IDC_CONTEST_COMMENTS);
-            Click(dlg, IDC_CONTEST_SUBMIT);
-            status = ItemText(dlg, IDC_CONTEST_STATUS);
-            count = ItemText(dlg, IDC_CONTEST_COUNT);
-            Click(dlg, IDOK);
-        },
-        "Dialog");
-    PostCommand(ID_CONTEST);
-    EXPECT_TRUE(harness::ModalActionsDone());
+    const Submitted shown = SubmitThroughTheCommand();
     EXPECT_TRUE(boxes.Boxes().empty()) << (boxes.Boxes().empty() ? "" : boxes.Boxes()[0].text);
-    EXPECT_EQ("Your Contest Entry has been received - Thank You!", status);
-    EXPECT_EQ("1", count);
+    EXPECT_EQ("Your Contest Entry has been received - Thank You!", shown.status);
+    EXPECT_EQ("1", shown.count);
     EXPECT_EQ(1, static_cast<int>(AfxGetApp()->GetProfileInt("Contest", kNumber, -1)));
     // The entry on the server: its lines, then the document as saved.
     WIN32_FIND_DATAA found;
@@ -148,22 +160,11 @@ TEST(Contest, SubmitFindsTheSectionOfAnIniWithCrLineEnds)
         std::fclose(f);
         AfxGetApp()->WriteProfileString("Contest", kNumber, nullptr);
         MessageBoxRecorder boxes;
-        std::string status;
-        harness::WhenModal(
-            [&](HWND dlg) {
-                TypeInto(dlg, IDC_CONTEST_NUMBER, kNumber);
-                LeaveField(dlg, IDC_CONTEST_COMMENTS);
-                Click(dlg, IDC_CONTEST_SUBMIT);
-                status = ItemText(dlg, IDC_CONTEST_STATUS);
-                Click(dlg, IDOK);
-            },
-            "Dialog");
-        PostEnabledCommand(ID_CONTEST);
-        EXPECT_TRUE(harness::ModalActionsDone());
+        const Submitted shown = SubmitThroughTheCommand();
         ASSERT_EQ(1u, boxes.Boxes().size());
         EXPECT_EQ(std::string::npos, boxes.Boxes()[0].text.find("not configured")) << boxes.Boxes()[0].text;
         EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("Error Code# 12029")) << boxes.Boxes()[0].text;
-        EXPECT_EQ("", status);
+        EXPECT_EQ("", shown.status);
         EXPECT_EQ(0, static_cast<int>(AfxGetApp()->GetProfileInt("Contest", kNumber, -1))) << "not counted";
     }
     AfxGetApp()->WriteProfileString("Contest", kNumber, nullptr);
