@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -145,6 +146,22 @@ CCorvaneDoc* LappedAsWithoutWindows(const std::string& path)
     return doc;
 }
 
+// The fixture on the track built by `make` (changed by `change`), saved and lapped by LappedAsWithoutWindows;
+// `check` looks at the program's document. No message box on the way; the saved file goes after.
+void CheckLappedAsWithoutWindows(const char* name, void (*make)(CTrack&), void (*change)(CCorvaneDoc&),
+                                 const std::function<void(CCorvaneDoc& doc)>& check)
+{
+    NewDocumentsScope scope;
+    MessageBoxRecorder boxes;
+    const std::string path = SavedWithTrack(name, make, change);
+    CCorvaneDoc* doc = LappedAsWithoutWindows(path);
+    EXPECT_NE(nullptr, doc);
+    if (doc)
+        check(*doc);
+    EXPECT_TRUE(boxes.Boxes().empty()) << (boxes.Boxes().empty() ? "" : boxes.Boxes()[0].text);
+    ::DeleteFileA(path.c_str());
+}
+
 }  // namespace
 
 // The picture draws the track the run drives, which is moved near the origin when it lies far from it: the
@@ -203,58 +220,40 @@ TEST(TrackRuns, TheProgressPictureFollowsTheCarAroundANearAndAFarCircle)
 
 TEST(TrackRuns, AFarCircleRunsInTheProgressDialogAsWithoutWindowsAndItsCarStaysOnItsTrack)
 {
-    NewDocumentsScope scope;
-    MessageBoxRecorder boxes;
-    const std::string path = SavedWithTrack("corvane_far_circle.cvn", FarCircle);
-
-    CCorvaneDoc* doc = LappedAsWithoutWindows(path);
-    ASSERT_NE(nullptr, doc);
-    // The document's track stays where it was drawn; the car's positions lie on its 40 ft road.
-    EXPECT_EQ(kFarX + 300.0f, doc->m_Track.m_Points[0].x);
-    const CResults& results = doc->m_Results;
-    ASSERT_GT(results.count, 100);
-    for (int i = 0; i <= results.count; i += 10) {
-        const CVector3& p = results.GetPositions()[i];
-        const float r = std::hypot(p.x - kFarX, p.y - kFarY);
-        ASSERT_TRUE(r > 255.0f && r < 305.0f) << "sample " << i << " at " << r << " ft";
-    }
-    ASSERT_NE(nullptr, ActivatePane(Pane::Track));
-    harness::PumpUntilIdle();
-    harness::SaveScreenshot(MainFrame()->m_hWnd, "far_circle_track_after_run");
-    EXPECT_TRUE(boxes.Boxes().empty()) << (boxes.Boxes().empty() ? "" : boxes.Boxes()[0].text);
-    ::DeleteFileA(path.c_str());
+    CheckLappedAsWithoutWindows("corvane_far_circle.cvn", FarCircle, nullptr, [](CCorvaneDoc& doc) {
+        // The document's track stays where it was drawn; the car's positions lie on its 40 ft road.
+        EXPECT_EQ(kFarX + 300.0f, doc.m_Track.m_Points[0].x);
+        const CResults& results = doc.m_Results;
+        ASSERT_GT(results.count, 100);
+        for (int i = 0; i <= results.count; i += 10) {
+            const CVector3& p = results.GetPositions()[i];
+            const float r = std::hypot(p.x - kFarX, p.y - kFarY);
+            ASSERT_TRUE(r > 255.0f && r < 305.0f) << "sample " << i << " at " << r << " ft";
+        }
+        ASSERT_NE(nullptr, ActivatePane(Pane::Track));
+        harness::PumpUntilIdle();
+        harness::SaveScreenshot(MainFrame()->m_hWnd, "far_circle_track_after_run");
+    });
 }
 
 // The document takes control-point heights, the model's ground is flat: such a run once failed at once
 // with "No earlier step is left to brake from.".
 TEST(TrackRuns, ARaisedCircleRunsInTheProgressDialogOnTheGroundAsWithoutWindows)
 {
-    NewDocumentsScope scope;
-    MessageBoxRecorder boxes;
-    const std::string path = SavedWithTrack("corvane_raised_circle.cvn", RaisedCircle);
-
-    CCorvaneDoc* doc = LappedAsWithoutWindows(path);
-    ASSERT_NE(nullptr, doc);
-    EXPECT_EQ(kRaisedBy, doc->m_Track.m_Points[0].z) << "the heights stay in the document";
-    ASSERT_GT(doc->m_Results.count, 100);
-    EXPECT_LT(std::fabs(doc->m_Results.GetPositions()[doc->m_Results.count].z), 3.0f) << "the car ran on the ground";
-    EXPECT_TRUE(boxes.Boxes().empty()) << (boxes.Boxes().empty() ? "" : boxes.Boxes()[0].text);
-    ::DeleteFileA(path.c_str());
+    CheckLappedAsWithoutWindows("corvane_raised_circle.cvn", RaisedCircle, nullptr, [](CCorvaneDoc& doc) {
+        EXPECT_EQ(kRaisedBy, doc.m_Track.m_Points[0].z) << "the heights stay in the document";
+        ASSERT_GT(doc.m_Results.count, 100);
+        EXPECT_LT(std::fabs(doc.m_Results.GetPositions()[doc.m_Results.count].z), 3.0f) << "the car ran on the ground";
+    });
 }
 
 // File Open takes the air pressure from the elevation; the bench once ran the stored pressure and lapped
 // such a document in several times the program's lap.
 TEST(TrackRuns, ADocumentWhosePressureDisagreesWithItsElevationLapsWithoutWindowsAsInTheProgram)
 {
-    NewDocumentsScope scope;
-    MessageBoxRecorder boxes;
-    const std::string path = SavedWithTrack("corvane_thin_air.cvn", NearCircle, AtSeaLevelWithThinAir);
-
-    CCorvaneDoc* doc = LappedAsWithoutWindows(path);
-    ASSERT_NE(nullptr, doc);
-    EXPECT_NEAR(CalcStandardPressure(0.0f), doc->m_Weather.m_Pressure.GetValue(), 0.005f);
-    EXPECT_TRUE(boxes.Boxes().empty()) << (boxes.Boxes().empty() ? "" : boxes.Boxes()[0].text);
-    ::DeleteFileA(path.c_str());
+    CheckLappedAsWithoutWindows("corvane_thin_air.cvn", NearCircle, AtSeaLevelWithThinAir, [](CCorvaneDoc& doc) {
+        EXPECT_NEAR(CalcStandardPressure(0.0f), doc.m_Weather.m_Pressure.GetValue(), 0.005f);
+    });
 }
 
 TEST(TrackRuns, BothRunCommandsRefuseATrackOfTwoPointsWithTheTrackError)
