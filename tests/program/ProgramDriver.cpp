@@ -2,6 +2,7 @@
 
 #include "MainFrameIds.h"
 #include "ProgressBarDlg_win.h"
+#include "ReportSpecs.h"
 #include "RunOptionsDialogIds.h"
 #include "SimRunDlg_win.h"
 #include "SimTest.h"
@@ -218,6 +219,16 @@ BuiltInTracksScope::BuiltInTracksScope() : m_Old(CCorvaneDoc::GetStartupDirector
 }
 
 BuiltInTracksScope::~BuiltInTracksScope() { CCorvaneDoc::SetStartupDirectory(m_Old); }
+
+ReportFolderScope::ReportFolderScope(ReportShellFunction shell)
+{
+    GetReportFolder(m_Folder);
+    SetReportShell(shell);
+}
+
+ReportFolderScope::~ReportFolderScope() { SetReportShell(nullptr); }
+
+std::string ReportFolderScope::InFolder(const char* name) const { return std::string(m_Folder) + "\\" + name; }
 
 CCorvaneDoc* OpenFromRecentFiles(const std::string& path)
 {

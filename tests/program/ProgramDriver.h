@@ -7,6 +7,7 @@
 #include "ChildFrm_win.h"
 #include "CorvaneDoc.h"
 #include "MainFrm_win.h"
+#include "ReportShell_win.h"
 #include "harness/Harness.h"
 
 #include <functional>
@@ -75,6 +76,24 @@ public:
 
 private:
     CString m_Old;
+};
+
+// Points the program's start-up folder at the build's, as BuiltInTracksScope does (the report template is
+// installed there), and hands finished reports to `shell` in place of the system's while it lives.
+class ReportFolderScope {
+public:
+    explicit ReportFolderScope(ReportShellFunction shell);
+    ~ReportFolderScope();
+    ReportFolderScope(const ReportFolderScope&) = delete;
+    ReportFolderScope& operator=(const ReportFolderScope&) = delete;
+
+    // The program's report folder, and a file in it.
+    const CString& Folder() const { return m_Folder; }
+    std::string InFolder(const char* name) const;
+
+private:
+    BuiltInTracksScope m_Startup;
+    CString m_Folder;
 };
 
 // Opens the file as a user reopens one: it is put on the File menu's recent-file list (as an earlier open

@@ -42,21 +42,12 @@ HINSTANCE NoShell(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT) { return reinterpre
 // The program's own report folder, as the report commands' tests use it, and a shell that opens nothing.
 class MarkedReportFiles : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_OldStartup = CCorvaneDoc::GetStartupDirectory();
-        CCorvaneDoc::SetStartupDirectory(harness::WindowsPath(harness::BinaryPath("app")).c_str());
-        GetReportFolder(m_Folder);
-        SetReportShell(NoShell);
-    }
     void TearDown() override
     {
         std::remove(InFolder("Pagewell.INI").c_str());
         std::remove(InFolder("Marked bottom.txt").c_str());
-        SetReportShell(nullptr);
-        CCorvaneDoc::SetStartupDirectory(m_OldStartup);
     }
-    std::string InFolder(const char* name) const { return std::string(m_Folder) + "\\" + name; }
+    std::string InFolder(const char* name) const { return m_Reports.InFolder(name); }
 
     // The report settings with the page bottom file, saved as Pagewell.INI (with a mark before them when
     // `marked`), recalled in the report setup of the active document and kept with OK; the company name the
@@ -82,8 +73,8 @@ protected:
         return company;
     }
 
+    ReportFolderScope m_Reports{NoShell};
     NewDocumentsScope scope;
-    CString m_OldStartup, m_Folder;
 };
 
 }  // namespace

@@ -43,21 +43,12 @@ class ReportCommands : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_OldStartup = CCorvaneDoc::GetStartupDirectory();
-        CCorvaneDoc::SetStartupDirectory(harness::WindowsPath(harness::BinaryPath("app")).c_str());
-        GetReportFolder(m_Folder);
         std::remove(InFolder("Pagewell.INI").c_str());
         g_ShellCalls.clear();
         g_ShellResult = 42;
-        SetReportShell(RecordShell);
-    }
-    void TearDown() override
-    {
-        SetReportShell(nullptr);
-        CCorvaneDoc::SetStartupDirectory(m_OldStartup);
     }
 
-    std::string InFolder(const char* name) const { return std::string(m_Folder) + "\\" + name; }
+    std::string InFolder(const char* name) const { return m_Reports.InFolder(name); }
     CCorvaneDoc* Open(const char* fixture)
     {
         CCorvaneDoc* doc = dynamic_cast<CCorvaneDoc*>(AfxGetApp()->OpenDocumentFile(FixturePath(fixture).c_str()));
@@ -76,8 +67,8 @@ protected:
         return noSamples.empty() ? doc : nullptr;
     }
 
+    ReportFolderScope m_Reports{RecordShell};
     NewDocumentsScope scope;
-    CString m_OldStartup, m_Folder;
 };
 
 // A click that has been handled when it returns, so that an action can look at its effect at once.
@@ -153,7 +144,7 @@ TEST_F(ReportCommands, PreviewAfterARunWritesTheReportWithItsImagesAndOpensItThr
     ASSERT_EQ(1u, g_ShellCalls.size());
     EXPECT_EQ("Open", g_ShellCalls[0].verb);
     EXPECT_EQ("DefaultFileOutput.html", g_ShellCalls[0].file);
-    EXPECT_EQ(std::string(m_Folder), g_ShellCalls[0].directory);
+    EXPECT_EQ(std::string(m_Reports.Folder()), g_ShellCalls[0].directory);
     EXPECT_EQ(chart1, doc->m_pChartView1);
     EXPECT_EQ(chart2, doc->m_pChartView2);
     EXPECT_EQ(track, doc->m_pTrackView);
