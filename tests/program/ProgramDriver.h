@@ -139,5 +139,7 @@ std::string FixturePath(const char* name);
 std::string TempPath(const char* name);
 // The file's bytes ("" when it cannot be read).
 std::string ReadBytes(const std::string& path);
+// Writes the bytes as the whole file.
+void WriteBytes(const std::string& path, const std::string& bytes);
 
 }  // namespace program

@@ -29,14 +29,6 @@ namespace {
 
 const std::string kUtf8Mark = "\xEF\xBB\xBF";
 
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(nullptr, f) << path;
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-}
-
 HINSTANCE NoShell(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT) { return reinterpret_cast<HINSTANCE>(42); }
 
 // The program's own report folder, as the report commands' tests use it, and a shell that opens nothing.

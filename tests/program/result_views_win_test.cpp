@@ -407,25 +407,43 @@ TEST_F(ResultViews, ClosingADocumentDuringItsReplayEndsTheReplayWorker)
     EXPECT_EQ(source, ActiveDocument()) << "the run's document is active again";
 }
 
+// Results Setup's OK saves Corvane.ini in the start-up folder, which every later File New reads: the file is
+// put back as it was when the test ends, or removed when there was none.
+class StartupIniScope {
+public:
+    StartupIniScope()
+        : m_Path(static_cast<LPCSTR>(CCorvaneDoc::GetStartupDirectory() + "\\Corvane.ini")),
+          m_Existed(::GetFileAttributesA(m_Path.c_str()) != INVALID_FILE_ATTRIBUTES),
+          m_Bytes(m_Existed ? ReadBytes(m_Path) : std::string())
+    {
+    }
+    ~StartupIniScope()
+    {
+        if (m_Existed)
+            WriteBytes(m_Path, m_Bytes);
+        else
+            std::remove(m_Path.c_str());
+    }
+    StartupIniScope(const StartupIniScope&) = delete;
+    StartupIniScope& operator=(const StartupIniScope&) = delete;
+
+private:
+    std::string m_Path;
+    bool m_Existed;
+    std::string m_Bytes;
+};
+
 TEST_F(ResultViews, TheRunOptionsSetTheRightChartsQuickCursorRepaint)
 {
     CCorvaneDoc* doc = RunDocument();
     ASSERT_NE(nullptr, doc) << "needs the first test's run";
-    const CString ini = CCorvaneDoc::GetStartupDirectory() + "\\Corvane.ini";
-    const std::string saved = ReadBytes(static_cast<LPCSTR>(ini));
+    StartupIniScope ini;
     for (int round = 0; round < 2; ++round) {
         const int fast = doc->m_FastGraphUpdate;
         ASSERT_TRUE(SwitchQuickRepaintInResultsSetup());
         ASSERT_NE(fast, doc->m_FastGraphUpdate);
         const int fullRedraw = GetChartInt(doc->m_pChartView2->GetChart().m_hChart, cht::kPropFullRedraw);
         EXPECT_EQ(doc->m_FastGraphUpdate ? 0 : 1, fullRedraw) << "round " << round;
-    }
-    if (!saved.empty()) {
-        FILE* file = std::fopen(static_cast<LPCSTR>(ini), "wb");
-        if (file) {
-            std::fwrite(saved.data(), 1, saved.size(), file);
-            std::fclose(file);
-        }
     }
 }
 
