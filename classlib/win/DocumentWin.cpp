@@ -4,6 +4,7 @@
 
 #include "classlib/win/DocTemplate.h"
 #include "classlib/win/DocView.h"
+#include "classlib/win/FileIdentity.h"
 #include "classlib/win/WinApp.h"
 
 BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
@@ -27,15 +28,18 @@ void CDocument::SetTitle(LPCSTR lpszTitle)
 void CDocument::SetPathName(LPCSTR lpszPathName, BOOL bAddToMRU)
 {
     char szFull[MAX_PATH];
-    LPSTR lpszFilePart = nullptr;
-    if (!::GetFullPathNameA(lpszPathName, MAX_PATH, szFull, &lpszFilePart))
+    if (!::GetFullPathNameA(lpszPathName, MAX_PATH, szFull, nullptr))
         lstrcpynA(szFull, lpszPathName, MAX_PATH);
-    m_strPathName = szFull;
+    // A file opened or saved under a short (8.3) name of it or of its folder is shown, saved and remembered
+    // under the names the file system spells it with, as when it is opened by its long name.
+    m_strPathName = AfxLongPathName(szFull);
     char szTitle[MAX_PATH];
-    if (::GetFileTitleA(szFull, szTitle, MAX_PATH) == 0)
+    if (::GetFileTitleA(m_strPathName, szTitle, MAX_PATH) == 0) {
         SetTitle(szTitle);
-    else
-        SetTitle(lpszFilePart ? lpszFilePart : szFull);
+    } else {
+        const CString strFilePart = m_strPathName.Mid(m_strPathName.ReverseFind('\\') + 1);
+        SetTitle(strFilePart.IsEmpty() ? m_strPathName : strFilePart);
+    }
     if (bAddToMRU)
         AfxGetApp()->AddToRecentFileList(m_strPathName);
 }

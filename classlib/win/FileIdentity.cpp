@@ -38,12 +38,23 @@ bool OpenedFileIndex(LPCTSTR path, FileIndexKey& id)
     return true;
 }
 
+// The path with its short names expanded; false when the system cannot (no such file or folder, or the long
+// path does not fit).
+bool ExpandShortNames(const CString& path, CString& longPath)
+{
+    char buffer[MAX_PATH];
+    const DWORD length = ::GetLongPathNameA(path, buffer, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return false;
+    longPath = buffer;
+    return true;
+}
+
 // Short names expanded where the system can (the named file or folder exists); the path as it is otherwise.
 CString LongPathOf(const CString& path)
 {
-    char longPath[MAX_PATH];
-    const DWORD length = ::GetLongPathNameA(path, longPath, MAX_PATH);
-    return length > 0 && length < MAX_PATH ? CString(longPath) : path;
+    CString longPath;
+    return ExpandShortNames(path, longPath) ? longPath : path;
 }
 
 // The folder ("C:\" for a file at a drive's root, "" for a bare name) and the file name of a full path.
@@ -84,4 +95,24 @@ BOOL AfxComparePath(LPCTSTR lpszPath1, LPCTSTR lpszPath2)
     SplitFolderAndName(LongPathOf(full1), folder1, name1);
     SplitFolderAndName(LongPathOf(full2), folder2, name2);
     return name1.CompareNoCase(name2) == 0 && SameFolderIndex(folder1, folder2);
+}
+
+CString AfxLongPathName(LPCTSTR lpszFullPath)
+{
+    ASSERT(lpszFullPath != NULL);
+    const CString path(lpszFullPath);
+    CString longPath;
+    if (ExpandShortNames(path, longPath))
+        return longPath;
+    // No file by this name yet (Save As to a new name): the name is the user's, its folder the file system's.
+    // A file that exists but cannot be expanded (too long a path) keeps the name it was given.
+    CString folder, name;
+    SplitFolderAndName(path, folder, name);
+    if (name.IsEmpty() || folder.IsEmpty() || ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES ||
+        !ExpandShortNames(folder, longPath))
+        return path;
+    if (longPath.Right(1) != "\\")
+        longPath += '\\';
+    longPath += name;
+    return longPath.GetLength() < MAX_PATH ? longPath : path;
 }

@@ -1,6 +1,9 @@
 // One file under any of its names: short (8.3) names of the file and of its folder, other case, relative
-// spellings; and names of files that do not exist yet, compared by their folder and file name.
+// spellings; and names of files that do not exist yet, compared by their folder and file name. A document
+// given any of those names goes by the file's long name.
 #include "classlib/win/FileIdentity.h"
+
+#include "classlib/core/Document.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +18,10 @@ protected:
     {
         char temp[MAX_PATH];
         ASSERT_NE(0u, ::GetTempPathA(MAX_PATH, temp));
-        folder = std::string(temp) + "corvane identity long folder";
+        // The temporary folder's own long name, should the system give it in short.
+        char longTemp[MAX_PATH];
+        const DWORD length = ::GetLongPathNameA(temp, longTemp, MAX_PATH);
+        folder = std::string(length > 0 && length < MAX_PATH ? longTemp : temp) + "corvane identity long folder";
         ::CreateDirectoryA(folder.c_str(), nullptr);
         ::CreateDirectoryA(Other().c_str(), nullptr);
         for (const std::string& path : {Alpha(), Beta()}) {
@@ -101,6 +107,43 @@ TEST_F(FileIdentity, AFileHeldOpenWithoutSharingIsStillFoundUnderItsShortName)
     EXPECT_TRUE(AfxComparePath(Alpha().c_str(), shortAlpha.c_str()));
     EXPECT_FALSE(AfxComparePath(Beta().c_str(), shortAlpha.c_str()));
     ::CloseHandle(hHeld);
+}
+
+TEST_F(FileIdentity, ADocumentGivenAShortNameGoesByTheLongNameOfTheFileAndItsFolder)
+{
+    const std::string shortAlpha = ShortPath(Alpha()), shortFolder = ShortPath(folder);
+    ASSERT_FALSE(shortAlpha.empty());
+    if (shortAlpha == Alpha())
+        GTEST_SKIP() << "this volume gives no short names";
+    char current[MAX_PATH];
+    ::GetCurrentDirectoryA(MAX_PATH, current);
+    ASSERT_TRUE(::SetCurrentDirectoryA(folder.c_str()));
+    const std::string shortOther = ShortPath(Other());
+    ASSERT_NE(Other(), shortOther);
+    struct Case {
+        std::string given, path, title;
+    } cases[] = {
+        {shortAlpha, Alpha(), "alpha document long name"},
+        {shortFolder + "\\alpha document long name.cvn", Alpha(), "alpha document long name"},
+        {shortFolder + "\\sub\\..\\" + shortAlpha.substr(shortAlpha.rfind('\\') + 1), Alpha(),
+         "alpha document long name"},
+        // A long name given as it is, also a relative one, is the name the document takes.
+        {Alpha(), Alpha(), "alpha document long name"},
+        {"alpha document long name.cvn", Alpha(), "alpha document long name"},
+        // No file by the name yet (Save As to a new name): its folder is spelled long, the name as given.
+        {shortFolder + "\\New Vehicle FILE.cvn", folder + "\\New Vehicle FILE.cvn", "New Vehicle FILE"},
+        {shortOther + "\\ALPHA~1.CVN", Other() + "\\ALPHA~1.CVN", "ALPHA~1"},
+        // Names the system cannot expand stay as they were given.
+        {"C:\\no such folder\\ALPHA~1.CVN", "C:\\no such folder\\ALPHA~1.CVN", "ALPHA~1"},
+        {shortFolder + "\\NOSUCH~1\\a.cvn", shortFolder + "\\NOSUCH~1\\a.cvn", "a"},
+    };
+    for (const Case& c : cases) {
+        CDocument doc;
+        doc.SetPathName(c.given.c_str(), FALSE);
+        EXPECT_EQ(c.path, std::string(doc.GetPathName())) << c.given;
+        EXPECT_EQ(0u, std::string(doc.GetTitle()).rfind(c.title, 0)) << c.given << " titled " << (LPCSTR)doc.GetTitle();
+    }
+    ::SetCurrentDirectoryA(current);
 }
 
 }  // namespace
