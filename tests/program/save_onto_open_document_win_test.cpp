@@ -3,7 +3,8 @@
 // window would go on showing what the file no longer holds, and its next save would overwrite this one's).
 // Save As onto the document's own file is a plain save. One file is one file however it is spelled: its
 // short (8.3) name, the short name of its folder, or a symbolic link to its folder; and two files whose names
-// differ only in case (a Linux folder under Wine) are two.
+// differ only in case (a Linux folder under Wine) are two. A document opened or saved under a short name goes
+// by the file's long name.
 #include "ProgramDriver.h"
 
 #include "ImmutableFileUnderWine.h"  // RunUnixCommand, UnixPath: the link is made on the Unix side
@@ -174,6 +175,11 @@ protected:
         }
         return names;
     }
+    // The name a document given `name` goes by: the long names of the file and its folder, the link kept.
+    std::string LongNameOf(const std::string& name) const
+    {
+        return name.compare(0, Link().size() + 1, Link() + "\\") == 0 ? Link() + "\\" + kAlpha : Alpha();
+    }
     // Short names and the link both exist under Wine; elsewhere what the system offers is tested.
     void ExpectEveryNameUnderWine(const std::vector<std::string>& names) const
     {
@@ -254,10 +260,61 @@ TEST_F(SaveOntoOpenDocumentUnderAnotherName, SaveAsOntoItsOwnFileUnderAnotherNam
         EXPECT_FALSE(crx->IsModified());
         EXPECT_NE(std::string::npos, ReadBytes(Alpha()).find(notes));
         EXPECT_EQ(before + 1, DocumentCount());
-        // The document now goes by the name it was saved under, and the long name still finds it.
+        // The document goes by the file's long name, through the link when it was saved through the link, and
+        // the long name still finds it.
+        EXPECT_STREQ(LongNameOf(name).c_str(), crx->GetPathName());
         EXPECT_EQ(nullptr, OpenThroughDialog(Alpha()));
         EXPECT_EQ(crx, ActiveDocument());
     }
+}
+
+TEST_F(SaveOntoOpenDocumentUnderAnotherName, OpenOfAShortNameShowsAndRemembersTheLongName)
+{
+    const std::string shortAlpha = ShortPath(Alpha());
+    if (shortAlpha == Alpha())
+        GTEST_SKIP() << "this system gives the file no short name";
+    const std::string shortTitle = shortAlpha.substr(shortAlpha.rfind('\\') + 1);
+    // The file's short name in the folder's short name, as the system gives it for the whole path.
+    ASSERT_NE(std::string::npos, shortTitle.find('~')) << shortAlpha;
+    const int before = DocumentCount();
+    CCorvaneDoc* crx = OpenThroughDialog(shortAlpha);
+    ASSERT_NE(nullptr, crx);
+    EXPECT_STREQ(Alpha().c_str(), crx->GetPathName());
+    EXPECT_EQ(0u, std::string(crx->GetTitle()).rfind("alpha document long name", 0)) << (LPCSTR)crx->GetTitle();
+    // The child frame's caption, which the Window menu lists, names the file by its long name.
+    CChildFrame* frame = FrameOf(crx);
+    ASSERT_NE(nullptr, frame);
+    CString caption;
+    frame->GetWindowText(caption);
+    EXPECT_NE(-1, caption.Find("alpha document long name")) << (LPCSTR)caption;
+    EXPECT_EQ(-1, caption.Find(shortTitle.c_str())) << (LPCSTR)caption;
+    CRecentFileList* recent = AfxGetApp()->m_pRecentFileList;
+    ASSERT_NE(nullptr, recent);
+    EXPECT_STREQ(Alpha().c_str(), (*recent)[0]);
+
+    // Open of the long name afterwards comes to the same window.
+    ASSERT_NE(nullptr, OpenThroughDialog(InFolder("b.cvn")));
+    EXPECT_EQ(nullptr, OpenThroughDialog(Alpha())) << "a second window on one file";
+    EXPECT_EQ(crx, ActiveDocument());
+    EXPECT_EQ(before + 2, DocumentCount());
+}
+
+TEST_F(SaveOntoOpenDocumentUnderAnotherName, SaveAsOntoTheShortNameOfAFileNotOpenTakesItsLongName)
+{
+    const std::string shortAlpha = ShortPath(Alpha());
+    if (shortAlpha == Alpha())
+        GTEST_SKIP() << "this system gives the file no short name";
+    CCorvaneDoc* supra = OpenThroughDialog(InFolder("b.cvn"));
+    ASSERT_NE(nullptr, supra);
+    const CString supraVehicle = supra->m_VehicleType.GetText();
+
+    MessageBoxRecorder boxes;
+    SaveAsOver(shortAlpha);
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+    EXPECT_STREQ(Alpha().c_str(), supra->GetPathName());
+    EXPECT_EQ(0u, std::string(supra->GetTitle()).rfind("alpha document long name", 0)) << (LPCSTR)supra->GetTitle();
+    EXPECT_STREQ(Alpha().c_str(), (*AfxGetApp()->m_pRecentFileList)[0]);
+    EXPECT_NE(std::string::npos, ReadBytes(Alpha()).find(std::string(supraVehicle))) << "not saved over the file";
 }
 
 // Two files in one folder whose names differ only in case, as a Linux folder holds them: made on the Unix
