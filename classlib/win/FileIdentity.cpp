@@ -101,6 +101,10 @@ CString AfxLongPathName(LPCTSTR lpszFullPath)
 {
     ASSERT(lpszFullPath != NULL);
     const CString path(lpszFullPath);
+    // Every short name the system makes up holds a tilde. A path without one is a long name as it is, and
+    // keeps its spelling: the system would otherwise put names that fit 8.3 into the case they have on disk.
+    if (path.Find('~') < 0)
+        return path;
     CString longPath;
     if (ExpandShortNames(path, longPath))
         return longPath;

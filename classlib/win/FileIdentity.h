@@ -13,5 +13,5 @@ BOOL AfxComparePath(LPCTSTR lpszPath1, LPCTSTR lpszPath2);
 // The full path with short (8.3) names expanded to the long names the file system spells them with: the
 // whole path when it leads to a file or folder, its folder alone when the file does not exist yet (the file
 // name then keeps its spelling). Symbolic links are not followed: a name through a link stays that name. A
-// path the system cannot expand comes back as given.
+// path with no short name in it (no tilde), or one the system cannot expand, comes back as given.
 CString AfxLongPathName(LPCTSTR lpszFullPath);

@@ -130,6 +130,7 @@ TEST_F(FileIdentity, ADocumentGivenAShortNameGoesByTheLongNameOfTheFileAndItsFol
         // A long name given as it is, also a relative one, is the name the document takes.
         {Alpha(), Alpha(), "alpha document long name"},
         {"alpha document long name.cvn", Alpha(), "alpha document long name"},
+        {Upper(Alpha()), Upper(Alpha()), "ALPHA DOCUMENT LONG NAME"},
         // No file by the name yet (Save As to a new name): its folder is spelled long, the name as given.
         {shortFolder + "\\New Vehicle FILE.cvn", folder + "\\New Vehicle FILE.cvn", "New Vehicle FILE"},
         {shortOther + "\\ALPHA~1.CVN", Other() + "\\ALPHA~1.CVN", "ALPHA~1"},
