@@ -448,7 +448,9 @@ TEST_F(FloatingBars, AFloatingFrameThatCameBelowTheMainWindowGoesBackAboveAtOnce
 // display driver of the other program tests they are skipped.
 class FloatingBarsOnTheDesktop : public FloatingBars {
 protected:
+    // How long the X server may take to restack and repaint, and the share of a bar's pixels that must show.
     static constexpr DWORD kScreenSettleMs = 15000;
+    static constexpr double kShownShare = 0.95;
 
     void SetUp() override
     {
@@ -523,15 +525,11 @@ protected:
     // behind the main window stays there until the mouse moves, which nothing does here.
     static void ExpectAbove(std::initializer_list<CFrameWnd*> frames, const char* after, const CRect& covered = CRect())
     {
-        const HWND hMain = MainFrame()->m_hWnd;
-        harness::PumpUntil(
-            [&] {
-                return std::all_of(frames.begin(), frames.end(), [&](CFrameWnd* pFloating) {
-                    return pFloating->IsWindowVisible() && IsAbove(pFloating->m_hWnd, hMain) &&
-                           ShareShownOnScreen(pFloating->m_hWnd, covered) > 0.95;
-                });
-            },
-            kScreenSettleMs);
+        const auto inSight = [&covered](CFrameWnd* pFloating) {
+            return pFloating->IsWindowVisible() && IsAbove(pFloating->m_hWnd, MainFrame()->m_hWnd) &&
+                   ShareShownOnScreen(pFloating->m_hWnd, covered) > kShownShare;
+        };
+        harness::PumpUntil([&] { return std::all_of(frames.begin(), frames.end(), inSight); }, kScreenSettleMs);
         for (CFrameWnd* pFloating : frames) {
             CString title;
             pFloating->GetWindowText(title);
@@ -539,7 +537,7 @@ protected:
             EXPECT_TRUE(IsAbove(pFloating->m_hWnd, MainFrame()->m_hWnd))
                 << after << " put the floating bar " << (LPCTSTR)title << " behind the main window";
             const double shown = ShareShownOnScreen(pFloating->m_hWnd, covered);
-            EXPECT_GT(shown, 0.95) << after << " left the floating bar " << (LPCTSTR)title
+            EXPECT_GT(shown, kShownShare) << after << " left the floating bar " << (LPCTSTR)title
                                    << " behind the main window on the screen: " << shown * 100
                                    << "% of it shows as it painted itself";
         }
