@@ -1,10 +1,11 @@
 // The document's run options: defaults, their 13-line text block (the last block of the document file
 // and the head of Corvane.ini), the run's thread count on the line after it in Corvane.ini, and
 // Corvane.ini in the start-up directory. A save there rewrites only the lines the reader took as the block
-// and its thread count and keeps every other line (the sections of others, lines added by hand), in the
-// form and with the line ends the file was stored in (UTF-16 stays UTF-16); a file that was not read whole
-// as text is left as it is.
+// and its thread count (blank lines among them included) and keeps every other line (the sections of
+// others, lines added by hand), in the form and with the line ends the file was stored in (UTF-16 stays
+// UTF-16); a file that was not read whole as text is left as it is.
 #include "CorvaneDoc.h"
+#include "RunOptionsIni.h"
 
 #include "FileReplace.h"
 #include "shell/MessageCatalogue.h"
@@ -16,6 +17,7 @@
 #include "Units.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -50,7 +52,17 @@ std::string LineAt(const std::string& text, size_t at)
     return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
-// Reads `line` in `format` ("%d %f", "%f" or "%d"): true when the format takes the whole line, blanks
+// The white space that a reader of numbers steps over: blanks, tabs, form feeds, vertical tabs (and the
+// line ends, which a line read whole no longer holds).
+bool IsWhiteSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+bool HoldsOnlyWhiteSpace(const std::string& text, size_t from = 0)
+{
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(std::min(from, text.size())), text.end(),
+                       IsWhiteSpace);
+}
+
+// Reads `line` in `format` ("%d %f", "%f" or "%d"): true when the format takes the whole line, white space
 // around it aside.
 bool ScanWholeLine(const std::string& line, const std::string& format, int* flag, float* value)
 {
@@ -62,32 +74,44 @@ bool ScanWholeLine(const std::string& line, const std::string& format, int* flag
         read = sscanf(line.c_str(), " %f%n", value, &used) == 1;
     else if (format == "%d")
         read = sscanf(line.c_str(), " %d%n", flag, &used) == 1;
-    return read && used >= 0 && line.find_first_not_of(" \t", static_cast<size_t>(used)) == std::string::npos;
+    return read && used >= 0 && HoldsOnlyWhiteSpace(line, static_cast<size_t>(used));
 }
 
-// Where the text's lines that the reader takes as the block and its thread count end: each line in turn
-// that reads whole as its line of the block, and after a whole block the thread count's line when it
-// reads. All from there on is others' (a section, a line added by hand, an older or shorter block's end).
-size_t EndOfOwnedLines(const std::string& text)
+// Takes the block's next line from `*at` in `format`: lines that hold only white space are stepped over, and
+// the first other line is taken when it reads whole. `*at` then lies past it; else it stays where it was.
+bool TakeLine(const std::string& text, size_t* at, const std::string& format, int* flag, float* value)
 {
-    const std::string formats = std::string(kRunOptionsFormat) + kRunThreadsFormat;
-    size_t at = 0;
-    for (size_t format = 0; format < formats.size() && at < text.size(); format = formats.find('\n', format) + 1) {
-        int flag = 0;
-        float value = 0.0f;
-        const std::string line = LineAt(text, at);
-        if (!ScanWholeLine(line, LineAt(formats, format), &flag, &value))
-            break;
-        at = std::min(text.size(), at + line.size() + 1);
+    for (size_t from = *at; from < text.size();) {
+        const std::string line = LineAt(text, from);
+        if (!HoldsOnlyWhiteSpace(line)) {
+            if (!ScanWholeLine(line, format, flag, value))
+                return false;
+            *at = std::min(text.size(), from + line.size() + 1);
+            return true;
+        }
+        from += line.size() + 1;
     }
-    return at;
+    return false;
 }
 
 }  // namespace
 
+size_t EndOfRunOptionLines(const std::string& iniText)
+{
+    const std::string formats = std::string(kRunOptionsFormat) + kRunThreadsFormat;
+    size_t at = 0;
+    for (size_t format = 0; format < formats.size(); format = formats.find('\n', format) + 1) {
+        int flag = 0;
+        float value = 0.0f;
+        if (!TakeLine(iniText, &at, LineAt(formats, format), &flag, &value))
+            break;
+    }
+    return at;
+}
+
 // Where the options' lines are read from: the document file as its reader goes through it, or the text of
-// Corvane.ini read whole, a line at a time, each line taken only when it reads whole. A line that does not
-// read leaves the place where it was.
+// Corvane.ini read whole, a line at a time as EndOfRunOptionLines takes them: each line only when it reads
+// whole, lines of white space stepped over. A line that does not read leaves the place where it was.
 class RunOptionLines {
 public:
     explicit RunOptionLines(FILE* file) : m_File(file) {}
@@ -115,16 +139,7 @@ public:
     }
 
 private:
-    bool Line(const char* format, int* flag, float* value)
-    {
-        if (m_At >= m_Text->size())
-            return false;
-        const std::string line = LineAt(*m_Text, m_At);
-        if (!ScanWholeLine(line, format, flag, value))
-            return false;
-        m_At += line.size() + 1;
-        return true;
-    }
+    bool Line(const char* format, int* flag, float* value) { return TakeLine(*m_Text, &m_At, format, flag, value); }
     FILE* m_File = nullptr;
     const std::string* m_Text = nullptr;
     size_t m_At = 0;
@@ -315,7 +330,7 @@ BOOL CCorvaneDoc::SaveRunOptions()
         return FALSE;
     }
     const std::string text =
-        std::string(FormatRunOptions()) + std::string(FormatRunThreads()) + ini.text.substr(EndOfOwnedLines(ini.text));
+        std::string(FormatRunOptions()) + std::string(FormatRunThreads()) + ini.text.substr(EndOfRunOptionLines(ini.text));
     // Stored as the file was, line ends included; a new file, or one without a line end, is written in
     // text mode with the platform's line ends, as the program writes its files.
     const bool asItWas = ini.form != TextFileForm::kSingleByte || ini.lineEndSeen;

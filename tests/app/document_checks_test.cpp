@@ -1,7 +1,9 @@
 // The vehicle document's checks, run options, preset commands and report settings: each validation
-// code from a minimal change of a valid document, run options read from damaged or out-of-range text,
-// presets marking the document modified and a failed track preset changing nothing.
+// code from a minimal change of a valid document, run options read from damaged or out-of-range text or
+// with lines of white space among them, presets marking the document modified and a failed track preset
+// changing nothing.
 #include "DocumentFixtures.h"
+#include "RunOptionsIni.h"
 #include "SimSpeculation.h"
 
 #include "shell/DebugLog.h"
@@ -481,4 +483,92 @@ TEST(RunOptionsFile, TheRunThreadsFollowTheBlockInCorvaneIniOnly)
     std::fclose(out);
     const std::string block = ReadAll(path);
     EXPECT_EQ(block.size() - std::string("0.800000\n").size(), block.rfind("0.800000\n"));
+}
+
+// Lines of white space in Corvane.ini as editors and tools leave them: a blank line inside the block, a line
+// of blanks and tabs or of a form feed and a vertical tab inside it, blank lines before it, and CR CR LF line
+// ends (a tool that writes "\r\n" through a file opened in text mode). The reader steps over them, as a reader
+// of numbers steps over white space; a save replaces the block with the blank lines among its lines, keeps the
+// lines after it as they were stored, and reads back as saved. They once gave the defaults without a word, and
+// the next save left the old values behind the thread count.
+TEST(RunOptionsFile, LinesOfWhiteSpaceInOrBeforeTheBlockAreSteppedOverAndReplacedByASave)
+{
+    MessageBoxRecorder recorder;
+    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "blank-lines";
+    std::filesystem::create_directories(root);
+    const std::string ini = (root / "Corvane.ini").string();
+    const CString previous = CCorvaneDoc::GetStartupDirectory();
+    CCorvaneDoc::SetStartupDirectory(root.string().c_str());
+    // None of the values after the second line is the default.
+    const std::string head = "1 0.02\n0 1.0\n", rest = "0.7\n1.2\n0.3\n12\n0.05\n1\n0\n1\n1000\n0\n0.7\n3\n";
+    const std::string after = "; by hand\n[Contest]\nName=x\n";
+    auto crCrLf = [](const std::string& text) {
+        std::string ended;
+        for (char c : text)
+            ended += c == '\n' ? std::string("\r\r\n") : std::string(1, c);
+        return ended;
+    };
+    const std::string saved = "1 0.020000\n0 1.000000\n0.700000\n1.200000\n0.300000\n15.000000\n0.050000\n1\n0\n1\n"
+                              "1000.000000\n0\n0.700000\n3\n";
+    const struct Case {
+        const char* what;
+        std::string file, expected;
+    } cases[] = {
+        {"a blank line inside", head + "\n" + rest + after, saved + after},
+        {"a line of blanks and tabs inside", head + " \t \n" + rest + after, saved + after},
+        {"a form feed and a vertical tab inside", head + "\f\n" + rest.substr(0, 4) + "\v\n" + rest.substr(4) + after,
+         saved + after},
+        {"blank lines before", "\n\n" + head + rest + after, saved + after},
+        // Read as CR line ends with a blank line after each line: the blank line after the thread count and
+        // the ones among the lines after it are not the options'.
+        {"CR CR LF line ends", crCrLf(head + rest + after), "1 0.020000\r0 1.000000\r0.700000\r1.200000\r0.300000\r"
+                                                            "15.000000\r0.050000\r1\r0\r1\r1000.000000\r0\r0.700000\r3\r"
+                                                            "\r; by hand\r\r[Contest]\r\rName=x\r\r"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteAll(ini, c.file, true);
+        CCorvaneDoc doc;
+        EXPECT_FLOAT_EQ(0.02f, doc.m_SaveInterval);
+        EXPECT_FLOAT_EQ(0.7f, doc.m_MaxBodyRoll) << "the file's, not the default";
+        EXPECT_FLOAT_EQ(1.2f, doc.m_RearSlipLimit);
+        EXPECT_FLOAT_EQ(0.3f, doc.m_YawLimit);
+        EXPECT_FLOAT_EQ(12.0f, doc.m_MaxOffLine);
+        EXPECT_EQ(1, doc.m_SimOptimization);
+        EXPECT_EQ(0, doc.m_FastGraphUpdate);
+        EXPECT_FLOAT_EQ(0.7f, doc.m_YawTolerance);
+        EXPECT_EQ(3, doc.m_RunThreads);
+        doc.m_MaxOffLine = 15.0f;
+        EXPECT_TRUE(doc.SaveRunOptions());
+        EXPECT_EQ(c.expected, ReadAll(ini, true)) << "no old value left behind";
+        CCorvaneDoc reread;
+        EXPECT_FLOAT_EQ(15.0f, reread.m_MaxOffLine);
+        EXPECT_FLOAT_EQ(0.7f, reread.m_MaxBodyRoll);
+        EXPECT_EQ(3, reread.m_RunThreads);
+    }
+    CCorvaneDoc::SetStartupDirectory(previous);
+    EXPECT_TRUE(recorder.Boxes().empty()) << recorder.Boxes().front().text;
+}
+
+// What the options own of the ini's text, the one measure the reader, the save and the readers' fuzz check
+// share: white space is white space wherever the runtime's number reader takes it, and what does not read
+// whole ends the options' lines; white space after the last line taken is not theirs.
+TEST(RunOptionsFile, TheOptionsOwnTheLinesTheReaderTakesAndTheWhiteSpaceAmongThem)
+{
+    const std::string block = "1 0.01\n0 1.0\n0.5\n1.5\n0.3\n10\n0.05\n0\n0\n1\n1000\n1\n0.8\n";
+    const struct Case {
+        const char* what;
+        std::string text;
+        size_t end;
+    } cases[] = {
+        {"nothing", "", 0},
+        {"blank lines and a section, no block", "\n \n[Contest]\n", 0},
+        {"a form feed between the values, then a hand line", "1 \f0.010000\n0 1.000000\n\x7f" "2 laps by h", 23},
+        {"a whole block, its thread count after blank lines", "\n" + block + "\n\t\n4\n\n[Contest]\n",
+         block.size() + 6},
+        {"two lines, then white space and a hand line", "1 0.01\n0 1.0\n \f\v\t\nby hand\n", 13},
+        {"a value followed by white space", "1 0.01 \f\n0 1.0\x0b\n", 16},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.end, EndOfRunOptionLines(c.text)) << c.what;
 }

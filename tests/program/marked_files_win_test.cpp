@@ -1,7 +1,7 @@
 // Files that an editor saved as UTF-8, with a byte-order mark at their start, or as UTF-16, taken the way a
 // user takes them in the program: a track file opened in the track editor, an engine file imported,
 // Pagewell.INI recalled in the report setup, a page bottom brought into a report, and Corvane.ini read by
-// File New and saved by Simulation > Results Setup.
+// File New and saved by Simulation > Results Setup, also with lines of white space in or before its block.
 #include "ProgramDriver.h"
 
 #include "MainFrameIds.h"
@@ -294,6 +294,63 @@ TEST_F(StoredCorvaneIni, ResultsSetupKeepsEveryLineOfAnIniWithCrLineEnds)
                                           [&](const std::string& saved) {
                                               EXPECT_EQ(StoredAs(switched + after, c.utf16, c.bigEndian, "\r"), saved);
                                           });
+    }
+}
+
+// Lines of white space in Corvane.ini as editors and tools leave them: a blank line inside the block, a line of
+// blanks and tabs inside it, blank lines before it, and CR CR LF line ends (a tool that writes "\r\n" through a
+// file opened in text mode; read as CR line ends with a blank line after each line). File New takes the file's
+// options (a roll limit of 40 degrees, a yaw limit of 0.3 rad, three threads); OK in Simulation > Results Setup
+// saves the new ones in place of the block and the white space among its lines, keeps the hand line and
+// "[Contest]" as stored, and the next File New reads what was saved. The options once came as the defaults
+// without a word, and the save left the old values behind the thread count.
+TEST_F(StoredCorvaneIni, ResultsSetupReplacesABlockWithLinesOfWhiteSpaceInOrBeforeIt)
+{
+    const std::string head = "1 0.020000\n0 1.000000\n";
+    const std::string rest = "0.698132\n1.200000\n0.300000\n12.000000\n0.050000\n0\n0\n1\n1000.000000\n1\n0.700000\n3\n";
+    const std::string after = std::string("; the club's account\n") + kIniSection;
+    // What OK saves: the quick repaint off, 0 as the rear slip and yaw limits.
+    const std::string saved =
+        head + "0.698132\n0.000000\n0.000000\n12.000000\n0.050000\n0\n0\n1\n1000.000000\n0\n0.700000\n3\n";
+    std::string blankAfterEach;
+    for (char c : after)
+        blankAfterEach += c == '\n' ? std::string("\n\n") : std::string(1, c);
+    const struct Case {
+        const char* what;
+        std::string file, expected;
+    } cases[] = {
+        {"a blank line inside", head + "\n" + rest + after, saved + after},
+        {"a line of blanks and tabs inside", head + " \t \t\n" + rest + after, saved + after},
+        {"blank lines before", "\n\n" + head + rest + after, saved + after},
+        {"CR CR LF line ends", StoredAs(head + rest + after, false, false, "\r\r\n"),
+         StoredAs(saved + "\n" + blankAfterEach, false, false, "\r")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageBoxRecorder recorder;
+        WriteBytes(Ini(), c.file);
+        PostEnabledCommand(ID_FILE_NEW);
+        CCorvaneDoc* doc = ActiveDocument();
+        ASSERT_NE(nullptr, doc);
+        EXPECT_FLOAT_EQ(0.02f, doc->m_SaveInterval);
+        EXPECT_FLOAT_EQ(0.698132f, doc->m_MaxBodyRoll) << "the file's, not the default";
+        EXPECT_FLOAT_EQ(1.2f, doc->m_RearSlipLimit);
+        EXPECT_FLOAT_EQ(0.3f, doc->m_YawLimit);
+        EXPECT_FLOAT_EQ(12.0f, doc->m_MaxOffLine);
+        EXPECT_FLOAT_EQ(0.7f, doc->m_YawTolerance);
+        EXPECT_EQ(3, doc->m_RunThreads);
+        EXPECT_TRUE(SwitchQuickRepaintInResultsSetup());
+        EXPECT_EQ(c.expected, ReadBytes(Ini())) << "the options saved, no old value left behind";
+        PostEnabledCommand(ID_FILE_NEW);
+        CCorvaneDoc* next = ActiveDocument();
+        ASSERT_NE(doc, next);
+        EXPECT_EQ(0, next->m_FastGraphUpdate) << "the saved option";
+        EXPECT_FLOAT_EQ(0.698132f, next->m_MaxBodyRoll);
+        EXPECT_FLOAT_EQ(0.0f, next->m_YawLimit);
+        EXPECT_FLOAT_EQ(12.0f, next->m_MaxOffLine);
+        EXPECT_FLOAT_EQ(0.7f, next->m_YawTolerance);
+        EXPECT_EQ(3, next->m_RunThreads);
+        EXPECT_TRUE(recorder.Boxes().empty()) << recorder.Boxes().front().text;
     }
 }
 
