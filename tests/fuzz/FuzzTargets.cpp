@@ -7,6 +7,7 @@
 #include "ReportSpecs.h"
 #include "ResultsFile.h"
 #include "RunOptionLimits.h"
+#include "RunOptionsIni.h"
 #include "Track.h"
 #include "model/TrackFixtures.h"
 #include "shell/ByteOrderMark.h"
@@ -444,7 +445,16 @@ std::vector<std::string> RunOptionSeeds(const std::string& workDir)
     const std::string block = WrittenBy(workDir, "runoptions.seed", [&doc](FILE* f) { doc->WriteRunOptions(f); });
     std::string crBlock = block;
     std::replace(crBlock.begin(), crBlock.end(), '\n', '\r');
+    // Lines of white space before the block and among its lines, and the CR CR LF line ends a tool leaves
+    // that writes "\r\n" through a file opened in text mode.
+    const size_t second = block.find('\n') + 1;
+    std::string crCrLf;
+    for (char c : block + "3\n; by hand\n" + kIniSections)
+        crCrLf += c == '\n' ? std::string("\r\r\n") : std::string(1, c);
     return {block,
+            "\n\n" + block + kIniSections,
+            block.substr(0, second) + "\n \t\n\f\n" + block.substr(second) + "\v\n3\n" + kIniSections,
+            crCrLf,
             block + kIniSections,
             kUtf8Mark + block + kIniSections,
             kUtf8Mark + kIniSections,
@@ -454,29 +464,10 @@ std::vector<std::string> RunOptionSeeds(const std::string& workDir)
             block.substr(0, block.find('\n', block.find('\n') + 1) + 1) + "2 laps by hand\n[Other]\n"};
 }
 
-// The lines of a text, each with its "\n".
-std::vector<std::string> LinesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    for (size_t from = 0; from < text.size();) {
-        const size_t end = text.find('\n', from);
-        lines.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end + 1 - from));
-        from = end == std::string::npos ? text.size() : end + 1;
-    }
-    return lines;
-}
-
-// A line that holds numbers only, as the run options' lines and the thread count's do.
-bool IsNumberLine(const std::string& line)
-{
-    return !line.empty() && line.find_first_not_of(" \t\n0123456789.+-eEnaifNAIF") == std::string::npos &&
-           line.find_first_of("0123456789nN") != std::string::npos;
-}
-
 // Saving the options over the input as Corvane.ini rewrites the block and the thread count and keeps every
-// line after the lines the reader took as them (at most the block's 13 lines and the thread count's, each of
-// numbers only), in the form and with the line ends the file was stored in (UTF-16 stays UTF-16); a file
-// that cannot be read as text is not saved over. The saved file reads back as the options saved.
+// line after the lines the reader takes as them (EndOfRunOptionLines), in the form and with the line ends the
+// file was stored in (UTF-16 stays UTF-16); a file that cannot be read as text is not saved over. The saved
+// file reads back as the options saved.
 std::string CheckIniSave(const std::string& input, const std::string& workDir)
 {
     const std::string text = Slurp(input);
@@ -516,9 +507,11 @@ std::string CheckIniSave(const std::string& input, const std::string& workDir)
     if (kept.size() > before.text.size() ||
         before.text.compare(before.text.size() - kept.size(), kept.size(), kept) != 0)
         return "saving the run options changed the lines after their block";
-    const std::vector<std::string> dropped = LinesOf(before.text.substr(0, before.text.size() - kept.size()));
-    if (dropped.size() > 14 || !std::all_of(dropped.begin(), dropped.end(), IsNumberLine))
+    const size_t owned = EndOfRunOptionLines(before.text);
+    if (before.text.size() - kept.size() > owned)
         return "saving the run options dropped a line that is not theirs";
+    if (before.text.size() - kept.size() < owned)
+        return "saving the run options left lines of theirs behind";
     if (after.form != before.form || (before.lineEndSeen && after.lineEnd != before.lineEnd))
         return "saving the run options changed how the file was stored";
     std::string stored;
