@@ -389,6 +389,30 @@ TEST_F(SaveOntoOpenDocumentNamedInOtherCase, SaveAsOntoTheOtherFileSavesThereAnd
     EXPECT_STREQ(Upper().c_str(), crx->GetPathName());
 }
 
+// From car.cvn's window, Save As onto Car.cvn, which the other window holds, is refused as any other
+// document's file is: a document's own file is told by what the names lead to, not by their spelling, which
+// took Car.cvn for car.cvn's own file and wrote over it.
+TEST_F(SaveOntoOpenDocumentNamedInOtherCase, SaveAsOntoTheOtherOpenFileIsRefused)
+{
+    CCorvaneDoc* crx = OpenThroughDialog(Upper());
+    ASSERT_NE(nullptr, crx);
+    CCorvaneDoc* supra = OpenThroughDialog(Lower());
+    ASSERT_NE(nullptr, supra);
+    ASSERT_EQ(supra, ActiveDocument());
+    supra->SetModifiedFlag(TRUE);
+
+    MessageBoxRecorder boxes;
+    SaveAsOver(Upper());
+    ASSERT_EQ(1u, boxes.Boxes().size()) << "the refusal's message";
+    EXPECT_EQ(0u, boxes.Boxes()[0].text.find("The Selected File belongs to another Corvane document"))
+        << boxes.Boxes()[0].text;
+    EXPECT_EQ(m_CrxFile, ReadBytes(Upper())) << "the other window's file was written";
+    EXPECT_EQ(m_SupraFile, ReadBytes(Lower()));
+    EXPECT_STREQ(Upper().c_str(), crx->GetPathName());
+    EXPECT_STREQ(Lower().c_str(), supra->GetPathName());
+    EXPECT_TRUE(supra->IsModified()) << "the work that was not saved is still to be saved";
+}
+
 TEST_F(SaveOntoOpenDocumentNamedInOtherCase, EachFileKeepsItsEntryInTheRecentFileList)
 {
     CCorvaneDoc* crx = OpenThroughDialog(Upper());
