@@ -403,9 +403,11 @@ TEST_F(SaveOntoOpenDocumentNamedInOtherCase, SaveAsOntoTheOtherOpenFileIsRefused
 
     MessageBoxRecorder boxes;
     SaveAsOver(Upper());
-    ASSERT_EQ(1u, boxes.Boxes().size()) << "the refusal's message";
-    EXPECT_EQ(0u, boxes.Boxes()[0].text.find("The Selected File belongs to another Corvane document"))
-        << boxes.Boxes()[0].text;
+    EXPECT_EQ(1u, boxes.Boxes().size()) << "the refusal's message";
+    if (!boxes.Boxes().empty()) {
+        EXPECT_EQ(0u, boxes.Boxes()[0].text.find("The Selected File belongs to another Corvane document"))
+            << boxes.Boxes()[0].text;
+    }
     EXPECT_EQ(m_CrxFile, ReadBytes(Upper())) << "the other window's file was written";
     EXPECT_EQ(m_SupraFile, ReadBytes(Lower()));
     EXPECT_STREQ(Upper().c_str(), crx->GetPathName());
