@@ -269,18 +269,6 @@ void VXFrameDockSite::FloatBarInNewFrame(CControlBar* pBar, CPoint point, DWORD 
     pVXBar->OnBarEndFloat();
 }
 
-void VXFrameDockSite::KeepFloatingFramesAbove(UINT message, LPARAM lParam)
-{
-    bool bMoved = false;
-    if (message == WM_WINDOWPOSCHANGED) {
-        const auto* pPos = reinterpret_cast<const WINDOWPOS*>(lParam);
-        bMoved = !(pPos->flags & SWP_NOZORDER) || (pPos->flags & SWP_SHOWWINDOW);
-    }
-    const bool bMayBeLost = bMoved || message == WM_ENTERIDLE || message == WM_MOUSEACTIVATE || message == WM_SETCURSOR;
-    if (bMayBeLost && m_pSite->GetSafeHwnd() && !(m_pSite->GetStyle() & WS_CHILD))
-        VXMiniDockFrameWnd::KeepAboveOwner(m_pSite->m_hWnd, bMoved);
-}
-
 void VXFrameDockSite::BeforeRecalcLayout()
 {
     std::vector<HWND> children;

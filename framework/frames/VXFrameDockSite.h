@@ -69,12 +69,6 @@ protected:
     // After the class library's layout: the dock bars repaint what they listed, or (first layout) the
     // whole frame is redrawn; then the client left over is remembered.
     void AfterRecalcLayout();
-    // The floating frames that the frame owns go back above it (VXMiniDockFrameWnd::KeepAboveOwner) after the
-    // frame has moved in the z-order or been shown (WM_WINDOWPOSCHANGED), after the pointer moved or was
-    // pressed over one of its windows (WM_SETCURSOR, WM_MOUSEACTIVATE: on Wine's X11 desktop the pointer event
-    // can have restacked the windows), and when a modal loop or a menu of its goes idle (WM_ENTERIDLE), as the
-    // frame's window procedure has handled the message.
-    void KeepFloatingFramesAbove(UINT message, LPARAM lParam);
     // New system colours: shared drawing colours first, the frame's default handling, then the bars' images.
     void OnSysColorsChanged(const std::function<void()>& fnDefault);
 

@@ -108,9 +108,6 @@ LRESULT VXFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (PlugInWndMsg(message, wParam, lParam, &lResult))
         return lResult;
     lResult = CFrameWnd::WindowProc(message, wParam, lParam);
-    if (message == WM_WINDOWPOSCHANGED || message == WM_ENTERIDLE || message == WM_MOUSEACTIVATE ||
-        message == WM_SETCURSOR)  // (not after WM_NCDESTROY: the frame is gone)
-        KeepFloatingFramesAbove(message, lParam);
     PlugInAfterWndMsg(message, wParam, lParam);
     return lResult;
 }
