@@ -22,9 +22,6 @@ namespace {
 std::vector<HWND> g_frames;
 HHOOK g_hMessageHook = nullptr;
 HHOOK g_hCallRetHook = nullptr;
-// A hidden window put first in the z-order before windows are raised: a window that already lies first
-// would not move, and so would not be restacked on the X server.
-HWND g_hPlaceholder = nullptr;
 // Set while the order is being put right, so that its own moves count as no change.
 bool g_bPuttingRight = false;
 // Something may have upset the order since it was last put right.
@@ -93,8 +90,8 @@ void PutRight(HWND hOwner)
         return;
     std::vector<HWND> lying;
     if (!ListFromOwnerUp(hOwner, &lying)) {
-        // Another program's window lies over the owner: it is not pushed under, the frames that fell below
-        // the owner only go right above it.
+        // Another program's window lies over the owner: it is not pushed under, nor moved (a program that
+        // does not answer would hold this thread), the frames that fell below the owner only go right above it.
         const auto owner = std::find(lying.begin(), lying.end(), hOwner);
         HWND hAfter = owner + 1 != lying.end() ? owner[1] : HWND_TOP;
         for (auto it = owner; it != lying.begin();) {
@@ -113,8 +110,6 @@ void PutRight(HWND hOwner)
         PlanFloatingFrameOrder(kinds, focus == lying.end() ? -1 : static_cast<int>(focus - lying.begin()));
     if (plan.raiseFrom == plan.order.size())
         return;
-    if (g_hPlaceholder)
-        Raise(g_hPlaceholder, HWND_TOP);
     for (size_t i = plan.raiseFrom; i < plan.order.size(); ++i)
         Raise(lying[plan.order[i]], HWND_TOP);
 }
@@ -145,8 +140,7 @@ LRESULT CALLBACK AfterMessageFetched(int nCode, WPARAM wParam, LPARAM lParam)
 }
 
 // Called after each message that a window of the thread was sent: notes every change of the order of the
-// shown top-level windows (a window moved in the z-order, shown or hidden) and every move of the focus, and
-// puts the order right as a modal loop or a menu goes idle, before the thread waits.
+// shown top-level windows (a window moved in the z-order, shown or hidden) and every move of the focus.
 LRESULT CALLBACK AfterMessageSent(int nCode, WPARAM wParam, LPARAM lParam)
 {
     if (nCode >= 0 && !g_bPuttingRight) {
@@ -158,8 +152,6 @@ LRESULT CALLBACK AfterMessageSent(int nCode, WPARAM wParam, LPARAM lParam)
             const auto* pPos = reinterpret_cast<const WINDOWPOS*>(pSent->lParam);
             if (!(pPos->flags & SWP_NOZORDER) || (pPos->flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)))
                 g_bUpset = true;
-        } else if (pSent->message == WM_ENTERIDLE) {
-            VXFloatingFrameOrder::PutRightIfUpset();
         }
     }
     return ::CallNextHookEx(g_hCallRetHook, nCode, wParam, lParam);
@@ -173,8 +165,6 @@ void VXFloatingFrameOrder::AddFrame(HWND hFrame)
     if (g_hMessageHook == nullptr) {
         g_hMessageHook = ::SetWindowsHookEx(WH_GETMESSAGE, AfterMessageFetched, nullptr, ::GetCurrentThreadId());
         g_hCallRetHook = ::SetWindowsHookEx(WH_CALLWNDPROCRET, AfterMessageSent, nullptr, ::GetCurrentThreadId());
-        g_hPlaceholder = ::CreateWindowEx(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, "STATIC", "", WS_POPUP, 0, 0, 0, 0,
-                                          nullptr, nullptr, ::GetModuleHandle(nullptr), nullptr);
     }
     g_bUpset = true;
 }
@@ -185,9 +175,7 @@ void VXFloatingFrameOrder::RemoveFrame(HWND hFrame)
     if (g_frames.empty() && g_hMessageHook != nullptr) {
         ::UnhookWindowsHookEx(g_hMessageHook);
         ::UnhookWindowsHookEx(g_hCallRetHook);
-        ::DestroyWindow(g_hPlaceholder);
         g_hMessageHook = g_hCallRetHook = nullptr;
-        g_hPlaceholder = nullptr;
     }
 }
 

@@ -73,6 +73,30 @@ inline bool IsAbove(HWND hWnd, HWND hOther)
     return false;
 }
 
+// ---- the order of the windows as Wine's X11 desktop upsets it ----
+
+// Puts the floating frame right below the main window that owns it, as the X11 desktop leaves it when it
+// takes the X server's stacking for its own (no message reaches either window): the frame's owner is
+// taken away while it is moved, then given back.
+inline void StageBelowItsOwner(HWND hFrame, HWND hOwner)
+{
+    ::SetWindowLongPtr(hFrame, GWLP_HWNDPARENT, 0);
+    ::SetWindowPos(hFrame, hOwner, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ::SetWindowLongPtr(hFrame, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(hOwner));
+}
+
+// Takes the next message from the queue and handles it, without the idle steps that follow an empty queue.
+inline void TakeOneMessage()
+{
+    MSG msg;
+    ASSERT_TRUE(::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) << "no message to take";
+    if (!AfxGetApp()->PreTranslateMessage(&msg)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessage(&msg);
+    }
+}
+
+
 // ---- the program as it starts ----
 
 class FloatingBars : public testing::Test {

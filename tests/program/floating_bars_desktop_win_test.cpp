@@ -433,8 +433,9 @@ TEST_F(FloatingBarsOnTheDesktop, TheContestDialogStaysAboveTheBarsWhenItsErrorBo
     EXPECT_TRUE(harness::ModalActionsDone()) << "no contest dialog";
 }
 
-// Another program's window in front (the system's Notepad, started on the same desktop), and one click into
-// the chart with the mouse left still: the main window comes forward with the floating bar above it.
+// Another program's window in front (the system's Notepad, started on the same desktop): a floating bar put
+// back above the main window stays under it; one click into the chart with the mouse left still brings the
+// main window forward with the floating bar above it.
 TEST_F(FloatingBarsOnTheDesktop, AFloatingBarComesForwardWithTheMainWindowOnAClickFromAnotherProgram)
 {
     CFrameWnd* pMain = Float(MainFrame()->MainToolBar(), 0.3, 0.3);
@@ -469,6 +470,12 @@ TEST_F(FloatingBarsOnTheDesktop, AFloatingBarComesForwardWithTheMainWindowOnACli
     ASSERT_TRUE(IsAbove(notepad, MainFrame()->m_hWnd)) << "Notepad does not lie over the main window";
     const CPoint chart = CentreOf(Pane::RightChart);
     ASSERT_NE(notepad, ::WindowFromPoint(chart)) << "Notepad covers the chart";
+    // Put back while Notepad lies over the main window: above the main window, still under Notepad.
+    StageBelowItsOwner(pMain->m_hWnd, MainFrame()->m_hWnd);
+    MainFrame()->PostMessage(WM_NULL);
+    TakeOneMessage();
+    EXPECT_TRUE(IsAbove(pMain->m_hWnd, MainFrame()->m_hWnd)) << "the floating bar stayed behind the main window";
+    EXPECT_TRUE(IsAbove(notepad, pMain->m_hWnd)) << "the floating bar went up over Notepad";
 
     Click(chart);
     harness::PumpUntil([&] { return ::GetForegroundWindow() == MainFrame()->m_hWnd; });
