@@ -26,8 +26,11 @@ HHOOK g_hCallRetHook = nullptr;
 bool g_bPuttingRight = false;
 // Something may have upset the order since it was last put right.
 bool g_bUpset = false;
-// The top-level window that the focus last moved into, until the order is put right.
+// The top-level window that the focus last moved into, until the order is put right; and until the thread
+// next goes idle: the desktop can raise it on the X server after the order was put right as a message was
+// taken in the middle of the work that moved the focus, so it is put right once more before the thread waits.
 HWND g_hFocusTop = nullptr;
+HWND g_hFocusTopUntilIdle = nullptr;
 
 bool IsFloatingFrame(HWND hWnd)
 {
@@ -146,7 +149,7 @@ LRESULT CALLBACK AfterMessageSent(int nCode, WPARAM wParam, LPARAM lParam)
     if (nCode >= 0 && !g_bPuttingRight) {
         const auto* pSent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
         if (pSent->message == WM_SETFOCUS) {
-            g_hFocusTop = ::GetAncestor(pSent->hwnd, GA_ROOT);
+            g_hFocusTop = g_hFocusTopUntilIdle = ::GetAncestor(pSent->hwnd, GA_ROOT);
             g_bUpset = true;
         } else if (pSent->message == WM_WINDOWPOSCHANGED && !(::GetWindowLong(pSent->hwnd, GWL_STYLE) & WS_CHILD)) {
             const auto* pPos = reinterpret_cast<const WINDOWPOS*>(pSent->lParam);
@@ -183,4 +186,14 @@ void VXFloatingFrameOrder::PutRightIfUpset()
 {
     if (!g_bPuttingRight && !g_frames.empty() && IsUpset())
         PutRightNow();
+}
+
+void VXFloatingFrameOrder::PutRightBeforeWaiting()
+{
+    if (g_hFocusTopUntilIdle && !g_bPuttingRight) {
+        g_hFocusTop = g_hFocusTopUntilIdle;
+        g_bUpset = true;
+    }
+    g_hFocusTopUntilIdle = nullptr;
+    PutRightIfUpset();
 }

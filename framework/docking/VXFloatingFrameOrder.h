@@ -12,4 +12,7 @@ public:
     // Puts the order right when something may have upset it since it was last put right: a change of the
     // order of the thread's windows, a move of the focus, or a frame that has come to lie below its owner.
     static void PutRightIfUpset();
+    // The same at idle time, before the thread waits for its next message; after a move of the focus since
+    // the thread last went idle the windows above the window it moved into are raised once more.
+    static void PutRightBeforeWaiting();
 };

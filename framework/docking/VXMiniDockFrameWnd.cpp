@@ -167,6 +167,6 @@ LRESULT VXMiniDockFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
 {
     const LRESULT lResult = CMiniDockFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);
     // Before the thread waits for its next message: on the X11 desktop nothing may come until the mouse moves.
-    VXFloatingFrameOrder::PutRightIfUpset();
+    VXFloatingFrameOrder::PutRightBeforeWaiting();
     return lResult;
 }
