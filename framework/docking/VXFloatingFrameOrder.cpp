@@ -111,8 +111,6 @@ void PutRight(HWND hOwner)
     const auto focus = std::find(lying.begin(), lying.end(), g_hFocusTop);
     const VXStackPlan plan =
         PlanFloatingFrameOrder(kinds, focus == lying.end() ? -1 : static_cast<int>(focus - lying.begin()));
-    if (plan.raiseFrom == plan.order.size())
-        return;
     for (size_t i = plan.raiseFrom; i < plan.order.size(); ++i)
         Raise(lying[plan.order[i]], HWND_TOP);
 }
